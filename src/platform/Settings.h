@@ -1,0 +1,30 @@
+#pragma once
+// Deployment settings (server addresses, the string cipher's key and vector): read from
+// config/deploy.ini beside the executable, then the user's config folder, then TUVEX_*
+// environment variables, the later source winning. Nothing here is compiled in.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Settings {
+ public:
+  // Loads (or reloads) every source. Keys are "section.key"; the variable for
+  // "server.base_url" is TUVEX_SERVER_BASE_URL.
+  static void Load();
+  // Sets one value for this run only (tests, command-line options).
+  static void Override(std::string_view key, std::string_view value);
+  static void Clear();
+
+  static std::optional<std::string> Get(std::string_view key);
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  static int GetInt(std::string_view key, int fallback);
+  static bool GetBool(std::string_view key, bool fallback);
+  // Logs each missing required key once; true when all are present.
+  static bool RequireKeys(std::initializer_list<std::string_view> keys);
+  // Secrets (the cipher pair, the store secret) are shown as "***" wherever settings are listed.
+  static bool IsSecret(std::string_view key);
+};
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+// Placeholder until the cipher lands.
+int main() { return 0; }
