@@ -1,2 +1,251 @@
-// Entry point of the game; the engine owner replaces this with the real start-up.
-int main() { return 0; }
+// The game's entry point: reads the command line, opens the log, the settings and the store,
+// starts the engine and runs it, in a window or headless (no window, virtual clock, an optional
+// test script).
+#define SDL_MAIN_HANDLED
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/Settings.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr int kExitPass = 0;
+constexpr int kExitFail = 1;
+constexpr int kExitUsage = 2;
+
+// Portrait 9:16, as the game is laid out.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<std::string> script;
+  std::optional<uint64_t> seed;
+  std::optional<int64_t> clock;
+  std::optional<int> tz;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> store;
+  std::optional<std::pair<int, int>> screen;
+  std::optional<platform::ScreenRect> safeArea;
+  bool failOnException = false;
+  bool stopOnFail = false;
+};
+
+const char* kUsage =
+    "usage: tuvex [--headless [--frames N] [--script FILE|-] [--seed N] [--clock ISO-UTC]\n"
+    "             [--tz +HH:MM] [--screen WxH] [--safe-area X,Y,W,H] [--data-dir DIR]\n"
+    "             [--store FILE|:memory:] [--fail-on-exception] [--stop-on-fail]]\n";
+
+template <class T>
+std::optional<T> Number(std::string_view text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParseZone(std::string_view text) {
+  if (text == "Z" || text == "UTC") return 0;
+  if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+  const int sign = text[0] == '-' ? -1 : 1;
+  text.remove_prefix(1);
+  const auto colon = text.find(':');
+  auto hours = Number<int>(text.substr(0, colon));
+  auto minutes = colon == std::string_view::npos ? std::optional<int>(0) : Number<int>(text.substr(colon + 1));
+  if (!hours || !minutes || *hours > 14 || *minutes > 59 || *hours < 0 || *minutes < 0) return std::nullopt;
+  return sign * (*hours * 3600 + *minutes * 60);
+}
+
+std::optional<std::vector<float>> ParseList(std::string_view text, char separator, std::size_t count) {
+  std::vector<float> out;
+  while (true) {
+    const auto at = text.find(separator);
+    auto value = Number<float>(text.substr(0, at));
+    if (!value) return std::nullopt;
+    out.push_back(*value);
+    if (at == std::string_view::npos) break;
+    text.remove_prefix(at + 1);
+  }
+  if (out.size() != count) return std::nullopt;
+  return out;
+}
+
+// nullopt (and a message) for an unknown or malformed option.
+std::optional<CommandLine> Parse(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    auto bad = [&](std::string_view what) {
+      std::fprintf(stderr, "tuvex: %.*s\n%s", static_cast<int>(what.size()), what.data(), kUsage);
+      return std::nullopt;
+    };
+    if (arg == "--headless") {
+      line.headless = true;
+    } else if (arg == "--fail-on-exception") {
+      line.failOnException = true;
+    } else if (arg == "--stop-on-fail") {
+      line.stopOnFail = true;
+    } else if (arg == "--frames") {
+      auto v = value();
+      auto n = v ? Number<int64_t>(*v) : std::nullopt;
+      if (!n || *n < 0) return bad("--frames takes a number of frames");
+      line.frames = n;
+    } else if (arg == "--script") {
+      auto v = value();
+      if (!v) return bad("--script takes a file or -");
+      line.script = std::string(*v);
+    } else if (arg == "--seed") {
+      auto v = value();
+      auto n = v ? Number<uint64_t>(*v) : std::nullopt;
+      if (!n) return bad("--seed takes a whole number");
+      line.seed = n;
+    } else if (arg == "--clock") {
+      auto v = value();
+      auto t = v ? platform::DateTime::ParseIso(*v) : std::nullopt;
+      if (!t) return bad("--clock takes an ISO time such as 2026-03-01T12:00:00Z");
+      line.clock = t->EpochSeconds();
+    } else if (arg == "--tz") {
+      auto v = value();
+      auto z = v ? ParseZone(*v) : std::nullopt;
+      if (!z) return bad("--tz takes an offset such as +02:00");
+      line.tz = z;
+    } else if (arg == "--screen") {
+      auto v = value();
+      auto size = v ? ParseList(*v, 'x', 2) : std::nullopt;
+      if (!size || (*size)[0] < 1 || (*size)[1] < 1) return bad("--screen takes WIDTHxHEIGHT");
+      line.screen = std::pair{static_cast<int>((*size)[0]), static_cast<int>((*size)[1])};
+    } else if (arg == "--safe-area") {
+      auto v = value();
+      auto rect = v ? ParseList(*v, ',', 4) : std::nullopt;
+      if (!rect) return bad("--safe-area takes X,Y,W,H");
+      line.safeArea = platform::ScreenRect{(*rect)[0], (*rect)[1], (*rect)[2], (*rect)[3]};
+    } else if (arg == "--data-dir") {
+      auto v = value();
+      if (!v) return bad("--data-dir takes a folder");
+      line.dataDir = std::string(*v);
+    } else if (arg == "--store") {
+      auto v = value();
+      if (!v) return bad("--store takes a file or :memory:");
+      line.store = std::string(*v);
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(kExitPass);
+    } else {
+      return bad("unknown option " + std::string(arg));
+    }
+  }
+  if (!line.headless && (line.frames || line.script || line.clock)) {
+    std::fprintf(stderr, "tuvex: --frames, --script and --clock need --headless\n%s", kUsage);
+    return std::nullopt;
+  }
+  return line;
+}
+
+uint64_t ClockSeed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int RunHeadless(platform::Engine& engine, const CommandLine& line) {
+  if (line.frames) engine.RunFrames(*line.frames);
+  int result = kExitPass;
+  if (line.script) {
+    platform::HeadlessOptions options;
+    options.stopOnFail = line.stopOnFail;
+    options.failOnException = line.failOnException;
+    platform::HeadlessRunner runner(engine, options, std::cout, std::cerr);
+    if (*line.script == "-") {
+      result = runner.Run(std::cin);
+    } else {
+      std::ifstream file(*line.script);
+      if (!file) {
+        std::fprintf(stderr, "tuvex: cannot read script %s\n", line.script->c_str());
+        return kExitUsage;
+      }
+      result = runner.Run(file);
+    }
+  }
+  if (result == kExitPass && line.failOnException && engine.ExceptionCount() > 0) {
+    std::printf("FAIL: expected no exception got %llu exception(s)\n",
+                static_cast<unsigned long long>(engine.ExceptionCount()));
+    result = kExitFail;
+  }
+  return result;
+}
+
+int RunWindowed(platform::Engine& engine) {
+  auto window = platform::Window::Open("Tuvex", kWindowWidth, kWindowHeight);
+  if (!window) return kExitFail;
+  window->Attach(engine);
+  engine.Run();
+  return kExitPass;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto line = Parse(argc, argv);
+  if (!line) return kExitUsage;
+
+  if (line->dataDir) platform::SetDataDir(std::filesystem::path(*line->dataDir));
+  platform::Settings::Load();
+  platform::EnsurePrivateDir(platform::DataDir());
+  platform::InitLog(platform::DataDir());
+  // Scripts assert on recent log lines.
+  if (line->headless) platform::SetLogRingSize(4096);
+
+  const uint64_t seed = line->seed.value_or(ClockSeed());
+  platform::SeedRandom(seed);
+  if (line->seed) platform::Log("random seed {}", seed);
+
+  const std::filesystem::path storeFile =
+      line->store ? std::filesystem::path(*line->store) : platform::DataDir() / "store.sqlite";
+  platform::KeyValueStore::SetInstance(platform::KeyValueStore::Open(storeFile));
+
+  platform::EngineOptions options;
+  options.headless = line->headless;
+  options.clockStart = line->clock;
+  options.localOffsetSeconds = line->tz;
+  if (line->screen) {
+    options.screenWidth = line->screen->first;
+    options.screenHeight = line->screen->second;
+  } else if (!line->headless) {
+    options.screenWidth = kWindowWidth;
+    options.screenHeight = kWindowHeight;
+  }
+
+  int result = kExitPass;
+  {
+    platform::Engine engine(options);
+    if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);
+    // The game keeps its timers and requests going when the window is in the background.
+    engine.SetRunInBackground(true);
+    engine.Scenes().LoadScene(0);
+    result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);
+  }
+  platform::KeyValueStore::Instance().Commit();
+  platform::FlushLog();
+  return result;
+}

@@ -16,6 +16,10 @@ namespace platform {
 
 enum class StoreType : int { INT = 0, FLOAT = 1, BOOL = 2, STRING = 3, BYTES = 4 };
 
+// The type names used in dumps and headless scripts: "int", "float", "bool", "string", "bytes".
+std::string_view StoreTypeName(StoreType type);
+std::optional<StoreType> ParseStoreType(std::string_view name);
+
 class KeyValueStore {
  public:
   // Opens (or creates) the store file; ":memory:" or an unopenable file gives a memory store.
@@ -57,6 +61,14 @@ class KeyValueStore {
 
   // Sorted "key type value" lines (bytes in hex), for headless dumps.
   virtual std::vector<std::string> Dump(std::string_view prefix = "") const = 0;
+
+  // False for a memory store (":memory:", or a file that could not be opened).
+  virtual bool IsPersistent() const { return false; }
+  // Keys written or deleted since the last successful commit.
+  virtual std::size_t PendingWrites() const { return 0; }
+
+  // The largest string or bytes value the store accepts; a larger one is refused and logged.
+  static constexpr std::size_t MAX_VALUE_BYTES = 8 * 1024 * 1024;
 };
 
 // Holds the store's commits back for its lifetime and commits once at its end.

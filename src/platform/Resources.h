@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Image;
+
 struct TextResource {
   std::string text;
 };
@@ -29,6 +31,10 @@ class Resources {
   // The key with an extension tried in order when the bare key has no file (".txt", ".xml"...).
   static std::shared_ptr<const TextResource> LoadText(std::string_view key);
   static std::shared_ptr<const BinaryResource> LoadBytes(std::string_view key);
+  // A PNG or JPEG picture (".png", ".jpg" tried), header-checked and decoded.
+  static std::shared_ptr<const Image> LoadImage(std::string_view key);
+  // The encoded bytes of a sound clip (".ogg", ".wav" tried) for the audio module to decode.
+  static std::shared_ptr<const BinaryResource> LoadSound(std::string_view key);
   // The resolved file for key inside the content root, if it exists and stays inside it.
   static std::optional<std::string> ResolveFile(std::string_view key);
 

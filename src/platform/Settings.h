@@ -2,9 +2,12 @@
 // Deployment settings (server addresses, the string cipher's key and vector): read from
 // config/deploy.ini beside the executable, then the user's config folder, then TUVEX_*
 // environment variables, the later source winning. Nothing here is compiled in.
+#include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +16,8 @@ class Settings {
   // Loads (or reloads) every source. Keys are "section.key"; the variable for
   // "server.base_url" is TUVEX_SERVER_BASE_URL.
   static void Load();
+  // Loads the given files in order (later wins), then the environment: Load with other files.
+  static void LoadFiles(std::initializer_list<std::filesystem::path> files);
   // Sets one value for this run only (tests, command-line options).
   static void Override(std::string_view key, std::string_view value);
   static void Clear();
@@ -25,6 +30,8 @@ class Settings {
   static bool RequireKeys(std::initializer_list<std::string_view> keys);
   // Secrets (the cipher pair, the store secret) are shown as "***" wherever settings are listed.
   static bool IsSecret(std::string_view key);
+  // "key = value" lines of every known setting, sorted, secrets masked (for start-up and dumps).
+  static std::vector<std::string> Listing();
 };
 
 }  // namespace platform

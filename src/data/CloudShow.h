@@ -1,0 +1,31 @@
+#pragma once
+// The compact cloud form of one show: venue, crowd, money, rating and its segments under short
+// keys. The key names are part of the saved cloud format; never rename them.
+#include <cstdint>
+#include <vector>
+
+#include "data/Attendance.h"
+#include "data/CloudSegment.h"
+#include "platform/Json.h"
+
+namespace tuvex {
+
+struct CloudShow {
+  int32_t id = 0;
+  int32_t vCard = 0;
+  Attendance sA;
+  int32_t sE = 0;
+  int32_t tD = 0;
+  int32_t tC = 0;
+  int32_t vC = 0;
+  int32_t sC = 0;
+  int32_t mC = 0;
+  int32_t mE = 0;
+  double shR = 0;
+  std::vector<CloudSegment> s;
+
+  void WriteJson(platform::Json::Value& out) const;
+  static CloudShow ReadJson(const platform::Json::Value& in);
+};
+
+}  // namespace tuvex

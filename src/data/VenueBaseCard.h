@@ -1,0 +1,67 @@
+#pragma once
+// A venue card: the arena a show is held in, with its seats per size, region, show limits and
+// ring dressing. Good shows grow an owned venue towards its next size.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/BaseCard.h"
+#include "platform/XmlObjectReader.h"
+
+namespace tuvex {
+
+class VenueBaseCard : public BaseCard {
+ public:
+  enum class Region : int32_t { ALL = 0, Asia = 1, Europe = 2, NAC = 3, NAE = 4, NAW = 5, Special_Attraction = 6 };
+  enum class VenueSize : int32_t { Small = 0, Medium = 1, Large = 2, Max = 3 };
+  enum class Heat : int32_t { Coldest = 0, Cold = 1, Neutral = 2, Hot = 3, Hottest = 4 };
+
+  struct Capacity {
+    int32_t Small = 0;
+    int32_t Medium = 0;
+    int32_t Large = 0;
+    int32_t Max = 0;
+  };
+
+  static constexpr std::array<platform::XmlEnumMember<Region>, 7> kRegionNames{{
+      {"ALL", Region::ALL},
+      {"Asia", Region::Asia},
+      {"Europe", Region::Europe},
+      {"NAC", Region::NAC},
+      {"NAE", Region::NAE},
+      {"NAW", Region::NAW},
+      {"Special_Attraction", Region::Special_Attraction},
+  }};
+  static constexpr std::array<platform::XmlEnumMember<VenueSize>, 4> kVenueSizeNames{{
+      {"Small", VenueSize::Small},
+      {"Medium", VenueSize::Medium},
+      {"Large", VenueSize::Large},
+      {"Max", VenueSize::Max},
+  }};
+
+  int32_t costToPlay = 0;
+  int32_t cashMultiplier = 0;
+  Capacity capacity;
+  std::string venueLimit;
+  std::string focus;
+  Region region = Region::ALL;
+  VenueSize size = VenueSize::Small;
+  bool mats = false;
+  std::string matsHex;
+  std::string rails;
+  std::string railsHex;
+  std::string floor;
+  std::string floorShade;
+  int32_t currentCapacity = 0;
+  int32_t currentProgress = 0;
+  VenueSize currentSize = VenueSize::Small;
+
+  VenueBaseCard() { cardType = CardType::VENUE; }
+
+  // The seats of the given size.
+  int32_t CapacityOf(VenueSize venueSize) const;
+
+  void ReadFields(platform::XmlRecord& record);
+};
+
+}  // namespace tuvex

@@ -1,0 +1,54 @@
+#pragma once
+// An X-factor card: a twist played on a whole match or by one side (run-ins, weapons, botches),
+// rolled before the match is rated, with its effects when it passes and when it fails.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/BaseCard.h"
+#include "data/WrestlerBaseCard.h"
+#include "platform/XmlObjectReader.h"
+
+namespace tuvex {
+
+class XFactorBaseCard : public BaseCard {
+ public:
+  enum class Type : int32_t { Match = 0, Side = 1 };
+
+  struct Roll {
+    float Rating = 0;
+    float Injury = 0;
+    float Victim = 0;
+    float DQ = 0;
+    int32_t Push = 0;
+    int32_t Cash = 0;
+  };
+
+  static constexpr std::array<platform::XmlEnumMember<Type>, 2> kTypeNames{{
+      {"Match", Type::Match},
+      {"Side", Type::Side},
+  }};
+
+  Type type = Type::Match;
+  WrestlerBaseCard::Align characterAlignment = WrestlerBaseCard::Align::Pure_Good;
+  bool hardcore = false;
+  float backfireRoll = 0;
+  float universalRoll = 0;
+  Roll pass;
+  Roll fail;
+  std::string art;
+  std::string wrestlers;
+  std::string color;
+  std::string victoryLine;
+  bool isPass = false;
+  bool isBackfire = false;
+
+  XFactorBaseCard() { cardType = CardType::XFACTOR; }
+
+  std::string FrontImage() const override { return "XFactor/" + stringID; }
+  std::string HeadshotImage() const override { return "XFactor/" + stringID + "_headbig"; }
+
+  void ReadFields(platform::XmlRecord& record);
+};
+
+}  // namespace tuvex

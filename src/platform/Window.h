@@ -1,0 +1,53 @@
+#pragma once
+// The game's desktop window (windowed mode only): opens it with an SDL renderer, feeds its
+// events to the engine at the events step (quit, focus, size) and to listeners such as input,
+// and presents each frame. Headless runs never make one, so SDL video stays off.
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+
+namespace platform {
+
+class Engine;
+
+class Window {
+ public:
+  // Null (and a log line) when SDL cannot open a window here.
+  static std::unique_ptr<Window> Open(std::string_view title, int width, int height);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Registers the window's event and present steps with the engine.
+  void Attach(Engine& engine);
+  void PollEvents(Engine& engine);
+  // Clears to the background colour and shows the frame.
+  void Present();
+
+  int AddEventListener(std::function<void(const SDL_Event&)> listener);
+  void RemoveEventListener(int id);
+
+  SDL_Window* Handle() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  void SetClearColor(SDL_Color color) { clearColor_ = color; }
+
+ private:
+  Window() = default;
+  void UpdateScreenSize();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  // The arena's dark background until the renderer draws the scene over it.
+  SDL_Color clearColor_{0x0D, 0x10, 0x20, 0xFF};
+  struct Listener {
+    int id;
+    std::function<void(const SDL_Event&)> fn;
+  };
+  std::vector<Listener> listeners_;
+  int nextListener_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#pragma once
+// Reads records out of the game's XML data files: each field is a child element named after it,
+// in any order; unknown elements are skipped and missing ones leave the field at its default.
+// The first ill-formed document, wrong value form or unknown enumeration member fails the whole
+// read with one log line naming the file, the record and the element.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+struct xml_node_struct;
+}
+
+namespace platform {
+
+// One enumeration member as written in a data file.
+template <class E>
+struct XmlEnumMember {
+  std::string_view name;
+  E value;
+};
+
+class XmlObjectReader;
+
+// A view of one record (an item or a nested record element). Every Read leaves the target
+// untouched when the element is missing, and returns false only on a bad value (after which the
+// whole read has failed and further reads do nothing).
+class XmlRecord {
+ public:
+  bool Read(std::string_view name, int32_t& out);
+  bool Read(std::string_view name, float& out);
+  bool Read(std::string_view name, bool& out);
+  bool Read(std::string_view name, std::string& out);
+
+  template <class E, std::size_t N>
+  bool ReadEnum(std::string_view name, E& out, const std::array<XmlEnumMember<E>, N>& table) {
+    const char* text = Find(name);
+    if (text == nullptr) return !Failed();
+    const std::string_view value = Trim(text);
+    for (const auto& member : table) {
+      if (member.name == value) {
+        out = member.value;
+        return true;
+      }
+    }
+    FailEnum(name, value);
+    return false;
+  }
+
+  // Repeated elements, in document order; the list is replaced only when at least one is found.
+  bool ReadList(std::string_view name, std::vector<int32_t>& out);
+  bool ReadList(std::string_view name, std::vector<std::string>& out);
+
+  // A nested record: fn is called with its view when the element is present.
+  bool ReadRecord(std::string_view name, const std::function<void(XmlRecord&)>& fn);
+
+  bool Failed() const;
+  // The record as named in log lines, e.g. "card 12" or "card 12/StatsA".
+  const std::string& Label() const { return label_; }
+
+ private:
+  friend class XmlObjectReader;
+  struct Child {
+    std::string_view name;
+    pugi::xml_node_struct* node;
+  };
+
+  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label);
+
+  // The text of the first child element called name, or nullptr when there is none.
+  const char* Find(std::string_view name) const;
+  void Fail(std::string_view element, const std::string& message);
+  void FailEnum(std::string_view element, std::string_view value);
+  static std::string_view Trim(std::string_view text);
+
+  XmlObjectReader& reader_;
+  std::string label_;
+  std::vector<Child> children_;  // sorted by name, document order kept among namesakes
+};
+
+class XmlObjectReader {
+ public:
+  // Largest document accepted, in bytes.
+  static constexpr std::size_t kMaxBytes = 8u * 1024u * 1024u;
+
+  // fileName is only used to name the file in log lines.
+  explicit XmlObjectReader(std::string fileName);
+
+  // Parses text, checks that the root element is rootName and calls fn for each child element of
+  // the root called itemName, in document order. False on the first error, which is logged.
+  bool ReadItems(std::string_view text, std::string_view rootName, std::string_view itemName,
+                 const std::function<void(XmlRecord&)>& fn);
+  // Reads the value of every child element of the root called itemName (lists of plain values).
+  // out is filled in document order; on failure it holds the values before the bad one.
+  bool ReadValues(std::string_view text, std::string_view rootName, std::string_view itemName,
+                  std::vector<std::string>& out);
+  bool ReadValues(std::string_view text, std::string_view rootName, std::string_view itemName,
+                  std::vector<int32_t>& out);
+
+  // Fails the read for a reason found by the caller (a repeated id, say), in the same one-line
+  // form as the reader's own errors. Only the first failure is logged.
+  void Fail(std::string_view record, std::string_view element, const std::string& message);
+
+  bool Failed() const { return failed_; }
+  // The logged message of the first error, empty while none.
+  const std::string& Error() const { return error_; }
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  friend class XmlRecord;
+  struct Document;
+
+  bool Parse(std::string_view text, std::string_view rootName, Document& doc);
+  template <class T>
+  bool ReadValueList(std::string_view text, std::string_view rootName, std::string_view itemName,
+                     std::vector<T>& out);
+
+  std::string fileName_;
+  bool failed_ = false;
+  std::string error_;
+};
+
+}  // namespace platform

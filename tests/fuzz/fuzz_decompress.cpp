@@ -1,0 +1,26 @@
+// Outside text through the compressed-string decoder: anything but whole Base64 gzip data
+// within the output cap must fail cleanly. The raw input is also tried as gzip bytes, so the
+// fuzzer reaches the inflater without having to find Base64 first.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string_view>
+
+#include "data/CodecError.h"
+#include "data/StringZipExtensions.h"
+#include "platform/Gzip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  auto out = tuvex::StringZipExtensions::TryDecompressToString(text);
+  try {
+    auto thrown = tuvex::StringZipExtensions::DecompressToString(text);
+    if (!out || thrown != *out) std::abort();
+  } catch (const tuvex::CodecError&) {
+    if (out) std::abort();
+  }
+  auto raw = platform::Gzip::Decompress(std::span(data, size), 1u << 20);
+  if (raw && raw->size() > (1u << 20)) std::abort();
+  return 0;
+}

@@ -1,0 +1,226 @@
+// The XML object reader: how fields are found and converted, and how every kind of bad input
+// fails the read with one log line naming file, record and element.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/XmlObjectReader.h"
+
+namespace {
+
+enum class Colour { Red, Green, Blue };
+constexpr std::array<platform::XmlEnumMember<Colour>, 3> kColours{{
+    {"Red", Colour::Red}, {"Green", Colour::Green}, {"Blue", Colour::Blue}}};
+
+struct Item {
+  int32_t id = -1;
+  float weight = -1;
+  bool flag = false;
+  std::string name = "unset";
+  Colour colour = Colour::Red;
+  std::vector<int32_t> steps;
+  std::vector<std::string> tags;
+  int32_t innerA = -1;
+  int32_t innerB = -1;
+};
+
+void ReadItem(platform::XmlRecord& r, Item& item) {
+  r.Read("Id", item.id);
+  r.Read("Weight", item.weight);
+  r.Read("Flag", item.flag);
+  r.Read("Name", item.name);
+  r.ReadEnum("Colour", item.colour, kColours);
+  r.ReadList("Step", item.steps);
+  r.ReadList("Tag", item.tags);
+  r.ReadRecord("Inner", [&item](platform::XmlRecord& inner) {
+    inner.Read("A", item.innerA);
+    inner.Read("B", item.innerB);
+  });
+}
+
+struct ReadOutcome {
+  bool ok = false;
+  std::vector<Item> items;
+  std::string error;
+};
+
+ReadOutcome ReadAll(const std::string& text, const std::string& file = "things.xml") {
+  platform::XmlObjectReader reader(file);
+  ReadOutcome outcome;
+  outcome.ok = reader.ReadItems(text, "data-set", "card", [&outcome](platform::XmlRecord& r) {
+    outcome.items.emplace_back();
+    ReadItem(r, outcome.items.back());
+  });
+  outcome.error = reader.Error();
+  return outcome;
+}
+
+std::vector<std::string> LinesContaining(const std::string& needle) {
+  std::vector<std::string> found;
+  for (const auto& line : platform::RecentLogLines())
+    if (line.find(needle) != std::string::npos) found.push_back(line);
+  return found;
+}
+
+class XmlObjectReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetLogRingSize(200);
+    platform::ClearLogRing();
+  }
+};
+
+TEST_F(XmlObjectReaderTest, FieldsInAnyOrderUnknownIgnoredMissingKeepDefaults) {
+  const auto outcome = ReadAll(R"(<?xml version="1.0"?>
+<data-set>
+  <card>
+    <Colour>Blue</Colour>
+    <Unknown><Deep>1</Deep></Unknown>
+    <Name>A &amp; B</Name>
+    <Id> 42 </Id>
+    <Weight>-0.25</Weight>
+    <Flag>true</Flag>
+    <Inner><B>7</B><A>6</A></Inner>
+    <Step>3</Step><Tag>x</Tag><Step>+1</Step><Step>2</Step>
+  </card>
+  <other><Id>99</Id></other>
+  <card/>
+</data-set>)");
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  ASSERT_EQ(outcome.items.size(), 2u);  // "other" is not an item
+  const Item& first = outcome.items[0];
+  EXPECT_EQ(first.id, 42);
+  EXPECT_FLOAT_EQ(first.weight, -0.25f);
+  EXPECT_TRUE(first.flag);
+  EXPECT_EQ(first.name, "A & B");
+  EXPECT_EQ(first.colour, Colour::Blue);
+  EXPECT_EQ(first.steps, (std::vector<int32_t>{3, 1, 2}));
+  EXPECT_EQ(first.tags, (std::vector<std::string>{"x"}));
+  EXPECT_EQ(first.innerA, 6);
+  EXPECT_EQ(first.innerB, 7);
+  const Item& empty = outcome.items[1];
+  EXPECT_EQ(empty.id, -1);
+  EXPECT_EQ(empty.name, "unset");
+  EXPECT_TRUE(empty.steps.empty());
+  EXPECT_EQ(empty.innerA, -1);
+  EXPECT_TRUE(outcome.error.empty());
+}
+
+TEST_F(XmlObjectReaderTest, ElementNamesAreCaseSensitive) {
+  const auto outcome = ReadAll("<data-set><card><id>5</id><NAME>x</NAME><Colour>blue</Colour></card></data-set>");
+  // "blue" is not the member "Blue": enumerations are matched exactly too.
+  EXPECT_FALSE(outcome.ok);
+  ASSERT_EQ(outcome.items.size(), 1u);
+  EXPECT_EQ(outcome.items[0].id, -1);
+  EXPECT_EQ(outcome.items[0].name, "unset");
+}
+
+TEST_F(XmlObjectReaderTest, EmptyStringElementGivesEmptyTextAndCdataIsText) {
+  const auto outcome = ReadAll("<data-set><card><Name></Name></card><card><Name><![CDATA[<b>]]></Name></card></data-set>");
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.items[0].name, "");
+  EXPECT_EQ(outcome.items[1].name, "<b>");
+}
+
+struct BadCase {
+  const char* label;
+  std::string text;
+  const char* record;   // expected in the log line, "" when the failure is before any record
+  const char* element;  // expected in the log line, "" when none
+};
+
+class XmlObjectReaderBadInput : public XmlObjectReaderTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(XmlObjectReaderBadInput, FailsWithOneLogLineNamingFileRecordAndElement) {
+  const BadCase& c = GetParam();
+  const auto outcome = ReadAll(c.text, "broken.xml");
+  EXPECT_FALSE(outcome.ok);
+  ASSERT_FALSE(outcome.error.empty());
+  EXPECT_NE(outcome.error.find("broken.xml"), std::string::npos) << outcome.error;
+  if (*c.record) {
+    EXPECT_NE(outcome.error.find(std::string("record ") + c.record), std::string::npos) << outcome.error;
+  }
+  if (*c.element) {
+    EXPECT_NE(outcome.error.find(std::string("element ") + c.element), std::string::npos) << outcome.error;
+  }
+  const auto lines = LinesContaining("broken.xml");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(outcome.error), std::string::npos);
+}
+
+std::string Card(const std::string& body) { return "<data-set><card><Id>1</Id></card><card>" + body + "</card></data-set>"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, XmlObjectReaderBadInput,
+    ::testing::Values(
+        BadCase{"IllFormed", "<data-set><card><Id>1</Id></card>", "", ""},
+        BadCase{"MismatchedTag", "<data-set><card><Id>1</Name></card></data-set>", "", ""},
+        BadCase{"Empty", "", "", ""},
+        BadCase{"OnlyWhitespace", "  \n ", "", ""},
+        BadCase{"NotXml", "this is not xml", "", ""},
+        BadCase{"WrongRoot", "<dataset><card/></dataset>", "", "dataset"},
+        BadCase{"DocumentType", "<!DOCTYPE data-set [<!ENTITY x \"boom\">]><data-set><card><Name>&x;</Name></card></data-set>", "", ""},
+        BadCase{"IntNotNumber", Card("<Id>twelve</Id>"), "card 2", "Id"},
+        BadCase{"IntEmpty", Card("<Id></Id>"), "card 2", "Id"},
+        BadCase{"IntFraction", Card("<Id>1.5</Id>"), "card 2", "Id"},
+        BadCase{"IntOverflow", Card("<Id>2147483648</Id>"), "card 2", "Id"},
+        BadCase{"IntSignTwice", Card("<Id>+-3</Id>"), "card 2", "Id"},
+        BadCase{"IntHex", Card("<Id>0x10</Id>"), "card 2", "Id"},
+        BadCase{"FloatComma", Card("<Weight>1,5</Weight>"), "card 2", "Weight"},
+        BadCase{"FloatInfinity", Card("<Weight>inf</Weight>"), "card 2", "Weight"},
+        BadCase{"BoolWord", Card("<Flag>yes</Flag>"), "card 2", "Flag"},
+        BadCase{"UnknownEnum", Card("<Colour>Purple</Colour>"), "card 2", "Colour"},
+        BadCase{"NestedMismatch", Card("<Inner><A>x</A></Inner>"), "card 2/Inner", "A"},
+        BadCase{"ListMismatch", Card("<Step>1</Step><Step>two</Step>"), "card 2", "Step"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.label); });
+
+TEST_F(XmlObjectReaderTest, OnlyTheFirstErrorIsLoggedAndReadingStops) {
+  const auto outcome = ReadAll(
+      "<data-set><card><Id>x</Id><Weight>y</Weight></card><card><Id>z</Id></card><card><Id>3</Id></card></data-set>",
+      "twice.xml");
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(LinesContaining("twice.xml").size(), 1u);
+  EXPECT_EQ(outcome.items.size(), 1u);  // no record after the failing one is read
+  EXPECT_EQ(outcome.items[0].weight, -1.0f);
+}
+
+TEST_F(XmlObjectReaderTest, RefusesDocumentsOverTheSizeLimit) {
+  std::string text = "<data-set>";
+  text.append(platform::XmlObjectReader::kMaxBytes, ' ');
+  text += "</data-set>";
+  const auto outcome = ReadAll(text, "huge.xml");
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.error.find("limit"), std::string::npos);
+}
+
+TEST_F(XmlObjectReaderTest, ValueListsReadPlainItemsInOrder) {
+  platform::XmlObjectReader numbers("ids.xml");
+  std::vector<int32_t> ids;
+  EXPECT_TRUE(numbers.ReadValues("<data-set><ID>5</ID><Other>1</Other><ID> 7 </ID></data-set>", "data-set", "ID", ids));
+  EXPECT_EQ(ids, (std::vector<int32_t>{5, 7}));
+
+  platform::XmlObjectReader texts("texts.xml");
+  std::vector<std::string> lines;
+  EXPECT_TRUE(texts.ReadValues("<data-set><SegmentText>One</SegmentText><SegmentText/></data-set>", "data-set",
+                               "SegmentText", lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"One", ""}));
+
+  platform::XmlObjectReader bad("badids.xml");
+  std::vector<int32_t> partial;
+  EXPECT_FALSE(bad.ReadValues("<data-set><ID>5</ID><ID>five</ID></data-set>", "data-set", "ID", partial));
+  EXPECT_NE(bad.Error().find("record ID 2"), std::string::npos) << bad.Error();
+}
+
+TEST_F(XmlObjectReaderTest, ReportedFailureUsesTheSameLineForm) {
+  platform::XmlObjectReader reader("dupes.xml");
+  reader.Fail("card 3", "Card", "id 9 is already in the collection");
+  EXPECT_TRUE(reader.Failed());
+  EXPECT_EQ(reader.Error(), "XML load failed: file dupes.xml, record card 3, element Card: id 9 is already in the collection");
+  reader.Fail("card 4", "Card", "second");
+  EXPECT_EQ(LinesContaining("dupes.xml").size(), 1u);
+}
+
+}  // namespace
