@@ -65,17 +65,19 @@ class Xml {
  public:
   void Open(std::string_view name) {
     Indent();
-    out_ += "<" + std::string(name) + ">\n";
+    Tag("<", name, ">\n");
     ++depth_;
   }
   void Close(std::string_view name) {
     --depth_;
     Indent();
-    out_ += "</" + std::string(name) + ">\n";
+    Tag("</", name, ">\n");
   }
   void Field(std::string_view name, std::string_view value) {
     Indent();
-    out_ += "<" + std::string(name) + ">" + Escape(value) + "</" + std::string(name) + ">\n";
+    Tag("<", name, ">");
+    out_.append(Escape(value));
+    Tag("</", name, ">\n");
   }
   void Field(std::string_view name, const char* value) { Field(name, std::string_view(value)); }
   void Field(std::string_view name, const std::string& value) { Field(name, std::string_view(value)); }
@@ -94,6 +96,11 @@ class Xml {
 
  private:
   void Indent() { out_.append(static_cast<std::size_t>(depth_) * 2, ' '); }
+  void Tag(std::string_view open, std::string_view name, std::string_view close) {
+    out_.append(open);
+    out_.append(name);
+    out_.append(close);
+  }
   std::string out_;
   int depth_ = 0;
 };
@@ -997,7 +1004,10 @@ void Catalogue::WriteFactions(Xml& x) const {
     if (i + 9 <= 24 && (i - 1) % 3 == 0) feuds.push_back(i + 9);
     if (i >= 10 && (i - 10) % 3 == 0 && i - 9 >= 1) feuds.push_back(i - 9);
     std::string feud;
-    for (int f : feuds) feud += (feud.empty() ? "" : ",") + std::to_string(f);
+    for (int f : feuds) {
+      if (!feud.empty()) feud.push_back(',');
+      feud.append(std::to_string(f));
+    }
     if (i == 24) feud = "";  // one faction at peace with everyone
     x.Open("card");
     x.Field("Card", i);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/PlayerControllerShowSeam.h"
+#include "data/Show.h"
 #include "platform/XmlObjectReader.h"
 
 namespace tuvex {
@@ -26,6 +28,22 @@ std::string BaseCard::Sound() const {
 }
 
 std::string BaseCard::BattleAnimation() const { return "Battle/" + stringID; }
+
+int32_t BaseCard::GetShowsPlayed(int32_t count) const {
+  return GetShowsPlayed(count, PlayerControllerShowSeam::MyShows());
+}
+
+int32_t BaseCard::GetShowsPlayed(int32_t count, const std::vector<std::shared_ptr<Show>>& shows) const {
+  if (icon > 0) return 0;
+  const int64_t size = static_cast<int64_t>(shows.size());
+  const int64_t first = std::max<int64_t>(0, size - count);
+  int32_t played = 0;
+  for (int64_t i = size - 1; i >= first; --i) {
+    const auto& show = shows[static_cast<std::size_t>(i)];
+    if (show && show->showFinished && show->IsPlayed(*this)) ++played;
+  }
+  return played;
+}
 
 void BaseCard::ReadCommonFields(platform::XmlRecord& record, BaseCard& card) {
   record.Read("Card", card.id);

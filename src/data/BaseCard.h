@@ -3,8 +3,10 @@
 // queries that booking, shops and card views ask of any card, and the predicates for the few
 // special cards whose rules are written into the game.
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/CardType.h"
 
@@ -13,6 +15,8 @@ class XmlRecord;
 }
 
 namespace tuvex {
+
+class Show;
 
 class BaseCard {
  public:
@@ -54,8 +58,13 @@ class BaseCard {
   virtual std::string FrontAnimation() const;
   virtual std::string HeadshotImage() const;
   virtual std::string BlackshotImage() const;
-  std::string Sound() const;
+  virtual std::string Sound() const;
   std::string BattleAnimation() const;
+
+  // How many of the last count finished shows this card was played in: the player's own shows,
+  // or the given list. Icon cards always give 0.
+  int32_t GetShowsPlayed(int32_t count) const;
+  int32_t GetShowsPlayed(int32_t count, const std::vector<std::shared_ptr<Show>>& shows) const;
 
   bool IsAngle() const { return id >= 100000 && id <= 100005; }
   bool IsAngleFirst() const { return id >= 100000 && id <= 100002; }

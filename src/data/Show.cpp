@@ -138,7 +138,7 @@ bool Show::IsPlayed(const BaseCard& card) const {
 int32_t Show::IsWinner(int32_t wrestlerID, WLState wLType) const {
   int32_t count = 0;
   for (const Segment& seg : segments) {
-    if (Segment::IsMicOrSkit(seg.segmentType) || seg.IsDisQualify()) continue;
+    if (!Segment::IsMatchKind(seg.segmentType) || seg.IsDisQualify()) continue;
     if (!KeptFor(wLType, seg.DisQualify)) continue;
     if (!Contains(seg.winnerIDs, wrestlerID)) continue;
     if (!seg.isTournamentMatch && !seg.isTitleMatch) return 1;

@@ -1,10 +1,12 @@
 #pragma once
-// Reads the game's binary object encoding against the schema the caller expects: a record type T
-// gives `static constexpr std::string_view RECORD_NAME` and `static std::optional<T>
-// Read(BinaryReader&)`, reading its fields in the order it wrote them. The first mismatch (wrong
-// tag or record name, a count or length beyond the remaining bytes, a body not fully read) marks
-// the reader failed; every later read then gives a default, so a record's Read needs no checks
-// of its own and its caller sees one verdict in Ok().
+// Reads the game's binary object encoding against the schema the caller expects, refusing
+// anything that is not exactly what BinaryWriter wrote for that schema.
+//
+// A record type T gives `static constexpr std::string_view RECORD_NAME` and `static
+// std::optional<T> Read(BinaryReader&)`, reading its fields in the order it wrote them. The first
+// mismatch (wrong tag or record name, a count or length beyond the remaining bytes, a body not
+// read to its end) marks the reader failed; every later read then gives a default, so a record's
+// Read needs no checks of its own and its caller sees one verdict in Ok().
 #include <algorithm>
 #include <concepts>
 #include <cstdint>

@@ -1,8 +1,10 @@
 #pragma once
-// Writes records in the game's own binary object encoding (layout in BinaryFormat.h). A record
-// type T gives `static constexpr std::string_view RECORD_NAME` and `void Write(BinaryWriter&)
-// const`, writing its fields in a fixed order with Write(field); containers, optionals and
-// nested records are handled here.
+// Writes records in the game's own binary object encoding (layout in BinaryFormat.h).
+//
+// A record type T gives `static constexpr std::string_view RECORD_NAME` and `void
+// Write(BinaryWriter&) const`, writing its fields in a fixed order with Write(field); containers,
+// optionals and nested records are handled here. A std::shared_ptr field is written as its
+// static type: lists of several kinds go through WriteList with each kind's own writer.
 #include <concepts>
 #include <cstdint>
 #include <map>

@@ -1,5 +1,8 @@
 #include "platform/Engine.h"
 
+#include "platform/Http.h"
+#include "platform/Services.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -65,6 +68,21 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), scenes_(st
   realStart_ = SteadyNow();
   clockStart_ = options_.clockStart.value_or(SystemEpochNow());
   Screen::SetSize(options_.screenWidth, options_.screenHeight);
+  ConnectServices();
+}
+
+void Engine::ConnectServices() {
+  // Answers of the platform services and the network arrive through the frame loop, never
+  // inside the call that asked for them.
+  Services::SetHeadless(options_.headless);
+  Services::SetWallClock([] { return Clock::NowEpochSeconds(); });
+  const int block = options_.headless ? Http::MAX_PUMP_BLOCK_MS : 0;
+  AddPumpHook([block] { Http::Pump(block); });
+  AddAsyncHook([] {
+    Services::DrainPending([](const Services::Callback& callback) {
+      ErrorBoundary::Run("service callback", nullptr, callback);
+    });
+  });
 }
 
 Engine::~Engine() {

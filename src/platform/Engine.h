@@ -108,7 +108,8 @@ class Engine {
 
   // First active object of that name in any scene.
   GameObject* FindActive(std::string_view name) const;
-  // "SafeArea/Main/NewGame", "1:Ring/Camera", "Row[2]" (third namesake); inactive ones found.
+  // "SafeArea/Main/NewGame", "1:Ring/Camera", "Row[2]" (the third object named Row, counting
+  // from 0); inactive ones are found, destroyed ones are not.
   GameObject* FindPath(std::string_view path) const;
 
   template <class T>
@@ -157,6 +158,7 @@ class Engine {
   };
 
   void RunHooks(FrameStep step);
+  void ConnectServices();
   void UpdateClocks();
   void DeliverFocus();
   void RunStarts();

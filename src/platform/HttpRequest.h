@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Wait.h"
+
 namespace platform {
 
 class Image;
@@ -50,6 +52,10 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   // Afterwards IsDone() is true and Success() false, so nobody waits on it forever.
   void Dispose();
   bool IsDisposed() const { return disposed; }
+  // Lets a routine `co_await *request`: it resumes in the frame pass after the request is done.
+  Wait AsWait() {
+    return WaitUntil([self = shared_from_this()] { return self->IsDone(); });
+  }
 
  private:
   friend class Http;

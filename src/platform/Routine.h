@@ -1,7 +1,9 @@
 #pragma once
 // A timed routine: a C++20 coroutine returning Routine, started on an owner with StartRoutine
 // and resumed by the engine's frame loop at whatever it awaits (see Wait.h). Unstarted, it is a
-// plain movable value; the engine owns it once started.
+// plain movable value; the engine owns it once started. Write routines as member or free
+// functions taking what they need as parameters: a capturing lambda's captures die with the
+// lambda object, long before the routine's later segments run.
 #include <concepts>
 #include <coroutine>
 #include <exception>

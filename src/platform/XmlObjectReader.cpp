@@ -16,7 +16,12 @@ constexpr std::size_t kLoggedValueChars = 60;
 // Whitespace as XML defines it; numbers may be padded with it, as XML schema values may.
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-std::string Quoted(std::string_view value) { return "\"" + Clip(value, kLoggedValueChars) + "\""; }
+std::string Quoted(std::string_view value) {
+  std::string quoted(1, '"');
+  quoted.append(Clip(value, kLoggedValueChars));
+  quoted.push_back('"');
+  return quoted;
+}
 
 // A leading "+" is allowed as XML schema numbers allow it, but not before a "-".
 bool StripPlus(std::string_view& text) {
@@ -53,6 +58,16 @@ const char* TextOf(const pugi::xml_node& node) {
   return "";
 }
 
+// FNV-1a over the element name.
+std::size_t NameHash(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
 std::size_t LineOf(std::string_view text, std::ptrdiff_t offset) {
   if (offset < 0) return 0;
   const auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
@@ -75,16 +90,39 @@ XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::s
     if (child.type() != pugi::node_element) continue;
     children_.push_back({std::string_view(child.name()), child.internal_object()});
   }
-  std::stable_sort(children_.begin(), children_.end(),
-                   [](const Child& a, const Child& b) { return a.name < b.name; });
+  if (children_.empty()) return;
+  std::size_t capacity = 16;
+  while (capacity < children_.size() * 2) capacity <<= 1;
+  table_.assign(capacity, 0);
+  const std::size_t mask = capacity - 1;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    std::size_t slot = NameHash(children_[i].name) & mask;
+    bool repeat = false;
+    while (table_[slot] != 0) {
+      if (children_[table_[slot] - 1].name == children_[i].name) {
+        repeat = true;  // the first occurrence keeps the slot
+        break;
+      }
+      slot = (slot + 1) & mask;
+    }
+    if (!repeat) table_[slot] = static_cast<uint32_t>(i + 1);
+  }
+}
+
+pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
+  if (table_.empty()) return nullptr;
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t slot = NameHash(name) & mask; table_[slot] != 0; slot = (slot + 1) & mask) {
+    const Child& child = children_[table_[slot] - 1];
+    if (child.name == name) return child.node;
+  }
+  return nullptr;
 }
 
 const char* XmlRecord::Find(std::string_view name) const {
   if (reader_.Failed()) return nullptr;
-  const auto it = std::lower_bound(children_.begin(), children_.end(), name,
-                                   [](const Child& c, std::string_view n) { return c.name < n; });
-  if (it == children_.end() || it->name != name) return nullptr;
-  return TextOf(pugi::xml_node(it->node));
+  pugi::xml_node_struct* node = FindNode(name);
+  return node ? TextOf(pugi::xml_node(node)) : nullptr;
 }
 
 std::string_view XmlRecord::Trim(std::string_view text) {
@@ -144,12 +182,12 @@ bool XmlRecord::Read(std::string_view name, std::string& out) {
 
 bool XmlRecord::ReadList(std::string_view name, std::vector<int32_t>& out) {
   if (Failed()) return false;
-  auto it = std::lower_bound(children_.begin(), children_.end(), name,
-                             [](const Child& c, std::string_view n) { return c.name < n; });
-  if (it == children_.end() || it->name != name) return true;
   std::vector<int32_t> values;
-  for (; it != children_.end() && it->name == name; ++it) {
-    const char* text = TextOf(pugi::xml_node(it->node));
+  bool found = false;
+  for (const Child& child : children_) {
+    if (child.name != name) continue;
+    found = true;
+    const char* text = TextOf(pugi::xml_node(child.node));
     int32_t value = 0;
     if (!ParseInt(Trim(text), value)) {
       Fail(name, Quoted(text) + " is not a 32-bit whole number");
@@ -157,27 +195,28 @@ bool XmlRecord::ReadList(std::string_view name, std::vector<int32_t>& out) {
     }
     values.push_back(value);
   }
-  out = std::move(values);
+  if (found) out = std::move(values);
   return true;
 }
 
 bool XmlRecord::ReadList(std::string_view name, std::vector<std::string>& out) {
   if (Failed()) return false;
-  auto it = std::lower_bound(children_.begin(), children_.end(), name,
-                             [](const Child& c, std::string_view n) { return c.name < n; });
-  if (it == children_.end() || it->name != name) return true;
   std::vector<std::string> values;
-  for (; it != children_.end() && it->name == name; ++it) values.emplace_back(TextOf(pugi::xml_node(it->node)));
-  out = std::move(values);
+  bool found = false;
+  for (const Child& child : children_) {
+    if (child.name != name) continue;
+    found = true;
+    values.emplace_back(TextOf(pugi::xml_node(child.node)));
+  }
+  if (found) out = std::move(values);
   return true;
 }
 
 bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRecord&)>& fn) {
   if (Failed()) return false;
-  const auto it = std::lower_bound(children_.begin(), children_.end(), name,
-                                   [](const Child& c, std::string_view n) { return c.name < n; });
-  if (it == children_.end() || it->name != name) return true;
-  XmlRecord nested(reader_, pugi::xml_node(it->node), label_ + "/" + std::string(name));
+  pugi::xml_node_struct* node = FindNode(name);
+  if (node == nullptr) return true;
+  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name));
   fn(nested);
   return !Failed();
 }

@@ -75,13 +75,18 @@ class XmlRecord {
 
   // The text of the first child element called name, or nullptr when there is none.
   const char* Find(std::string_view name) const;
+  // The first child element called name, or nullptr.
+  pugi::xml_node_struct* FindNode(std::string_view name) const;
   void Fail(std::string_view element, const std::string& message);
   void FailEnum(std::string_view element, std::string_view value);
   static std::string_view Trim(std::string_view text);
 
   XmlObjectReader& reader_;
   std::string label_;
-  std::vector<Child> children_;  // sorted by name, document order kept among namesakes
+  std::vector<Child> children_;  // in document order
+  // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty):
+  // one hash and usually one comparison per field, however the file orders its elements.
+  std::vector<uint32_t> table_;
 };
 
 class XmlObjectReader {

@@ -3,6 +3,7 @@
 #include "CatalogueTestSupport.h"
 
 #include "data/FactionCardCollection.h"
+#include "data/Show.h"
 #include "data/FlavorCardCollection.h"
 #include "data/VenueCardCollection.h"
 
@@ -223,6 +224,32 @@ TEST_F(CatalogueLoadsTest, IdPredicatesMarkExactlyTheirRanges) {
     card.id = c.id;
     EXPECT_EQ((card.*c.predicate)(), c.expected) << c.id;
   }
+}
+
+std::shared_ptr<tuvex::Show> ShowWith(int32_t cardId, bool finished) {
+  auto show = std::make_shared<tuvex::Show>();
+  show->showFinished = finished;
+  tuvex::Segment segment;
+  segment.segmentType = tuvex::Segment::SegmentType::MATCH;
+  segment.cardIDs = {12, cardId};
+  show->segments.push_back(segment);
+  return show;
+}
+
+TEST_F(CatalogueLoadsTest, ShowsPlayedLooksAtTheLastFinishedShowsOnly) {
+  tuvex::BaseCard card;
+  card.id = 226;
+  std::vector<std::shared_ptr<tuvex::Show>> shows;
+  for (int i = 0; i < 5; ++i) shows.push_back(ShowWith(226, true));
+  EXPECT_EQ(card.GetShowsPlayed(3, shows), 3);
+  EXPECT_EQ(card.GetShowsPlayed(9, shows), 5);
+  shows.push_back(ShowWith(226, false));  // not finished: not counted, but it is one of the last
+  shows.push_back(nullptr);
+  shows.push_back(ShowWith(227, true));
+  EXPECT_EQ(card.GetShowsPlayed(4, shows), 1);
+  EXPECT_EQ(card.GetShowsPlayed(0, shows), 0);
+  card.icon = 164;
+  EXPECT_EQ(card.GetShowsPlayed(9, shows), 0);
 }
 
 TEST_F(CatalogueLoadsTest, BaseCardDefaultsAndSoundKeys) {

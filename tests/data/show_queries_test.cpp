@@ -10,8 +10,8 @@ using SegmentType = Segment::SegmentType;
 struct Result {
   SegmentType type = SegmentType::MATCH;
   int32_t code = 0;
-  std::vector<int32_t> winners;
-  std::vector<std::vector<int32_t>> teams;
+  std::vector<int32_t> winners = {};
+  std::vector<std::vector<int32_t>> teams = {};
   bool tournament = false;
   bool title = false;
   std::vector<int32_t> cardIDs = {226};

@@ -118,6 +118,29 @@ TEST_F(XmlObjectReaderTest, ElementNamesAreCaseSensitive) {
   EXPECT_EQ(outcome.items[0].name, "unset");
 }
 
+TEST_F(XmlObjectReaderTest, ARepeatedSingleFieldTakesItsFirstValue) {
+  const auto outcome = ReadAll("<data-set><card><Name>later</Name><Id>1</Id><Name>x</Name><Id>2</Id></card></data-set>");
+  ASSERT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.items[0].id, 1);
+  EXPECT_EQ(outcome.items[0].name, "later");
+}
+
+TEST_F(XmlObjectReaderTest, ManyFieldsAreAllFound) {
+  // More elements than the look-up table's first size, written in reverse order.
+  std::string body;
+  for (int i = 40; i >= 0; --i) body += "<F" + std::to_string(i) + ">" + std::to_string(i * 3) + "</F" + std::to_string(i) + ">";
+  platform::XmlObjectReader reader("wide.xml");
+  std::vector<int32_t> values(41, -1);
+  ASSERT_TRUE(reader.ReadItems("<data-set><card>" + body + "</card></data-set>", "data-set", "card",
+                               [&values](platform::XmlRecord& r) {
+                                 for (int i = 0; i <= 40; ++i) r.Read("F" + std::to_string(i), values[static_cast<std::size_t>(i)]);
+                                 int32_t missing = 7;
+                                 r.Read("F41", missing);
+                                 EXPECT_EQ(missing, 7);
+                               }));
+  for (int i = 0; i <= 40; ++i) EXPECT_EQ(values[static_cast<std::size_t>(i)], i * 3) << i;
+}
+
 TEST_F(XmlObjectReaderTest, EmptyStringElementGivesEmptyTextAndCdataIsText) {
   const auto outcome = ReadAll("<data-set><card><Name></Name></card><card><Name><![CDATA[<b>]]></Name></card></data-set>");
   ASSERT_TRUE(outcome.ok);
