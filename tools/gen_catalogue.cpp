@@ -515,6 +515,16 @@ void Catalogue::WriteTeams(Xml& x) {
     const auto& pool = ladies ? women : men;
     const Character* a = pool[static_cast<std::size_t>(i * 2) % pool.size()];
     const Character* b = pool[static_cast<std::size_t>(i * 2 + 1) % pool.size()];
+    if (i == 14) {
+      // Two hardcore men, so that the hardcore-only tag matches have a team card that fits them.
+      std::vector<const Character*> hardcore;
+      for (std::size_t k = 32; k < pool.size() && hardcore.size() < 2; ++k)
+        if (pool[k]->hardcore) hardcore.push_back(pool[k]);
+      if (hardcore.size() == 2) {
+        a = hardcore[0];
+        b = hardcore[1];
+      }
+    }
     f.sideA = std::to_string(a->v[0].id);
     f.sideB = std::to_string(b->v[0].id);
     f.name = i % 3 == 0 ? a->v[0].name + " & " + b->v[0].name

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/PlayerControllerShowSeam.h"
+#include "data/IPlayerController.h"
 #include "data/Show.h"
 #include "platform/XmlObjectReader.h"
 
@@ -30,7 +30,7 @@ std::string BaseCard::Sound() const {
 std::string BaseCard::BattleAnimation() const { return "Battle/" + stringID; }
 
 int32_t BaseCard::GetShowsPlayed(int32_t count) const {
-  return GetShowsPlayed(count, PlayerControllerShowSeam::MyShows());
+  return GetShowsPlayed(count, IPlayerController::Instance().MyShows());
 }
 
 int32_t BaseCard::GetShowsPlayed(int32_t count, const std::vector<std::shared_ptr<Show>>& shows) const {

@@ -2,11 +2,18 @@
 // A mic spot card: a talking segment for one to five wrestlers, rated on mic, with the styles it
 // suits and the calendar years in which it may be booked.
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/BaseCard.h"
+#include "data/Segment.h"
+#include "data/WrestlerBaseCard.h"
 
 namespace tuvex {
+
+class FlavorBaseCard;
 
 class MicSpotBaseCard : public BaseCard {
  public:
@@ -33,6 +40,21 @@ class MicSpotBaseCard : public BaseCard {
   MicSpotBaseCard() { cardType = CardType::MIC_SPOT; }
 
   int32_t CostToPlay() const override { return costToPlay; }
+  // Bookable in the current calendar year: always when both years are 0, else from the first
+  // active year up to the last.
+  bool IsActiveNow() const override;
+
+  // The manager-focus bonus of the wrestlers for a flavour card (the same for every wrestler).
+  int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
+                       const FlavorBaseCard* flavor) const;
+  // Rates the segment (wrestlers in slot order, flavour card or nullptr): fills one rating per
+  // wrestler and a new list of the bonuses that explain it, grows the wrestlers' mic and
+  // leaves the pass outcome in lastCheckPassed.
+  int32_t RateMicSpot(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers, const FlavorBaseCard* flavorCard,
+                      std::vector<int32_t>& wrestlerRatings, std::vector<Segment::ResultBonus>& bonuses);
+  // The pass check of the card's difficulty: "EASY" always, "MEDIUM" three times in four,
+  // "HARD" one time in two, any other text never.
+  bool GetPassCheck() const;
 
   void ReadFields(platform::XmlRecord& record);
 };

@@ -4,7 +4,7 @@
 
 #include "data/DataLoader.h"
 #include "data/JsonFields.h"
-#include "data/PlayerControllerShowSeam.h"
+#include "data/IPlayerController.h"
 #include "data/UIShowSetupSeam.h"
 #include "platform/Log.h"
 
@@ -92,14 +92,14 @@ void Segment::ProcessCardIDs() {
   const std::size_t filled = std::min(cardIDs.size(), cards.size());
   for (std::size_t i = 0; i < filled; ++i) {
     if (cards[i] || cardIDs[i] <= 0) continue;
-    cards[i] = PlayerControllerShowSeam::GetCard(cardIDs[i]);
+    cards[i] = IPlayerController::Instance().GetCard(cardIDs[i]);
     if (!cards[i]) platform::Log("Segment {}: card {} of slot {} is not in the collection; slot left empty", id, cardIDs[i], i);
   }
 
   if (!isTitleMatch || !UIShowSetupSeam::BookedWeek()) return;
   const int32_t holders = HolderCount(titleMatchType);
   if (holders == 0) return;
-  for (const auto& belt : PlayerControllerShowSeam::Champions()) {
+  for (const auto& belt : IPlayerController::Instance().Champions()) {
     if (belt.type != titleMatchType) continue;
     const std::size_t seated = std::min<std::size_t>(static_cast<std::size_t>(holders), belt.holders.size());
     for (std::size_t h = 0; h < seated; ++h) {

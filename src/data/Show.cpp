@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/JsonFields.h"
-#include "data/PlayerControllerShowSeam.h"
+#include "data/IPlayerController.h"
 #include "data/UIControllerSeam.h"
 #include "data/UIShowSetupSeam.h"
 #include "platform/KeyValueStore.h"
@@ -40,7 +40,7 @@ bool KeptFor(WLState state, int32_t code) {
 bool IsDoubleFinish(int32_t code) { return code == 3 || code == 4; }
 
 bool InChampionMap(TitleMatchType type) {
-  for (const auto& belt : PlayerControllerShowSeam::Champions())
+  for (const auto& belt : IPlayerController::Instance().Champions())
     if (belt.type == type) return true;
   return false;
 }
@@ -77,7 +77,7 @@ Show Show::Clone(int32_t week) const {
     seg.cardIDs = source.cardIDs;
     seg.isPendingSetup = true;
     if (seg.isTitleMatch && !InChampionMap(seg.titleMatchType))
-      seg.titleMatchType = PlayerControllerShowSeam::ChampOneType();
+      seg.titleMatchType = IPlayerController::Instance().ChampOneType();
     // Only a committed booking (more than the match card) is worth keeping.
     if (seg.cardIDs.size() <= 1) seg.cardIDs = Segment::DefaultCardIDs(seg.segmentType);
     copy.segments.push_back(std::move(seg));
@@ -106,7 +106,7 @@ void Show::AddSegment(Segment seg) {
     platform::Log("Show {}: extra segment added while no week is being booked; no bought slot marked", id);
     return;
   }
-  const std::string prefix = PlayerControllerShowSeam::SecondFedKey() + "AddSegment";
+  const std::string prefix = IPlayerController::Instance().SecondFedKey() + "AddSegment";
   const std::string weekPart = std::to_string(week->number + 1);
   auto& store = platform::KeyValueStore::Instance();
   for (std::size_t p = 0; p < bonusesAdded.size() && p < static_cast<std::size_t>(BONUS_SLOTS); ++p) {
@@ -119,7 +119,7 @@ void Show::AddSegment(Segment seg) {
 
 void Show::CleanChampions() const {
   auto& store = platform::KeyValueStore::Instance();
-  for (const auto& belt : PlayerControllerShowSeam::Champions()) {
+  for (const auto& belt : IPlayerController::Instance().Champions()) {
     const std::string name = "NEW" + std::string(Segment::TitleName(belt.type));
     if (belt.holders.size() == 1) {
       store.DeleteKey(name);

@@ -1,7 +1,7 @@
 #include "data/ShowSO.h"
 
 #include "data/GameMode.h"
-#include "data/PlayerControllerShowSeam.h"
+#include "data/IPlayerController.h"
 #include "data/UIControllerSeam.h"
 #include "platform/Log.h"
 
@@ -67,7 +67,7 @@ Show ShowSO::Clone(int32_t week) const {
   if (segments.empty()) platform::LogWarning("Show template for week {} has no segments; the show is empty", week);
 
   const bool rivalShow = UIControllerSeam::IsCurrentOtherFed();
-  const bool classic = PlayerControllerShowSeam::GameMode() == GameMode::CLASSIC;
+  const bool classic = IPlayerController::Instance().GameMode() == GameMode::CLASSIC;
   show.segments.reserve(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const SegmentSO& source = segments[i];
@@ -87,10 +87,10 @@ Show ShowSO::Clone(int32_t week) const {
 
     if (seg.isTitleMatch && !rivalShow) {
       if (seg.titleMatchType == TitleMatchType::CRUISERWEIGHT) {
-        seg.titleMatchType = PlayerControllerShowSeam::ChampOneType();
+        seg.titleMatchType = IPlayerController::Instance().ChampOneType();
         FollowBelt(seg);
       } else if (seg.titleMatchType == TitleMatchType::TAGLADIES) {
-        seg.titleMatchType = PlayerControllerShowSeam::ChampTwoType();
+        seg.titleMatchType = IPlayerController::Instance().ChampTwoType();
         FollowBelt(seg);
       }
     }

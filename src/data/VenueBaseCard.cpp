@@ -1,5 +1,12 @@
 #include "data/VenueBaseCard.h"
 
+#include <cmath>
+
+#include "data/AchievementType.h"
+#include "data/IPlayerController.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
 namespace tuvex {
 
 int32_t VenueBaseCard::CapacityOf(VenueSize venueSize) const {
@@ -31,6 +38,63 @@ void VenueBaseCard::ReadFields(platform::XmlRecord& record) {
   record.Read("RailsHex", railsHex);
   record.Read("Floor", floor);
   record.Read("FloorShade", floorShade);
+}
+
+std::string_view VenueBaseCard::RegionString(Region region) {
+  switch (region) {
+    case Region::Asia: return "Asia Region";
+    case Region::Europe: return "Europe Region";
+    case Region::NAC: return "North America Central";
+    case Region::NAE: return "North America East";
+    case Region::NAW: return "North America West";
+    case Region::Special_Attraction: return "Special Attraction";
+    default: return "All Regions";
+  }
+}
+
+std::string VenueBaseCard::RegionString() const { return std::string(RegionString(region)); }
+
+bool VenueBaseCard::IsRentDiscountRedeemed() {
+  return platform::KeyValueStore::Instance().GetBool(kRentDiscountKey, false);
+}
+
+int32_t VenueBaseCard::DiscountedRent(int32_t rent) {
+  const float discounted = static_cast<float>(rent) * 0.9f;
+  return static_cast<int32_t>(std::ceil(discounted));
+}
+
+void VenueBaseCard::Upgrade() {
+  currentProgress = 0;
+  IPlayerController& player = IPlayerController::Instance();
+  switch (currentSize) {
+    case VenueSize::Small:
+      currentSize = VenueSize::Medium;
+      currentCapacity = capacity.Medium;
+      player.CheckProgressAchievement(AchievementType::VenueMedium);
+      break;
+    case VenueSize::Medium:
+      currentSize = VenueSize::Large;
+      currentCapacity = capacity.Large;
+      player.CheckProgressAchievement(AchievementType::VenueLarge);
+      break;
+    case VenueSize::Large:
+      currentSize = VenueSize::Max;
+      currentCapacity = capacity.Max;
+      player.CheckProgressAchievement(AchievementType::VenueMax);
+      break;
+    case VenueSize::Max: break;
+  }
+  costToPlay = currentCapacity / 20;
+  if (IsRentDiscountRedeemed()) costToPlay = DiscountedRent(costToPlay);
+  player.SaveMyAchievements();
+}
+
+Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate) const {
+  // The crowd rules (Attendance::GetAttendance) take region, rent, seats and size with the draw;
+  // until they exist a show here reports an empty crowd.
+  platform::Log("Venue {}: crowd for draw {} (repeat {}) asked before the crowd rules exist: empty crowd", id, totaldraw,
+                duplicate);
+  return Attendance{};
 }
 
 }  // namespace tuvex

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "data/Attendance.h"
 #include "data/BaseCard.h"
 #include "platform/XmlObjectReader.h"
 
@@ -56,10 +58,29 @@ class VenueBaseCard : public BaseCard {
   int32_t currentProgress = 0;
   VenueSize currentSize = VenueSize::Small;
 
+  // The store flag that the promo-code screen sets once the rent-discount code is redeemed.
+  static constexpr std::string_view kRentDiscountKey = "UsedInternalCheatFROSTPINE";
+
   VenueBaseCard() { cardType = CardType::VENUE; }
 
   // The seats of the given size.
   int32_t CapacityOf(VenueSize venueSize) const;
+
+  // Good shows needed before the venue can grow.
+  int32_t GoalProgress() const { return 5; }
+  // The region's display name.
+  std::string RegionString() const;
+  // Grows the venue one size (a venue at Max keeps its size) and resets its progress; the rent
+  // follows the new capacity, less the promo-code discount when that was redeemed.
+  void Upgrade();
+  // The crowd of a show here; the crowd rules fill it in.
+  Attendance GetAttendanceResults(int32_t totaldraw, bool duplicate) const;
+
+  static std::string_view RegionString(Region region);
+  // Whether the player has redeemed the rent-discount code.
+  static bool IsRentDiscountRedeemed();
+  // A rent less 10 %, rounded up to whole cash as the game has always computed it (single precision).
+  static int32_t DiscountedRent(int32_t rent);
 
   void ReadFields(platform::XmlRecord& record);
 };

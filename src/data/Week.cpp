@@ -1,12 +1,12 @@
 #include "data/Week.h"
 
-#include "data/PlayerControllerShowSeam.h"
+#include "data/IPlayerController.h"
 #include "data/ShowTemplates.h"
 #include "platform/Log.h"
 
 namespace tuvex {
 
-int32_t Week::ShowTypeID() const { return PlayerControllerShowSeam::GetCurrentShowType(); }
+int32_t Week::ShowTypeID() const { return IPlayerController::Instance().GetCurrentShowType(); }
 
 std::optional<Show> Week::GenerateShow() const {
   const ShowSO* source = ShowTemplates::Instance().Find(ShowTypeID(), number);
@@ -16,16 +16,16 @@ std::optional<Show> Week::GenerateShow() const {
 
 Show Week::GenerateHouseShow() const {
   Show show = ShowTemplates::Instance().houseShow.Clone(number);
-  show.id = PlayerControllerShowSeam::Month() + PlayerControllerShowSeam::Year() * 12;
+  show.id = IPlayerController::Instance().Month() + IPlayerController::Instance().Year() * 12;
   return show;
 }
 
 std::shared_ptr<Show> Week::GetShow() const {
   if (number == HOUSE_SHOW) {
-    if (auto current = PlayerControllerShowSeam::CurrentHouseShow()) return current;
+    if (auto current = IPlayerController::Instance().CurrentHouseShow()) return current;
     return std::make_shared<Show>(GenerateHouseShow());
   }
-  const ShowList& shows = PlayerControllerShowSeam::MyShows();
+  const ShowList& shows = IPlayerController::Instance().MyShows();
   if (showID >= 0 && static_cast<std::size_t>(showID) < shows.size()) return shows[static_cast<std::size_t>(showID)];
   if (ShowTypeID() == -1) return nullptr;
   auto generated = GenerateShow();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/DataLoader.h"
-#include "data/PlayerControllerSeam.h"
+#include "data/IPlayerController.h"
 #include "data/UIControllerSeam.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
@@ -45,13 +45,13 @@ const WrestlerBaseCard* WrestlerBaseCard::VersionCard(int32_t index) const {
 
 bool WrestlerBaseCard::IsAOwned() const {
   const auto* list = VersionList(characterNumber);
-  return list != nullptr && !list->empty() && PlayerControllerSeam::IsOwned(list->front());
+  return list != nullptr && !list->empty() && IPlayerController::Instance().IsOwned(list->front());
 }
 
 bool WrestlerBaseCard::IsABCDOwned() const {
   const auto* list = VersionList(characterNumber);
   if (list == nullptr || list->size() != 4) return false;
-  return std::all_of(list->begin(), list->end(), [](int32_t cardId) { return PlayerControllerSeam::IsOwned(cardId); });
+  return std::all_of(list->begin(), list->end(), [](int32_t cardId) { return IPlayerController::Instance().IsOwned(cardId); });
 }
 
 int32_t WrestlerBaseCard::Push() const {
@@ -62,12 +62,12 @@ int32_t WrestlerBaseCard::Push() const {
 int32_t WrestlerBaseCard::BonusSkill() const {
   if (UIControllerSeam::IsCurrentOtherFed()) return 0;
   // A wrestler without an upgrade record has no upgrade: level 0.
-  return PlayerControllerSeam::FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0);
+  return IPlayerController::Instance().FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0);
 }
 
 int32_t WrestlerBaseCard::BonusPush() const {
   if (UIControllerSeam::IsCurrentOtherFed()) return 0;
-  return PlayerControllerSeam::FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0) * 2;
+  return IPlayerController::Instance().FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0) * 2;
 }
 
 int32_t WrestlerBaseCard::GrowByChance(bool isA, bool neverPromoted, float threshold, int32_t current, int32_t cap,
@@ -110,14 +110,14 @@ bool WrestlerBaseCard::IsMaxed() const {
          maxCharacterStatus != Status::Legendary && currentCharacterStatus == maxCharacterStatus;
 }
 
-bool WrestlerBaseCard::Hardcore() const { return hardcore && !PlayerControllerSeam::IsHardcoreSwitched(id); }
+bool WrestlerBaseCard::Hardcore() const { return hardcore && !IPlayerController::Instance().IsHardcoreSwitched(id); }
 
 bool WrestlerBaseCard::IsHaveMerch() const {
   const auto* list = VersionList(characterNumber);
   if (list == nullptr || list->empty()) return false;
   const int32_t versionA = list->front();
   for (const auto& [cardId, flavor] : DataLoader::Instance().flavors) {
-    if (flavor->unlockRequirements.MaxOut == versionA) return PlayerControllerSeam::IsOwned(cardId);
+    if (flavor->unlockRequirements.MaxOut == versionA) return IPlayerController::Instance().IsOwned(cardId);
   }
   return false;
 }
@@ -225,7 +225,7 @@ bool WrestlerBaseCard::IsActiveNow() const {
 }
 
 bool WrestlerBaseCard::IsActive() const {
-  return !PlayerControllerSeam::IsInOtherFed(characterNumber) && !PlayerControllerSeam::IsInOtherDraft(characterNumber);
+  return !IPlayerController::Instance().IsInOtherFed(characterNumber) && !IPlayerController::Instance().IsInOtherDraft(characterNumber);
 }
 
 void WrestlerBaseCard::ReadStats(platform::XmlRecord& record, Stats& out) {

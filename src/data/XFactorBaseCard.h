@@ -3,7 +3,9 @@
 // rolled before the match is rated, with its effects when it passes and when it fails.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/BaseCard.h"
 #include "data/WrestlerBaseCard.h"
@@ -48,7 +50,23 @@ class XFactorBaseCard : public BaseCard {
   std::string FrontImage() const override { return "XFactor/" + stringID; }
   std::string HeadshotImage() const override { return "XFactor/" + stringID + "_headbig"; }
 
+  // Rolls a match X-factor: pass, then (only after a pass) backfire. Sets isPass and isBackfire.
+  void RollDice();
+  // Rolls a side X-factor for the side's wrestlers: a listed character makes it pass whatever the
+  // first draw said, but the backfire draw still follows.
+  void RollDice(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team);
+
+  // Moves two side strengths by the rolled outcome's push: `own` is the side that played the
+  // card. A failed card costs its own side, a backfire helps the other side.
+  void ApplyPush(int32_t& own, int32_t& other) const;
+  // The rolled outcome's change of a match score: eight points per star.
+  float RatingTerm() const;
+
   void ReadFields(platform::XmlRecord& record);
+
+ private:
+  // The backfire draw of a card that passed, and the achievements it counts towards.
+  void RollBackfire();
 };
 
 }  // namespace tuvex

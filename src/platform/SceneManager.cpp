@@ -70,13 +70,21 @@ void SceneManager::ProcessRequests() {
   requests_ = std::move(later);
   for (auto& request : ready) {
     switch (request.kind) {
-      case Request::Kind::REPLACE:
+      case Request::Kind::REPLACE: {
+        // The other scenes that go with everything else are announced as unloaded, as an
+        // additive unload would, so their listeners can let go of them.
+        std::vector<int> dropped;
+        for (const auto& [index, scene] : scenes_) {
+          if (scene->loaded_ && index != request.index) dropped.push_back(index);
+        }
         DestroyAll();
         for (auto& [index, scene] : scenes_) scene->loaded_ = false;
+        for (int index : dropped) SceneUnloaded.Invoke(index);
         Build(request.index);
         request.operation->MarkDone();
         SceneLoaded.Invoke(request.index);
         break;
+      }
       case Request::Kind::ADD:
         if (Scene* scene = GetScene(request.index); scene && scene->loaded_) {
           LogWarning("scene {} is already loaded", request.index);

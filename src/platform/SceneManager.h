@@ -1,7 +1,8 @@
 #pragma once
 // Loads and unloads the registered scenes at the frame loop's scene step: LoadScene(0) replaces
-// everything (every object of every scene is destroyed, then scene 0 is rebuilt), additive loads
-// and unloads complete in a later frame and fire SceneLoaded / SceneUnloaded.
+// everything (every object of every scene is destroyed, the other scenes fire SceneUnloaded, then
+// scene 0 is rebuilt), additive loads and unloads complete in a later frame and fire
+// SceneLoaded / SceneUnloaded.
 #include <functional>
 #include <map>
 #include <memory>

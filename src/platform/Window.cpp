@@ -85,6 +85,10 @@ void Window::PollEvents(Engine& engine) {
 void Window::Present() {
   SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   SDL_RenderClear(renderer_);
+  if (draw_) {
+    auto draw = draw_;
+    ErrorBoundary::Run("window draw", nullptr, [&] { draw(renderer_); });
+  }
   SDL_RenderPresent(renderer_);
 }
 

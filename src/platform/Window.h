@@ -33,6 +33,8 @@ class Window {
   SDL_Window* Handle() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   void SetClearColor(SDL_Color color) { clearColor_ = color; }
+  // Draws the frame between the clear and the present (the UI runtime's renderer); none clears only.
+  void SetDrawCallback(std::function<void(SDL_Renderer*)> draw) { draw_ = std::move(draw); }
 
  private:
   Window() = default;
@@ -48,6 +50,7 @@ class Window {
   };
   std::vector<Listener> listeners_;
   int nextListener_ = 1;
+  std::function<void(SDL_Renderer*)> draw_;
 };
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/DataLoader.h"
-#include "data/PlayerControllerSeam.h"
+#include "data/IPlayerController.h"
 #include "data/UIControllerSeam.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -49,12 +49,22 @@ class ScriptedRandom : public platform::RandomSource {
 };
 
 // What the player "owns" and which rival questions hold, as the player state would answer.
-struct FakePlayer {
+struct FakePlayer : tuvex::IPlayerController {
   std::set<int32_t> owned;
   std::set<int32_t> otherFed;
   std::set<int32_t> otherDraft;
   std::set<int32_t> hardcoreSwitch;
   std::map<std::string, int32_t, std::less<>> finisherLevels;
+
+  bool IsOwned(int32_t id) const override { return owned.count(id) != 0; }
+  bool IsInOtherFed(int32_t n) const override { return otherFed.count(n) != 0; }
+  bool IsInOtherDraft(int32_t n) const override { return otherDraft.count(n) != 0; }
+  bool IsHardcoreSwitched(int32_t id) const override { return hardcoreSwitch.count(id) != 0; }
+  std::optional<int32_t> FinisherLevel(std::string_view key) const override {
+    const auto it = finisherLevels.find(key);
+    if (it == finisherLevels.end()) return std::nullopt;
+    return it->second;
+  }
 };
 
 struct FakeScreens {
@@ -79,23 +89,13 @@ class CatalogueTest : public ::testing::Test {
       if (it == files.end()) return std::nullopt;
       return it->second;
     });
-    tuvex::PlayerControllerSeam::Answers answers;
-    answers.IsOwned = [this](int32_t id) { return player.owned.count(id) != 0; };
-    answers.IsInOtherFed = [this](int32_t n) { return player.otherFed.count(n) != 0; };
-    answers.IsInOtherDraft = [this](int32_t n) { return player.otherDraft.count(n) != 0; };
-    answers.IsHardcoreSwitched = [this](int32_t id) { return player.hardcoreSwitch.count(id) != 0; };
-    answers.FinisherLevel = [this](std::string_view key) -> std::optional<int32_t> {
-      const auto it = player.finisherLevels.find(key);
-      if (it == player.finisherLevels.end()) return std::nullopt;
-      return it->second;
-    };
-    tuvex::PlayerControllerSeam::Register(std::move(answers));
+    tuvex::IPlayerController::Register(&player);
     tuvex::UIControllerSeam::Register([this] { return screens.otherFed; }, [this] { return screens.previousMic; });
   }
 
   void TearDown() override {
     platform::SetRandomSource(nullptr);
-    tuvex::PlayerControllerSeam::Unregister();
+    tuvex::IPlayerController::Register(nullptr);
     tuvex::UIControllerSeam::Unregister();
     tuvex::DataLoader::SetCatalogueSource(nullptr);
     tuvex::DataLoader::Instance() = tuvex::DataLoader{};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/PlayerControllerShowSeam.h"
+#include "data/IPlayerController.h"
 #include "data/Show.h"
 #include "data/UIControllerSeam.h"
 #include "data/UIShowSetupSeam.h"
@@ -14,7 +14,7 @@
 
 namespace tuvex::test {
 
-struct FakePlayer {
+struct FakePlayer : IPlayerController {
   int32_t year = 0;
   int32_t month = 0;
   int32_t showType = -1;
@@ -22,40 +22,40 @@ struct FakePlayer {
   std::shared_ptr<Show> currentHouseShow;
   Segment::TitleMatchType champOne = Segment::TitleMatchType::NONE;
   Segment::TitleMatchType champTwo = Segment::TitleMatchType::NONE;
-  GameMode gameMode = GameMode::PROGRAMM;
-  std::vector<PlayerControllerShowSeam::ChampionSlots> champions;
+  tuvex::GameMode gameMode = tuvex::GameMode::PROGRAMM;
+  std::vector<ChampionSlots> champions;
   std::vector<std::shared_ptr<BaseCard>> collection;
   std::string secondFedKey;
   bool otherFed = false;
   std::optional<Week> bookedWeek;
 
   FakePlayer() {
-    PlayerControllerShowSeam::Answers answers;
-    answers.Year = [this] { return year; };
-    answers.Month = [this] { return month; };
-    answers.GetCurrentShowType = [this] { return showType; };
-    answers.MyShows = [this] { return &myShows; };
-    answers.CurrentHouseShow = [this] { return currentHouseShow; };
-    answers.ChampOneType = [this] { return champOne; };
-    answers.ChampTwoType = [this] { return champTwo; };
-    answers.GameMode = [this] { return gameMode; };
-    answers.Champions = [this] { return champions; };
-    answers.GetCard = [this](int32_t id) -> std::shared_ptr<BaseCard> {
-      for (const auto& card : collection)
-        if (card->id == id) return card;
-      return nullptr;
-    };
-    answers.SecondFedKey = [this] { return secondFedKey; };
-    PlayerControllerShowSeam::Register(std::move(answers));
+    IPlayerController::Register(this);
     UIControllerSeam::Register([this] { return otherFed; }, [] { return false; });
     UIShowSetupSeam::Register([this] { return bookedWeek; });
   }
 
   ~FakePlayer() {
-    PlayerControllerShowSeam::Unregister();
+    IPlayerController::Register(nullptr);
     UIControllerSeam::Unregister();
     UIShowSetupSeam::Unregister();
   }
+
+  int32_t Year() const override { return year; }
+  int32_t Month() const override { return month; }
+  int32_t GetCurrentShowType() const override { return showType; }
+  const ShowList& MyShows() const override { return myShows; }
+  std::shared_ptr<Show> CurrentHouseShow() const override { return currentHouseShow; }
+  Segment::TitleMatchType ChampOneType() const override { return champOne; }
+  Segment::TitleMatchType ChampTwoType() const override { return champTwo; }
+  tuvex::GameMode GameMode() const override { return gameMode; }
+  std::vector<ChampionSlots> Champions() const override { return champions; }
+  std::shared_ptr<BaseCard> GetCard(int32_t id) const override {
+    for (const auto& card : collection)
+      if (card->id == id) return card;
+    return nullptr;
+  }
+  std::string SecondFedKey() const override { return secondFedKey; }
 
   FakePlayer(const FakePlayer&) = delete;
   FakePlayer& operator=(const FakePlayer&) = delete;

@@ -1,0 +1,173 @@
+// A late-game save: 1,000 owned cards, ten years of finished weekly shows for both brands, house
+// shows, awards and stables. Measures Init (the whole fixed load order) and a full save of it.
+#include <benchmark/benchmark.h>
+
+#include "data/DataLoader.h"
+#include "data/Helper.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "player/PlayerController.h"
+#include "player/ShowListText.h"
+
+namespace {
+
+using tuvex::PlayerController;
+using tuvex::Show;
+
+constexpr int YEARS = 10;
+
+void Prepare() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  platform::SeedRandom(7);
+  std::string key, iv;
+  tuvex::Helper::GenerateKeyIV(key, iv);
+  platform::Settings::Override("cipher.key", key);
+  platform::Settings::Override("cipher.iv", iv);
+  tuvex::Helper::ReloadCipherSettings();
+  platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
+  tuvex::DataLoader::Instance().LoadCatalogue();
+}
+
+std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wrestlers) {
+  auto show = std::make_shared<Show>();
+  show->id = index;
+  show->showFinished = true;
+  show->venueCard = 288;
+  show->showRating = static_cast<float>(index % 40);
+  show->showEarnings = 10000 + index;
+  for (int s = 0; s < 7; ++s) {
+    tuvex::Segment segment;
+    segment.id = s;
+    for (int c = 0; c < 6; ++c)
+      segment.cardIDs.push_back(wrestlers[static_cast<std::size_t>((index * 7 + s * 6 + c) % wrestlers.size())]);
+    segment.team1IDs = {segment.cardIDs[2]};
+    segment.team2IDs = {segment.cardIDs[3]};
+    segment.winnerIDs = {segment.cardIDs[2]};
+    segment.segmentRating = 3.5f;
+    show->segments.push_back(std::move(segment));
+  }
+  return show;
+}
+
+// The stand-in catalogue is smaller than a late game's collection: more wrestler cards are
+// printed as copies of the real ones under new ids, so every owned card has its catalogue entry.
+void GrowCatalogue(std::size_t wanted) {
+  tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
+  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> originals;
+  for (const auto& [id, card] : catalogue.wrestlers) originals.push_back(card);
+  for (int32_t id = 50000; catalogue.wrestlers.size() < wanted && !originals.empty(); ++id) {
+    auto copy = std::make_shared<tuvex::WrestlerBaseCard>(*originals[static_cast<std::size_t>(id) % originals.size()]);
+    copy->id = id;
+    catalogue.wrestlers.Add(id, copy);
+  }
+}
+
+// Fills the player state as ten years of play leave it and writes it to the store.
+void BuildLateGame(PlayerController& p) {
+  GrowCatalogue(1000);
+  const tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
+  std::vector<std::shared_ptr<tuvex::BaseCard>> everything;
+  for (const auto& [id, card] : catalogue.wrestlers) everything.push_back(card);
+  for (const auto& [id, card] : catalogue.flavors) everything.push_back(card);
+  for (const auto& [id, card] : catalogue.matches) everything.push_back(card);
+  for (const auto& [id, card] : catalogue.micSpots) everything.push_back(card);
+  for (const auto& [id, card] : catalogue.skits) everything.push_back(card);
+  for (const auto& [id, card] : catalogue.venues) everything.push_back(card);
+  for (const auto& [id, card] : catalogue.xfactors) everything.push_back(card);
+  std::vector<int32_t> wrestlers;
+  for (const auto& card : everything) {
+    if (p.MyCards().size() >= 1000) break;
+    p.AddCard(card, true);
+    if (card->cardType == tuvex::CardType::WRESTLER) wrestlers.push_back(card->id);
+  }
+  for (int i = 0; i < YEARS * tuvex::Calendar::SHOWS_PER_YEAR; ++i) {
+    p.MyShows().push_back(FinishedShow(i, wrestlers));
+    p.MyAutofill().push_back(i % 5 == 0 ? 1 : 0);
+  }
+  for (int m = 0; m < YEARS * 12; ++m) {
+    auto house = FinishedShow(m, wrestlers);
+    house->id = m;
+    p.HouseShows().push_back(house);
+  }
+  for (int y = 0; y < YEARS; ++y) {
+    p.SetYear(y);
+    p.SetAwards({wrestlers[static_cast<std::size_t>(y)], wrestlers[static_cast<std::size_t>(y + 1)]});
+  }
+  for (int i = 0; i < 200; ++i) p.AddFavorite(wrestlers[static_cast<std::size_t>(i)]);
+}
+
+void SaveEverything(PlayerController& p) {
+  p.SaveMyCards();
+  p.SaveMyFinishers();
+  p.SaveMyAutofill();
+  p.SaveMyStables();
+  p.SaveDebutBonus();
+  p.SaveMyHardcore();
+  p.SaveMySkins();
+  for (const char* brand : {"", "SECOND"}) {
+    p.SetSecondFedKey(brand);
+    p.SaveMyCalendar();
+    p.SaveMyShows();
+    p.SaveHouseShows();
+    p.SaveMyAwards();
+  }
+  p.SetSecondFedKey("");
+}
+
+void PrepareLateGameStore() {
+  static bool built = false;
+  Prepare();
+  if (built) return;
+  built = true;
+  PlayerController p;
+  p.Start();
+  p.Init();
+  BuildLateGame(p);
+  SaveEverything(p);
+}
+
+void BM_InitLateGame(benchmark::State& state) {
+  PrepareLateGameStore();
+  for (auto _ : state) {
+    PlayerController p;
+    p.Start();
+    p.Init();
+    if (p.MyCards().size() < 1000 || p.MyShows().size() != YEARS * 48u) {
+      state.SkipWithError(("save not loaded: " + std::to_string(p.MyCards().size()) + " cards, " + std::to_string(p.MyShows().size()) + " shows").c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(p.MyCards().data());
+  }
+}
+BENCHMARK(BM_InitLateGame)->Unit(benchmark::kMillisecond);
+
+void BM_FullSaveLateGame(benchmark::State& state) {
+  PrepareLateGameStore();
+  PlayerController p;
+  p.Start();
+  p.Init();
+  for (auto _ : state) SaveEverything(p);
+}
+BENCHMARK(BM_FullSaveLateGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The largest single value of the save: one brand's ten years of weekly shows.
+void BM_ShowListTextLateGame(benchmark::State& state) {
+  PrepareLateGameStore();
+  const std::string text = platform::KeyValueStore::Instance().GetString("MyVantorShows");
+  const bool encode = state.range(0) == 1;
+  const auto shows = tuvex::ShowListText::Decode(text);
+  for (auto _ : state) {
+    if (encode) benchmark::DoNotOptimize(tuvex::ShowListText::Encode(*shows));
+    else benchmark::DoNotOptimize(tuvex::ShowListText::Decode(text));
+  }
+}
+BENCHMARK(BM_ShowListTextLateGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

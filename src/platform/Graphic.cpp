@@ -1,0 +1,26 @@
+#include "platform/Graphic.h"
+
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
+#include "platform/RectTransformUtility.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
+
+void Graphic::PopulateMesh(Mesh& mesh) const {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt) return;
+  mesh.SetTexture(Texture::White());
+  mesh.AddQuad(rt->GetRect(), Rect(0, 0, 1, 1), color_);
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 screen) const {
+  const RectTransform* rt = GetRectTransform();
+  auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen);
+  return local && rt->GetRect().Contains(*local) && IsRaycastLocationValid(*local);
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// The base of everything drawn on a canvas (images, labels, raw images): a colour, a material,
+// whether taps stop on it, whether masks clip it. A derived widget describes its look in
+// PopulateMesh, in its rect's local space; the renderer calls it each drawn frame, applies the
+// canvas-group alpha and the mask clip, and hit-tests it for the event system.
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Mesh.h"
+
+namespace platform {
+
+class Canvas;
+class RectTransform;
+
+enum class MaterialKind {
+  DEFAULT,
+  // Drawn in shades of grey (locked items, disabled cards).
+  GRAYSCALE,
+};
+
+class Graphic : public Component {
+ public:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+
+  const Color& GetColor() const { return color_; }
+  virtual void SetColor(const Color& color) { color_ = color; }
+  float Alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+
+  MaterialKind Material() const { return material_; }
+  void SetMaterial(MaterialKind material) { material_ = material; }
+
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  bool Maskable() const { return maskable_; }
+  void SetMaskable(bool on) { maskable_ = on; }
+
+  RectTransform* GetRectTransform() const;
+  Canvas* GetCanvas() const;
+
+  // Fills mesh with this graphic's triangles in local space; the base draws its rect in its
+  // colour.
+  virtual void PopulateMesh(Mesh& mesh) const;
+  // Whether a tap at this local point (inside the rect) lands on the graphic; the base says yes.
+  virtual bool IsRaycastLocationValid(Vector2 localPoint) const { return true; }
+
+  // Whether a screen pixel falls inside its rect (and so may hit it), through its canvas.
+  bool ContainsScreenPoint(Vector2 screen) const;
+
+  std::string TypeName() const override { return "Graphic"; }
+
+ protected:
+  Color color_ = Color::White();
+  MaterialKind material_ = MaterialKind::DEFAULT;
+  bool raycastTarget_ = true;
+  bool maskable_ = true;
+};
+
+}  // namespace platform

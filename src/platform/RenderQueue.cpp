@@ -1,0 +1,210 @@
+#include "platform/RenderQueue.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/Graphic.h"
+#include "platform/RectMask2D.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Texture.h"
+
+namespace platform {
+namespace {
+
+const Color kBackground = Color::FromHex(0x0D1020);
+
+struct Affine {
+  Vector2 origin, x, y;
+  Vector2 Apply(Vector2 p) const { return origin + x * p.x + y * p.y; }
+};
+
+// Local units of a transform to screen pixels (origin bottom-left), through map (world to
+// screen). Exact for the orthographic views the game uses.
+template <class Map>
+Affine ScreenAffine(const Transform& t, Map map) {
+  const Vector3 o = t.TransformPoint({0, 0, 0});
+  const Vector3 x = t.TransformPoint({1, 0, 0});
+  const Vector3 y = t.TransformPoint({0, 1, 0});
+  const Vector2 so = map(o);
+  return {so, map(x) - so, map(y) - so};
+}
+
+void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, float alpha, const std::optional<Rect>& clip,
+          MaterialKind material, int width, int height) {
+  const float h = static_cast<float>(height);
+  std::optional<Rect> sdlClip;
+  if (clip) {
+    sdlClip = Rect(clip->x, h - clip->YMax(), clip->width, clip->height);
+    if (sdlClip->width <= 0 || sdlClip->height <= 0) return;
+  }
+  for (const MeshBatch& batch : mesh.Batches()) {
+    if (batch.indices.empty()) continue;
+    // Cheap cull: batches wholly off the screen or outside their clip draw nothing.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    std::vector<DrawVertex> out;
+    out.reserve(batch.vertices.size());
+    for (const UIVertex& v : batch.vertices) {
+      const Vector2 s = affine.Apply(v.position);
+      DrawVertex d{s.x, h - s.y, v.color, v.uv.x, v.uv.y};
+      d.color.a *= alpha;
+      x0 = std::min(x0, d.x);
+      y0 = std::min(y0, d.y);
+      x1 = std::max(x1, d.x);
+      y1 = std::max(y1, d.y);
+      out.push_back(d);
+    }
+    const Rect bounds = Rect::MinMax(x0, y0, x1, y1);
+    const Rect screen(0, 0, static_cast<float>(width), h);
+    if (!bounds.Overlaps(screen) && !(bounds.width == 0 || bounds.height == 0)) continue;
+    if (sdlClip && !bounds.Overlaps(*sdlClip)) continue;
+    DrawCommand& cmd = list.Begin(batch.texture ? batch.texture : Texture::White(), sdlClip, material);
+    const int base = static_cast<int>(cmd.vertices.size());
+    cmd.vertices.insert(cmd.vertices.end(), out.begin(), out.end());
+    for (int i : batch.indices) {
+      if (i >= 0 && i < static_cast<int>(out.size())) cmd.indices.push_back(base + i);
+    }
+    // A bad index from a widget would shift every triangle after it: drop the stray ones.
+    cmd.indices.resize(cmd.indices.size() - cmd.indices.size() % 3);
+  }
+}
+
+}  // namespace
+
+RenderQueue RenderQueue::Collect(Engine& engine) {
+  RenderQueue q;
+  int sequence = 0;
+  std::vector<Unit*> canvasUnits, spriteUnits;
+  auto walk = [&](auto& self, GameObject* g, Unit* current) -> void {
+    if (!g || !g->ActiveInHierarchy()) return;
+    Canvas* canvas = g->GetComponent<Canvas>();
+    if (canvas && canvas->IsEnabled() && (!current || canvas->OverrideSorting() || canvas->IsRootCanvas())) {
+      auto unit = std::make_unique<Unit>();
+      unit->canvas = canvas;
+      unit->order = canvas->SortingOrder();
+      unit->layer = SpriteRenderer::SortingLayerIndex(canvas->SortingLayer());
+      unit->sequence = sequence++;
+      current = unit.get();
+      canvasUnits.push_back(current);
+      q.units_.push_back(std::move(unit));
+    }
+    if (current) {
+      for (Graphic* graphic : g->GetComponents<Graphic>()) {
+        if (graphic->IsEnabled()) current->graphics.push_back(graphic);
+      }
+    }
+    for (SpriteRenderer* sr : g->GetComponents<SpriteRenderer>()) {
+      if (!sr->IsEnabled()) continue;
+      auto unit = std::make_unique<Unit>();
+      unit->sprite = sr;
+      unit->order = sr->SortingOrder();
+      unit->layer = SpriteRenderer::SortingLayerIndex(sr->SortingLayer());
+      unit->sequence = sequence++;
+      spriteUnits.push_back(unit.get());
+      q.units_.push_back(std::move(unit));
+    }
+    const int n = g->ChildCount();
+    for (int i = 0; i < n; ++i) self(self, g->GetChild(i), current);
+  };
+  for (Scene* scene : engine.Scenes().LoadedScenes()) {
+    for (GameObject* root : scene->Roots()) walk(walk, root, nullptr);
+  }
+
+  std::vector<Camera*> cameras;
+  for (Camera* c : engine.FindObjectsOfType<Camera>()) {
+    if (c->IsEnabled()) cameras.push_back(c);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+  if (cameras.empty()) q.views_.push_back(View{});
+  for (Camera* c : cameras) q.views_.push_back(View{c, {}});
+
+  auto viewFor = [&](Camera* camera) -> View& {
+    for (View& v : q.views_) {
+      if (v.camera == camera) return v;
+    }
+    return q.views_.front();
+  };
+  for (Unit* u : canvasUnits) {
+    const Canvas* root = u->canvas->RootCanvas();
+    if (root->GetRenderMode() == Canvas::RenderMode::SCREEN_SPACE_OVERLAY) {
+      q.overlay_.push_back(u);
+    } else {
+      viewFor(u->canvas->EventCamera()).world.push_back(u);
+    }
+  }
+  for (View& v : q.views_) {
+    for (Unit* u : spriteUnits) v.world.push_back(u);
+    std::stable_sort(v.world.begin(), v.world.end(), [](const Unit* a, const Unit* b) {
+      if (a->layer != b->layer) return a->layer < b->layer;
+      if (a->order != b->order) return a->order < b->order;
+      return a->sequence < b->sequence;
+    });
+  }
+  std::stable_sort(q.overlay_.begin(), q.overlay_.end(), [](const Unit* a, const Unit* b) {
+    if (a->order != b->order) return a->order < b->order;
+    return a->sequence < b->sequence;
+  });
+  return q;
+}
+
+std::vector<Graphic*> RenderQueue::Raycast(Vector2 screen) const {
+  std::vector<Graphic*> hits;
+  auto test = [&](const Unit* u) {
+    if (!u->canvas) return;
+    for (auto it = u->graphics.rbegin(); it != u->graphics.rend(); ++it) {
+      Graphic* g = *it;
+      if (!g->IsAlive() || !g->RaycastTarget() || !g->IsActiveAndEnabled()) continue;
+      const GameObject* object = g->GetGameObject();
+      if (!CanvasGroup::BlocksRaycastsFor(object)) continue;
+      if (auto clip = RectMask2D::ClipFor(object); clip && !clip->Contains(screen)) continue;
+      if (g->ContainsScreenPoint(screen)) hits.push_back(g);
+    }
+  };
+  for (auto it = overlay_.rbegin(); it != overlay_.rend(); ++it) test(*it);
+  for (auto v = views_.rbegin(); v != views_.rend(); ++v) {
+    for (auto it = v->world.rbegin(); it != v->world.rend(); ++it) test(*it);
+  }
+  return hits;
+}
+
+void RenderQueue::Build(DrawList& list, int width, int height) const {
+  Mesh mesh;
+  const Camera* first = views_.empty() ? nullptr : views_.front().camera;
+  list.AddClear(first && first->ClearsBackground() ? first->BackgroundColor() : kBackground);
+  auto emitUnit = [&](const Unit* u, const Camera* camera) {
+    auto toScreen = [&](Vector3 w) { return camera ? camera->WorldToScreen(w).XY() : w.XY(); };
+    if (u->sprite) {
+      const Transform* t = Transform::Of(u->sprite->GetGameObject());
+      if (!t) return;
+      mesh.Clear();
+      u->sprite->PopulateMesh(mesh);
+      Emit(list, mesh, ScreenAffine(*t, toScreen), 1, std::nullopt, u->sprite->Material(), width, height);
+      return;
+    }
+    for (Graphic* g : u->graphics) {
+      const RectTransform* rt = g->GetRectTransform();
+      if (!rt || !g->IsAlive()) continue;
+      const GameObject* object = g->GetGameObject();
+      const float alpha = CanvasGroup::AlphaFor(object);
+      if (alpha <= 0) continue;
+      mesh.Clear();
+      g->PopulateMesh(mesh);
+      if (mesh.Empty()) continue;
+      const std::optional<Rect> clip = g->Maskable() ? RectMask2D::ClipFor(object) : std::nullopt;
+      const Canvas* canvas = u->canvas;
+      auto canvasToScreen = [&](Vector3 w) { return canvas->WorldToScreen(w); };
+      Emit(list, mesh, ScreenAffine(*rt, canvasToScreen), alpha, clip, g->Material(), width, height);
+    }
+  };
+  for (const View& v : views_) {
+    // Later cameras draw over the earlier ones without clearing.
+    for (const Unit* u : v.world) emitUnit(u, v.camera);
+  }
+  for (const Unit* u : overlay_) emitUnit(u, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// Pixels the renderer can draw: a decoded or generated RGBA image with an id that each back-end
+// uses to keep its own GPU or software copy. A texture never changes after it is made: a new
+// picture (a re-rendered label) is a new texture.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace platform {
+
+class Image;
+
+class Texture {
+ public:
+  // Null for a null image.
+  static std::shared_ptr<const Texture> FromImage(std::shared_ptr<const Image> image, std::string name = {});
+  // Takes ownership of an SDL surface (any format; converted to RGBA32).
+  static std::shared_ptr<const Texture> FromSurface(SDL_Surface* surface, std::string name = {});
+  // A 1x1 white pixel: solid colour quads.
+  static const std::shared_ptr<const Texture>& White();
+
+  int Width() const;
+  int Height() const;
+  uint64_t Id() const { return id_; }
+  const std::string& Name() const { return name_; }
+  const std::shared_ptr<const Image>& GetImage() const { return image_; }
+  SDL_Surface* Surface() const;
+  // The pixel at (x, y) from the top-left, RGBA bytes packed as 0xRRGGBBAA; 0 outside.
+  uint32_t PixelAt(int x, int y) const;
+
+  Texture(std::shared_ptr<const Image> image, std::string name);
+
+ private:
+  std::shared_ptr<const Image> image_;
+  std::string name_;
+  uint64_t id_ = 0;
+};
+
+}  // namespace platform

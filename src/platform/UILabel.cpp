@@ -1,0 +1,280 @@
+#include "platform/UILabel.h"
+
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Image.h"
+#include "platform/Mesh.h"
+#include "platform/RectTransform.h"
+#include "platform/RectTransformUtility.h"
+#include "platform/RichTextParser.h"
+#include "platform/TextBaker.h"
+#include "platform/Texture.h"
+#include "platform/UIInputField.h"
+
+namespace platform {
+
+void UILabel::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  parsedValid_ = false;
+  Dirty();
+}
+
+void UILabel::SetSettings(const TextSettings& settings) {
+  const bool rich = settings.richText != settings_.richText;
+  settings_ = settings;
+  settings_.color = HtmlColor::FromFractions(color_.r, color_.g, color_.b, 1);
+  if (rich) parsedValid_ = false;
+  Dirty();
+}
+
+void UILabel::Dirty() {
+  layoutValid_ = false;
+  bakeValid_ = false;
+  preferredWidthCache_ = -1;
+  preferredHeightWidth_ = -1;
+}
+
+void UILabel::SetFont(std::string face) {
+  settings_.font = std::move(face);
+  Dirty();
+}
+void UILabel::SetFontSize(float size) {
+  settings_.fontSize = std::max(0.0f, size);
+  Dirty();
+}
+void UILabel::SetBold(bool on) {
+  settings_.bold = on;
+  Dirty();
+}
+void UILabel::SetItalic(bool on) {
+  settings_.italic = on;
+  Dirty();
+}
+void UILabel::SetUnderline(bool on) {
+  settings_.underline = on;
+  Dirty();
+}
+void UILabel::SetUpperCase(bool on) {
+  settings_.upperCase = on;
+  Dirty();
+}
+void UILabel::SetWrap(bool on) {
+  settings_.wrap = on;
+  Dirty();
+}
+void UILabel::SetRichText(bool on) {
+  if (settings_.richText == on) return;
+  settings_.richText = on;
+  parsedValid_ = false;
+  Dirty();
+}
+void UILabel::SetAlignment(TextAlignH h, TextAlignV v) {
+  settings_.alignH = h;
+  settings_.alignV = v;
+  Dirty();
+}
+void UILabel::SetAlignment(TextAnchor anchor) {
+  const int i = static_cast<int>(anchor);
+  SetAlignment(static_cast<TextAlignH>(i % 3), static_cast<TextAlignV>(i / 3));
+}
+void UILabel::SetCharacterSpacing(float units) {
+  settings_.characterSpacing = units;
+  Dirty();
+}
+void UILabel::SetLineSpacing(float units) {
+  settings_.lineSpacing = units;
+  Dirty();
+}
+void UILabel::SetOverflow(TextOverflow overflow) {
+  settings_.overflow = overflow;
+  Dirty();
+}
+void UILabel::SetMargins(float left, float top, float right, float bottom) {
+  settings_.marginLeft = left;
+  settings_.marginTop = top;
+  settings_.marginRight = right;
+  settings_.marginBottom = bottom;
+  Dirty();
+}
+void UILabel::SetAutoSize(bool on, float minSize, float maxSize) {
+  settings_.autoSize = on;
+  settings_.minSize = minSize;
+  settings_.maxSize = maxSize;
+  Dirty();
+}
+void UILabel::SetOutline(float width, HtmlColor color) {
+  settings_.outlineWidth = std::max(0.0f, width);
+  settings_.outlineColor = color;
+  Dirty();
+}
+
+void UILabel::SetColor(const Color& color) {
+  const HtmlColor rgb = HtmlColor::FromFractions(color.r, color.g, color.b, 1);
+  Graphic::SetColor(color);
+  // Alpha only tints the drawn picture; a new colour means new pixels.
+  if (!(rgb == settings_.color)) {
+    settings_.color = rgb;
+    Dirty();
+  }
+}
+
+const RichText& UILabel::Parsed() const {
+  if (!parsedValid_) {
+    parsed_ = RichTextParser::Parse(text_, settings_.richText);
+    parsedValid_ = true;
+  }
+  return parsed_;
+}
+
+float UILabel::PreferredWidth() const {
+  if (preferredWidthCache_ < 0) preferredWidthCache_ = TextLayout::PreferredWidth(Parsed(), settings_);
+  return preferredWidthCache_;
+}
+
+float UILabel::GetPreferredHeight(float atWidth) const {
+  if (preferredHeightWidth_ != atWidth || preferredHeightCache_ < 0) {
+    preferredHeightCache_ = TextLayout::PreferredHeight(Parsed(), settings_, atWidth);
+    preferredHeightWidth_ = atWidth;
+  }
+  return preferredHeightCache_;
+}
+
+float UILabel::PreferredHeight() const {
+  const RectTransform* rt = GetRectTransform();
+  return GetPreferredHeight(rt ? rt->GetRect().width : PreferredWidth());
+}
+
+void UILabel::EnsureLayout() const {
+  const RectTransform* rt = GetRectTransform();
+  const Rect rect = rt ? rt->GetRect() : Rect(0, 0, 0, 0);
+  if (layoutValid_ && rect.width == layoutWidth_ && rect.height == layoutHeight_) return;
+  layout_ = TextLayout::Layout(Parsed(), settings_, rect.width, rect.height);
+  layoutWidth_ = rect.width;
+  layoutHeight_ = rect.height;
+  layoutValid_ = true;
+  bakeValid_ = false;
+}
+
+const TextLayoutResult& UILabel::Layout() const {
+  EnsureLayout();
+  return layout_;
+}
+
+float UILabel::FontSizeUsed() const { return Layout().fontSize; }
+
+float UILabel::PixelScale() const {
+  const Canvas* canvas = GetCanvas();
+  const Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+  float scale = root ? root->ScaleFactor() : 1.0f;
+  if (root && root->GetRenderMode() == Canvas::RenderMode::WORLD_SPACE) scale = 1;
+  return std::clamp(scale, 0.25f, 4.0f);
+}
+
+void UILabel::PopulateMesh(Mesh& mesh) const {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt || text_.empty()) return;
+  EnsureLayout();
+  const float scale = PixelScale();
+  if (!bakeValid_ || scale != bakeScale_) {
+    const BakedText baked =
+        TextBaker::Bake(layout_, settings_, scale, settings_.overflow == TextOverflow::MASKED, layoutWidth_, layoutHeight_);
+    texture_ = baked.image ? Texture::FromImage(baked.image, "label") : nullptr;
+    bakeX_ = baked.x;
+    bakeY_ = baked.y;
+    bakeW_ = baked.width;
+    bakeH_ = baked.height;
+    bakeScale_ = scale;
+    bakeValid_ = true;
+    ++bakeCount_;
+  }
+  if (!texture_) return;
+  const Rect rect = rt->GetRect();
+  const float left = rect.x + bakeX_;
+  const float top = rect.YMax() - bakeY_;
+  mesh.SetTexture(texture_);
+  mesh.AddQuad(Rect(left, top - bakeH_, bakeW_, bakeH_), Rect(0, 0, 1, 1), Color(1, 1, 1, color_.a));
+}
+
+std::optional<std::string> UILabel::LinkAtLocal(Vector2 local) const {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt) return std::nullopt;
+  EnsureLayout();
+  const Rect rect = rt->GetRect();
+  return TextLayout::LinkAt(layout_, Parsed(), local.x - rect.x, rect.YMax() - local.y);
+}
+
+std::optional<std::string> UILabel::LinkAt(Vector2 screen) const {
+  const RectTransform* rt = GetRectTransform();
+  if (!rt) return std::nullopt;
+  auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen);
+  if (!local) return std::nullopt;
+  return LinkAtLocal(*local);
+}
+
+namespace {
+
+// What a script means by an object's text: its own label, an input field's text, else the
+// first label below it.
+std::optional<std::string> TextOf(const GameObject* object) {
+  if (!object) return std::nullopt;
+  if (const auto* label = object->GetComponent<UILabel>()) return label->Text();
+  if (const auto* field = object->GetComponent<UIInputField>()) return field->Text();
+  if (const auto* label = object->GetComponentInChildren<UILabel>(true)) return label->Text();
+  return std::nullopt;
+}
+
+std::optional<std::string> NeedsPathAndText(const HeadlessRunner::Command& c) {
+  if (c.args.size() < 2) return c.name + " takes PATH TEXT";
+  return std::nullopt;
+}
+
+}  // namespace
+
+void RegisterLabelCommands() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  using Command = HeadlessRunner::Command;
+  HeadlessRunner::RegisterCommand("assert-text", NeedsPathAndText, [](HeadlessRunner& r, const Command& c) {
+    const std::string expected = c.Rest(1);
+    const auto text = TextOf(r.GetEngine().FindPath(c.args[0]));
+    if (!text) return r.Fail(c, c.args[0] + " text \"" + expected + "\"", "no label at " + c.args[0]);
+    if (*text == expected) return true;
+    return r.Fail(c, "\"" + expected + "\"", "\"" + *text + "\"");
+  });
+  HeadlessRunner::RegisterCommand("assert-text-contains", NeedsPathAndText, [](HeadlessRunner& r, const Command& c) {
+    const std::string expected = c.Rest(1);
+    const auto text = TextOf(r.GetEngine().FindPath(c.args[0]));
+    if (!text) return r.Fail(c, c.args[0] + " text containing \"" + expected + "\"", "no label at " + c.args[0]);
+    if (text->find(expected) != std::string::npos) return true;
+    return r.Fail(c, "text containing \"" + expected + "\"", "\"" + *text + "\"");
+  });
+  HeadlessRunner::WaitCondition wait;
+  wait.checker = [](const Command& c) -> std::optional<std::string> {
+    if (c.args.size() < 3) return "wait-until text takes PATH TEXT";
+    return std::nullopt;
+  };
+  wait.test = [](HeadlessRunner& r, const Command& c) -> std::pair<bool, std::string> {
+    const auto text = TextOf(r.GetEngine().FindPath(c.args[1]));
+    if (!text) return {false, "no label at " + c.args[1]};
+    return {*text == c.Rest(2), "\"" + *text + "\""};
+  };
+  wait.expected = [](const Command& c) { return c.args[1] + " text \"" + c.Rest(2) + "\""; };
+  HeadlessRunner::RegisterWaitCondition("text", std::move(wait));
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+// Scripts may name the label commands before any label exists.
+const bool kLabelCommandsRegistered = [] {
+  RegisterLabelCommands();
+  return true;
+}();
+}  // namespace
+}  // namespace platform

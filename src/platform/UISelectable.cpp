@@ -1,0 +1,130 @@
+#include "platform/UISelectable.h"
+
+#include "platform/CanvasGroup.h"
+#include "platform/EventSystem.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+void UISelectable::SetInteractable(bool on) {
+  if (interactable_ == on) return;
+  interactable_ = on;
+  if (!on) pressed_ = false;
+  OnStateChanged();
+}
+
+bool UISelectable::IsInteractable() const {
+  if (!interactable_ || !IsActiveAndEnabled()) return false;
+  return CanvasGroup::InteractableFor(GetGameObject());
+}
+
+void UISelectable::SetTargetGraphic(Graphic* graphic) {
+  targetGraphic_ = graphic;
+  haveWritten_ = false;
+  if (graphic) baseColor_ = graphic->GetColor();
+  SnapTint();
+}
+
+void UISelectable::SetColors(const ColorBlock& colors) {
+  colors_ = colors;
+  SnapTint();
+}
+
+void UISelectable::SetDisabledColor(const Color& color) {
+  colors_.disabled = color;
+  SnapTint();
+}
+
+UISelectable::State UISelectable::CurrentState() const {
+  if (!IsInteractable()) return State::DISABLED;
+  if (pressed_) return State::PRESSED;
+  if (EventSystem::Current().SelectedObject() == GetGameObject()) return State::SELECTED;
+  if (hovered_) return State::HIGHLIGHTED;
+  return State::NORMAL;
+}
+
+Color UISelectable::TargetTint() const {
+  Color c = colors_.normal;
+  switch (CurrentState()) {
+    case State::DISABLED: c = colors_.disabled; break;
+    case State::PRESSED: c = colors_.pressed; break;
+    case State::SELECTED: c = colors_.selected; break;
+    case State::HIGHLIGHTED: c = colors_.highlighted; break;
+    case State::NORMAL: break;
+  }
+  return c * colors_.colorMultiplier;
+}
+
+void UISelectable::ApplyTint(const Color& tint) {
+  currentTint_ = tint;
+  Graphic* graphic = targetGraphic_.Get();
+  if (!graphic || !tint_) return;
+  // Someone else set the graphic's colour since the last tint: that is the new base.
+  if (haveWritten_ && !(graphic->GetColor() == lastWritten_)) baseColor_ = graphic->GetColor();
+  Color out = baseColor_ * tint;
+  out.r = Clamp01(out.r);
+  out.g = Clamp01(out.g);
+  out.b = Clamp01(out.b);
+  out.a = Clamp01(out.a);
+  graphic->SetColor(out);
+  lastWritten_ = graphic->GetColor();
+  haveWritten_ = true;
+}
+
+void UISelectable::SnapTint() {
+  fading_ = false;
+  fadeTo_ = TargetTint();
+  ApplyTint(fadeTo_);
+}
+
+void UISelectable::OnEnable() {
+  pressed_ = false;
+  hovered_ = false;
+  SnapTint();
+}
+
+void UISelectable::OnDisable() {
+  pressed_ = false;
+  hovered_ = false;
+  SnapTint();
+}
+
+void UISelectable::Update() {
+  const Color target = TargetTint();
+  if (!(target == fadeTo_)) {
+    fadeFrom_ = currentTint_;
+    fadeTo_ = target;
+    fadeTime_ = 0;
+    fading_ = colors_.fadeDuration > 0;
+    if (!fading_) ApplyTint(target);
+  }
+  if (fading_) {
+    fadeTime_ += static_cast<float>(UnscaledDeltaTime());
+    const float t = colors_.fadeDuration > 0 ? fadeTime_ / colors_.fadeDuration : 1;
+    ApplyTint(Color::Lerp(fadeFrom_, fadeTo_, t));
+    if (t >= 1) fading_ = false;
+  } else if (Graphic* graphic = targetGraphic_.Get(); graphic && tint_ && haveWritten_ && !(graphic->GetColor() == lastWritten_)) {
+    ApplyTint(currentTint_);
+  }
+}
+
+void UISelectable::OnPointerDown(PointerEventData& data) {
+  if (!IsInteractable()) return;
+  pressed_ = true;
+  OnStateChanged();
+}
+
+void UISelectable::OnPointerUp(PointerEventData& data) {
+  if (!pressed_) return;
+  pressed_ = false;
+  OnStateChanged();
+}
+
+void UISelectable::OnPointerEnter(PointerEventData& data) { hovered_ = true; }
+void UISelectable::OnPointerExit(PointerEventData& data) { hovered_ = false; }
+
+RectTransform* UISelectable::OwnRect() const { return RectTransform::Of(GetGameObject()); }
+
+}  // namespace platform

@@ -1,0 +1,433 @@
+#pragma once
+// The one in-memory profile of the player: the date, the promotion's choices, the three
+// currencies, the collection, the shows and calendar, stables, finishers and favourites. It owns
+// everything that is saved, keeps it in the key-value store under fixed keys and loads it in a
+// fixed order; the game data reaches it through IPlayerController.
+//
+// The class is split by topic: PlayerController.cpp (fields, currencies, date, shows),
+// PlayerControllerPersistence.cpp (keys, Start, Init, loaders and savers),
+// PlayerControllerCollection.cpp (collection, favourites, injuries), and one file each for the
+// rival federations, achievements and shuffles that later work fills in.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Achievement.h"
+#include "data/AchievementType.h"
+#include "data/BaseCard.h"
+#include "data/Calendar.h"
+#include "data/FlavorBaseCard.h"
+#include "data/GameMode.h"
+#include "data/IPlayerController.h"
+#include "data/OrderedMap.h"
+#include "data/Segment.h"
+#include "data/Show.h"
+#include "data/VenueBaseCard.h"
+#include "data/WrestlerBaseCard.h"
+#include "platform/BinaryReader.h"
+#include "platform/BinaryWriter.h"
+#include "platform/Vector3.h"
+#include "player/SavedValue.h"
+
+namespace tuvex {
+
+class PlayerController : public IPlayerController {
+ public:
+  // ---- texts that save keys and notification channels are built from ----
+  static constexpr std::string_view NEW = "NEW";
+  static constexpr std::string_view SECOND = "SECOND";
+  static constexpr std::string_view CHAMPION = "CHAMPION";
+  static constexpr std::string_view CHANGEDCHAMPION = "CHANGEDCHAMPION";
+  static constexpr std::string_view ChannelId = "game_channel0";
+  static constexpr std::string_view ReminderChannelId = "reminder_channel1";
+
+  static constexpr int32_t STABLE_COUNT = 9;
+  static constexpr int32_t STABLE_SLOTS = 6;
+  static constexpr int32_t ROSTER_SLOTS = 10;
+
+  // One stable or faction of the player. Saved field by field in this order.
+  struct Stable {
+    static constexpr std::string_view RECORD_NAME = "Stable";
+    float rn = 1, gn = 1, bn = 1;
+    float rb = 0.5f, gb = 0.5f, bb = 0.5f;
+    bool unlocked = false;
+    bool fouth = false;
+    bool fifth = false;
+    bool sixth = false;
+    std::string name;
+    int32_t background = -1;
+    std::array<int32_t, STABLE_SLOTS> members{};
+    // Shows each member is still locked in for.
+    std::array<int32_t, STABLE_SLOTS> msShows{};
+
+    // Colours always read with alpha 1; writing ignores alpha.
+    platform::Vector3 NColor() const { return {rn, gn, bn}; }
+    void SetNColor(platform::Vector3 c) { rn = c.x, gn = c.y, bn = c.z; }
+    platform::Vector3 BColor() const { return {rb, gb, bb}; }
+    void SetBColor(platform::Vector3 c) { rb = c.x, gb = c.y, bb = c.z; }
+
+    void Write(platform::BinaryWriter& writer) const;
+    static std::optional<Stable> Read(platform::BinaryReader& reader);
+    bool operator==(const Stable&) const = default;
+  };
+
+  // Upgrade progress of one finisher.
+  struct Finishers {
+    static constexpr std::string_view RECORD_NAME = "Finishers";
+    int32_t progress = 0;
+    int32_t level = 0;
+
+    void Write(platform::BinaryWriter& writer) const;
+    static std::optional<Finishers> Read(platform::BinaryReader& reader);
+    bool operator==(const Finishers&) const = default;
+  };
+
+  // The record of the player's second brand.
+  struct SecondFed {
+    static constexpr std::string_view RECORD_NAME = "SecondFed";
+    bool init = false;
+    int32_t activity = 0;
+    int32_t commissioner = -1;
+    int32_t color = -1;
+    int32_t synced1 = 0;
+    int32_t synced2 = 0;
+    Segment::TitleMatchType champOne = Segment::TitleMatchType::NONE;
+    Segment::TitleMatchType champTwo = Segment::TitleMatchType::NONE;
+    // Character numbers of the second brand's wrestlers.
+    std::set<int32_t> wrestlers;
+
+    void Write(platform::BinaryWriter& writer) const;
+    static std::optional<SecondFed> Read(platform::BinaryReader& reader);
+    bool operator==(const SecondFed&) const = default;
+  };
+
+  // One loan slot of a rival federation's roster.
+  struct Roster {
+    static constexpr std::string_view RECORD_NAME = "Roster";
+    int32_t id = 0;
+    int32_t num = 0;
+    int32_t shows = 48;
+    int32_t cash = 0;
+    int32_t mic = 0;
+    int32_t pop = 0;
+    int32_t skill = 0;
+    int32_t show = 0;
+
+    void Write(platform::BinaryWriter& writer) const;
+    static std::optional<Roster> Read(platform::BinaryReader& reader);
+    bool operator==(const Roster&) const = default;
+  };
+
+  // The root records of the saved values: each kind of value decodes only as itself.
+  using IntSetRecord = SavedValue<"IntSet", std::set<int32_t>>;
+  using IntListRecord = SavedValue<"IntList", std::vector<int32_t>>;
+  using AwardsRecord = SavedValue<"Awards", std::map<int32_t, std::vector<int32_t>>>;
+  using FinishersRecord = SavedValue<"FinisherMap", std::map<std::string, Finishers>>;
+  using StablesRecord = SavedValue<"StableList", std::vector<Stable>>;
+
+  using ChampionMap = OrderedMap<Segment::TitleMatchType, std::vector<std::shared_ptr<WrestlerBaseCard>>>;
+  // A rival's ten loan slots; an empty slot holds nothing.
+  using RosterList = std::vector<std::optional<Roster>>;
+
+  const std::array<std::string, 12> months{"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                           "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+  const std::array<std::string, 4> notificationBodies{
+      "Your wrestlers are looking for a fight!", "Your fans are ready for a show!",
+      "Your feuds need to be resolved!", "Your champs need to defend their titles!"};
+
+  // The champion map of the brand being played, in the map's order (filled by LoadChampions).
+  ChampionMap champions;
+
+  // Holds the fresh-install values and registers itself as the player state the data asks.
+  PlayerController();
+  ~PlayerController() override;
+  PlayerController(const PlayerController&) = delete;
+  PlayerController& operator=(const PlayerController&) = delete;
+
+  // ---- start-up (PlayerControllerPersistence.cpp) ----
+  // Once per run, when the scene starts: the settings-like values and the notification channels.
+  void Start();
+  // Every time play begins (continue, new game, new game plus): every collection, in fixed order.
+  void Init();
+
+  // ---- plain properties ----
+  bool IsSecondFed() const { return isSecondFed; }
+  void SetIsSecondFed(bool value) { isSecondFed = value; }
+  bool IsSecondActive() const { return isSecondActive; }
+  void SetIsSecondActive(bool value) { isSecondActive = value; }
+  std::optional<SecondFed>& SFed() { return sFed; }
+  const std::optional<SecondFed>& SFed() const { return sFed; }
+  std::string SecondFedKey() const override { return secondFedKey; }
+  void SetSecondFedKey(std::string value) { secondFedKey = std::move(value); }
+  bool IsNewDraft() const { return isNewDraft; }
+  void SetIsNewDraft(bool value) { isNewDraft = value; }
+  bool IsVenueHeat() const { return isVenueHeat; }
+  void SetIsVenueHeat(bool value) { isVenueHeat = value; }
+  const std::optional<platform::Vector3>& CashTarget() const { return cashTarget; }
+  void SetCashTarget(std::optional<platform::Vector3> value) { cashTarget = value; }
+  int32_t VisualCash() const { return visualCash; }
+  void SetVisualCash(int32_t value) { visualCash = value; }
+
+  // ---- saved properties: each setter writes its key at once ----
+  bool IsWaitOne() const { return isWaitOne; }
+  void SetIsWaitOne(bool value);
+  int32_t StartYear() const { return startYear; }
+  void SetStartYear(int32_t value);
+  int32_t Federation() const { return federation; }
+  void SetFederation(int32_t value);
+  int32_t SecondFederation() const { return secondfederation; }
+  void SetSecondFederation(int32_t value);
+  tuvex::GameMode GameMode() const override { return gameMode; }
+  void SetGameMode(tuvex::GameMode value);
+  int32_t Year() const override { return year; }
+  void SetYear(int32_t value);
+  int32_t Month() const override { return month; }
+  void SetMonth(int32_t value);
+  const tuvex::Calendar& Calendar() const { return calendar; }
+  tuvex::Calendar& Calendar() { return calendar; }
+
+  // Read and written on the second brand's record while it is set up or shown (then unsaved).
+  int32_t Commissioner() const;
+  void SetCommissioner(int32_t value);
+  int32_t ColorScheme() const;
+  void SetColorScheme(int32_t value);
+  Segment::TitleMatchType ChampOneType() const override;
+  void SetChampOneType(Segment::TitleMatchType value);
+  Segment::TitleMatchType ChampTwoType() const override;
+  void SetChampTwoType(Segment::TitleMatchType value);
+  Segment::TitleMatchType GetFirstChampOne() const { return champOneType; }
+  Segment::TitleMatchType GetFirstChampTwo() const { return champTwoType; }
+  Segment::TitleMatchType GetSecondChampOne() const;
+  Segment::TitleMatchType GetSecondChampTwo() const;
+
+  // Never below 0. Setters take a wide value and store it clamped to 0 … INT32_MAX, so sums of
+  // amounts near the limit saturate instead of wrapping.
+  int32_t Cash() const;
+  void SetCash(int64_t value);
+  int32_t Tokens() const;
+  void SetTokens(int64_t value);
+  int32_t Gimmicks() const;
+  void SetGimmicks(int64_t value);
+  // Adds a (possibly negative) amount with saturation; a spend below zero leaves 0.
+  void AddCash(int64_t delta) { SetCash(int64_t{Cash()} + delta); }
+  void AddTokens(int64_t delta) { SetTokens(int64_t{Tokens()} + delta); }
+  void AddGimmicks(int64_t delta) { SetGimmicks(int64_t{Gimmicks()} + delta); }
+  // Influence, 0 to 10.
+  int32_t Power() const { return influence; }
+  void SetPower(int32_t value);
+
+  // ---- collections ----
+  const std::set<int32_t>& FavoriteCards() const { return favoriteCards; }
+  const std::set<int32_t>& Favorite2Cards() const { return favorite2Cards; }
+  const RosterList& Fed1RosterCards() const { return fed1RosterCards; }
+  const RosterList& Fed2RosterCards() const { return fed2RosterCards; }
+  const RosterList& Fed3RosterCards() const { return fed3RosterCards; }
+  const std::set<int32_t>& FedHashRosterCards() const { return fedHashRosterCards; }
+  const std::set<int32_t>& Fed1DraftCards() const { return fed1DraftCards; }
+  const std::set<int32_t>& Fed2DraftCards() const { return fed2DraftCards; }
+  const std::set<int32_t>& Fed3DraftCards() const { return fed3DraftCards; }
+  const std::set<int32_t>& HardcoreSwitch() const { return hardcoreSwitch; }
+  std::set<int32_t>& HardcoreSwitch() { return hardcoreSwitch; }
+  const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& VenueHeat() const { return venueHeat; }
+  const std::map<std::string, Finishers>& MyFinishers() const { return myFinishers; }
+  std::map<std::string, Finishers>& MyFinishers() { return myFinishers; }
+  const std::vector<std::shared_ptr<BaseCard>>& MyCards() const { return myCards; }
+  const ShowList& MyShows() const override { return myShows; }
+  ShowList& MyShows() { return myShows; }
+  const ShowList& HouseShows() const { return houseShows; }
+  ShowList& HouseShows() { return houseShows; }
+  const std::vector<int32_t>& MyAutofill() const { return myAutofill; }
+  std::vector<int32_t>& MyAutofill() { return myAutofill; }
+  const std::map<int32_t, std::vector<int32_t>>& Awards() const { return awards; }
+  const std::vector<Stable>& Stables() const { return stables; }
+  std::vector<Stable>& Stables() { return stables; }
+  const std::map<AchievementType, Achievement>& MyAchievements() const { return myAchievements; }
+  std::map<AchievementType, Achievement>& MyAchievements() { return myAchievements; }
+  const std::set<int32_t>& DebutBonus() const override { return debutBonus; }
+  std::set<int32_t>& DebutBonus() { return debutBonus; }
+  const std::set<int32_t>& MySkins() const { return mySkins; }
+  std::set<int32_t>& MySkins() { return mySkins; }
+  const std::set<int32_t>& MyOwnedCards() const { return myOwnedCards; }
+  std::vector<ChampionSlots> Champions() const override;
+
+  // ---- date (the current year and month of the calendar) ----
+  int32_t YearCurrent() const override;
+  std::string YearString() const;
+  std::string MonthString() const;
+  // The week, month or year with that index; none (logged) outside the calendar.
+  std::optional<Week> GetWeek(int32_t weekNumber) const;
+  void SetWeek(int32_t showTypeID);
+  const tuvex::Month* GetMonth(int32_t monthNumber) const;
+  const tuvex::Year* GetYear(int32_t yearIndex) const;
+  const tuvex::Month* GetPreviousMonth() const;
+  const tuvex::Month* CurrentMonth() const;
+  int32_t GetCurrentShowType() const override;
+
+  // ---- shows ----
+  std::shared_ptr<Show> CurrentHouseShow() const override;
+  std::shared_ptr<Show> CurrentShow() const override;
+  float AverageStarRating() const;
+
+  // The floating label's text for a cash change of delta ("+$ 1.5k", red "-$250").
+  static std::string CashAmountText(int32_t delta);
+
+  // ---- loaders and savers (PlayerControllerPersistence.cpp) ----
+  void LoadMyCards();
+  // Reads the stored collection without the catalogue rebuild (the cloud restore uses it).
+  void InitMyCards();
+  void SaveMyCalendar();
+  void SaveMyFinishers();
+  void SaveMyCards();
+  void SaveHouseShows();
+  void SaveMyShows();
+  void SaveMyAutofill();
+  void SaveMyAwards();
+  void SaveMyStables();
+  void SaveDebutBonus();
+  void SaveMyHardcore();
+  void SaveMySkins();
+  // Reloads the brand's calendar, shows and awards under the current prefix (a brand switch).
+  void LoadBrandCollections();
+
+  void SetAwards(const std::vector<int32_t>& winners);
+  bool AwardExists() const;
+  void ResetMyStables();
+  int32_t StablesCount() const { return static_cast<int32_t>(stables.size()); }
+  int32_t GetLatestShowID() const;
+  void ClearShow(int32_t characterNumber);
+
+  // ---- collection (PlayerControllerCollection.cpp) ----
+  void UpdateMyCards();
+  void AddCard(std::shared_ptr<BaseCard> card, bool skip = false);
+  void RemoveCard(int32_t id);
+  bool IsOwned(int32_t cardId) const override;
+  std::shared_ptr<BaseCard> GetCard(int32_t cardId) const override;
+  std::shared_ptr<WrestlerBaseCard> GetWrestlerCard(int32_t cardId) const;
+  std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const;
+  std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const;
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const;
+  std::vector<std::shared_ptr<VenueBaseCard>> GetVenues() const;
+  std::vector<std::shared_ptr<FlavorBaseCard>> GetManagers() const;
+  std::vector<std::shared_ptr<FlavorBaseCard>> GetTagTeams() const;
+  std::vector<std::shared_ptr<FlavorBaseCard>> GetFeuds() const;
+  int32_t GetAutofillYear() const;
+  void AddFavorite(int32_t id);
+  void AddFavorite2(int32_t id);
+  void RemoveFavorite(int32_t id);
+  void RemoveFavorite2(int32_t id);
+  bool IsFavorite(int32_t id) const { return favoriteCards.count(id) != 0; }
+  bool IsFavorite2(int32_t id) const { return favorite2Cards.count(id) != 0; }
+  void UpdateMyStables();
+  void UpdateInjured();
+  void HealInjured(int32_t characterNumber);
+  void SetInjured(int32_t characterNumber);
+  void SetSkitInjured(int32_t characterNumber, int32_t duration);
+  bool IsHardcoreSwitched(int32_t cardId) const override { return hardcoreSwitch.count(cardId) != 0; }
+  std::optional<int32_t> FinisherLevel(std::string_view key) const override;
+
+  // ---- rival federations and second brand (PlayerControllerFederations.cpp) ----
+  void LoadFedsCards();
+  void LoadSecondFed();
+  void LoadChampions();
+  void HashRosterCards();
+  bool IsInOtherFed(int32_t characterNumber) const override;
+  bool IsInCertainDraft(int32_t wrestler, const std::set<int32_t>& draft) const;
+  bool IsInOtherDraft(int32_t characterNumber) const override;
+  std::vector<int32_t> GetFactionID(int32_t cardId) const override;
+
+  // ---- achievements and notifications (PlayerControllerAchievements.cpp) ----
+  void LoadMyAchievements();
+  void CreateBaseNotifications();
+  void CheckProgressAchievement(AchievementType type) override;
+
+  // ---- venue and sponsor shuffles (PlayerControllerShuffles.cpp) ----
+  void ShuffleVenues();
+
+  // The brand-prefixed store key for a base name.
+  std::string BrandKey(std::string_view base) const { return secondFedKey + std::string(base); }
+
+ private:
+  void SaveInt(std::string_view key, int32_t value) const;
+  // Deciphers a stored currency text: empty, undecipherable, unparsable or negative reads 0.
+  static int32_t ReadCurrency(const std::string& cipherText);
+  void WriteCurrency(std::string& field, std::string_view key, int64_t value);
+  void AnimateVisualCash();
+  bool RedirectsToSecondFed() const;
+
+  void LoadMyCalendar();
+  void LoadMyShows();
+  void LoadMyAwards();
+  void LoadMyFavoriteCards();
+  void LoadMyAutofill();
+  void LoadMyStables();
+  void LoadMySkins();
+  void LoadMyHardcore();
+  void LoadMyFinishers();
+  void SaveMyFavoriteCards();
+  void ReadStoredCards();
+
+  void CheckShopCards();
+  void CheckMerchUnlocks();
+  void DropStaleAngleCards();
+  // Copies the catalogue's printed values onto an owned card; false when the catalogue lacks it.
+  bool RefreshFromCatalogue(BaseCard& card);
+  void ApplyCommissionerBonuses(WrestlerBaseCard& card) const;
+  template <class Card>
+  std::vector<std::shared_ptr<Card>> CardsOfType(CardType type) const;
+  void InjureCharacter(int32_t characterNumber, std::optional<int32_t> fixedDuration);
+
+  int32_t year = 0;
+  int32_t month = 0;
+  int32_t startYear = 1980;
+  int32_t federation = -1;
+  int32_t secondfederation = -1;
+  int32_t commissioner = -1;
+  int32_t colorScheme = -1;
+  tuvex::GameMode gameMode = tuvex::GameMode::PROGRAMM;
+  std::string crypto_cash;
+  std::string crypto_tokens;
+  std::string crypto_gimmicks;
+  int32_t influence = 2;
+  bool isWaitOne = false;
+  tuvex::Calendar calendar;
+  Segment::TitleMatchType champOneType = Segment::TitleMatchType::NONE;
+  Segment::TitleMatchType champTwoType = Segment::TitleMatchType::NONE;
+  bool isSecondFed = false;
+  bool isSecondActive = false;
+  std::optional<SecondFed> sFed;
+  std::string secondFedKey;
+  std::optional<platform::Vector3> cashTarget;
+  int32_t visualCash = 0;
+  std::set<int32_t> favoriteCards;
+  std::set<int32_t> favorite2Cards;
+  RosterList fed1RosterCards = RosterList(ROSTER_SLOTS);
+  RosterList fed2RosterCards = RosterList(ROSTER_SLOTS);
+  RosterList fed3RosterCards = RosterList(ROSTER_SLOTS);
+  std::set<int32_t> fedHashRosterCards;
+  std::set<int32_t> fed1DraftCards;
+  std::set<int32_t> fed2DraftCards;
+  std::set<int32_t> fed3DraftCards;
+  bool isNewDraft = false;
+  std::set<int32_t> hardcoreSwitch;
+  std::map<VenueBaseCard::Region, VenueBaseCard::Heat> venueHeat;
+  std::map<std::string, Finishers> myFinishers;
+  std::vector<std::shared_ptr<BaseCard>> myCards;
+  ShowList myShows;
+  ShowList houseShows;
+  std::vector<int32_t> myAutofill;
+  bool isVenueHeat = false;
+  std::map<int32_t, std::vector<int32_t>> awards;
+  std::vector<Stable> stables;
+  std::map<AchievementType, Achievement> myAchievements;
+  std::set<int32_t> debutBonus;
+  std::set<int32_t> mySkins;
+  std::set<int32_t> myOwnedCards;
+};
+
+}  // namespace tuvex

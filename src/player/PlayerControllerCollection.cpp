@@ -1,0 +1,566 @@
+// The player's card collection: the rebuild against the catalogue at load time, cards joining
+// and leaving, the lookups, the favourites, the load-time grants, stable lock counters and
+// injuries. Nothing here saves the collection; callers do once after their changes.
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "data/DataLoader.h"
+#include "data/MatchBaseCard.h"
+#include "data/MicSpotBaseCard.h"
+#include "data/SkitBaseCard.h"
+#include "data/XFactorBaseCard.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/NumberParser.h"
+#include "platform/Random.h"
+#include "player/PlayerController.h"
+#include "player/SavedCardList.h"
+#include "player/UpperLayerSeams.h"
+
+namespace tuvex {
+
+namespace {
+
+platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
+
+// The one angle name saved by older versions with a bare "." inside it, which the piece split
+// would otherwise cut in two.
+constexpr std::string_view LEGACY_DOTTED_ANGLE_NAME = "Mr. Mayhem's Challenge";
+constexpr std::string_view LEGACY_DOTTED_ANGLE_FIX = "Mr  Mayhem's Challenge";
+
+// The starter cards every collection outside the tutorial holds.
+constexpr int32_t LOCAL_WRESTLER = 9995;
+constexpr int32_t SHOP_WRESTLER = 571;
+constexpr int32_t STANDARD_VENUE = 288;
+
+// A random injury kind, 1 to 16, which picks the name the player sees.
+int32_t RandomInjureType() { return platform::RandomInt(1, 17); }
+
+void CopyPrinted(WrestlerBaseCard& to, const WrestlerBaseCard& from) {
+  to.stringID = from.stringID;
+  to.name = from.name;
+  to.cashCost = from.cashCost;
+  to.rarity = from.rarity;
+  to.flavorText = from.flavorText;
+  to.gender = from.gender;
+  to.characterStatus = from.characterStatus;
+  to.characterAllignment = from.characterAllignment;
+  to.characterNumber = from.characterNumber;
+  to.wrestlerType = from.wrestlerType;
+  to.stats = from.stats;
+  to.characterHeight = from.characterHeight;
+  to.characterWeight = from.characterWeight;
+  to.characterHome = from.characterHome;
+  to.characterFinisher = from.characterFinisher;
+  to.victoryLine = from.victoryLine;
+  to.faction = from.faction;
+  to.bio = from.bio;
+  to.isIcon = from.isIcon;
+}
+
+void CopyPrinted(VenueBaseCard& to, const VenueBaseCard& from) {
+  to.stringID = from.stringID;
+  to.name = from.name;
+  to.cashCost = from.cashCost;
+  to.flavorText = from.flavorText;
+  to.cashMultiplier = from.cashMultiplier;
+  to.capacity = from.capacity;
+  to.venueLimit = from.venueLimit;
+  to.focus = from.focus;
+  to.region = from.region;
+  to.size = from.size;
+  to.mats = from.mats;
+  to.matsHex = from.matsHex;
+  to.rails = from.rails;
+  to.railsHex = from.railsHex;
+  to.floor = from.floor;
+  to.floorShade = from.floorShade;
+}
+
+void CopyPrinted(MatchBaseCard& to, const MatchBaseCard& from) {
+  to.stringID = from.stringID;
+  to.name = from.name;
+  to.cashCost = from.cashCost;
+  to.flavorText = from.flavorText;
+  to.forcedDraw = from.forcedDraw;
+  to.costToPlay = from.costToPlay;
+  to.wrestlerType = from.wrestlerType;
+  to.bonuses = from.bonuses;
+  to.hardcore = from.hardcore;
+  to.injuryChance = from.injuryChance;
+  to.resultsLine = from.resultsLine;
+  to.femaleResultsLine = from.femaleResultsLine;
+}
+
+void CopyPrinted(MicSpotBaseCard& to, const MicSpotBaseCard& from) {
+  to.stringID = from.stringID;
+  to.name = from.name;
+  to.cashCost = from.cashCost;
+  to.flavorText = from.flavorText;
+  to.icon = from.icon;
+  to.year = from.year;
+  to.limit = from.limit;
+  to.wrestlerMin = from.wrestlerMin;
+  to.wrestlerMax = from.wrestlerMax;
+  to.passCheck = from.passCheck;
+  to.syncEffect = from.syncEffect;
+  to.bonuses = from.bonuses;
+  to.result = from.result;
+  to.firstActiveYear = from.firstActiveYear;
+  to.lastActiveYear = from.lastActiveYear;
+  to.costToPlay = from.costToPlay;
+  to.block = from.block;
+}
+
+void CopyPrinted(SkitBaseCard& to, const SkitBaseCard& from) {
+  to.stringID = from.stringID;
+  to.name = from.name;
+  to.cashCost = from.cashCost;
+  to.flavorText = from.flavorText;
+  to.icon = from.icon;
+  to.year = from.year;
+  to.limit = from.limit;
+  to.wrestlerMin = from.wrestlerMin;
+  to.wrestlerMax = from.wrestlerMax;
+  to.wrestlerType = from.wrestlerType;
+  to.passCheck = from.passCheck;
+  to.syncEffect = from.syncEffect;
+  to.result = from.result;
+  to.firstActiveYear = from.firstActiveYear;
+  to.lastActiveYear = from.lastActiveYear;
+  to.costToPlay = from.costToPlay;
+  to.block = from.block;
+}
+
+void CopyPrinted(XFactorBaseCard& to, const XFactorBaseCard& from) {
+  to.stringID = from.stringID;
+  to.name = from.name;
+  to.cashCost = from.cashCost;
+  to.rarity = from.rarity;
+  to.flavorText = from.flavorText;
+  to.type = from.type;
+  to.characterAlignment = from.characterAlignment;
+  to.hardcore = from.hardcore;
+  to.backfireRoll = from.backfireRoll;
+  to.universalRoll = from.universalRoll;
+  to.pass = from.pass;
+  to.fail = from.fail;
+  to.art = from.art;
+  to.wrestlers = from.wrestlers;
+  to.color = from.color;
+  to.victoryLine = from.victoryLine;
+}
+
+void CopyPrinted(FlavorBaseCard& to, const FlavorBaseCard& from) {
+  to.stringID = from.stringID;
+  to.name = from.name;
+  to.cashCost = from.cashCost;
+  to.flavorText = from.flavorText;
+  to.icon = from.icon;
+  to.cardClass = from.cardClass;
+  to.requirements = from.requirements;
+  to.bonuses = from.bonuses;
+  to.wrestlerBonuses = from.wrestlerBonuses;
+  to.unlockRequirements = from.unlockRequirements;
+  to.characterAlignment = from.characterAlignment;
+  to.characterStatus = from.characterStatus;
+  to.characterType = from.characterType;
+  to.managerFocus = from.managerFocus;
+  to.regVersion = from.regVersion;
+  to.blockManager = from.blockManager;
+  to.merchCash = from.merchCash;
+  to.finisher = from.finisher;
+  to.victoryLine = from.victoryLine;
+}
+
+// The catalogue card of that id in the map, or nullptr.
+template <class Card>
+const Card* Printed(const CardMap<Card>& map, int32_t id) {
+  const auto* entry = map.Find(id);
+  return entry && *entry ? entry->get() : nullptr;
+}
+
+constexpr std::array<std::string_view, 18> CARD_TYPE_NAMES{
+    "WRESTLER",    "VENUE",        "MATCH",        "FLAVOR",    "MIC_SPOT", "SKIT",       "EVENT",   "SPONSOR",
+    "MERCH",       "TAG_TEAM",     "FACTION_FEUD", "SHOP_COMMON", "SHOP_UNCOMMON", "SHOP_RARE", "ALL", "BLOOD_FEUD",
+    "XFACTOR",     "PLACEHOLDER"};
+
+std::optional<CardType> ParseCardTypeIgnoringCase(std::string_view text) {
+  const auto equalNoCase = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+  };
+  for (std::size_t i = 0; i < CARD_TYPE_NAMES.size(); ++i)
+    if (equalNoCase(text, CARD_TYPE_NAMES[i])) return static_cast<CardType>(i);
+  return std::nullopt;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The stand-in catalogue card of a player-made angle, from its saved five-piece text
+// "name.KIND.CardA.CardB.regVersion" (dots inside the name written "\."); none when the text is
+// missing or not of that form.
+std::optional<FlavorBaseCard> AngleCard(int32_t id) {
+  std::string text = Store().GetString("Angle" + std::to_string(id));
+  if (text.empty()) return std::nullopt;
+  ReplaceAll(text, LEGACY_DOTTED_ANGLE_NAME, LEGACY_DOTTED_ANGLE_FIX);
+  ReplaceAll(text, "\\.", "[DOT]");
+  std::vector<std::string> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t dot = text.find('.', start);
+    pieces.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  if (pieces.size() < 5) return std::nullopt;
+  ReplaceAll(pieces[0], "[DOT]", ".");
+  const auto type = ParseCardTypeIgnoringCase(pieces[1]);
+  const auto regVersion = platform::NumberParser::TryParseInt(pieces[4], platform::Culture::EnUs());
+  if (!type || !regVersion) return std::nullopt;
+
+  FlavorBaseCard card;
+  card.id = id;
+  card.stringID = std::to_string(id);
+  card.name = pieces[0];
+  card.cardType = *type;
+  card.unlockRequirements.CardA = pieces[2];
+  card.unlockRequirements.CardB = pieces[3];
+  card.unlockRequirements.MaxOut = 0;
+  card.regVersion = *regVersion;
+  if (*type == CardType::TAG_TEAM) {
+    card.bonuses = {2, 2, 2, 4, 0.0f, 0};
+  } else {
+    card.bonuses = {0, 0, 0, 0, 1.0f, 0};
+  }
+  return card;
+}
+
+}  // namespace
+
+// ---- rebuild ----
+
+void PlayerController::DropStaleAngleCards() {
+  const bool first = Store().GetBool("IsAngle", false);
+  const bool second = Store().GetBool("SECONDIsAngle", false);
+  if (first && second) return;
+  std::erase_if(myCards, [first, second](const std::shared_ptr<BaseCard>& card) {
+    if (!card) return false;
+    if (!first && card->IsAngleFirst()) return true;
+    if (!second && card->IsAngleSecond()) return true;
+    return false;
+  });
+}
+
+bool PlayerController::RefreshFromCatalogue(BaseCard& card) {
+  const DataLoader& catalogue = DataLoader::Instance();
+  switch (SavedCardList::GroupOf(card.cardType)) {
+    case SavedCardList::Group::WRESTLER: {
+      auto* owned = dynamic_cast<WrestlerBaseCard*>(&card);
+      const auto* printed = Printed(catalogue.wrestlers, card.id);
+      if (!owned || !printed) return false;
+      CopyPrinted(*owned, *printed);
+      if (owned->injured && owned->injureType == 0) owned->injureType = RandomInjureType();
+      if (owned->IsLocal()) owned->currentStats.SkillBase = owned->currentStats.MicBase = owned->currentStats.PopBase = 1;
+      return true;
+    }
+    case SavedCardList::Group::VENUE: {
+      auto* owned = dynamic_cast<VenueBaseCard*>(&card);
+      const auto* printed = Printed(catalogue.venues, card.id);
+      if (!owned || !printed) return false;
+      CopyPrinted(*owned, *printed);
+      if (!isVenueHeat && !DataLoader::CheckVenue(owned->id)) isVenueHeat = true;
+      if (owned->currentSize < owned->size) owned->currentSize = owned->size;
+      const int32_t size = static_cast<int32_t>(owned->currentSize);
+      if (size >= 0 && size <= static_cast<int32_t>(VenueBaseCard::VenueSize::Max))
+        owned->currentCapacity = owned->CapacityOf(owned->currentSize);
+      owned->costToPlay = owned->currentCapacity / 20;
+      return true;
+    }
+    case SavedCardList::Group::MATCH: {
+      auto* owned = dynamic_cast<MatchBaseCard*>(&card);
+      const auto* printed = Printed(catalogue.matches, card.id);
+      if (!owned || !printed) return false;
+      CopyPrinted(*owned, *printed);
+      return true;
+    }
+    case SavedCardList::Group::MIC_SPOT: {
+      auto* owned = dynamic_cast<MicSpotBaseCard*>(&card);
+      const auto* printed = Printed(catalogue.micSpots, card.id);
+      if (!owned || !printed) return false;
+      CopyPrinted(*owned, *printed);
+      return true;
+    }
+    case SavedCardList::Group::SKIT: {
+      auto* owned = dynamic_cast<SkitBaseCard*>(&card);
+      const auto* printed = Printed(catalogue.skits, card.id);
+      if (!owned || !printed) return false;
+      CopyPrinted(*owned, *printed);
+      return true;
+    }
+    case SavedCardList::Group::XFACTOR: {
+      auto* owned = dynamic_cast<XFactorBaseCard*>(&card);
+      const auto* printed = Printed(catalogue.xfactors, card.id);
+      if (!owned || !printed) return false;
+      CopyPrinted(*owned, *printed);
+      return true;
+    }
+    case SavedCardList::Group::FLAVOR: {
+      auto* owned = dynamic_cast<FlavorBaseCard*>(&card);
+      if (!owned) return false;
+      if (const auto* printed = Printed(catalogue.flavors, card.id)) {
+        CopyPrinted(*owned, *printed);
+        return true;
+      }
+      const auto angle = AngleCard(card.id);
+      if (!angle) return false;
+      CopyPrinted(*owned, *angle);
+      return true;
+    }
+    case SavedCardList::Group::PLAIN:
+      return true;
+  }
+  return true;
+}
+
+void PlayerController::UpdateMyCards() {
+  myOwnedCards.clear();
+  DropStaleAngleCards();
+  std::vector<std::shared_ptr<BaseCard>> kept;
+  kept.reserve(myCards.size());
+  for (auto& card : myCards) {
+    if (!card || myOwnedCards.count(card->id) != 0) continue;
+    // A card the catalogue no longer prints keeps its stored state, so nothing is lost if the
+    // catalogue comes back with it.
+    if (!RefreshFromCatalogue(*card))
+      platform::Log("owned card {} is not in the catalogue: kept as stored", card->id);
+    myOwnedCards.insert(card->id);
+    kept.push_back(std::move(card));
+  }
+  myCards = std::move(kept);
+}
+
+// ---- joining and leaving ----
+
+void PlayerController::ApplyCommissionerBonuses(WrestlerBaseCard& card) const {
+  const auto& list = DataLoader::Instance().commisioners;
+  if (commissioner < 0 || commissioner >= static_cast<int32_t>(list.size())) {
+    platform::Log("AddCard: no commissioner {} to give bonuses", commissioner);
+    return;
+  }
+  for (const BonusValue& bonus : list[static_cast<std::size_t>(commissioner)].bonuses) {
+    switch (bonus.bonusType) {
+      case BonusType::POP: card.currentStats.PopBase += bonus.value; break;
+      case BonusType::MIC: card.currentStats.MicBase += bonus.value; break;
+      case BonusType::SKILL: card.currentStats.SkillBase += bonus.value; break;
+      case BonusType::CASH: break;
+    }
+  }
+}
+
+void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
+  if (!card || IsOwned(card->id)) return;
+  const bool tutorial = UITutorialSeam::IsTutorial();
+  if (auto* venue = dynamic_cast<VenueBaseCard*>(card.get())) venue->currentSize = venue->size;
+  if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get())) {
+    wrestler->injured = false;
+    wrestler->injureDuration = 0;
+    wrestler->currentCharacterStatus = wrestler->characterStatus;
+    wrestler->maxCharacterStatus = wrestler->characterStatus;
+    wrestler->currentCharacterAllignment = wrestler->characterAllignment;
+    wrestler->currentStats = wrestler->stats;
+    if (!tutorial && !wrestler->IsLocal()) ApplyCommissionerBonuses(*wrestler);
+    for (const auto& other : GetWrestlers()) {
+      if (other->characterNumber != wrestler->characterNumber || !other->injured) continue;
+      wrestler->injured = true;
+      wrestler->injureDuration = other->injureDuration;
+      break;
+    }
+    UIActivitySeam::ClearFedGenerated();
+    if (!tutorial && !skip) {
+      debutBonus.insert(wrestler->id);
+      SaveDebutBonus();
+    }
+  }
+  myOwnedCards.insert(card->id);
+  myCards.push_back(std::move(card));
+  UISegmentSetupSeam::SetDataChanged();
+}
+
+void PlayerController::RemoveCard(int32_t id) {
+  const auto it = std::find_if(myCards.begin(), myCards.end(), [id](const auto& card) { return card && card->id == id; });
+  if (it != myCards.end()) myCards.erase(it);
+  myOwnedCards.erase(id);
+}
+
+// ---- lookups ----
+
+bool PlayerController::IsOwned(int32_t cardId) const { return myOwnedCards.count(cardId) != 0; }
+
+std::shared_ptr<BaseCard> PlayerController::GetCard(int32_t cardId) const {
+  for (const auto& card : myCards)
+    if (card && card->id == cardId) return card;
+  return nullptr;
+}
+
+std::shared_ptr<WrestlerBaseCard> PlayerController::GetWrestlerCard(int32_t cardId) const {
+  return std::dynamic_pointer_cast<WrestlerBaseCard>(GetCard(cardId));
+}
+
+std::shared_ptr<VenueBaseCard> PlayerController::GetVenueCard(int32_t cardId) const {
+  return std::dynamic_pointer_cast<VenueBaseCard>(GetCard(cardId));
+}
+
+std::vector<std::shared_ptr<BaseCard>> PlayerController::GetCardType(CardType type) const {
+  std::vector<std::shared_ptr<BaseCard>> out;
+  for (const auto& card : myCards)
+    if (card && card->cardType == type) out.push_back(card);
+  return out;
+}
+
+template <class Card>
+std::vector<std::shared_ptr<Card>> PlayerController::CardsOfType(CardType type) const {
+  std::vector<std::shared_ptr<Card>> out;
+  for (const auto& card : myCards) {
+    if (!card || card->cardType != type) continue;
+    if (auto typed = std::dynamic_pointer_cast<Card>(card)) out.push_back(std::move(typed));
+  }
+  return out;
+}
+
+std::vector<std::shared_ptr<WrestlerBaseCard>> PlayerController::GetWrestlers() const {
+  return CardsOfType<WrestlerBaseCard>(CardType::WRESTLER);
+}
+
+std::vector<std::shared_ptr<VenueBaseCard>> PlayerController::GetVenues() const {
+  return CardsOfType<VenueBaseCard>(CardType::VENUE);
+}
+
+std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetManagers() const {
+  return CardsOfType<FlavorBaseCard>(CardType::EVENT);
+}
+
+std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetTagTeams() const {
+  return CardsOfType<FlavorBaseCard>(CardType::TAG_TEAM);
+}
+
+std::vector<std::shared_ptr<FlavorBaseCard>> PlayerController::GetFeuds() const {
+  return CardsOfType<FlavorBaseCard>(CardType::FACTION_FEUD);
+}
+
+int32_t PlayerController::GetAutofillYear() const {
+  const int64_t first = int64_t{year} * Calendar::SHOWS_PER_YEAR;
+  int32_t count = 0;
+  for (int64_t i = std::max<int64_t>(first, 0); i < first + Calendar::SHOWS_PER_YEAR; ++i) {
+    if (i >= static_cast<int64_t>(myAutofill.size())) break;
+    if (myAutofill[static_cast<std::size_t>(i)] == 1) ++count;
+  }
+  return count;
+}
+
+std::optional<int32_t> PlayerController::FinisherLevel(std::string_view key) const {
+  const auto it = myFinishers.find(std::string(key));
+  if (it == myFinishers.end()) return std::nullopt;
+  return it->second.level;
+}
+
+// ---- load-time grants ----
+
+void PlayerController::CheckShopCards() {
+  if (UITutorialSeam::IsTutorial()) return;
+  const DataLoader& catalogue = DataLoader::Instance();
+  const auto grant = [this](const auto* entry, int32_t id) {
+    if (IsOwned(id)) return;
+    if (!entry || !*entry) {
+      platform::Log("starter card {} is not in the catalogue", id);
+      return;
+    }
+    AddCard(*entry, false);
+  };
+  grant(catalogue.wrestlers.Find(LOCAL_WRESTLER), LOCAL_WRESTLER);
+  grant(catalogue.wrestlers.Find(SHOP_WRESTLER), SHOP_WRESTLER);
+  grant(catalogue.venues.Find(STANDARD_VENUE), STANDARD_VENUE);
+}
+
+void PlayerController::CheckMerchUnlocks() {
+  // The first flavour card, in catalogue order, unlocked by maxing out each wrestler card.
+  std::unordered_map<int32_t, std::shared_ptr<FlavorBaseCard>> unlockedBy;
+  for (const auto& [id, flavor] : DataLoader::Instance().flavors)
+    if (flavor) unlockedBy.try_emplace(flavor->unlockRequirements.MaxOut, flavor);
+  for (const auto& wrestler : GetWrestlers()) {
+    const auto& now = wrestler->currentStats;
+    const auto& max = wrestler->stats;
+    if (now.MicBase < max.MicMax || now.PopBase < max.PopMax || now.SkillBase < max.SkillMax) continue;
+    if (const auto it = unlockedBy.find(wrestler->id); it != unlockedBy.end()) AddCard(it->second, false);
+  }
+}
+
+// ---- favourites ----
+
+void PlayerController::AddFavorite(int32_t id) {
+  if (favoriteCards.insert(id).second) SaveMyFavoriteCards();
+}
+
+void PlayerController::AddFavorite2(int32_t id) {
+  if (favorite2Cards.insert(id).second) SaveMyFavoriteCards();
+}
+
+void PlayerController::RemoveFavorite(int32_t id) {
+  favoriteCards.erase(id);
+  SaveMyFavoriteCards();
+}
+
+void PlayerController::RemoveFavorite2(int32_t id) {
+  favorite2Cards.erase(id);
+  SaveMyFavoriteCards();
+}
+
+// ---- stables ----
+
+void PlayerController::UpdateMyStables() {
+  for (Stable& stable : stables)
+    for (int32_t& shows : stable.msShows) shows = std::max(shows - 1, 0);
+  SaveMyStables();
+}
+
+// ---- injuries ----
+
+void PlayerController::UpdateInjured() {
+  for (const auto& card : GetWrestlers()) {
+    if (!card->injured) continue;
+    card->injureDuration -= 1;
+    card->injured = card->injureDuration > 0;
+  }
+}
+
+void PlayerController::InjureCharacter(int32_t characterNumber, std::optional<int32_t> fixedDuration) {
+  // One duration for the whole character; the kind of injury is drawn per card.
+  const int32_t duration = fixedDuration ? *fixedDuration + 1 : platform::RandomInt(2, 9);
+  for (const auto& card : GetWrestlers()) {
+    if (card->characterNumber != characterNumber || card->isIcon) continue;
+    card->injured = true;
+    card->injureDuration = duration;
+    card->injureCount += 1;
+    card->injureType = RandomInjureType();
+  }
+}
+
+void PlayerController::SetInjured(int32_t characterNumber) { InjureCharacter(characterNumber, std::nullopt); }
+
+void PlayerController::SetSkitInjured(int32_t characterNumber, int32_t duration) {
+  InjureCharacter(characterNumber, duration);
+}
+
+void PlayerController::HealInjured(int32_t characterNumber) {
+  for (const auto& card : GetWrestlers()) {
+    if (card->characterNumber != characterNumber) continue;
+    card->injureDuration = 0;
+    card->injured = false;
+  }
+}
+
+}  // namespace tuvex

@@ -1,0 +1,20 @@
+#pragma once
+// The compressed-JSON form of a brand's show list: {"Items":[...]} with one object per show (an
+// empty entry as null), then gzip and Base64. Shared by the local save and the cloud save.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/IPlayerController.h"
+
+namespace tuvex {
+
+class ShowListText {
+ public:
+  static std::string Encode(const ShowList& shows);
+  // Missing when any stage fails: not Base64, not gzip, not JSON, no wrapper, or an entry that
+  // is neither a show object nor null.
+  static std::optional<ShowList> Decode(std::string_view text);
+};
+
+}  // namespace tuvex

@@ -1,0 +1,171 @@
+#pragma once
+// Shared set-up for the rating tests: a small player state and screen state registered with the
+// seams, an empty content loader the tests fill by hand, and a scripted generator that hands out
+// exactly the draws a test lists and records every draw it was asked for.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/DataLoader.h"
+#include "data/IPlayerController.h"
+#include "data/Show.h"
+#include "data/UIControllerSeam.h"
+#include "data/UIShowSetupSeam.h"
+#include "data/UITutorialSeam.h"
+#include "data/Week.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Random.h"
+
+namespace rating_test {
+
+using Team = std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>>;
+using Align = tuvex::WrestlerBaseCard::Align;
+
+// Hands out the listed fractions and whole numbers in order; an unlisted draw fails the test.
+// `calls` is the order of all draws: "F" for a fraction, "I(a,b)" for a whole number.
+class ScriptedDraws : public platform::RandomSource {
+ public:
+  std::deque<float> fractions;
+  std::deque<int32_t> ints;
+  std::vector<std::string> calls;
+  // When set, an unlisted draw is the lowest value instead of a failure.
+  bool lenient = false;
+
+  float Fraction() override {
+    calls.push_back("F");
+    if (fractions.empty()) {
+      if (lenient) return 0;
+      ADD_FAILURE() << "unscripted RandomFraction";
+      return 0;
+    }
+    const float value = fractions.front();
+    fractions.pop_front();
+    return value;
+  }
+  int32_t Int(int32_t a, int32_t b) override {
+    calls.push_back("I(" + std::to_string(a) + "," + std::to_string(b) + ")");
+    if (ints.empty()) {
+      if (lenient) return a;
+      ADD_FAILURE() << "unscripted RandomInt(" << a << ", " << b << ")";
+      return a;
+    }
+    const int32_t value = ints.front();
+    ints.pop_front();
+    return value;
+  }
+  bool Spent() const { return fractions.empty() && ints.empty(); }
+  std::size_t IntCalls() const {
+    std::size_t n = 0;
+    for (const auto& call : calls) n += call[0] == 'I' ? 1 : 0;
+    return n;
+  }
+};
+
+// The player state the rules ask: debuts, stables, the show being booked, belts, the year and
+// the achievements they advance.
+struct RatingPlayer : tuvex::IPlayerController {
+  std::set<int32_t> debuts;
+  std::map<int32_t, std::vector<int32_t>> stables;
+  std::shared_ptr<tuvex::Show> show;
+  std::vector<ChampionSlots> champions;
+  int32_t yearCurrent = 1980;
+  std::map<tuvex::AchievementType, int32_t> progress;
+
+  const std::set<int32_t>& DebutBonus() const override { return debuts; }
+  std::vector<int32_t> GetFactionID(int32_t cardId) const override {
+    const auto it = stables.find(cardId);
+    return it == stables.end() ? std::vector<int32_t>{} : it->second;
+  }
+  std::shared_ptr<tuvex::Show> CurrentShow() const override { return show; }
+  int32_t YearCurrent() const override { return yearCurrent; }
+  std::vector<ChampionSlots> Champions() const override { return champions; }
+  void CheckProgressAchievement(tuvex::AchievementType type) override { ++progress[type]; }
+};
+
+class RatingTest : public ::testing::Test {
+ protected:
+  RatingPlayer player;
+  std::shared_ptr<ScriptedDraws> draws = std::make_shared<ScriptedDraws>();
+  bool otherFed = false;
+  bool tutorial = false;
+  std::optional<tuvex::Week> bookedWeek;
+
+  void SetUp() override {
+    platform::KeyValueStore::Instance().DeleteAll();
+    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
+    tuvex::IPlayerController::Register(&player);
+    tuvex::UIControllerSeam::Register([this] { return otherFed; }, [] { return false; });
+    tuvex::UIShowSetupSeam::Register([this] { return bookedWeek; });
+    tuvex::UITutorialSeam::Register([this] { return tutorial; });
+  }
+
+  void TearDown() override {
+    platform::SetRandomSource(nullptr);
+    tuvex::IPlayerController::Register(nullptr);
+    tuvex::UIControllerSeam::Unregister();
+    tuvex::UIShowSetupSeam::Unregister();
+    tuvex::UITutorialSeam::Unregister();
+    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
+    platform::KeyValueStore::Instance().DeleteAll();
+  }
+
+  void Script(std::vector<float> fractions, std::vector<int32_t> ints) {
+    draws->fractions.assign(fractions.begin(), fractions.end());
+    draws->ints.assign(ints.begin(), ints.end());
+    platform::SetRandomSource(draws);
+  }
+
+  // A wrestler card outside the catalogue: no promotion steps, so its maxima and push are the
+  // printed ones, and its growth draws one whole number. Its style suits no card by default.
+  static std::shared_ptr<tuvex::WrestlerBaseCard> Wrestler(int32_t id, int32_t skill, int32_t push = 0,
+                                                           std::string faction = "0",
+                                                           Align align = Align::Pure_Good) {
+    auto w = std::make_shared<tuvex::WrestlerBaseCard>();
+    w->id = id;
+    w->stringID = std::to_string(id);
+    w->characterNumber = id;
+    w->faction = std::move(faction);
+    w->wrestlerType = "Technician";
+    w->stats.SkillMax = 50;
+    w->stats.MicMax = 50;
+    w->stats.PopMax = 50;
+    w->stats.Push = push;
+    w->currentStats.SkillBase = skill;
+    w->currentStats.MicBase = skill;
+    w->currentStats.PopBase = skill;
+    w->currentStats.SkillMax = 50;
+    w->currentCharacterAllignment = align;
+    return w;
+  }
+
+  // Books a week of a show held at the venue, whose faction focus is `focus`.
+  void BookShowAt(int32_t venueId, const std::string& focus) {
+    auto venue = std::make_shared<tuvex::VenueBaseCard>();
+    venue->id = venueId;
+    venue->focus = focus;
+    tuvex::DataLoader::Instance().venues.Add(venueId, venue);
+    player.show = std::make_shared<tuvex::Show>();
+    player.show->venueCard = venueId;
+    bookedWeek = tuvex::Week{0, 0};
+  }
+
+  // Catalogue factions 1..count, with the feuds given as (faction, rival) pairs.
+  static void Factions(int32_t count, std::vector<std::pair<int32_t, int32_t>> feuds = {}) {
+    auto& factions = tuvex::DataLoader::Instance().factions;
+    factions.clear();
+    for (int32_t i = 1; i <= count; ++i) {
+      tuvex::BaseFaction faction;
+      faction.id = i;
+      factions.push_back(faction);
+    }
+    for (const auto& [faction, rival] : feuds) factions[static_cast<std::size_t>(faction - 1)].feud.push_back(rival);
+  }
+};
+
+}  // namespace rating_test

@@ -1,0 +1,77 @@
+#pragma once
+// Shared set-up for the player-state tests: a usable string cipher, an empty store, the shipped
+// catalogue loaded afresh (owned cards share catalogue objects, so each test gets its own), and
+// the screens' answers reset to "nothing registered".
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/DataLoader.h"
+#include "data/Helper.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/Notifications.h"
+#include "platform/Settings.h"
+#include "player/PlayerController.h"
+#include "player/UpperLayerSeams.h"
+
+namespace player_test {
+
+inline void UseFreshCipher() {
+  std::string key, iv;
+  tuvex::Helper::GenerateKeyIV(key, iv);
+  platform::Settings::Override("cipher.key", key);
+  platform::Settings::Override("cipher.iv", iv);
+  tuvex::Helper::ReloadCipherSettings();
+}
+
+inline void LoadShippedCatalogue() {
+  tuvex::DataLoader::Instance() = tuvex::DataLoader{};
+  tuvex::DataLoader::SetCatalogueSource(nullptr);
+  ASSERT_TRUE(tuvex::DataLoader::Instance().LoadCatalogue());
+}
+
+class PlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseFreshCipher();
+    platform::KeyValueStore::Instance().DeleteAll();
+    platform::Notifications::Reset();
+    tuvex::UITutorialSeam::Register(nullptr);
+    LoadShippedCatalogue();
+  }
+
+  void TearDown() override {
+    tuvex::UITutorialSeam::Register(nullptr);
+    platform::KeyValueStore::Instance().DeleteAll();
+  }
+
+  static platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
+
+  // A player state as the game has it once the scene started and play began.
+  std::unique_ptr<tuvex::PlayerController> StartedPlayer() {
+    auto player = std::make_unique<tuvex::PlayerController>();
+    player->Start();
+    player->Init();
+    return player;
+  }
+
+  static std::shared_ptr<tuvex::WrestlerBaseCard> CatalogueWrestler(int32_t id) {
+    const auto* card = tuvex::DataLoader::Instance().wrestlers.Find(id);
+    return card ? *card : nullptr;
+  }
+
+  static std::shared_ptr<tuvex::VenueBaseCard> CatalogueVenue(int32_t id) {
+    const auto* card = tuvex::DataLoader::Instance().venues.Find(id);
+    return card ? *card : nullptr;
+  }
+
+  // A wrestler card as a fresh load makes it: the card's own object, not the catalogue's.
+  static std::shared_ptr<tuvex::WrestlerBaseCard> OwnCopy(int32_t id) {
+    auto card = CatalogueWrestler(id);
+    return card ? std::make_shared<tuvex::WrestlerBaseCard>(*card) : nullptr;
+  }
+};
+
+}  // namespace player_test
