@@ -99,7 +99,8 @@ void BuildLateGame(PlayerController& p) {
   for (int i = 0; i < 200; ++i) p.AddFavorite(wrestlers[static_cast<std::size_t>(i)]);
 }
 
-void SaveEverything(PlayerController& p) {
+// Every saver of the played brand; with bothBrands the second brand's calendar, shows and awards too.
+void SaveEverything(PlayerController& p, bool bothBrands = true) {
   p.SaveMyCards();
   p.SaveMyFinishers();
   p.SaveMyAutofill();
@@ -108,6 +109,7 @@ void SaveEverything(PlayerController& p) {
   p.SaveMyHardcore();
   p.SaveMySkins();
   for (const char* brand : {"", "SECOND"}) {
+    if (!bothBrands && *brand) break;
     p.SetSecondFedKey(brand);
     p.SaveMyCalendar();
     p.SaveMyShows();
@@ -149,9 +151,10 @@ void BM_FullSaveLateGame(benchmark::State& state) {
   PlayerController p;
   p.Start();
   p.Init();
-  for (auto _ : state) SaveEverything(p);
+  for (auto _ : state) SaveEverything(p, state.range(0) == 2);
 }
-BENCHMARK(BM_FullSaveLateGame)->Unit(benchmark::kMillisecond);
+// Argument: 1 = the played brand's keys, 2 = both brands' keys.
+BENCHMARK(BM_FullSaveLateGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

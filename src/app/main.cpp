@@ -22,6 +22,8 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "platform/UIRuntime.h"
+#include "platform/WidgetGallery.h"
 #include "platform/Window.h"
 
 namespace {
@@ -47,10 +49,12 @@ struct CommandLine {
   std::optional<platform::ScreenRect> safeArea;
   bool failOnException = false;
   bool stopOnFail = false;
+  // The development scene with every widget instead of the game.
+  bool gallery = false;
 };
 
 const char* kUsage =
-    "usage: tuvex [--headless [--frames N] [--script FILE|-] [--seed N] [--clock ISO-UTC]\n"
+    "usage: tuvex [--gallery] [--headless [--frames N] [--script FILE|-] [--seed N] [--clock ISO-UTC]\n"
     "             [--tz +HH:MM] [--screen WxH] [--safe-area X,Y,W,H] [--data-dir DIR]\n"
     "             [--store FILE|:memory:] [--fail-on-exception] [--stop-on-fail]]\n";
 
@@ -107,6 +111,8 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       line.failOnException = true;
     } else if (arg == "--stop-on-fail") {
       line.stopOnFail = true;
+    } else if (arg == "--gallery") {
+      line.gallery = true;
     } else if (arg == "--frames") {
       auto v = value();
       auto n = v ? Number<int64_t>(*v) : std::nullopt;
@@ -195,11 +201,14 @@ int RunHeadless(platform::Engine& engine, const CommandLine& line) {
   return result;
 }
 
-int RunWindowed(platform::Engine& engine) {
+int RunWindowed(platform::Engine& engine, bool gallery) {
   auto window = platform::Window::Open("Tuvex", kWindowWidth, kWindowHeight);
   if (!window) return kExitFail;
   window->Attach(engine);
+  if (gallery) platform::UIRuntime::Get().AttachWindow(window.get());
   engine.Run();
+  // The UI lets go of the window's renderer before the window closes.
+  if (gallery) platform::UIRuntime::Get().AttachWindow(nullptr);
   return kExitPass;
 }
 
@@ -242,8 +251,9 @@ int main(int argc, char** argv) {
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);
     // The game keeps its timers and requests going when the window is in the background.
     engine.SetRunInBackground(true);
+    if (line->gallery) platform::WidgetGallery::Register();
     engine.Scenes().LoadScene(0);
-    result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);
+    result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine, line->gallery);
   }
   platform::KeyValueStore::Instance().Commit();
   platform::FlushLog();

@@ -14,6 +14,14 @@ struct Attendance {
   int32_t cashGross = 0;
   int32_t venueCost = 0;
 
+  // Works out the crowd of a show from the venue (region and size as VenueBaseCard::Region and
+  // VenueBaseCard::VenueSize values, rent, seats) and the show's mean wrestler draw; a venue
+  // used recently (`duplicate`) draws a smaller, cheaper crowd. Fills and returns this record.
+  Attendance& GetAttendance(int32_t region, int32_t cost, int32_t maxCap, int32_t size, int32_t totaldraw,
+                            bool duplicate);
+  // The draw level (0 to 9) of a show's mean wrestler draw.
+  static int32_t DrawLevel(int32_t totaldraw);
+
   // Only the crowd factor and label are part of the saved form.
   void WriteJson(platform::Json::Value& out) const {
     out["aModifier"] = aModifier;

@@ -18,6 +18,7 @@
 #include "data/MatchBaseCard.h"
 #include "data/MicSpotBaseCard.h"
 #include "data/OrderedMap.h"
+#include "data/ProgramStruct.h"
 #include "data/SkitBaseCard.h"
 #include "data/ThirdData.h"
 #include "data/VenueBaseCard.h"
@@ -78,6 +79,35 @@ class DataLoader {
 
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;
+
+  // ---- monthly programmes and the skits that injure ----
+  // Two sets of twelve programmes: set 0 serves the show types 0 to 11, set 1 the types 12 to 23.
+  std::vector<ProgramStruct> programs;
+
+  // Reads the programme sets from "shows/programs"; a missing or broken file keeps the sets held
+  // before. The text form reads one file's text the same way.
+  bool LoadPrograms();
+  bool LoadPrograms(std::string_view text);
+  // The attack skits (ids 292 to 296), which injure the wrestlers they are booked with.
+  static bool CheckFlavorIDs(int32_t id);
+
+  // The queries below are about the week being booked and the programme of the current month.
+  // No programme applies in the tutorial, in the classic mode, for a rival's show or a house show.
+  bool IsSkipProgram() const;
+  // The links whose destination is the segment (does not ask IsSkipProgram).
+  std::vector<Program::Month> GetProgram(int32_t segment) const;
+  // The segment's result feeds a later segment of the programme.
+  bool IsProgramContender(int32_t segment) const;
+  // The segment (or one slot of it) takes a participant from an earlier segment of the same show.
+  bool IsProgramOccupied(int32_t segment) const;
+  bool IsProgramOccupied(int32_t segment, int32_t slot) const;
+  // The description of the first link the segment feeds; empty when there is none.
+  std::string ProgramDescription(int32_t segment) const;
+  // The description with the first brand's wording of the programme replaced by the second's.
+  std::string ProgramSecondDescription(std::string_view description) const;
+  // The programme of the current month's show type, or nullptr (logged) when there is none.
+  const Program* CurrentProgram() const;
+  // ---- end of the programme section ----
 
  private:
   bool LoadExclusive();

@@ -33,6 +33,8 @@ void IPlayerController::Register(IPlayerController* player) { Registered() = pla
 
 void IPlayerController::WarnUnregistered(std::string_view question) {
   static std::set<std::string, std::less<>> warned;
+  // Looked up first: the rules ask these questions thousands of times a show.
+  if (warned.find(question) != warned.end()) return;
   if (warned.emplace(question).second)
     platform::Log("PlayerController.{} asked while no player state is registered: answered as a fresh install",
                   question);
@@ -181,5 +183,34 @@ int32_t IPlayerController::SecondFederation() const {
 void IPlayerController::SaveMyAchievements() { WarnUnregistered("SaveMyAchievements"); }
 
 // ---- end of the flavour and venue section ----
+
+// ---- show results and monthly programmes ----
+
+void IPlayerController::SetInjured(int32_t) { WarnUnregistered("SetInjured"); }
+
+void IPlayerController::SetSkitInjured(int32_t, int32_t) { WarnUnregistered("SetSkitInjured"); }
+
+std::shared_ptr<VenueBaseCard> IPlayerController::GetVenueCard(int32_t) const {
+  WarnUnregistered("GetVenueCard");
+  return nullptr;
+}
+
+int32_t IPlayerController::Commissioner() const {
+  WarnUnregistered("Commissioner");
+  return -1;
+}
+
+const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& IPlayerController::VenueHeat() const {
+  WarnUnregistered("VenueHeat");
+  static const std::map<VenueBaseCard::Region, VenueBaseCard::Heat> none;
+  return none;
+}
+
+std::shared_ptr<WrestlerBaseCard> IPlayerController::GetChamp(Segment::TitleMatchType) const {
+  WarnUnregistered("GetChamp");
+  return nullptr;
+}
+
+// ---- end of the show results section ----
 
 }  // namespace tuvex

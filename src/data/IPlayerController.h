@@ -3,6 +3,7 @@
 // lists, the champions, the brand prefix and the like. PlayerController registers itself when it
 // is created; until then every question is answered as on a fresh install and logged once.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "data/BaseCard.h"
 #include "data/GameMode.h"
 #include "data/Segment.h"
+#include "data/VenueBaseCard.h"
 #include "data/WrestlerBaseCard.h"
 
 namespace tuvex {
@@ -101,6 +103,21 @@ class IPlayerController {
   // Writes the achievement progress to the store.
   virtual void SaveMyAchievements();
   // ---- end of the flavour and venue section ----
+
+  // ---- show results and monthly programmes (injuries, crowd, commissioner, programme seats) ----
+  // Injures every owned non-icon copy of the character for a drawn number of shows.
+  virtual void SetInjured(int32_t characterNumber);
+  // Injures every owned non-icon copy of the character for duration + 1 shows.
+  virtual void SetSkitInjured(int32_t characterNumber, int32_t duration);
+  // The owned venue card with the id, or nullptr.
+  virtual std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const;
+  // The index of the chosen commissioner, -1 before one is chosen.
+  virtual int32_t Commissioner() const;
+  // The crowd's heat in each venue region (a region without an entry counts as neutral).
+  virtual const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& VenueHeat() const;
+  // The first current holder of the belt, or nullptr.
+  virtual std::shared_ptr<WrestlerBaseCard> GetChamp(Segment::TitleMatchType value) const;
+  // ---- end of the show results section ----
 
  protected:
   // Logs, once per question, that it was answered before any player state existed.

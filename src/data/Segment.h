@@ -193,6 +193,13 @@ class Segment {
   // week is being booked.
   void ProcessCardIDs();
 
+  // Simulates the segment once at the show's venue: builds the sides, rolls the X-factors and
+  // the injuries, settles favourite, winner and rating, records the stat changes and, for a
+  // title match, writes the pending new champions. A finished segment is left as it is.
+  void GetResults(int32_t venueCard);
+  // The segment's rating as a fraction of five stars.
+  float GetStarRating() const;
+
   // 2 when the venue's faction focus is one of the comma-separated factions, else 0.
   static int32_t CheckVenue(int32_t venueCard, std::string_view factions);
 

@@ -51,6 +51,22 @@ class Show {
   // Deletes the pending "NEW" champion keys of every belt in the champion map.
   void CleanChampions() const;
 
+  // Simulates the whole booked show once: feeds tournament and programme winners forward, plays
+  // every segment in running order, and works out rating, crowd, income, costs and earnings.
+  void GenerateShowResults();
+  // The show's mean rating on the shared scale: stars, earnings multiplier, and the segment
+  // points missing to the next band.
+  float GetStarRating() const;
+  float GetMultRating() const;
+  int32_t GetFreeRating() const;
+
+  // Seats the month programme's participants into every segment of the week being booked
+  // (nothing when no programme applies).
+  void SetProgramSegments();
+  // Seats the programme's participants of one segment: earlier weeks' winners or slot cards, or
+  // a belt's holder. Participants from earlier in the same show are seated by the simulation.
+  void SetProgramCards(Segment& segment);
+
   // The queries below read the committed id arrays, so they mean something only after the
   // results screens have written them.
   bool IsPlayed(const BaseCard& card) const;

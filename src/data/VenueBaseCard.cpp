@@ -90,11 +90,10 @@ void VenueBaseCard::Upgrade() {
 }
 
 Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate) const {
-  // The crowd rules (Attendance::GetAttendance) take region, rent, seats and size with the draw;
-  // until they exist a show here reports an empty crowd.
-  platform::Log("Venue {}: crowd for draw {} (repeat {}) asked before the crowd rules exist: empty crowd", id, totaldraw,
-                duplicate);
-  return Attendance{};
+  Attendance attendance;
+  attendance.GetAttendance(static_cast<int32_t>(region), costToPlay, currentCapacity, static_cast<int32_t>(currentSize),
+                           totaldraw, duplicate);
+  return attendance;
 }
 
 }  // namespace tuvex

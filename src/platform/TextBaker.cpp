@@ -115,6 +115,7 @@ BakedText TextBaker::Bake(const TextLayoutResult& layout, const TextSettings& se
   glyphs.reserve(layout.glyphs.size());
   PixelBox box;
   for (const PlacedGlyph& g : layout.glyphs) {
+    if (g.size * pixelScale < 0.5f) continue;  // <size=0> text takes no ink
     const GlyphBitmap* bitmap = fonts.Bitmap(settings.font, g.style, PixelSize(g.size, pixelScale), g.codepoint);
     if (!bitmap || bitmap->width == 0) continue;
     const int x = static_cast<int>(std::lround(g.x * pixelScale)) + bitmap->left;

@@ -11,6 +11,16 @@
 #include "platform/UIToggle.h"
 
 namespace platform {
+namespace {
+
+// Takes taps over its rect and draws nothing: the blocker behind an open list.
+class TapCatcher : public Graphic {
+ public:
+  void PopulateMesh(Mesh&) const override {}
+  std::string TypeName() const override { return "TapCatcher"; }
+};
+
+}  // namespace
 
 void UIDropdown::SetOptions(std::vector<std::string> options) {
   options_ = std::move(options);
@@ -76,7 +86,7 @@ void UIDropdown::Show() {
   auto* blockerCanvas = blocker->AddComponent<Canvas>();
   blockerCanvas->SetOverrideSorting(true);
   blockerCanvas->SetSortingOrder(LIST_SORT_ORDER - 1);
-  blocker->AddComponent<UIImage>()->SetColor(Color::Clear());
+  blocker->AddComponent<TapCatcher>();
   auto* blockerButton = blocker->AddComponent<UIButton>();
   blockerButton->SetPressedScale(1);
   Ref<UIDropdown> me(this);
@@ -134,6 +144,19 @@ void UIDropdown::Show() {
     if (wanted < listRect->GetRect().height) listRect->SetSizeWithCurrentAnchors(RectTransform::Axis::VERTICAL, wanted);
   }
   list->SetActive(true);
+  // A list that would leave the bottom of the screen opens upwards when there is room above.
+  if (listRect && root->GetRectTransform()) {
+    const auto listCorners = listRect->WorldCorners();
+    const auto screenCorners = root->GetRectTransform()->WorldCorners();
+    const auto ownCorners = RectTransform::Of(self)->WorldCorners();
+    const float listHeight = listCorners[1].y - listCorners[0].y;
+    if (listCorners[0].y < screenCorners[0].y && ownCorners[1].y + listHeight <= screenCorners[1].y) {
+      const Vector2 at = listRect->AnchoredPosition();
+      listRect->SetAnchors({listRect->AnchorMin().x, 1}, {listRect->AnchorMax().x, 1});
+      listRect->SetPivot({listRect->Pivot().x, 0});
+      listRect->SetAnchoredPosition({at.x, -at.y});
+    }
+  }
   // The chosen item in view.
   scroll->SetVerticalNormalizedPosition(n > 1 ? 1 - static_cast<float>(value_) / (n - 1) : 1);
 }

@@ -169,9 +169,17 @@ float UILabel::FontSizeUsed() const { return Layout().fontSize; }
 float UILabel::PixelScale() const {
   const Canvas* canvas = GetCanvas();
   const Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
-  float scale = root ? root->ScaleFactor() : 1.0f;
-  if (root && root->GetRenderMode() == Canvas::RenderMode::WORLD_SPACE) scale = 1;
-  return std::clamp(scale, 0.25f, 4.0f);
+  if (!root) return 1;
+  float scale = root->ScaleFactor();
+  if (root->GetRenderMode() != Canvas::RenderMode::SCREEN_SPACE_OVERLAY) {
+    // Through a camera: as many pixels per unit as the canvas covers on screen, in steps of
+    // an eighth so that a moving camera does not redraw the text every frame.
+    const RectTransform* rootRect = root->GetRectTransform();
+    const float width = rootRect ? rootRect->GetRect().width : 0;
+    if (width > 0) scale = std::round(RectTransformUtility::ScreenBounds(rootRect).width / width * 8) / 8;
+  }
+  // Local scales (a pressed button's 0.95) stretch the picture rather than redraw it.
+  return std::clamp(std::isfinite(scale) ? scale : 1.0f, 0.25f, 4.0f);
 }
 
 void UILabel::PopulateMesh(Mesh& mesh) const {

@@ -257,7 +257,7 @@ void BuildInput(GameObject* content) {
   AtLeft(echo->GetGameObject(), 590, 350, 110);
   echo->SetAlignment(TextAlignH::LEFT, TextAlignV::MIDDLE);
   echo->SetRichText(false);
-  UILabel* ended = Text(content, "InputEnded", "Ended: ", 34);
+  UILabel* ended = Text(content, "InputEnded", "Not ended yet", 34);
   ended->SetRichText(false);
   Ref<UILabel> echoRef(echo), endedRef(ended);
   field->onValueChanged.Add([echoRef](const std::string& text) {

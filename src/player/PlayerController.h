@@ -6,8 +6,9 @@
 //
 // The class is split by topic: PlayerController.cpp (fields, currencies, date, shows),
 // PlayerControllerPersistence.cpp (keys, Start, Init, loaders and savers),
-// PlayerControllerCollection.cpp (collection, favourites, injuries), and one file each for the
-// rival federations, achievements and shuffles that later work fills in.
+// PlayerControllerCollection.cpp (collection, favourites, injuries), PlayerControllerChampions.cpp
+// (the champion map), PlayerControllerFederations.cpp (second brand, rival rosters and drafts),
+// and one file each for achievements and the venue and sponsor shuffles.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/Achievement.h"
@@ -134,6 +136,7 @@ class PlayerController : public IPlayerController {
   using ChampionMap = OrderedMap<Segment::TitleMatchType, std::vector<std::shared_ptr<WrestlerBaseCard>>>;
   // A rival's ten loan slots; an empty slot holds nothing.
   using RosterList = std::vector<std::optional<Roster>>;
+  using RosterListRecord = SavedValue<"RosterList", RosterList>;
 
   const std::array<std::string, 12> months{"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
                                            "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
@@ -228,10 +231,17 @@ class PlayerController : public IPlayerController {
   const RosterList& Fed1RosterCards() const { return fed1RosterCards; }
   const RosterList& Fed2RosterCards() const { return fed2RosterCards; }
   const RosterList& Fed3RosterCards() const { return fed3RosterCards; }
+  // The roster screen fills and empties the slots (the list keeps its ten) and saves them.
+  RosterList& Fed1RosterCards() { return fed1RosterCards; }
+  RosterList& Fed2RosterCards() { return fed2RosterCards; }
+  RosterList& Fed3RosterCards() { return fed3RosterCards; }
   const std::set<int32_t>& FedHashRosterCards() const { return fedHashRosterCards; }
   const std::set<int32_t>& Fed1DraftCards() const { return fed1DraftCards; }
   const std::set<int32_t>& Fed2DraftCards() const { return fed2DraftCards; }
   const std::set<int32_t>& Fed3DraftCards() const { return fed3DraftCards; }
+  std::set<int32_t>& Fed1DraftCards() { return fed1DraftCards; }
+  std::set<int32_t>& Fed2DraftCards() { return fed2DraftCards; }
+  std::set<int32_t>& Fed3DraftCards() { return fed3DraftCards; }
   const std::set<int32_t>& HardcoreSwitch() const { return hardcoreSwitch; }
   std::set<int32_t>& HardcoreSwitch() { return hardcoreSwitch; }
   const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& VenueHeat() const { return venueHeat; }
@@ -331,23 +341,91 @@ class PlayerController : public IPlayerController {
   bool IsHardcoreSwitched(int32_t cardId) const override { return hardcoreSwitch.count(cardId) != 0; }
   std::optional<int32_t> FinisherLevel(std::string_view key) const override;
 
-  // ---- rival federations and second brand (PlayerControllerFederations.cpp) ----
-  void LoadFedsCards();
-  void LoadSecondFed();
+  // ---- champions (PlayerControllerChampions.cpp) ----
+  // Rebuilds the champion map of the brand being played from its stored holders, restoring and
+  // storing any holder that was never stored.
   void LoadChampions();
+  // The holder of a belt's slot as the most recent finished title match left it; card 10000
+  // when no finished show has one; nullptr when that card is not in the collection.
+  std::shared_ptr<WrestlerBaseCard> RestoreChamp(Segment::TitleMatchType type, int32_t slot) const;
+  // The holder of a belt's slot 0, or of the slot a slot identifier (TAG2 ...) names; nullptr
+  // for an empty slot or a belt outside the map.
+  std::shared_ptr<WrestlerBaseCard> GetChamp(Segment::TitleMatchType value) const override;
+  // The card booked as that slot's holder in the first finished title match of its belt; the
+  // current holder's id when there is none (0 for an empty slot).
+  int32_t GetDefaultChamp(Segment::TitleMatchType value) const;
+  bool IsDefaultChamp(Segment::TitleMatchType belt, int32_t cardId) const;
+  // The first belt (in map order) the card holds, NONE when it holds none.
+  Segment::TitleMatchType ChampName(int32_t cardId) const;
+  bool IsSingleChamp(int32_t cardId) const;
+  bool IsTagChamp(int32_t cardId) const;
+  bool IsChamp(int32_t cardId) const;
+  bool IsChampChar(int32_t cardId) const override;
+  // How many belts have some slot held by a version of that catalogue wrestler's character.
+  int32_t AllChampChar(int32_t cardId) const;
+  bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const;
+  // The most slots one card holds (a card in two slots counts twice).
+  int32_t MaxChampTitles() const;
+  // The stored holder ids of a belt for the main brand (isFirst) or the second one, without
+  // touching the champion map; 0 for a slot never stored.
+  std::vector<int32_t> GetFedChampion(Segment::TitleMatchType belt, bool isFirst) const;
+  // Every catalogue wrestler, owned or not, whose comma-separated faction text lists the id.
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const;
+  // Holder slots of a belt in the champion map: 3 for the trios belts, 2 for the tag and power
+  // belts, 1 otherwise.
+  static int32_t ChampSlots(Segment::TitleMatchType belt);
+  // The belt and slot index a value names: a belt is its own slot 0, TAG2 ... its further slots.
+  static std::pair<Segment::TitleMatchType, int32_t> ChampSlotOf(Segment::TitleMatchType value);
+  // A holder's key under a brand prefix: prefix + "CHAMPION" + belt name, plus the slot index
+  // for a belt of several slots.
+  static std::string ChampionKey(std::string_view prefix, Segment::TitleMatchType belt, int32_t slot);
+
+  // ---- rival federations and second brand (PlayerControllerFederations.cpp) ----
+  // Starts a second brand, or shows why not (a brand was released before a show was played).
+  void TakeControl();
+  // Hands the taken-over rival's draft to the second brand, then saves the rival collections.
+  void CleanFed();
+  // Adds a draft's wrestlers to the second brand's roster and empties the draft.
+  void SendFed(std::set<int32_t>& draft);
+  void SwitchFed();
+  // Hands the second brand back to the computer, or shows why not (around a year end).
+  void ExitControl();
+  void SaveFed();
+  void LoadSecondFed();
+  void SaveFedsCards();
+  void LoadFedsCards();
   void HashRosterCards();
+  // Counts every loan down by one show (never below 0) and saves.
+  void UpdateOtherFeds();
   bool IsInOtherFed(int32_t characterNumber) const override;
   bool IsInCertainDraft(int32_t wrestler, const std::set<int32_t>& draft) const;
   bool IsInOtherDraft(int32_t characterNumber) const override;
+  // 0, 1 or 2 for the first rival draft holding the wrestler, 3 for a roster slot, -1 for none.
+  int32_t IsInCertainFed(int32_t wrestler) const;
+  bool IsAnyoneInFed() const;
   std::vector<int32_t> GetFactionID(int32_t cardId) const override;
+  std::set<int32_t> SFedWrestlers() const override;
+  // The federation at rival position 1 to 3 of a player federation (the others in increasing
+  // order); none for a federation or position outside the table.
+  static std::optional<int32_t> RivalFederation(int32_t playerFederation, int32_t position);
+  // The rival position (1 to 3) of a federation; none when it is not a rival of the player's.
+  static std::optional<int32_t> RivalPosition(int32_t playerFederation, int32_t rivalFederation);
+  // Shows in the list when its last one is finished, else one less; never below 0.
+  static int32_t PlayedShowCount(const ShowList& shows);
 
   // ---- achievements and notifications (PlayerControllerAchievements.cpp) ----
   void LoadMyAchievements();
   void CreateBaseNotifications();
   void CheckProgressAchievement(AchievementType type) override;
 
+  // Re-checks the championship achievements after the champion map changed brand.
+  void CheckSwitchAchievements();
+
   // ---- venue and sponsor shuffles (PlayerControllerShuffles.cpp) ----
+  // Recomputes every region's heat from where the recent shows of both brands were held.
   void ShuffleVenues();
+  // Deals the cash bonuses 10 to 100 at random over the ordinary sponsor cards.
+  void ShuffleSponsors();
 
   // The brand-prefixed store key for a base name.
   std::string BrandKey(std::string_view base) const { return secondFedKey + std::string(base); }
@@ -359,6 +437,8 @@ class PlayerController : public IPlayerController {
   void WriteCurrency(std::string& field, std::string_view key, int64_t value);
   void AnimateVisualCash();
   bool RedirectsToSecondFed() const;
+  // The second brand's starting belts and holders, applied when its record is loaded.
+  void ApplySecondFedDefaultBelts();
 
   void LoadMyCalendar();
   void LoadMyShows();

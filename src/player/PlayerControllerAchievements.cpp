@@ -23,4 +23,6 @@ void PlayerController::CreateBaseNotifications() { NotYet("CreateBaseNotificatio
 
 void PlayerController::CheckProgressAchievement(AchievementType) { NotYet("CheckProgressAchievement"); }
 
+void PlayerController::CheckSwitchAchievements() { NotYet("CheckSwitchAchievements"); }
+
 }  // namespace tuvex

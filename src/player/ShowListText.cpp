@@ -9,19 +9,21 @@ namespace tuvex {
 using platform::Json;
 
 std::string ShowListText::Encode(const ShowList& shows) {
-  Json::Value items = Json::Value::array();
-  for (const auto& show : shows) {
-    if (!show) {
-      items.push_back(nullptr);
+  // Each show is written on its own, so only one show's tree is alive at a time.
+  std::string json = "{\"Items\":[";
+  Json::Value element;
+  for (std::size_t i = 0; i < shows.size(); ++i) {
+    if (i > 0) json += ',';
+    if (!shows[i]) {
+      json += "null";
       continue;
     }
-    Json::Value element = Json::Value::object();
-    show->WriteJson(element);
-    items.push_back(std::move(element));
+    element = Json::Value::object();
+    shows[i]->WriteJson(element);
+    json += Json::Write(element);
   }
-  Json::Value root = Json::Value::object();
-  root["Items"] = std::move(items);
-  return StringZipExtensions::Compress(Json::Write(root));
+  json += "]}";
+  return StringZipExtensions::Compress(json);
 }
 
 std::optional<ShowList> ShowListText::Decode(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the player state asks of the screens and the game root, which sit above it: the tutorial
-// flag, the currency bar, the booking screens' refresh flags and the cash animation. Each upper
+// flag, the currency bar, the booking screens' refresh flags, the cash animation, the message
+// pop-up and the screens that a brand switch or take-over touches. Each upper
 // class registers its answer when it starts; until then each call is logged once and does the
 // least (no tutorial, nothing to refresh, no cash counter on screen).
 #include <cstdint>
@@ -18,11 +19,14 @@ class UITutorialSeam {
   static void Register(std::function<bool()> isTutorial);
 };
 
-// HUDController::HUDUpdate: refreshes the currency bar's badges.
+// HUDController::HUDUpdate: refreshes the currency bar's badges; HUDController::Disable: makes
+// the bar's buttons non-interactive while a second brand is being set up.
 class HUDControllerSeam {
  public:
   static void HUDUpdate();
+  static void Disable();
   static void Register(std::function<void()> hudUpdate);
+  static void RegisterDisable(std::function<void()> disable);
 };
 
 // GameController::UpdateCurrency and GetActiveCashPosition (the root's currency display).
@@ -57,11 +61,14 @@ class UISegmentSetupSeam {
   static void Register(std::function<void()> setDataChanged);
 };
 
-// UIActivity::isFedGenerated = false: the rival news must be generated afresh.
+// UIActivity::isFedGenerated = false: the rival news must be generated afresh; UIActivity::Start
+// on the News screen: the news page resets the rivals' generated data and gathers it again.
 class UIActivitySeam {
  public:
   static void ClearFedGenerated();
+  static void Start();
   static void Register(std::function<void()> clearFedGenerated);
+  static void RegisterStart(std::function<void()> start);
 };
 
 // UIMerchTable::ClearID: drops a leaving character's merchandise from the merch table.
@@ -69,6 +76,58 @@ class UIMerchTableSeam {
  public:
   static void ClearID(int32_t characterNumber);
   static void Register(std::function<void(int32_t)> clearID);
+};
+
+// UIPopUp: sets the message pop-up's text and shows it.
+class UIPopUpSeam {
+ public:
+  // Without a registered pop-up the message goes to the debug log instead.
+  static void ShowMessage(std::string_view message);
+  static void Register(std::function<void(std::string_view)> showMessage);
+};
+
+// UIController::Open(ScreenType), for the screens the player state opens itself, named as the
+// ScreenType values are ("FedSelect", "SchemeSelect").
+class UIControllerOpenSeam {
+ public:
+  static void Open(std::string_view screenType);
+  static void Register(std::function<void(std::string_view)> open);
+};
+
+// The shown handlers of every UIButtonScheme and UIScheme that exists: they re-apply the
+// colour scheme of the brand being played.
+class UISchemeSeam {
+ public:
+  static void RefreshAll();
+  static void Register(std::function<void()> refreshAll);
+};
+
+// UIAngles::Clean: destroys the angle card views on the angles screen.
+class UIAnglesSeam {
+ public:
+  static void Clean();
+  static void Register(std::function<void()> clean);
+};
+
+// UICalendar::SwitchFed: the calendar follows a brand switch.
+class UICalendarSeam {
+ public:
+  static void SwitchFed();
+  static void Register(std::function<void()> switchFed);
+};
+
+// UIShowSetup::showID: the index of the show being set up, -1 for none.
+class UIShowSetupShowIDSeam {
+ public:
+  static void SetShowID(int32_t showID);
+  static void Register(std::function<void(int32_t)> setShowID);
+};
+
+// The game root's upload starters that the player state starts itself (GameController::SaveSecond).
+class GameControllerUploadSeam {
+ public:
+  static void SaveSecond();
+  static void Register(std::function<void()> saveSecond);
 };
 
 }  // namespace tuvex
