@@ -73,7 +73,7 @@ class VenueBaseCard : public BaseCard {
   // Grows the venue one size (a venue at Max keeps its size) and resets its progress; the rent
   // follows the new capacity, less the promo-code discount when that was redeemed.
   void Upgrade();
-  // The crowd of a show here; the crowd rules fill it in.
+  // The crowd of a show here, worked out from this venue's region, rent, seats and size.
   Attendance GetAttendanceResults(int32_t totaldraw, bool duplicate) const;
 
   static std::string_view RegionString(Region region);

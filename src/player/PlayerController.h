@@ -379,6 +379,10 @@ class PlayerController : public IPlayerController {
   // A holder's key under a brand prefix: prefix + "CHAMPION" + belt name, plus the slot index
   // for a belt of several slots.
   static std::string ChampionKey(std::string_view prefix, Segment::TitleMatchType belt, int32_t slot);
+  // A holder decided by a show and not yet committed: "NEW" + belt name (+ slot index), no prefix.
+  static std::string NewChampionKey(Segment::TitleMatchType belt, int32_t slot);
+  // Set once the player has paid to reassign the belt's holder: "CHANGEDCHAMPION" + belt name.
+  static std::string ChangedChampionKey(Segment::TitleMatchType belt);
 
   // ---- rival federations and second brand (PlayerControllerFederations.cpp) ----
   // Starts a second brand, or shows why not (a brand was released before a show was played).

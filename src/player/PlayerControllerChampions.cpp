@@ -81,6 +81,16 @@ std::string PlayerController::ChampionKey(std::string_view prefix, TitleMatchTyp
   return key;
 }
 
+std::string PlayerController::NewChampionKey(TitleMatchType belt, int32_t slot) {
+  std::string key = std::string(NEW) + std::string(Segment::TitleName(belt));
+  if (ChampSlots(belt) > 1) key += std::to_string(slot);
+  return key;
+}
+
+std::string PlayerController::ChangedChampionKey(TitleMatchType belt) {
+  return std::string(CHANGEDCHAMPION) + std::string(Segment::TitleName(belt));
+}
+
 // ---- loading ----
 
 void PlayerController::LoadChampions() {

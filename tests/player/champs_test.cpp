@@ -91,6 +91,31 @@ class ChampsTest : public PlayerTest {
   std::unique_ptr<PlayerController> player;
 };
 
+TEST(ChampKeys, KeysAreBuiltFromPrefixBeltNameAndSlotIndex) {
+  struct Case {
+    std::string_view prefix;
+    TMT belt;
+    int32_t slot;
+    std::string champion, pending;
+  };
+  const std::vector<Case> cases{
+      {"", TMT::WORLD, 0, "CHAMPIONWORLD", "NEWWORLD"},
+      {"SECOND", TMT::CRUISERWEIGHT, 0, "SECONDCHAMPIONCRUISERWEIGHT", "NEWCRUISERWEIGHT"},
+      {"", TMT::TAG, 1, "CHAMPIONTAG1", "NEWTAG1"},
+      {"", TMT::TAGTRIOS, 2, "CHAMPIONTAGTRIOS2", "NEWTAGTRIOS2"},
+      {"SECOND", TMT::TAGLADIES, 1, "SECONDCHAMPIONTAGLADIES1", "NEWTAGLADIES1"},
+      {"", TMT::POWER, 0, "CHAMPIONPOWER0", "NEWPOWER0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlayerController::ChampionKey(c.prefix, c.belt, c.slot), c.champion);
+    EXPECT_EQ(PlayerController::NewChampionKey(c.belt, c.slot), c.pending);
+  }
+  EXPECT_EQ(PlayerController::ChangedChampionKey(TMT::UNISEX), "CHANGEDCHAMPIONUNISEX");
+  EXPECT_EQ(PlayerController::ChampSlotOf(TMT::TAGLADIESTRIOS3), std::make_pair(TMT::TAGLADIESTRIOS, 2));
+  EXPECT_EQ(PlayerController::ChampSlotOf(TMT::TAGTVLADIES2), std::make_pair(TMT::TAGTVLADIES, 1));
+  EXPECT_EQ(PlayerController::ChampSlotOf(TMT::HARDCORE), std::make_pair(TMT::HARDCORE, 0));
+}
+
 TEST_F(ChampsTest, TheFallbackCardIsACatalogueWrestler) {
   const auto card = CatalogueWrestler(FALLBACK);
   ASSERT_TRUE(card);
