@@ -41,8 +41,8 @@ void BM_GalleryUpdateStep(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryUpdateStep)->Unit(benchmark::kMicrosecond);
 
-// A software renderer kept across frames, as a window without a GPU uses it: textures are
-// converted once and reused.
+// A software renderer kept across frames, as a window without a GPU uses it: the frame is
+// rasterized on the CPU and handed to SDL as one texture upload and copy.
 void BM_GallerySoftwareFrame(benchmark::State& state) {
   Gallery g;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
@@ -65,7 +65,7 @@ void BM_GallerySoftwareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GallerySoftwareFrame)->Unit(benchmark::kMillisecond);
 
-// A screenshot: a fresh software renderer that converts every texture again.
+// A screenshot: a fresh surface and rasterizer each time (textures keep their blend-ready pixels).
 void BM_GallerySoftwareRender(benchmark::State& state) {
   Gallery g;
   for (auto _ : state) {

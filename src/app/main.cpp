@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/ErrorBoundary.h"
@@ -201,14 +202,16 @@ int RunHeadless(platform::Engine& engine, const CommandLine& line) {
   return result;
 }
 
-int RunWindowed(platform::Engine& engine, bool gallery) {
+int RunWindowed(platform::Engine& engine) {
   auto window = platform::Window::Open("Tuvex", kWindowWidth, kWindowHeight);
   if (!window) return kExitFail;
+  // The keep-awake switch may have been set before there was a video system to tell.
+  platform::Application::ApplySleepTimeout();
   window->Attach(engine);
-  if (gallery) platform::UIRuntime::Get().AttachWindow(window.get());
+  platform::UIRuntime::Get().AttachWindow(window.get());
   engine.Run();
   // The UI lets go of the window's renderer before the window closes.
-  if (gallery) platform::UIRuntime::Get().AttachWindow(nullptr);
+  platform::UIRuntime::Get().AttachWindow(nullptr);
   return kExitPass;
 }
 
@@ -253,7 +256,7 @@ int main(int argc, char** argv) {
     engine.SetRunInBackground(true);
     if (line->gallery) platform::WidgetGallery::Register();
     engine.Scenes().LoadScene(0);
-    result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine, line->gallery);
+    result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);
   }
   platform::KeyValueStore::Instance().Commit();
   platform::FlushLog();

@@ -8,6 +8,11 @@
 #include "data/CloudSegment.h"
 #include "platform/Json.h"
 
+namespace platform {
+class JsonReader;
+class JsonWriter;
+}  // namespace platform
+
 namespace tuvex {
 
 struct CloudShow {
@@ -26,6 +31,10 @@ struct CloudShow {
 
   void WriteJson(platform::Json::Value& out) const;
   static CloudShow ReadJson(const platform::Json::Value& in);
+  // The same form streamed: the whole object written, or the next value read (anything but an
+  // object reads as the defaults, as from a tree).
+  void WriteJson(platform::JsonWriter& out) const;
+  static CloudShow ReadJson(platform::JsonReader& in);
 };
 
 }  // namespace tuvex

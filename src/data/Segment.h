@@ -14,6 +14,11 @@
 #include "platform/Json.h"
 #include "platform/XmlObjectReader.h"
 
+namespace platform {
+class JsonReader;
+class JsonWriter;
+}  // namespace platform
+
 namespace tuvex {
 
 class Segment {
@@ -206,6 +211,10 @@ class Segment {
   // The saved fields in declaration order, enums as numbers.
   void WriteJson(platform::Json::Value& out) const;
   static Segment ReadJson(const platform::Json::Value& in);
+  // The same form streamed: the whole object written, or the next value read (anything but an
+  // object reads as the defaults, as from a tree).
+  void WriteJson(platform::JsonWriter& out) const;
+  static Segment ReadJson(platform::JsonReader& in);
 };
 
 }  // namespace tuvex

@@ -12,6 +12,11 @@
 #include "data/WLState.h"
 #include "platform/Json.h"
 
+namespace platform {
+class JsonReader;
+class JsonWriter;
+}  // namespace platform
+
 namespace tuvex {
 
 class Show {
@@ -82,6 +87,10 @@ class Show {
   // The saved fields in declaration order (the show list's form; currentWeek is left out).
   void WriteJson(platform::Json::Value& out) const;
   static Show ReadJson(const platform::Json::Value& in);
+  // The same form streamed, for the long saved show lists: the whole object written, or the
+  // next value read (anything but an object reads as a new show, as from a tree).
+  void WriteJson(platform::JsonWriter& out) const;
+  static Show ReadJson(platform::JsonReader& in);
 };
 
 }  // namespace tuvex

@@ -1,5 +1,7 @@
 #include "platform/EventSystem.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "platform/Canvas.h"
@@ -111,6 +113,27 @@ void EventSystem::Process() {
   UpdateTextInput();
 }
 
+void EventSystem::UpdateHover(GameObject* hit) {
+  // The hit and everything above it are under the pointer; each object hears once when the
+  // pointer comes onto it and once when it leaves, however deep the hit inside it changes.
+  std::vector<GameObject*> now;
+  for (GameObject* g = hit; g; g = g->Parent()) now.push_back(g);
+  std::vector<Ref<GameObject>> before = std::move(hovered_);
+  hovered_.clear();
+  for (GameObject* g : now) hovered_.emplace_back(g);
+  PointerEventData data = pointer_;
+  data.hit = hit;
+  for (const Ref<GameObject>& old : before) {
+    GameObject* g = old.Get();
+    if (g && std::find(now.begin(), now.end(), g) == now.end()) Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+  }
+  for (auto it = now.rbegin(); it != now.rend(); ++it) {
+    bool was = false;
+    for (const Ref<GameObject>& old : before) was = was || old.Get() == *it;
+    if (!was) Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+  }
+}
+
 void EventSystem::OnDown(Vector2 position) {
   if (pressed_) OnUp(pointer_.position);
   pointer_ = PointerEventData{};
@@ -124,6 +147,7 @@ void EventSystem::OnDown(Vector2 position) {
     if (const Canvas* canvas = Canvas::Of(hit)) pointer_.pressEventCamera = canvas->EventCamera();
   }
   pressed_ = true;
+  UpdateHover(hit);
   SetSelectedObject(GetEventHandler<ISelectHandler>(hit));
   GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
   if (!press) press = GetEventHandler<IPointerClickHandler>(hit);
@@ -138,6 +162,7 @@ void EventSystem::OnDown(Vector2 position) {
 void EventSystem::OnMove(Vector2 position) {
   pointer_.delta = position - pointer_.position;
   pointer_.position = position;
+  UpdateHover(Raycast(position));
   if (!pressed_) return;
   GameObject* drag = pointer_.pointerDrag.Get();
   if (!drag) return;
@@ -176,6 +201,8 @@ void EventSystem::OnUp(Vector2 position) {
   pointer_.dragging = false;
   pointer_.pointerPress = nullptr;
   pointer_.pointerDrag = nullptr;
+  // A lifted finger is over nothing any more.
+  UpdateHover(nullptr);
 }
 
 void EventSystem::OnWheel(Vector2 position, Vector2 wheel) {
@@ -198,6 +225,7 @@ void EventSystem::CancelPress() {
   pointer_.eligibleForClick = false;
   pointer_.pointerPress = nullptr;
   pointer_.pointerDrag = nullptr;
+  UpdateHover(nullptr);
 }
 
 void EventSystem::UpdateTextInput() {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns pointer samples into UI events: raycast to the topmost raycast-target graphic (through
 // masks and canvas groups), down / up / click / drag / scroll to the handlers found from the hit
-// upwards, selection, and keyboard text to the selected object. Switched off, it sends nothing
+// upwards, enter / exit to each object as the pointer comes onto it or leaves (a lifted finger
+// leaves), selection, and keyboard text to the selected object. Switched off, it sends nothing
 // (the raw pointer stays readable) and any press in progress is dropped.
 #include <string>
 #include <vector>
@@ -56,12 +57,14 @@ class EventSystem {
   void OnWheel(Vector2 position, Vector2 wheel);
   void CancelPress();
   void UpdateTextInput();
+  void UpdateHover(GameObject* hit);
 
   bool enabled_ = true;
   bool pressed_ = false;
   bool textInputOn_ = false;
   PointerEventData pointer_;
   Ref<GameObject> selected_;
+  std::vector<Ref<GameObject>> hovered_;  // the last hit and its parents, deepest first
 };
 
 // Shortcuts for screens.

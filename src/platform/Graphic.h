@@ -2,7 +2,7 @@
 // The base of everything drawn on a canvas (images, labels, raw images): a colour, a material,
 // whether taps stop on it, whether masks clip it. A derived widget describes its look in
 // PopulateMesh, in its rect's local space; the renderer calls it each drawn frame, applies the
-// canvas-group alpha and the mask clip, and hit-tests it for the event system.
+// tint, the canvas-group alpha and the mask clip, and hit-tests it for the event system.
 #include <memory>
 
 #include "platform/Component.h"
@@ -30,6 +30,13 @@ class Graphic : public Component {
   float Alpha() const { return color_.a; }
   void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
+  // A multiplier on top of the colour, kept apart from it: the interactive widgets' state tint
+  // (pressed, disabled) lives here, so code and tweens own the colour itself.
+  const Color& Tint() const { return tint_; }
+  void SetTint(const Color& tint) { tint_ = tint; }
+  // What is drawn: the colour times the tint.
+  Color DrawnColor() const { return color_ * tint_; }
+
   MaterialKind Material() const { return material_; }
   void SetMaterial(MaterialKind material) { material_ = material; }
 
@@ -54,6 +61,7 @@ class Graphic : public Component {
 
  protected:
   Color color_ = Color::White();
+  Color tint_ = Color::White();
   MaterialKind material_ = MaterialKind::DEFAULT;
   bool raycastTarget_ = true;
   bool maskable_ = true;

@@ -36,6 +36,9 @@ std::optional<Rect> RectMask2D::ClipFor(const GameObject* object) {
       const Rect r = mask->ScreenRect();
       clip = clip ? Rect::Intersect(*clip, r) : r;
     }
+    // A canvas sorted on its own (an open dropdown's list, a pop-up) draws above everything and
+    // is not cut by the masks of what it sits inside.
+    if (const Canvas* canvas = g->GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->OverrideSorting()) break;
   }
   return clip;
 }

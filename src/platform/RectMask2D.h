@@ -18,7 +18,8 @@ class RectMask2D : public Component {
   // Insets in canvas units, shrinking the clip (left, bottom, right, top).
   void SetPadding(float left, float bottom, float right, float top) { padding_ = {left, bottom, right, top}; }
 
-  // The intersection of the enabled masks on object and above it, or nothing when unclipped.
+  // The intersection of the enabled masks on object and above it, up to the nearest canvas that
+  // overrides sorting, or nothing when unclipped.
   static std::optional<Rect> ClipFor(const GameObject* object);
 
   std::string TypeName() const override { return "RectMask2D"; }

@@ -34,8 +34,9 @@ Affine ScreenAffine(const Transform& t, Map map) {
   return {so, map(x) - so, map(y) - so};
 }
 
-void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, float alpha, const std::optional<Rect>& clip,
+void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& tint, const std::optional<Rect>& clip,
           MaterialKind material, int width, int height) {
+  const bool tinted = !(tint == Color::White());
   const float h = static_cast<float>(height);
   std::optional<Rect> sdlClip;
   if (clip) {
@@ -51,7 +52,7 @@ void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, float alpha, c
     for (const UIVertex& v : batch.vertices) {
       const Vector2 s = affine.Apply(v.position);
       DrawVertex d{s.x, h - s.y, v.color, v.uv.x, v.uv.y};
-      d.color.a *= alpha;
+      if (tinted) d.color = d.color * tint;
       x0 = std::min(x0, d.x);
       y0 = std::min(y0, d.y);
       x1 = std::max(x1, d.x);
@@ -182,7 +183,7 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
       if (!t) return;
       mesh.Clear();
       u->sprite->PopulateMesh(mesh);
-      Emit(list, mesh, ScreenAffine(*t, toScreen), 1, std::nullopt, u->sprite->Material(), width, height);
+      Emit(list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt, u->sprite->Material(), width, height);
       return;
     }
     for (Graphic* g : u->graphics) {
@@ -197,7 +198,9 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
       const std::optional<Rect> clip = g->Maskable() ? RectMask2D::ClipFor(object) : std::nullopt;
       const Canvas* canvas = u->canvas;
       auto canvasToScreen = [&](Vector3 w) { return canvas->WorldToScreen(w); };
-      Emit(list, mesh, ScreenAffine(*rt, canvasToScreen), alpha, clip, g->Material(), width, height);
+      Color tint = g->Tint();
+      tint.a *= alpha;
+      Emit(list, mesh, ScreenAffine(*rt, canvasToScreen), tint, clip, g->Material(), width, height);
     }
   };
   for (const View& v : views_) {

@@ -1,6 +1,7 @@
 #include "platform/Texture.h"
 
 #include <atomic>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -48,6 +49,33 @@ uint32_t Texture::PixelAt(int x, int y) const {
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+const std::vector<uint32_t>& Texture::Premultiplied(bool gray) const {
+  const int k = gray ? 1 : 0;
+  std::call_once(premultipliedOnce_[k], [&] {
+    SDL_Surface* s = Surface();
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return;
+    std::vector<uint32_t>& out = premultiplied_[k];
+    out.resize(static_cast<std::size_t>(s->w) * s->h);
+    auto mul = [](uint32_t a, uint32_t b) {
+      const uint32_t t = a * b + 128;
+      return (t + (t >> 8)) >> 8;
+    };
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+      for (int x = 0; x < s->w; ++x) {
+        const uint8_t* p = row + x * 4;
+        uint32_t r = p[0], g = p[1], b = p[2];
+        const uint32_t a = p[3];
+        if (gray) r = g = b = static_cast<uint32_t>(0.299f * r + 0.587f * g + 0.114f * b + 0.5f);
+        const uint8_t bytes[4] = {static_cast<uint8_t>(mul(r, a)), static_cast<uint8_t>(mul(g, a)),
+                                  static_cast<uint8_t>(mul(b, a)), static_cast<uint8_t>(a)};
+        std::memcpy(&out[static_cast<std::size_t>(y) * s->w + x], bytes, 4);
+      }
+    }
+  });
+  return premultiplied_[k];
 }
 
 }  // namespace platform

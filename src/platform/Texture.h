@@ -4,7 +4,9 @@
 // picture (a re-rendered label) is a new texture.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -29,6 +31,10 @@ class Texture {
   SDL_Surface* Surface() const;
   // The pixel at (x, y) from the top-left, RGBA bytes packed as 0xRRGGBBAA; 0 outside.
   uint32_t PixelAt(int x, int y) const;
+  // The pixels as the software rasterizer blends them: RGBA32 words (alpha in the top byte),
+  // colour multiplied by alpha, Width() per row; in grey for the grey material. Made on first
+  // use and kept, since the texture never changes; empty for a texture without pixels.
+  const std::vector<uint32_t>& Premultiplied(bool gray) const;
 
   Texture(std::shared_ptr<const Image> image, std::string name);
 
@@ -36,6 +42,8 @@ class Texture {
   std::shared_ptr<const Image> image_;
   std::string name_;
   uint64_t id_ = 0;
+  mutable std::once_flag premultipliedOnce_[2];
+  mutable std::vector<uint32_t> premultiplied_[2];
 };
 
 }  // namespace platform

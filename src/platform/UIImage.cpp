@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/RectTransform.h"
@@ -74,7 +75,7 @@ void UIImage::AddSimple(Mesh& mesh, const Rect& r) const {
   mesh.AddQuad(r, sprite_ ? sprite_->UV() : Rect(0, 0, 1, 1), color_);
 }
 
-void UIImage::AddSliced(Mesh& mesh, const Rect& r) const {
+void UIImage::AddSliced(Mesh& mesh, const Rect& r, const std::optional<Rect>& keep) const {
   const SpriteBorder& b = sprite_->Border();
   const float unit = 100 / sprite_->PixelsPerUnit();
   float left = b.left * unit, right = b.right * unit, bottom = b.bottom * unit, top = b.top * unit;
@@ -100,8 +101,18 @@ void UIImage::AddSliced(Mesh& mesh, const Rect& r) const {
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !fillCenter_) continue;
       if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
-      mesh.AddQuad(Rect::MinMax(xs[col], ys[row], xs[col + 1], ys[row + 1]),
-                   Rect::MinMax(us[col], vs[row + 1], us[col + 1], vs[row]), color_);
+      Rect part = Rect::MinMax(xs[col], ys[row], xs[col + 1], ys[row + 1]);
+      Rect uvPart = Rect::MinMax(us[col], vs[row + 1], us[col + 1], vs[row]);
+      if (keep) {
+        // Only what lies inside keep, its picture cut to match (v runs downwards).
+        const Rect cut = Rect::Intersect(part, *keep);
+        if (cut.width <= 0 || cut.height <= 0) continue;
+        const float du = uvPart.width / part.width, dv = uvPart.height / part.height;
+        uvPart = Rect::MinMax(uvPart.XMin() + (cut.XMin() - part.XMin()) * du, uvPart.YMin() + (part.YMax() - cut.YMax()) * dv,
+                              uvPart.XMax() - (part.XMax() - cut.XMax()) * du, uvPart.YMax() - (cut.YMin() - part.YMin()) * dv);
+        part = cut;
+      }
+      mesh.AddQuad(part, uvPart, color_);
     }
   }
 }
@@ -145,6 +156,12 @@ void UIImage::AddFilled(Mesh& mesh, const Rect& r) const {
     } else {
       part.height = r.height * fillAmount_;
       if (fillOrigin_ == 1) part.y = r.YMax() - part.height;
+    }
+    // A bordered sprite fills as a nine-sliced bar cut at the fill line: its ends keep their
+    // shape instead of the whole picture squeezing into the filled part.
+    if (sprite_ && !sprite_->Border().IsZero()) {
+      AddSliced(mesh, r, part);
+      return;
     }
     const Vector2 a = uvAt(part.Min()), b = uvAt(part.Max());
     mesh.AddQuad(part, Rect::MinMax(a.x, b.y, b.x, a.y), color_);

@@ -1,8 +1,10 @@
 #pragma once
 // The image widget: a sprite (or plain colour) drawn simple, nine-sliced, tiled or filled, with
 // optional kept aspect. Filled images show fillAmount (0..1) of themselves, horizontally,
-// vertically or radially from an origin, for progress bars and timers.
+// vertically or radially from an origin, for progress bars and timers; a bordered sprite fills
+// horizontally or vertically as its nine-sliced picture cut at the fill line.
 #include <memory>
+#include <optional>
 
 #include "platform/Graphic.h"
 #include "platform/ILayoutElement.h"
@@ -61,7 +63,8 @@ class UIImage : public Graphic, public ILayoutElement {
 
  private:
   void AddSimple(Mesh& mesh, const Rect& rect) const;
-  void AddSliced(Mesh& mesh, const Rect& rect) const;
+  // keep: only the part of the slices inside it (a filled bar).
+  void AddSliced(Mesh& mesh, const Rect& rect, const std::optional<Rect>& keep = std::nullopt) const;
   void AddTiled(Mesh& mesh, const Rect& rect) const;
   void AddFilled(Mesh& mesh, const Rect& rect) const;
   Rect DrawRect() const;

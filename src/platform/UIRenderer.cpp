@@ -7,6 +7,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Log.h"
+#include "platform/SoftwareRasterizer.h"
 #include "platform/Texture.h"
 
 namespace platform {
@@ -30,7 +31,12 @@ SDL_Color ToSdl(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g)
 
 }  // namespace
 
+UIRenderer::UIRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
 UIRenderer::~UIRenderer() {
+  software_.reset();
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  if (frame_) SDL_FreeSurface(frame_);
   for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
   for (auto& [id, e] : grayTextures_) SDL_DestroyTexture(e.texture);
 }
@@ -67,6 +73,11 @@ void UIRenderer::Purge() {
 }
 
 void UIRenderer::Draw(const DrawList& list) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    DrawInSoftware(list);
+    return;
+  }
   if (++frames_ % 30 == 0) Purge();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> vertices;
@@ -107,24 +118,43 @@ void UIRenderer::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void UIRenderer::DrawInSoftware(const DrawList& list) {
+  // SDL's own software triangles are far too slow for a full screen: the frame is drawn on the
+  // CPU into a picture of our own and handed over as one opaque copy.
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (!frame_ || frame_->w != w || frame_->h != h) {
+    software_.reset();
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = nullptr;
+    if (frame_) SDL_FreeSurface(frame_);
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!frame_) {
+      LogWarning("renderer: no {}x{} frame: {}", w, h, SDL_GetError());
+      return;
+    }
+    frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!frameTexture_) {
+      LogWarning("renderer: no {}x{} frame texture: {}", w, h, SDL_GetError());
+      return;
+    }
+    SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    software_ = std::make_unique<SoftwareRasterizer>(frame_);
+  }
+  if (!software_ || !frameTexture_) return;
+  software_->Draw(list);
+  SDL_UpdateTexture(frameTexture_, nullptr, frame_->pixels, frame_->pitch);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+}
+
 SDL_Surface* UIRenderer::RenderToSurface(const DrawList& list, int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     LogWarning("renderer: no {}x{} surface: {}", width, height, SDL_GetError());
     return nullptr;
   }
-  SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
-  if (!software) {
-    LogWarning("renderer: no software renderer: {}", SDL_GetError());
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  {
-    UIRenderer renderer(software);
-    renderer.Draw(list);
-    SDL_RenderFlush(software);
-  }
-  SDL_DestroyRenderer(software);
+  SoftwareRasterizer(surface).Draw(list);
   return surface;
 }
 

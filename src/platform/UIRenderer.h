@@ -1,7 +1,8 @@
 #pragma once
-// Plays a draw list on an SDL renderer: the window's accelerated one, or a software renderer
-// over a surface for headless screenshots. Keeps one SDL texture per texture id (and a grey copy
-// for the grey material) and drops those whose texture is gone.
+// Plays a draw list on an SDL renderer: triangles on an accelerated one; on SDL's software one
+// (a window without a GPU) the frame is drawn by our own software rasterizer and copied over.
+// Headless screenshots draw in software on a new surface. Keeps one SDL texture per texture id
+// (and a grey copy for the grey material) and drops those whose texture is gone.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,11 +15,12 @@ struct SDL_Texture;
 namespace platform {
 
 class DrawList;
+class SoftwareRasterizer;
 class Texture;
 
 class UIRenderer {
  public:
-  explicit UIRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit UIRenderer(SDL_Renderer* renderer);
   ~UIRenderer();
   UIRenderer(const UIRenderer&) = delete;
   UIRenderer& operator=(const UIRenderer&) = delete;
@@ -35,6 +37,7 @@ class UIRenderer {
  private:
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture, bool gray);
   void Purge();
+  void DrawInSoftware(const DrawList& list);
 
   struct Entry {
     std::weak_ptr<const Texture> source;
@@ -44,6 +47,9 @@ class UIRenderer {
   std::unordered_map<uint64_t, Entry> textures_;
   std::unordered_map<uint64_t, Entry> grayTextures_;
   int frames_ = 0;
+  SDL_Surface* frame_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;
+  std::unique_ptr<SoftwareRasterizer> software_;
 };
 
 }  // namespace platform

@@ -21,9 +21,9 @@ bool UISelectable::IsInteractable() const {
 }
 
 void UISelectable::SetTargetGraphic(Graphic* graphic) {
+  // The graphic left behind goes back to its own colour.
+  if (Graphic* old = targetGraphic_.Get(); old && old != graphic) old->SetTint(Color::White());
   targetGraphic_ = graphic;
-  haveWritten_ = false;
-  if (graphic) baseColor_ = graphic->GetColor();
   SnapTint();
 }
 
@@ -60,17 +60,12 @@ Color UISelectable::TargetTint() const {
 void UISelectable::ApplyTint(const Color& tint) {
   currentTint_ = tint;
   Graphic* graphic = targetGraphic_.Get();
-  if (!graphic || !tint_) return;
-  // Someone else set the graphic's colour since the last tint: that is the new base.
-  if (haveWritten_ && !(graphic->GetColor() == lastWritten_)) baseColor_ = graphic->GetColor();
-  Color out = baseColor_ * tint;
-  out.r = Clamp01(out.r);
-  out.g = Clamp01(out.g);
-  out.b = Clamp01(out.b);
-  out.a = Clamp01(out.a);
-  graphic->SetColor(out);
-  lastWritten_ = graphic->GetColor();
-  haveWritten_ = true;
+  if (!graphic) return;
+  if (!tint_) {
+    graphic->SetTint(Color::White());
+    return;
+  }
+  graphic->SetTint(Color(Clamp01(tint.r), Clamp01(tint.g), Clamp01(tint.b), Clamp01(tint.a)));
 }
 
 void UISelectable::SnapTint() {
@@ -105,8 +100,6 @@ void UISelectable::Update() {
     const float t = colors_.fadeDuration > 0 ? fadeTime_ / colors_.fadeDuration : 1;
     ApplyTint(Color::Lerp(fadeFrom_, fadeTo_, t));
     if (t >= 1) fading_ = false;
-  } else if (Graphic* graphic = targetGraphic_.Get(); graphic && tint_ && haveWritten_ && !(graphic->GetColor() == lastWritten_)) {
-    ApplyTint(currentTint_);
   }
 }
 

@@ -2,7 +2,7 @@
 // The common part of the interactive widgets (button, toggle, slider, scroll bar, dropdown,
 // input field): the interactable switch (also off under a non-interactable canvas group), the
 // pressed state, and the colour tint of a target graphic for normal, pressed, selected and
-// disabled, faded over a short time.
+// disabled, faded over a short time (through the graphic's tint multiplier).
 #include "platform/Component.h"
 #include "platform/EventHandlers.h"
 #include "platform/Math.h"
@@ -40,14 +40,17 @@ class UISelectable : public Component, public IPointerDownHandler, public IPoint
   bool IsInteractable() const;
 
   Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
-  // The tint multiplies the graphic's own colour, taken when it is set (and whenever code
-  // changes the graphic's colour afterwards).
+  // The state tint goes to the graphic's tint multiplier, so its own colour stays whatever code
+  // or tweens make it.
   void SetTargetGraphic(Graphic* graphic);
   const ColorBlock& Colors() const { return colors_; }
   void SetColors(const ColorBlock& colors);
   void SetDisabledColor(const Color& color);
   bool TintEnabled() const { return tint_; }
-  void SetTintEnabled(bool on) { tint_ = on; }
+  void SetTintEnabled(bool on) {
+    tint_ = on;
+    SnapTint();
+  }
 
   State CurrentState() const;
   bool IsPressed() const { return pressed_; }
@@ -79,9 +82,6 @@ class UISelectable : public Component, public IPointerDownHandler, public IPoint
   Ref<Graphic> targetGraphic_;
   ColorBlock colors_;
   bool tint_ = true;
-  Color baseColor_ = Color::White();
-  Color lastWritten_ = Color::White();
-  bool haveWritten_ = false;
   Color currentTint_ = Color::White();
   Color fadeFrom_ = Color::White();
   Color fadeTo_ = Color::White();
