@@ -29,6 +29,13 @@ struct DrawCommand {
   // Set for a clear: fills the target (or the clip) with clearColor and has no vertices.
   bool clear = false;
   Color clearColor;
+  // Which pixels of the sprite-mask coverage this command may draw on.
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::NONE;
+  // A mask command draws nothing: RESET empties the coverage, ADD marks the pixels its
+  // triangles cover where the texture's alpha is above maskCutoff.
+  enum class MaskWrite { NONE, RESET, ADD };
+  MaskWrite maskWrite = MaskWrite::NONE;
+  float maskCutoff = 0;
 };
 
 class DrawList {
@@ -42,7 +49,21 @@ class DrawList {
   }
   // Appends to the last command when texture, clip and material match.
   DrawCommand& Begin(const std::shared_ptr<const Texture>& texture, const std::optional<Rect>& clip,
-                     MaterialKind material);
+                     MaterialKind material, SpriteMaskInteraction mask = SpriteMaskInteraction::NONE);
+  void AddMaskReset() {
+    DrawCommand c;
+    c.maskWrite = DrawCommand::MaskWrite::RESET;
+    commands_.push_back(std::move(c));
+  }
+  // A new command adding its triangles to the mask coverage.
+  DrawCommand& BeginMask(const std::shared_ptr<const Texture>& texture, float cutoff) {
+    DrawCommand c;
+    c.texture = texture;
+    c.maskWrite = DrawCommand::MaskWrite::ADD;
+    c.maskCutoff = cutoff;
+    commands_.push_back(std::move(c));
+    return commands_.back();
+  }
   const std::vector<DrawCommand>& Commands() const { return commands_; }
   std::size_t TriangleCount() const;
 

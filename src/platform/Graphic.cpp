@@ -1,6 +1,7 @@
 #include "platform/Graphic.h"
 
 #include "platform/Canvas.h"
+#include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/RectTransformUtility.h"
 #include "platform/Texture.h"
@@ -15,6 +16,18 @@ void Graphic::PopulateMesh(Mesh& mesh) const {
   if (!rt) return;
   mesh.SetTexture(Texture::White());
   mesh.AddQuad(rt->GetRect(), Rect(0, 0, 1, 1), color_);
+}
+
+std::optional<Rect> Graphic::EffectiveClip() const {
+  std::optional<Rect> clip = maskable_ ? RectMask2D::ClipFor(GetGameObject()) : std::nullopt;
+  if (clipRect_) clip = clip ? Rect::Intersect(*clip, *clipRect_) : *clipRect_;
+  return clip;
+}
+
+std::optional<Rect> Graphic::HitClip() const {
+  std::optional<Rect> clip = RectMask2D::ClipFor(GetGameObject());
+  if (clipRect_) clip = clip ? Rect::Intersect(*clip, *clipRect_) : *clipRect_;
+  return clip;
 }
 
 bool Graphic::ContainsScreenPoint(Vector2 screen) const {

@@ -4,6 +4,7 @@
 // PopulateMesh, in its rect's local space; the renderer calls it each drawn frame, applies the
 // tint, the canvas-group alpha and the mask clip, and hit-tests it for the event system.
 #include <memory>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -18,6 +19,14 @@ enum class MaterialKind {
   DEFAULT,
   // Drawn in shades of grey (locked items, disabled cards).
   GRAYSCALE,
+};
+
+// How a world sprite meets the sprite masks: not at all, drawn only inside them, or only
+// outside them.
+enum class SpriteMaskInteraction {
+  NONE,
+  VISIBLE_INSIDE_MASK,
+  VISIBLE_OUTSIDE_MASK,
 };
 
 class Graphic : public Component {
@@ -45,6 +54,19 @@ class Graphic : public Component {
   bool Maskable() const { return maskable_; }
   void SetMaskable(bool on) { maskable_ = on; }
 
+  // A clip of this graphic's own in screen pixels (origin lower-left), as a scroll view or a
+  // reveal effect sets it; intersected with the rect masks above and honoured by hit tests too.
+  // It applies whether or not the graphic is maskable.
+  void SetClipRect(const Rect& screenRect) { clipRect_ = screenRect; }
+  void DisableClipRect() { clipRect_.reset(); }
+  const std::optional<Rect>& ClipRect() const { return clipRect_; }
+  // Where this graphic may draw: its own clip rect cut by the rect masks (when it is
+  // maskable); nothing when unclipped.
+  std::optional<Rect> EffectiveClip() const;
+  // Where it may be hit: the same, except that taps stay inside the masks even when it is not
+  // maskable.
+  std::optional<Rect> HitClip() const;
+
   RectTransform* GetRectTransform() const;
   Canvas* GetCanvas() const;
 
@@ -65,6 +87,7 @@ class Graphic : public Component {
   MaterialKind material_ = MaterialKind::DEFAULT;
   bool raycastTarget_ = true;
   bool maskable_ = true;
+  std::optional<Rect> clipRect_;
 };
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture.h"
 
@@ -34,8 +36,10 @@ Affine ScreenAffine(const Transform& t, Map map) {
   return {so, map(x) - so, map(y) - so};
 }
 
+// maskCutoff >= 0 adds the mesh to the sprite-mask coverage instead of drawing it.
 void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& tint, const std::optional<Rect>& clip,
-          MaterialKind material, int width, int height) {
+          MaterialKind material, int width, int height, SpriteMaskInteraction interaction = SpriteMaskInteraction::NONE,
+          float maskCutoff = -1) {
   const bool tinted = !(tint == Color::White());
   const float h = static_cast<float>(height);
   std::optional<Rect> sdlClip;
@@ -63,7 +67,8 @@ void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& t
     const Rect screen(0, 0, static_cast<float>(width), h);
     if (!bounds.Overlaps(screen) && !(bounds.width == 0 || bounds.height == 0)) continue;
     if (sdlClip && !bounds.Overlaps(*sdlClip)) continue;
-    DrawCommand& cmd = list.Begin(batch.texture ? batch.texture : Texture::White(), sdlClip, material);
+    const std::shared_ptr<const Texture>& texture = batch.texture ? batch.texture : Texture::White();
+    DrawCommand& cmd = maskCutoff >= 0 ? list.BeginMask(texture, maskCutoff) : list.Begin(texture, sdlClip, material, interaction);
     const int base = static_cast<int>(cmd.vertices.size());
     cmd.vertices.insert(cmd.vertices.end(), out.begin(), out.end());
     for (int i : batch.indices) {
@@ -74,14 +79,34 @@ void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& t
   }
 }
 
+// World order: layer, order, creation, where a unit inside sorting groups is represented, at
+// each level, by the group it sits in. Sequences are unique, so two chains differ somewhere
+// before either ends.
+bool WorldBefore(const RenderQueue::Unit* a, const RenderQueue::Unit* b) {
+  const std::size_t depth = std::max(a->groups.size(), b->groups.size()) + 1;
+  for (std::size_t i = 0; i < depth; ++i) {
+    const std::array<int, 3> ka = i < a->groups.size() ? a->groups[i] : std::array<int, 3>{a->layer, a->order, a->sequence};
+    const std::array<int, 3> kb = i < b->groups.size() ? b->groups[i] : std::array<int, 3>{b->layer, b->order, b->sequence};
+    if (ka != kb) return ka < kb;
+    if (i >= a->groups.size() || i >= b->groups.size()) break;
+  }
+  return false;
+}
+
 }  // namespace
 
 RenderQueue RenderQueue::Collect(Engine& engine) {
   RenderQueue q;
   int sequence = 0;
   std::vector<Unit*> canvasUnits, spriteUnits;
+  std::vector<std::array<int, 3>> groups;
   auto walk = [&](auto& self, GameObject* g, Unit* current) -> void {
     if (!g || !g->ActiveInHierarchy()) return;
+    bool grouped = false;
+    if (const SortingGroup* group = g->GetComponent<SortingGroup>(); group && group->IsEnabled()) {
+      groups.push_back({SpriteRenderer::SortingLayerIndex(group->SortingLayer()), group->SortingOrder(), sequence++});
+      grouped = true;
+    }
     Canvas* canvas = g->GetComponent<Canvas>();
     if (canvas && canvas->IsEnabled() && (!current || canvas->OverrideSorting() || canvas->IsRootCanvas())) {
       auto unit = std::make_unique<Unit>();
@@ -89,6 +114,7 @@ RenderQueue RenderQueue::Collect(Engine& engine) {
       unit->order = canvas->SortingOrder();
       unit->layer = SpriteRenderer::SortingLayerIndex(canvas->SortingLayer());
       unit->sequence = sequence++;
+      unit->groups = groups;
       current = unit.get();
       canvasUnits.push_back(current);
       q.units_.push_back(std::move(unit));
@@ -98,6 +124,9 @@ RenderQueue RenderQueue::Collect(Engine& engine) {
         if (graphic->IsEnabled()) current->graphics.push_back(graphic);
       }
     }
+    for (SpriteMask* mask : g->GetComponents<SpriteMask>()) {
+      if (mask->IsEnabled() && mask->GetSprite()) q.masks_.push_back(mask);
+    }
     for (SpriteRenderer* sr : g->GetComponents<SpriteRenderer>()) {
       if (!sr->IsEnabled()) continue;
       auto unit = std::make_unique<Unit>();
@@ -105,11 +134,13 @@ RenderQueue RenderQueue::Collect(Engine& engine) {
       unit->order = sr->SortingOrder();
       unit->layer = SpriteRenderer::SortingLayerIndex(sr->SortingLayer());
       unit->sequence = sequence++;
+      unit->groups = groups;
       spriteUnits.push_back(unit.get());
       q.units_.push_back(std::move(unit));
     }
     const int n = g->ChildCount();
     for (int i = 0; i < n; ++i) self(self, g->GetChild(i), current);
+    if (grouped) groups.pop_back();
   };
   for (Scene* scene : engine.Scenes().LoadedScenes()) {
     for (GameObject* root : scene->Roots()) walk(walk, root, nullptr);
@@ -139,11 +170,7 @@ RenderQueue RenderQueue::Collect(Engine& engine) {
   }
   for (View& v : q.views_) {
     for (Unit* u : spriteUnits) v.world.push_back(u);
-    std::stable_sort(v.world.begin(), v.world.end(), [](const Unit* a, const Unit* b) {
-      if (a->layer != b->layer) return a->layer < b->layer;
-      if (a->order != b->order) return a->order < b->order;
-      return a->sequence < b->sequence;
-    });
+    std::stable_sort(v.world.begin(), v.world.end(), WorldBefore);
   }
   std::stable_sort(q.overlay_.begin(), q.overlay_.end(), [](const Unit* a, const Unit* b) {
     if (a->order != b->order) return a->order < b->order;
@@ -161,7 +188,7 @@ std::vector<Graphic*> RenderQueue::Raycast(Vector2 screen) const {
       if (!g->IsAlive() || !g->RaycastTarget() || !g->IsActiveAndEnabled()) continue;
       const GameObject* object = g->GetGameObject();
       if (!CanvasGroup::BlocksRaycastsFor(object)) continue;
-      if (auto clip = RectMask2D::ClipFor(object); clip && !clip->Contains(screen)) continue;
+      if (auto clip = g->HitClip(); clip && !clip->Contains(screen)) continue;
       if (g->ContainsScreenPoint(screen)) hits.push_back(g);
     }
   };
@@ -176,6 +203,8 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
   Mesh mesh;
   const Camera* first = views_.empty() ? nullptr : views_.front().camera;
   list.AddClear(first && first->ClearsBackground() ? first->BackgroundColor() : kBackground);
+  std::vector<const SpriteMask*> lastMasks;
+  std::optional<const Camera*> maskCamera;
   auto emitUnit = [&](const Unit* u, const Camera* camera) {
     auto toScreen = [&](Vector3 w) { return camera ? camera->WorldToScreen(w).XY() : w.XY(); };
     if (u->sprite) {
@@ -183,7 +212,30 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
       if (!t) return;
       mesh.Clear();
       u->sprite->PopulateMesh(mesh);
-      Emit(list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt, u->sprite->Material(), width, height);
+      const SpriteMaskInteraction interaction = u->sprite->MaskInteraction();
+      if (interaction != SpriteMaskInteraction::NONE) {
+        // The coverage is rebuilt only when this sprite is met by other masks than the last.
+        std::vector<const SpriteMask*> applying;
+        for (const SpriteMask* m : masks_) {
+          if (m->IsAlive() && m->Affects(u->layer, u->order)) applying.push_back(m);
+        }
+        if (!maskCamera || *maskCamera != camera || applying != lastMasks) {
+          list.AddMaskReset();
+          Mesh maskMesh;
+          for (const SpriteMask* m : applying) {
+            const Transform* mt = Transform::Of(m->GetGameObject());
+            if (!mt) continue;
+            maskMesh.Clear();
+            m->PopulateMesh(maskMesh);
+            Emit(list, maskMesh, ScreenAffine(*mt, toScreen), Color::White(), std::nullopt, MaterialKind::DEFAULT, width, height,
+                 SpriteMaskInteraction::NONE, std::max(0.0f, m->AlphaCutoff()));
+          }
+          lastMasks = std::move(applying);
+          maskCamera = camera;
+        }
+      }
+      Emit(list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt, u->sprite->Material(), width, height,
+           interaction);
       return;
     }
     for (Graphic* g : u->graphics) {
@@ -195,7 +247,7 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
       mesh.Clear();
       g->PopulateMesh(mesh);
       if (mesh.Empty()) continue;
-      const std::optional<Rect> clip = g->Maskable() ? RectMask2D::ClipFor(object) : std::nullopt;
+      const std::optional<Rect> clip = g->EffectiveClip();
       const Canvas* canvas = u->canvas;
       auto canvasToScreen = [&](Vector3 w) { return canvas->WorldToScreen(w); };
       Color tint = g->Tint();

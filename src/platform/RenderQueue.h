@@ -1,8 +1,10 @@
 #pragma once
 // The scene in drawing order: cameras by depth with the world items they see (sprite renderers
 // and camera/world canvases, by sorting layer, order, then tree order), then overlay canvases by
-// sort order, a nested canvas with override sorting being a unit of its own. Drawing walks it
+// sort order, a nested canvas with override sorting being a unit of its own. A sorting group
+// keeps the world items below it together at its own place. Drawing walks it
 // forwards; hit testing walks its graphics backwards (topmost first).
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,7 @@ class Camera;
 class Canvas;
 class Engine;
 class Graphic;
+class SpriteMask;
 class SpriteRenderer;
 
 class RenderQueue {
@@ -27,6 +30,9 @@ class RenderQueue {
     int layer = 0;
     int order = 0;
     int sequence = 0;
+    // The sorting groups around it, outermost first (layer, order, sequence each): a unit
+    // sorts by the first place where its chain and another's differ.
+    std::vector<std::array<int, 3>> groups;
   };
   struct View {
     Camera* camera = nullptr;  // null: no camera, world units are pixels
@@ -50,6 +56,7 @@ class RenderQueue {
   std::vector<std::unique_ptr<Unit>> units_;
   std::vector<View> views_;
   std::vector<const Unit*> overlay_;
+  std::vector<const SpriteMask*> masks_;  // tree order
 };
 
 }  // namespace platform

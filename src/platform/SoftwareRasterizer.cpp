@@ -319,6 +319,117 @@ void SoftwareRasterizer::Purge() {
   }
 }
 
+void SoftwareRasterizer::DrawOne(const DrawCommand& cmd, const Clip& clip) {
+  std::vector<int>& pending = pending_;
+  const bool gray = cmd.material == MaterialKind::GRAYSCALE;
+  const std::shared_ptr<const Texture>& texture = cmd.texture ? cmd.texture : Texture::White();
+  const bool solid = texture == Texture::White();
+  const bool drawable = solid || texture->Premultiplied(gray).size() == static_cast<std::size_t>(texture->Width()) * texture->Height();
+  const std::size_t count = cmd.indices.size() - cmd.indices.size() % 3;
+  pending.clear();
+  for (std::size_t i = 0; i < count;) {
+    const int* t = cmd.indices.data() + i;
+    Quad q;
+    if (drawable && i + 6 <= count && AsQuad(cmd.vertices, t, q)) {
+      Geometry(cmd, clip, pending);
+      pending.clear();
+      uint8_t c[4];
+      Shade(cmd.vertices[t[0]].color, gray, c);
+      if (solid) Fill(clip, q, c);
+      else Copy(clip, q, c, *texture, gray);
+      i += 6;
+    } else {
+      pending.insert(pending.end(), t, t + 3);
+      i += 3;
+    }
+  }
+  Geometry(cmd, clip, pending);
+}
+
+void SoftwareRasterizer::AddToMask(const DrawCommand& cmd) {
+  const int w = target_->w, h = target_->h;
+  if (coverage_.empty()) coverage_.assign(static_cast<std::size_t>(w) * h, 0);
+  const std::shared_ptr<const Texture>& texture = cmd.texture ? cmd.texture : Texture::White();
+  const std::vector<uint32_t>& texels = texture->Premultiplied(false);
+  const int tw = texture->Width(), th = texture->Height();
+  // A texture we cannot read masks by its triangles alone.
+  const bool readable = tw > 0 && th > 0 && texels.size() == static_cast<std::size_t>(tw) * th;
+  const auto cutoff = static_cast<uint32_t>(std::clamp(cmd.maskCutoff, 0.0f, 1.0f) * 255.0f);
+  const std::size_t count = cmd.indices.size() - cmd.indices.size() % 3;
+  for (std::size_t i = 0; i < count; i += 3) {
+    const DrawVertex* v[3];
+    bool valid = true;
+    for (int k = 0; k < 3; ++k) {
+      const int index = cmd.indices[i + k];
+      valid = valid && index >= 0 && index < static_cast<int>(cmd.vertices.size());
+      v[k] = valid ? &cmd.vertices[index] : nullptr;
+    }
+    if (!valid) continue;
+    const float area = (v[1]->x - v[0]->x) * (v[2]->y - v[0]->y) - (v[2]->x - v[0]->x) * (v[1]->y - v[0]->y);
+    if (std::fabs(area) < 1e-6f) continue;
+    const int x0 = std::max(0, PixelEdge(std::min({v[0]->x, v[1]->x, v[2]->x})));
+    const int x1 = std::min(w, PixelEdge(std::max({v[0]->x, v[1]->x, v[2]->x})));
+    const int y0 = std::max(0, PixelEdge(std::min({v[0]->y, v[1]->y, v[2]->y})));
+    const int y1 = std::min(h, PixelEdge(std::max({v[0]->y, v[1]->y, v[2]->y})));
+    for (int y = y0; y < y1; ++y) {
+      const float py = y + 0.5f;
+      for (int x = x0; x < x1; ++x) {
+        const float px = x + 0.5f;
+        // Barycentric weights of the pixel centre; all of one sign inside.
+        const float b0 = ((v[1]->x - px) * (v[2]->y - py) - (v[2]->x - px) * (v[1]->y - py)) / area;
+        const float b1 = ((v[2]->x - px) * (v[0]->y - py) - (v[0]->x - px) * (v[2]->y - py)) / area;
+        const float b2 = 1 - b0 - b1;
+        if (b0 < 0 || b1 < 0 || b2 < 0) continue;
+        if (readable) {
+          const float u = b0 * v[0]->u + b1 * v[1]->u + b2 * v[2]->u, t = b0 * v[0]->v + b1 * v[1]->v + b2 * v[2]->v;
+          const int tx = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
+          const int ty = std::clamp(static_cast<int>(std::floor(t * th)), 0, th - 1);
+          if ((texels[static_cast<std::size_t>(ty) * tw + tx] >> 24) <= cutoff) continue;
+        }
+        coverage_[static_cast<std::size_t>(y) * w + x] = 1;
+      }
+    }
+  }
+}
+
+void SoftwareRasterizer::DrawMasked(const DrawCommand& cmd, const Clip& clip) {
+  // The command's own bounds are all it can touch: keep them, draw, then undo the pixels on the
+  // wrong side of the mask.
+  float fx0 = 1e30f, fy0 = 1e30f, fx1 = -1e30f, fy1 = -1e30f;
+  for (const DrawVertex& v : cmd.vertices) {
+    fx0 = std::min(fx0, v.x);
+    fy0 = std::min(fy0, v.y);
+    fx1 = std::max(fx1, v.x);
+    fy1 = std::max(fy1, v.y);
+  }
+  const int x0 = std::max(clip.x0, static_cast<int>(std::floor(fx0)) - 1), x1 = std::min(clip.x1, static_cast<int>(std::ceil(fx1)) + 1);
+  const int y0 = std::max(clip.y0, static_cast<int>(std::floor(fy0)) - 1), y1 = std::min(clip.y1, static_cast<int>(std::ceil(fy1)) + 1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const bool inside = cmd.maskInteraction == SpriteMaskInteraction::VISIBLE_INSIDE_MASK;
+  // No mask drawn yet: nothing is inside one.
+  if (coverage_.empty() && inside) return;
+  if (coverage_.empty()) {
+    DrawOne(cmd, clip);
+    return;
+  }
+  const std::size_t bw = static_cast<std::size_t>(x1 - x0);
+  saved_.resize(bw * static_cast<std::size_t>(y1 - y0));
+  auto* base = static_cast<uint8_t*>(target_->pixels);
+  for (int y = y0; y < y1; ++y) {
+    std::memcpy(saved_.data() + (y - y0) * bw, reinterpret_cast<uint32_t*>(base + y * target_->pitch) + x0, bw * 4);
+  }
+  DrawOne(cmd, Clip{x0, y0, x1, y1});
+  const int w = target_->w;
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch);
+    const uint8_t* cover = coverage_.data() + static_cast<std::size_t>(y) * w;
+    const uint32_t* keep = saved_.data() + (y - y0) * bw;
+    for (int x = x0; x < x1; ++x) {
+      if ((cover[x] != 0) != inside) row[x] = keep[x - x0];
+    }
+  }
+}
+
 void SoftwareRasterizer::Draw(const DrawList& list) {
   if (!target_ || target_->format->format != SDL_PIXELFORMAT_RGBA32) {
     LogWarning("renderer: the software target must be RGBA32");
@@ -327,7 +438,7 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
   if (++frames_ % 30 == 0) Purge();
   const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
   const Clip screen{0, 0, target_->w, target_->h};
-  std::vector<int> pending;
+  coverage_.clear();
   for (const DrawCommand& cmd : list.Commands()) {
     if (cmd.clear) {
       uint8_t c[4];
@@ -340,6 +451,14 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
       }
       continue;
     }
+    if (cmd.maskWrite == DrawCommand::MaskWrite::RESET) {
+      coverage_.clear();
+      continue;
+    }
+    if (cmd.maskWrite == DrawCommand::MaskWrite::ADD) {
+      AddToMask(cmd);
+      continue;
+    }
     if (cmd.indices.empty()) continue;
     Clip clip = screen;
     if (cmd.clip) {
@@ -349,29 +468,8 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
       clip = Clip{std::max(0, x), std::max(0, y), std::min(screen.x1, x + w), std::min(screen.y1, y + h)};
     }
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
-    const bool gray = cmd.material == MaterialKind::GRAYSCALE;
-    const std::shared_ptr<const Texture>& texture = cmd.texture ? cmd.texture : Texture::White();
-    const bool solid = texture == Texture::White();
-    const bool drawable = solid || texture->Premultiplied(gray).size() == static_cast<std::size_t>(texture->Width()) * texture->Height();
-    const std::size_t count = cmd.indices.size() - cmd.indices.size() % 3;
-    pending.clear();
-    for (std::size_t i = 0; i < count;) {
-      const int* t = cmd.indices.data() + i;
-      Quad q;
-      if (drawable && i + 6 <= count && AsQuad(cmd.vertices, t, q)) {
-        Geometry(cmd, clip, pending);
-        pending.clear();
-        uint8_t c[4];
-        Shade(cmd.vertices[t[0]].color, gray, c);
-        if (solid) Fill(clip, q, c);
-        else Copy(clip, q, c, *texture, gray);
-        i += 6;
-      } else {
-        pending.insert(pending.end(), t, t + 3);
-        i += 3;
-      }
-    }
-    Geometry(cmd, clip, pending);
+    if (cmd.maskInteraction != SpriteMaskInteraction::NONE) DrawMasked(cmd, clip);
+    else DrawOne(cmd, clip);
   }
   if (locked) SDL_UnlockSurface(target_);
 }

@@ -2,7 +2,8 @@
 // Draws a draw list straight into an RGBA32 surface on the CPU: screenshots, headless frames and
 // windows without a GPU. Axis-aligned one-colour quads (nearly everything a screen draws) are
 // filled and copied here row by row; the rest (radial fills, rotated pictures) go through SDL's
-// software renderer over the same surface, in order.
+// software renderer over the same surface, in order. Sprite masks live in a per-pixel coverage
+// buffer: a masked command is drawn as usual, then the pixels the mask forbids are put back.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -42,6 +43,9 @@ class SoftwareRasterizer {
   struct Clip {
     int x0, y0, x1, y1;
   };
+  void DrawOne(const DrawCommand& cmd, const Clip& clip);
+  void AddToMask(const DrawCommand& cmd);
+  void DrawMasked(const DrawCommand& cmd, const Clip& clip);
   void Fill(const Clip& clip, const Quad& q, const uint8_t rgba[4]);
   void Copy(const Clip& clip, const Quad& q, const uint8_t rgba[4], const Texture& texture, bool gray);
   void Geometry(const DrawCommand& cmd, const Clip& clip, const std::vector<int>& indices);
@@ -61,6 +65,9 @@ class SoftwareRasterizer {
   std::unordered_map<uint64_t, Entry> grayTextures_;
   std::vector<int> columns_;
   std::vector<uint32_t> span_;
+  std::vector<uint8_t> coverage_;  // one byte a pixel, 1 inside a sprite mask; empty: none
+  std::vector<uint32_t> saved_;
+  std::vector<int> pending_;
   int frames_ = 0;
 };
 

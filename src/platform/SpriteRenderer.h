@@ -30,6 +30,8 @@ class SpriteRenderer : public Component {
   void SetSortingLayer(std::string layer) { sortingLayer_ = std::move(layer); }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
+  void SetMaskInteraction(SpriteMaskInteraction m) { maskInteraction_ = m; }
   MaterialKind Material() const { return material_; }
   void SetMaterial(MaterialKind m) { material_ = m; }
 
@@ -52,6 +54,7 @@ class SpriteRenderer : public Component {
   std::string sortingLayer_ = "Default";
   int sortingOrder_ = 0;
   MaterialKind material_ = MaterialKind::DEFAULT;
+  SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::NONE;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/UIRenderer.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -81,7 +83,23 @@ void UIRenderer::Draw(const DrawList& list) {
   if (++frames_ % 30 == 0) Purge();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> vertices;
+  // Sprite masks, short of a stencil, are approximated by the box around them: a sprite shown
+  // inside masks is clipped to that box, one shown outside draws whole.
+  std::optional<Rect> maskBox;
   for (const DrawCommand& cmd : list.Commands()) {
+    if (cmd.maskWrite == DrawCommand::MaskWrite::RESET) {
+      maskBox.reset();
+      continue;
+    }
+    if (cmd.maskWrite == DrawCommand::MaskWrite::ADD) {
+      for (const DrawVertex& v : cmd.vertices) {
+        const Rect p(v.x, v.y, 0, 0);
+        maskBox = maskBox ? Rect::MinMax(std::min(maskBox->x, v.x), std::min(maskBox->y, v.y), std::max(maskBox->XMax(), v.x),
+                                         std::max(maskBox->YMax(), v.y))
+                          : p;
+      }
+      continue;
+    }
     if (cmd.clear) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       const SDL_Color c = ToSdl(cmd.clearColor);
@@ -90,9 +108,14 @@ void UIRenderer::Draw(const DrawList& list) {
       continue;
     }
     if (cmd.indices.empty()) continue;
-    if (cmd.clip) {
-      const SDL_Rect clip{static_cast<int>(cmd.clip->x + 0.5f), static_cast<int>(cmd.clip->y + 0.5f),
-                          static_cast<int>(cmd.clip->width + 0.5f), static_cast<int>(cmd.clip->height + 0.5f)};
+    std::optional<Rect> cmdClip = cmd.clip;
+    if (cmd.maskInteraction == SpriteMaskInteraction::VISIBLE_INSIDE_MASK) {
+      if (!maskBox) continue;
+      cmdClip = cmdClip ? Rect::Intersect(*cmdClip, *maskBox) : *maskBox;
+    }
+    if (cmdClip) {
+      const SDL_Rect clip{static_cast<int>(cmdClip->x + 0.5f), static_cast<int>(cmdClip->y + 0.5f),
+                          static_cast<int>(cmdClip->width + 0.5f), static_cast<int>(cmdClip->height + 0.5f)};
       if (clip.w <= 0 || clip.h <= 0) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
     } else {

@@ -217,7 +217,9 @@ TEST_F(PlayerPersistenceTest, StableListsGrowToNine) {
       EXPECT_EQ(stables[8].name, "S5");
       for (int i = 5; i <= 7; ++i) EXPECT_EQ(stables[static_cast<std::size_t>(i)].name, "");
     }
-    if (stored == 4) EXPECT_EQ(stables[0].name, "S0");
+    if (stored == 4) {
+      EXPECT_EQ(stables[0].name, "S0");
+    }
     const auto saved = Helper::Deserialize<PlayerController::StablesRecord>(Store().GetString("MyTeams"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->value.size(), stables.size());
