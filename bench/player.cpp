@@ -173,4 +173,18 @@ void BM_ShowListTextLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowListTextLateGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The JSON stage of the same list alone (no gzip, no Base64): 0 = read, 1 = write.
+void BM_ShowListJsonLateGame(benchmark::State& state) {
+  PrepareLateGameStore();
+  const auto shows = tuvex::ShowListText::Decode(platform::KeyValueStore::Instance().GetString("MyVantorShows"));
+  const std::string json = tuvex::ShowListText::ToJson(*shows);
+  const bool encode = state.range(0) == 1;
+  for (auto _ : state) {
+    if (encode) benchmark::DoNotOptimize(tuvex::ShowListText::ToJson(*shows));
+    else benchmark::DoNotOptimize(tuvex::ShowListText::FromJson(json));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_ShowListJsonLateGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -7,11 +7,8 @@
 #include "data/Attendance.h"
 #include "data/CloudSegment.h"
 #include "platform/Json.h"
-
-namespace platform {
-class JsonReader;
-class JsonWriter;
-}  // namespace platform
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
 
 namespace tuvex {
 

@@ -6,6 +6,8 @@
 #include "data/JsonFields.h"
 #include "data/IPlayerController.h"
 #include "data/UIShowSetupSeam.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
 #include "platform/Log.h"
 
 namespace tuvex {
@@ -170,6 +172,76 @@ Segment Segment::ReadJson(const Json::Value& in) {
   seg.teamSkillChange = JsonFields::ReadIntArray(in, "teamSkillChange");
   seg.teamInjured = JsonFields::ReadBoolArray(in, "teamInjured");
   seg.DisQualify = Json::GetInt(in, "DisQualify");
+  return seg;
+}
+
+namespace {
+
+// The saved fields in the order WriteJson writes them.
+constexpr std::string_view kSegmentFields[] = {
+    "segmentType", "segmentFilter", "isTournamentMatch", "isEliminationMatch", "segmentTournament",
+    "isTitleMatch", "titleMatchType", "id", "cardIDs", "team1IDs", "team2IDs", "team3IDs", "team4IDs",
+    "winnerIDs", "segmentRating", "segmentPassed", "teamSkillChange", "teamInjured", "DisQualify"};
+
+}  // namespace
+
+void Segment::WriteJson(platform::JsonWriter& out) const {
+  out.BeginObject();
+  out.Field(kSegmentFields[0], static_cast<int32_t>(segmentType));
+  out.Field(kSegmentFields[1], static_cast<int32_t>(segmentFilter));
+  out.Field(kSegmentFields[2], isTournamentMatch);
+  out.Field(kSegmentFields[3], isEliminationMatch);
+  out.Field(kSegmentFields[4], static_cast<int32_t>(segmentTournament));
+  out.Field(kSegmentFields[5], isTitleMatch);
+  out.Field(kSegmentFields[6], static_cast<int32_t>(titleMatchType));
+  out.Field(kSegmentFields[7], id);
+  out.Field(kSegmentFields[8], cardIDs);
+  out.Field(kSegmentFields[9], team1IDs);
+  out.Field(kSegmentFields[10], team2IDs);
+  out.Field(kSegmentFields[11], team3IDs);
+  out.Field(kSegmentFields[12], team4IDs);
+  out.Field(kSegmentFields[13], winnerIDs);
+  out.Field(kSegmentFields[14], segmentRating);
+  out.Field(kSegmentFields[15], segmentPassed);
+  out.Field(kSegmentFields[16], teamSkillChange);
+  out.Field(kSegmentFields[17], teamInjured);
+  out.Field(kSegmentFields[18], DisQualify);
+  out.EndObject();
+}
+
+Segment Segment::ReadJson(platform::JsonReader& in) {
+  Segment seg;
+  if (in.Peek() != platform::JsonReader::Kind::OBJECT) {
+    in.Skip();
+    return seg;
+  }
+  in.EnterObject();
+  // Every occurrence of a field is read as the tree reader would read it alone, since of a
+  // repeated key the tree keeps the last one.
+  for (int field = -1; in.NextField(kSegmentFields, field);) {
+    switch (field) {
+      case 0: seg.segmentType = static_cast<SegmentType>(in.ReadInt()); break;
+      case 1: seg.segmentFilter = static_cast<CardFilter>(in.ReadInt()); break;
+      case 2: seg.isTournamentMatch = in.ReadBool(); break;
+      case 3: seg.isEliminationMatch = in.ReadBool(); break;
+      case 4: seg.segmentTournament = static_cast<Tournament>(in.ReadInt()); break;
+      case 5: seg.isTitleMatch = in.ReadBool(); break;
+      case 6: seg.titleMatchType = static_cast<TitleMatchType>(in.ReadInt()); break;
+      case 7: seg.id = in.ReadInt(); break;
+      case 8: seg.cardIDs = in.ReadIntArray(); break;
+      case 9: seg.team1IDs = in.ReadIntArray(); break;
+      case 10: seg.team2IDs = in.ReadIntArray(); break;
+      case 11: seg.team3IDs = in.ReadIntArray(); break;
+      case 12: seg.team4IDs = in.ReadIntArray(); break;
+      case 13: seg.winnerIDs = in.ReadIntArray(); break;
+      case 14: seg.segmentRating = in.ReadFloat(); break;
+      case 15: seg.segmentPassed = in.ReadBool(); break;
+      case 16: seg.teamSkillChange = in.ReadIntArray(); break;
+      case 17: seg.teamInjured = in.ReadBoolArray(); break;
+      case 18: seg.DisQualify = in.ReadInt(); break;
+      default: in.Skip(); break;
+    }
+  }
   return seg;
 }
 

@@ -12,12 +12,9 @@
 #include "data/CardFilter.h"
 #include "data/WrestlerBaseCard.h"
 #include "platform/Json.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
 #include "platform/XmlObjectReader.h"
-
-namespace platform {
-class JsonReader;
-class JsonWriter;
-}  // namespace platform
 
 namespace tuvex {
 

@@ -7,6 +7,8 @@
 #include "data/IPlayerController.h"
 #include "data/UIControllerSeam.h"
 #include "data/UIShowSetupSeam.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 
@@ -258,6 +260,105 @@ Show Show::ReadJson(const Json::Value& in) {
   // keeps the four false flags of a new show.
   if (const Json::Value* flags = Json::Find(in, "bonusesAdded"); flags && flags->is_array())
     show.bonusesAdded = JsonFields::ReadBoolArray(in, "bonusesAdded");
+  return show;
+}
+
+namespace {
+
+// The saved fields in the order WriteJson writes them.
+constexpr std::string_view kShowFields[] = {
+    "isP4V", "segments", "id", "autofill", "rearrange", "autofillmerch", "venueCard", "showFinished",
+    "showAttendance", "showEarnings", "totalDraw", "merchEarnings", "xfactorEarnings", "ticketCost",
+    "venueCost", "sponsorCost", "matchesCost", "showRating", "Duplicate", "bonusesAdded"};
+
+// A weekly show's segments with every bought extra one, so that reading rarely regrows the list.
+constexpr std::size_t TYPICAL_SEGMENTS = 11;
+
+}  // namespace
+
+void Show::WriteJson(platform::JsonWriter& out) const {
+  out.BeginObject();
+  out.Field(kShowFields[0], isP4V);
+  out.Key(kShowFields[1]);
+  out.BeginArray();
+  for (const Segment& seg : segments) seg.WriteJson(out);
+  out.EndArray();
+  out.Field(kShowFields[2], id);
+  out.Field(kShowFields[3], autofill);
+  out.Field(kShowFields[4], rearrange);
+  out.Field(kShowFields[5], autofillmerch);
+  out.Field(kShowFields[6], venueCard);
+  out.Field(kShowFields[7], showFinished);
+  // The crowd record keeps only its tree form; it is two fields.
+  Json::Value attendance = Json::Value::object();
+  showAttendance.WriteJson(attendance);
+  out.Key(kShowFields[8]);
+  out.Tree(attendance);
+  out.Field(kShowFields[9], showEarnings);
+  out.Field(kShowFields[10], totalDraw);
+  out.Field(kShowFields[11], merchEarnings);
+  out.Field(kShowFields[12], xfactorEarnings);
+  out.Field(kShowFields[13], ticketCost);
+  out.Field(kShowFields[14], venueCost);
+  out.Field(kShowFields[15], sponsorCost);
+  out.Field(kShowFields[16], matchesCost);
+  out.Field(kShowFields[17], showRating);
+  out.Field(kShowFields[18], Duplicate);
+  out.Field(kShowFields[19], bonusesAdded);
+  out.EndObject();
+}
+
+Show Show::ReadJson(platform::JsonReader& in) {
+  Show show;
+  if (in.Peek() != platform::JsonReader::Kind::OBJECT) {
+    in.Skip();
+    return show;
+  }
+  in.EnterObject();
+  // Every occurrence of a field is read as the tree reader would read it alone, since of a
+  // repeated key the tree keeps the last one.
+  for (int field = -1; in.NextField(kShowFields, field);) {
+    switch (field) {
+      case 0: show.isP4V = in.ReadBool(); break;
+      case 1:
+        show.segments.clear();
+        if (in.Peek() != platform::JsonReader::Kind::ARRAY) {
+          in.Skip();
+          break;
+        }
+        in.EnterArray();
+        show.segments.reserve(TYPICAL_SEGMENTS);
+        while (in.NextElement()) show.segments.push_back(Segment::ReadJson(in));
+        break;
+      case 2: show.id = in.ReadInt(); break;
+      case 3: show.autofill = in.ReadBool(); break;
+      case 4: show.rearrange = in.ReadBool(); break;
+      case 5: show.autofillmerch = in.ReadBool(); break;
+      case 6: show.venueCard = in.ReadInt(); break;
+      case 7: show.showFinished = in.ReadBool(); break;
+      case 8: show.showAttendance = Attendance::ReadJson(in.ReadTree()); break;
+      case 9: show.showEarnings = in.ReadInt(); break;
+      case 10: show.totalDraw = in.ReadInt(); break;
+      case 11: show.merchEarnings = in.ReadInt(); break;
+      case 12: show.xfactorEarnings = in.ReadInt(); break;
+      case 13: show.ticketCost = in.ReadInt(); break;
+      case 14: show.venueCost = in.ReadInt(); break;
+      case 15: show.sponsorCost = in.ReadInt(); break;
+      case 16: show.matchesCost = in.ReadInt(); break;
+      case 17: show.showRating = in.ReadFloat(); break;
+      case 18: show.Duplicate = in.ReadBool(); break;
+      case 19:
+        // As from a tree: a flag row as it stands, anything else the four false flags of a new show.
+        if (in.Peek() == platform::JsonReader::Kind::ARRAY) {
+          show.bonusesAdded = in.ReadBoolArray();
+        } else {
+          in.Skip();
+          show.bonusesAdded.assign(BONUS_SLOTS, false);
+        }
+        break;
+      default: in.Skip(); break;
+    }
+  }
   return show;
 }
 

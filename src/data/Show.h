@@ -11,11 +11,8 @@
 #include "data/Segment.h"
 #include "data/WLState.h"
 #include "platform/Json.h"
-
-namespace platform {
-class JsonReader;
-class JsonWriter;
-}  // namespace platform
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
 
 namespace tuvex {
 

@@ -1,9 +1,12 @@
 #include "platform/Json.h"
 
+#include "platform/JsonWriter.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "platform/JsonWriter.h"
 #include "platform/Utf8Text.h"
 
 namespace platform {
@@ -38,44 +41,6 @@ bool NestingWithin(std::string_view text, int maxDepth) {
   return true;
 }
 
-void WriteString(std::string& out, std::string_view s) {
-  static constexpr char HEX[] = "0123456789abcdef";
-  out.push_back('"');
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x80) {
-      const std::size_t n = Utf8Text::CharLength(s, i);
-      if (n == 0) {
-        out.append("\\ufffd");
-        ++i;
-      } else {
-        out.append(s.substr(i, n));
-        i += n;
-      }
-      continue;
-    }
-    switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\b': out.append("\\b"); break;
-      case '\f': out.append("\\f"); break;
-      case '\n': out.append("\\n"); break;
-      case '\r': out.append("\\r"); break;
-      case '\t': out.append("\\t"); break;
-      default:
-        if (c < 0x20) {
-          out.append("\\u00");
-          out.push_back(HEX[c >> 4]);
-          out.push_back(HEX[c & 15]);
-        } else {
-          out.push_back(static_cast<char>(c));
-        }
-    }
-    ++i;
-  }
-  out.push_back('"');
-}
-
 std::string FormatNumber(double d) {
   if (!std::isfinite(d)) return "null";
   if (std::fabs(d) <= std::numeric_limits<float>::max()) {
@@ -100,7 +65,7 @@ void WriteValue(std::string& out, const Json::Value& v, bool pretty, int level) 
     case T::number_integer: out.append(std::to_string(v.get<int64_t>())); return;
     case T::number_unsigned: out.append(std::to_string(v.get<uint64_t>())); return;
     case T::number_float: out.append(FormatNumber(v.get<double>())); return;
-    case T::string: WriteString(out, v.get_ref<const std::string&>()); return;
+    case T::string: JsonWriter::AppendString(out, v.get_ref<const std::string&>()); return;
     case T::binary: out.append("null"); return;
     case T::array: {
       if (v.empty()) {
@@ -130,7 +95,7 @@ void WriteValue(std::string& out, const Json::Value& v, bool pretty, int level) 
         if (!first) out.push_back(',');
         first = false;
         Newline(out, pretty, level + 1);
-        WriteString(out, key);
+        JsonWriter::AppendString(out, key);
         out.append(pretty ? ": " : ":");
         WriteValue(out, item, pretty, level + 1);
       }

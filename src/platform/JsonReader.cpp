@@ -148,10 +148,19 @@ bool JsonReader::NextField(std::string_view& key) {
   first = false;
   SkipWhitespace();
   if (pos >= text.size() || text[pos] != '"') return Fail();
-  keyBuffer.clear();
-  if (!ScanString(&keyBuffer) || !Expect(':')) return false;
-  key = keyBuffer;
-  return true;
+  // A key without escapes is given as it stands in the text; only an escaped one is decoded.
+  const std::size_t start = pos;
+  if (!ScanString(nullptr)) return false;
+  const std::string_view raw = text.substr(start + 1, pos - start - 2);
+  if (raw.find('\\') == std::string_view::npos) {
+    key = raw;
+  } else {
+    pos = start;
+    keyBuffer.clear();
+    ScanString(&keyBuffer);
+    key = keyBuffer;
+  }
+  return Expect(':');
 }
 
 bool JsonReader::NextField(std::span<const std::string_view> names, int& index) {
@@ -270,6 +279,32 @@ bool JsonReader::ScanNumber(Number* out) {
     while (pos < text.size() && IsDigit(text[pos])) ++pos;
     return pos > from;
   };
+  // The common short integer is worked out while it is scanned.
+  {
+    std::size_t at = pos;
+    const bool minus = at < text.size() && text[at] == '-';
+    if (minus) ++at;
+    uint64_t value = 0;
+    const std::size_t from = at;
+    while (at < text.size() && IsDigit(text[at]) && at - from < 18) value = value * 10 + static_cast<uint64_t>(text[at++] - '0');
+    const bool wellFormed = at > from && (text[from] != '0' || at == from + 1);
+    const bool ends = at >= text.size() || (!IsDigit(text[at]) && text[at] != '.' && text[at] != 'e' && text[at] != 'E');
+    if (wellFormed && ends) {
+      pos = at;
+      if (out) {
+        Number n;
+        if (minus) {
+          n.type = Number::Type::INTEGER;
+          n.integer = -static_cast<int64_t>(value);
+        } else {
+          n.type = Number::Type::UNSIGNED;
+          n.unsignedInteger = value;
+        }
+        *out = n;
+      }
+      return true;
+    }
+  }
   bool negative = false;
   if (pos < text.size() && text[pos] == '-') {
     negative = true;

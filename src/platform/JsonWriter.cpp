@@ -30,28 +30,9 @@ void JsonWriter::EndArray() {
   needComma = true;
 }
 
-void JsonWriter::Key(std::string_view name) {
-  Separate();
-  AppendString(out, name);
-  out.push_back(':');
-  needComma = false;
-}
-
 void JsonWriter::Null() {
   Separate();
   out.append("null");
-}
-
-void JsonWriter::Bool(bool value) {
-  Separate();
-  out.append(value ? "true" : "false");
-}
-
-void JsonWriter::Int(int64_t value) {
-  Separate();
-  char buf[24];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, result.ptr);
 }
 
 void JsonWriter::Float(float value) {

@@ -2,49 +2,91 @@
 
 #include "data/Show.h"
 #include "data/StringZipExtensions.h"
-#include "platform/Json.h"
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
 
 namespace tuvex {
 
-using platform::Json;
+namespace {
 
-std::string ShowListText::Encode(const ShowList& shows) {
-  // Each show is written on its own, so only one show's tree is alive at a time.
-  std::string json = "{\"Items\":[";
-  Json::Value element;
-  for (std::size_t i = 0; i < shows.size(); ++i) {
-    if (i > 0) json += ',';
-    if (!shows[i]) {
-      json += "null";
-      continue;
-    }
-    element = Json::Value::object();
-    shows[i]->WriteJson(element);
-    json += Json::Write(element);
-  }
-  json += "]}";
-  return StringZipExtensions::Compress(json);
-}
+// About what one finished weekly show takes as text, so that a long list grows its buffer rarely.
+constexpr std::size_t TYPICAL_SHOW_TEXT = 2048;
+
+}  // namespace
+
+std::string ShowListText::Encode(const ShowList& shows) { return StringZipExtensions::Compress(ToJson(shows)); }
 
 std::optional<ShowList> ShowListText::Decode(std::string_view text) {
   const auto json = StringZipExtensions::TryDecompressToString(text);
   if (!json) return std::nullopt;
-  const auto root = Json::Parse(*json);
-  if (!root || !root->is_object()) return std::nullopt;
+  return FromJson(*json);
+}
+
+std::string ShowListText::ToJson(const ShowList& shows) {
+  // Streamed rather than built as a tree: a late game's list is hundreds of shows.
+  std::string json;
+  json.reserve(16 + shows.size() * TYPICAL_SHOW_TEXT);
+  platform::JsonWriter out(json);
+  out.BeginObject();
+  out.Key("Items");
+  out.BeginArray();
+  for (const auto& show : shows) {
+    if (show)
+      show->WriteJson(out);
+    else
+      out.Null();
+  }
+  out.EndArray();
+  out.EndObject();
+  return json;
+}
+
+std::optional<ShowList> ShowListText::FromJson(std::string_view json) {
+  using Kind = platform::JsonReader::Kind;
+  platform::JsonReader in(json);
+  if (in.Peek() != Kind::OBJECT) return std::nullopt;
+  // Of a repeated "Items" key only the last counts, as in a tree; a list it replaces may have
+  // been unreadable without making the text so.
+  enum class Items { MISSING, READ, UNREADABLE } items = Items::MISSING;
   ShowList shows;
-  const Json::Value* items = Json::Find(*root, "Items");
-  if (!items || items->is_null()) return shows;
-  if (!items->is_array()) return std::nullopt;
-  shows.reserve(items->size());
-  for (const auto& element : *items) {
-    if (element.is_null()) {
-      shows.push_back(nullptr);
-    } else if (element.is_object()) {
-      shows.push_back(std::make_shared<Show>(Show::ReadJson(element)));
-    } else {
-      return std::nullopt;
+  in.EnterObject();
+  std::string_view key;
+  while (in.NextField(key)) {
+    if (key != "Items") {
+      in.Skip();
+      continue;
+    }
+    shows.clear();
+    const Kind kind = in.Peek();
+    if (kind == Kind::NULL_VALUE) {
+      in.Skip();
+      items = Items::READ;
+      continue;
+    }
+    if (kind != Kind::ARRAY) {
+      in.Skip();
+      items = Items::UNREADABLE;
+      continue;
+    }
+    items = Items::READ;
+    in.EnterArray();
+    while (in.NextElement()) {
+      const Kind element = items == Items::READ ? in.Peek() : Kind::INVALID;
+      if (element == Kind::OBJECT) {
+        shows.push_back(std::make_shared<Show>(Show::ReadJson(in)));
+        continue;
+      }
+      if (element == Kind::NULL_VALUE) {
+        shows.push_back(nullptr);
+      } else {
+        // A show entry of another kind spoils the list; the rest of the text must still parse.
+        items = Items::UNREADABLE;
+        shows.clear();
+      }
+      in.Skip();
     }
   }
+  if (!in.Finish() || items == Items::UNREADABLE) return std::nullopt;
   return shows;
 }
 

@@ -15,6 +15,11 @@ class ShowListText {
   // Missing when any stage fails: not Base64, not gzip, not JSON, no wrapper, or an entry that
   // is neither a show object nor null.
   static std::optional<ShowList> Decode(std::string_view text);
+
+  // The JSON stage alone, streamed without a tree: the same text the show records' tree writer
+  // gives, and the same list (or none) the tree reader gives for any text.
+  static std::string ToJson(const ShowList& shows);
+  static std::optional<ShowList> FromJson(std::string_view json);
 };
 
 }  // namespace tuvex
