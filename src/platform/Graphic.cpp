@@ -1,6 +1,8 @@
 #include "platform/Graphic.h"
 
 #include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/MeshModifier.h"
 #include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/RectTransformUtility.h"
@@ -16,6 +18,15 @@ void Graphic::PopulateMesh(Mesh& mesh) const {
   if (!rt) return;
   mesh.SetTexture(Texture::White());
   mesh.AddQuad(rt->GetRect(), Rect(0, 0, 1, 1), color_);
+}
+
+void Graphic::BuildMesh(Mesh& mesh) const {
+  PopulateMesh(mesh);
+  const GameObject* object = GetGameObject();
+  if (!object || mesh.Empty()) return;
+  for (const MeshModifier* m : object->GetComponents<MeshModifier>()) {
+    if (m->IsEnabled()) m->ModifyMesh(mesh, *this);
+  }
 }
 
 std::optional<Rect> Graphic::EffectiveClip() const {

@@ -73,6 +73,9 @@ class Graphic : public Component {
   // Fills mesh with this graphic's triangles in local space; the base draws its rect in its
   // colour.
   virtual void PopulateMesh(Mesh& mesh) const;
+  // What the renderer draws: PopulateMesh, then each enabled mesh effect on the same object
+  // (outline, gradient, shine) in the order they were added.
+  void BuildMesh(Mesh& mesh) const;
   // Whether a tap at this local point (inside the rect) lands on the graphic; the base says yes.
   virtual bool IsRaycastLocationValid(Vector2 localPoint) const { return true; }
 

@@ -7,6 +7,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -138,6 +139,19 @@ RenderQueue RenderQueue::Collect(Engine& engine) {
       spriteUnits.push_back(unit.get());
       q.units_.push_back(std::move(unit));
     }
+    if (!current) {
+      for (ParticleSystem* ps : g->GetComponents<ParticleSystem>()) {
+        if (!ps->IsEnabled()) continue;
+        auto unit = std::make_unique<Unit>();
+        unit->particles = ps;
+        unit->order = ps->SortingOrder();
+        unit->layer = SpriteRenderer::SortingLayerIndex(ps->SortingLayer());
+        unit->sequence = sequence++;
+        unit->groups = groups;
+        spriteUnits.push_back(unit.get());
+        q.units_.push_back(std::move(unit));
+      }
+    }
     const int n = g->ChildCount();
     for (int i = 0; i < n; ++i) self(self, g->GetChild(i), current);
     if (grouped) groups.pop_back();
@@ -238,6 +252,14 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
            interaction);
       return;
     }
+    if (u->particles) {
+      const Transform* t = Transform::Of(u->particles->GetGameObject());
+      if (!t || !u->particles->IsAlive()) return;
+      mesh.Clear();
+      u->particles->BuildMesh(mesh);
+      Emit(list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt, u->particles->Material(), width, height);
+      return;
+    }
     for (Graphic* g : u->graphics) {
       const RectTransform* rt = g->GetRectTransform();
       if (!rt || !g->IsAlive()) continue;
@@ -245,7 +267,7 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
       const float alpha = CanvasGroup::AlphaFor(object);
       if (alpha <= 0) continue;
       mesh.Clear();
-      g->PopulateMesh(mesh);
+      g->BuildMesh(mesh);
       if (mesh.Empty()) continue;
       const std::optional<Rect> clip = g->EffectiveClip();
       const Canvas* canvas = u->canvas;

@@ -18,6 +18,7 @@ class Camera;
 class Canvas;
 class Engine;
 class Graphic;
+class ParticleSystem;
 class SpriteMask;
 class SpriteRenderer;
 
@@ -26,6 +27,7 @@ class RenderQueue {
   struct Unit {
     const Canvas* canvas = nullptr;          // null for a sprite renderer
     const SpriteRenderer* sprite = nullptr;  // set for a world sprite
+    const ParticleSystem* particles = nullptr;  // set for world particles (outside canvases)
     std::vector<Graphic*> graphics;          // tree order
     int layer = 0;
     int order = 0;
