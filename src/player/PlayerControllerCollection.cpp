@@ -181,6 +181,17 @@ const Card* Printed(const CardMap<Card>& map, int32_t id) {
   return entry && *entry ? entry->get() : nullptr;
 }
 
+// Copies the printed fields of the catalogue's card back into an owned card of the same kind;
+// false when the kinds differ or the catalogue no longer has the id.
+template <class Card>
+bool RestorePrinted(BaseCard& card, const CardMap<Card>& map) {
+  auto* owned = dynamic_cast<Card*>(&card);
+  const auto* printed = Printed(map, card.id);
+  if (!owned || !printed) return false;
+  CopyPrinted(*owned, *printed);
+  return true;
+}
+
 constexpr std::array<std::string_view, 18> CARD_TYPE_NAMES{
     "WRESTLER",    "VENUE",        "MATCH",        "FLAVOR",    "MIC_SPOT", "SKIT",       "EVENT",   "SPONSOR",
     "MERCH",       "TAG_TEAM",     "FACTION_FEUD", "SHOP_COMMON", "SHOP_UNCOMMON", "SHOP_RARE", "ALL", "BLOOD_FEUD",
@@ -281,34 +292,14 @@ bool PlayerController::RefreshFromCatalogue(BaseCard& card) {
       owned->costToPlay = owned->currentCapacity / 20;
       return true;
     }
-    case SavedCardList::Group::MATCH: {
-      auto* owned = dynamic_cast<MatchBaseCard*>(&card);
-      const auto* printed = Printed(catalogue.matches, card.id);
-      if (!owned || !printed) return false;
-      CopyPrinted(*owned, *printed);
-      return true;
-    }
-    case SavedCardList::Group::MIC_SPOT: {
-      auto* owned = dynamic_cast<MicSpotBaseCard*>(&card);
-      const auto* printed = Printed(catalogue.micSpots, card.id);
-      if (!owned || !printed) return false;
-      CopyPrinted(*owned, *printed);
-      return true;
-    }
-    case SavedCardList::Group::SKIT: {
-      auto* owned = dynamic_cast<SkitBaseCard*>(&card);
-      const auto* printed = Printed(catalogue.skits, card.id);
-      if (!owned || !printed) return false;
-      CopyPrinted(*owned, *printed);
-      return true;
-    }
-    case SavedCardList::Group::XFACTOR: {
-      auto* owned = dynamic_cast<XFactorBaseCard*>(&card);
-      const auto* printed = Printed(catalogue.xfactors, card.id);
-      if (!owned || !printed) return false;
-      CopyPrinted(*owned, *printed);
-      return true;
-    }
+    case SavedCardList::Group::MATCH:
+      return RestorePrinted<MatchBaseCard>(card, catalogue.matches);
+    case SavedCardList::Group::MIC_SPOT:
+      return RestorePrinted<MicSpotBaseCard>(card, catalogue.micSpots);
+    case SavedCardList::Group::SKIT:
+      return RestorePrinted<SkitBaseCard>(card, catalogue.skits);
+    case SavedCardList::Group::XFACTOR:
+      return RestorePrinted<XFactorBaseCard>(card, catalogue.xfactors);
     case SavedCardList::Group::FLAVOR: {
       auto* owned = dynamic_cast<FlavorBaseCard*>(&card);
       if (!owned) return false;
