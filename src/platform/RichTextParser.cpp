@@ -284,34 +284,6 @@ class Builder {
   bool dirty_ = false;
 };
 
-char32_t Decode(std::string_view text, std::size_t at, std::size_t length) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  switch (length) {
-    case 1: return b(0);
-    case 2: return ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
-    case 3: return ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
-    default: return ((b(0) & 0x07u) << 18) | ((b(1) & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) | (b(3) & 0x3Fu);
-  }
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 float TextSizeSpec::Resolve(float base) const {
@@ -328,7 +300,7 @@ std::string RichText::PlainText() const {
   std::string out;
   for (const auto& e : elements) {
     switch (e.kind) {
-      case RichTextKind::CHARACTER: AppendUtf8(out, e.codepoint); break;
+      case RichTextKind::CHARACTER: Utf8Text::Append(out, e.codepoint); break;
       case RichTextKind::LINE_BREAK: out += '\n'; break;
       case RichTextKind::TAB: out += '\t'; break;
       case RichTextKind::SPRITE: break;
@@ -377,7 +349,7 @@ RichText RichTextParser::Parse(std::string_view text, bool richText) {
       ++i;
       continue;
     }
-    const char32_t codepoint = Decode(text, i, length);
+    const char32_t codepoint = Utf8Text::DecodeAt(text, i, length);
     i += length;
     if (codepoint < 0x20 || codepoint == 0x7F) continue;  // other control characters draw nothing
     builder.Emit(RichTextKind::CHARACTER, codepoint);

@@ -18,49 +18,9 @@ namespace {
 constexpr float kCaretWidth = 4;
 constexpr char32_t kPasswordMark = U'*';
 
-std::u32string Decode(std::string_view text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = Utf8Text::CharLength(text, i);
-    if (n == 0) {
-      ++i;  // invalid bytes are dropped from typed text
-      continue;
-    }
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    char32_t c = 0;
-    switch (n) {
-      case 1: c = b(0); break;
-      case 2: c = ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu); break;
-      case 3: c = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu); break;
-      default: c = ((b(0) & 0x07u) << 18) | ((b(1) & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) | (b(3) & 0x3Fu); break;
-    }
-    out += c;
-    i += n;
-  }
-  return out;
-}
-
-std::string Encode(std::u32string_view chars) {
-  std::string out;
-  for (char32_t c : chars) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+// Typed and pasted text is edited as code points; invalid bytes are dropped.
+std::u32string Decode(std::string_view text) { return Utf8Text::ToCodepoints(text); }
+std::string Encode(std::u32string_view chars) { return Utf8Text::FromCodepoints(chars); }
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7); }

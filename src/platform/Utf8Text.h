@@ -1,6 +1,7 @@
 #pragma once
-// UTF-8 checks shared by the codecs: which bytes form one valid character, and a repair that
-// puts U+FFFD in place of each invalid byte (as a lenient text decoder does).
+// UTF-8 helpers shared by the codecs and the text widgets: which bytes form one valid character,
+// a repair that puts U+FFFD in place of each invalid byte (as a lenient text decoder does), and
+// the conversion between characters and code points.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@ class Utf8Text {
   static std::size_t CharLength(std::string_view text, std::size_t at);
   static bool IsValid(std::string_view text);
   static std::string Repair(std::string_view text);
+  // The code point of the valid character of length bytes (from CharLength) at text[at].
+  static char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length);
+  static void Append(std::string& out, char32_t codepoint);
+  // Every valid character's code point; invalid bytes are dropped.
+  static std::u32string ToCodepoints(std::string_view text);
+  static std::string FromCodepoints(std::u32string_view codepoints);
 };
 
 }  // namespace platform
