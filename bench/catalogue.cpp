@@ -18,7 +18,7 @@
 
 #include <pugixml.hpp>
 
-#include "data/DataLoader.h"
+#include "data/catalogue/DataLoader.h"
 
 extern char** environ;
 

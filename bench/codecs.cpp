@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data/Helper.h"
-#include "data/StringZipExtensions.h"
-#include "platform/BinaryEncoding.h"
-#include "platform/Rijndael256.h"
-#include "platform/Settings.h"
+#include "data/util/Helper.h"
+#include "data/util/StringZipExtensions.h"
+#include "platform/codecs/BinaryEncoding.h"
+#include "platform/codecs/Rijndael256.h"
+#include "platform/system/Settings.h"
 
 namespace {
 

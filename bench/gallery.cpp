@@ -6,15 +6,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Paths.h"
-#include "platform/Screen.h"
-#include "platform/UILabel.h"
-#include "platform/UIRenderer.h"
-#include "platform/UIRuntime.h"
-#include "platform/UIScrollView.h"
-#include "platform/WidgetGallery.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Paths.h"
+#include "platform/engine/Screen.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/render/SdlDrawListBackend.h"
+#include "platform/ui/UIRuntime.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/headless/WidgetGallery.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void BM_GallerySoftwareFrame(benchmark::State& state) {
     return;
   }
   {
-    platform::UIRenderer ui(renderer);
+    platform::SdlDrawListBackend ui(renderer);
     for (auto _ : state) {
       g.engine->RunFrame();
       ui.Draw(platform::UIRuntime::Get().BuildDrawList());

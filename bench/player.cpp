@@ -2,11 +2,11 @@
 // shows, awards and stables. Measures Init (the whole fixed load order) and a full save of it.
 #include <benchmark/benchmark.h>
 
-#include "data/DataLoader.h"
-#include "data/Helper.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
-#include "platform/Settings.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Random.h"
+#include "platform/system/Settings.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "data/DataLoader.h"
-#include "data/IPlayerController.h"
-#include "data/MatchBaseCard.h"
-#include "data/MicSpotBaseCard.h"
-#include "data/Segment.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/seams/IPlayerController.h"
+#include "data/cards/MatchBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/show/Segment.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/system/Paths.h"
+#include "platform/core/Random.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../tests/data/results_booking.h"
-#include "data/UIControllerSeam.h"
-#include "data/UITutorialSeam.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UITutorialSeam.h"
+#include "platform/system/Paths.h"
+#include "platform/core/Random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/KeyValueStore.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "data/Helper.h"
+#include "data/util/Helper.h"
 
 int main() {
   std::string key;

@@ -12,20 +12,20 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
-#include "platform/ErrorBoundary.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
-#include "platform/Screen.h"
-#include "platform/Settings.h"
-#include "platform/UIRuntime.h"
-#include "platform/WidgetGallery.h"
-#include "platform/Window.h"
+#include "platform/engine/Application.h"
+#include "platform/format/DateTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ErrorBoundary.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/system/Paths.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Screen.h"
+#include "platform/system/Settings.h"
+#include "platform/ui/UIRuntime.h"
+#include "platform/headless/WidgetGallery.h"
+#include "platform/render/Window.h"
 
 namespace {
 

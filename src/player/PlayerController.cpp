@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "data/Helper.h"
-#include "data/UIShowSetupSeam.h"
-#include "platform/Culture.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/NumberParser.h"
+#include "data/util/Helper.h"
+#include "data/seams/UIShowSetupSeam.h"
+#include "platform/format/Culture.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/format/NumberParser.h"
 #include "player/UpperLayerSeams.h"
 
 namespace tuvex {

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "player/PlayerController.h"
 
 namespace tuvex {

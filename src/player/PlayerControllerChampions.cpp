@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <map>
 
-#include "data/DataLoader.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "data/catalogue/DataLoader.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "player/PlayerController.h"
 
 namespace tuvex {

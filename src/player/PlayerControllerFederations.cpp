@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "data/DataLoader.h"
-#include "data/Helper.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 #include "player/UpperLayerSeams.h"

@@ -2,11 +2,11 @@
 // loaders and savers, and the small operations on awards, stables and shows.
 #include <algorithm>
 
-#include "data/DataLoader.h"
-#include "data/Helper.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Notifications.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/system/Notifications.h"
 #include "player/PlayerController.h"
 #include "player/SavedCardList.h"
 #include "player/ShowListText.h"

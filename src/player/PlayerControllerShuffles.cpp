@@ -5,10 +5,10 @@
 #include <array>
 #include <cmath>
 
-#include "data/DataLoader.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "data/catalogue/DataLoader.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 

@@ -1,12 +1,12 @@
 #include "player/SavedCardList.h"
 
-#include "data/FlavorBaseCard.h"
-#include "data/MatchBaseCard.h"
-#include "data/MicSpotBaseCard.h"
-#include "data/SkitBaseCard.h"
-#include "data/VenueBaseCard.h"
-#include "data/WrestlerBaseCard.h"
-#include "data/XFactorBaseCard.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/cards/MatchBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/cards/SkitBaseCard.h"
+#include "data/cards/VenueBaseCard.h"
+#include "data/cards/WrestlerBaseCard.h"
+#include "data/cards/XFactorBaseCard.h"
 
 namespace tuvex {
 namespace {

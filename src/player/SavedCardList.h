@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/BaseCard.h"
-#include "platform/BinaryReader.h"
-#include "platform/BinaryWriter.h"
+#include "data/cards/BaseCard.h"
+#include "platform/codecs/BinaryReader.h"
+#include "platform/codecs/BinaryWriter.h"
 
 namespace tuvex {
 

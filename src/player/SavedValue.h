@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/BinaryReader.h"
-#include "platform/BinaryWriter.h"
+#include "platform/codecs/BinaryReader.h"
+#include "platform/codecs/BinaryWriter.h"
 
 namespace tuvex {
 

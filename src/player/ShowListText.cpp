@@ -1,9 +1,9 @@
 #include "player/ShowListText.h"
 
-#include "data/Show.h"
-#include "data/StringZipExtensions.h"
-#include "platform/JsonReader.h"
-#include "platform/JsonWriter.h"
+#include "data/show/Show.h"
+#include "data/util/StringZipExtensions.h"
+#include "platform/codecs/JsonReader.h"
+#include "platform/codecs/JsonWriter.h"
 
 namespace tuvex {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/IPlayerController.h"
+#include "data/seams/IPlayerController.h"
 
 namespace tuvex {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/Vector3.h"
+#include "platform/core/Vector3.h"
 
 namespace tuvex {
 

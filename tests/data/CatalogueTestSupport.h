@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "data/DataLoader.h"
-#include "data/IPlayerController.h"
-#include "data/UIControllerSeam.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/seams/IPlayerController.h"
+#include "data/seams/UIControllerSeam.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace catalogue_test {
 

@@ -2,10 +2,10 @@
 // files: what each collection derives, and what the game is left with when a file is bad.
 #include "CatalogueTestSupport.h"
 
-#include "data/FactionCardCollection.h"
-#include "data/Show.h"
-#include "data/FlavorCardCollection.h"
-#include "data/VenueCardCollection.h"
+#include "data/cards/FactionCardCollection.h"
+#include "data/show/Show.h"
+#include "data/cards/FlavorCardCollection.h"
+#include "data/cards/VenueCardCollection.h"
 
 namespace {
 

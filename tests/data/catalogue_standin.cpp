@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/Paths.h"
+#include "platform/system/Paths.h"
 
 namespace {
 

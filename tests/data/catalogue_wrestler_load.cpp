@@ -2,7 +2,7 @@
 // the distinct names and the values C and D borrow from A and B.
 #include "CatalogueTestSupport.h"
 
-#include "data/AllWrestlerCardCollection.h"
+#include "data/cards/AllWrestlerCardCollection.h"
 
 namespace {
 

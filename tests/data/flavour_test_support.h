@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "data/DataLoader.h"
-#include "data/FlavorBaseCard.h"
-#include "data/FlavorScreenSeam.h"
-#include "data/IPlayerController.h"
-#include "data/VenueBaseCard.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/seams/FlavorScreenSeam.h"
+#include "data/seams/IPlayerController.h"
+#include "data/cards/VenueBaseCard.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
 
 namespace flavour_test {
 

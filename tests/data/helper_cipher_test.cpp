@@ -5,9 +5,9 @@
 #include <climits>
 #include <string>
 
-#include "data/Helper.h"
-#include "platform/Base64.h"
-#include "platform/Settings.h"
+#include "data/util/Helper.h"
+#include "platform/codecs/Base64.h"
+#include "platform/system/Settings.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/Helper.h"
-#include "data/StringZipExtensions.h"
-#include "platform/Base64.h"
-#include "platform/Gzip.h"
+#include "data/util/Helper.h"
+#include "data/util/StringZipExtensions.h"
+#include "platform/codecs/Base64.h"
+#include "platform/codecs/Gzip.h"
 
 namespace {
 

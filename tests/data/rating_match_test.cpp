@@ -1,13 +1,13 @@
 // The match rules: who is the favourite and by how much, who wins and how, and how the match
 // rates with the bonuses that explain it.
-#include "data/MatchBaseCard.h"
+#include "data/cards/MatchBaseCard.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "data/FlavorBaseCard.h"
-#include "data/RatingRules.h"
-#include "data/XFactorBaseCard.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/rules/RatingRules.h"
+#include "data/cards/XFactorBaseCard.h"
 #include "rating_support.h"
 
 namespace rating_test {

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "data/DataLoader.h"
-#include "data/IPlayerController.h"
-#include "data/Show.h"
-#include "data/UIControllerSeam.h"
-#include "data/UIShowSetupSeam.h"
-#include "data/UITutorialSeam.h"
-#include "data/Week.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/seams/IPlayerController.h"
+#include "data/show/Show.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
+#include "data/seams/UITutorialSeam.h"
+#include "data/show/Week.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Random.h"
 
 namespace rating_test {
 

@@ -1,8 +1,8 @@
 // The talking segments: how mic spots and skits rate their wrestlers, which bonuses they add,
 // and when they pass or fail their check.
-#include "data/FlavorBaseCard.h"
-#include "data/MicSpotBaseCard.h"
-#include "data/SkitBaseCard.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/cards/SkitBaseCard.h"
 #include "rating_support.h"
 
 namespace rating_test {

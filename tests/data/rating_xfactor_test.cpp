@@ -1,6 +1,6 @@
 // The X-factor dice: when a card passes, when it backfires, which characters make it pass, and
 // what each outcome does to the sides' push and the match score.
-#include "data/XFactorBaseCard.h"
+#include "data/cards/XFactorBaseCard.h"
 
 #include "rating_support.h"
 

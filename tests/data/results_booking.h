@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "data/DataLoader.h"
-#include "data/IPlayerController.h"
-#include "data/Show.h"
-#include "data/ShowTemplates.h"
-#include "data/UIShowSetupSeam.h"
-#include "data/Week.h"
-#include "platform/KeyValueStore.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/seams/IPlayerController.h"
+#include "data/show/Show.h"
+#include "data/catalogue/ShowTemplates.h"
+#include "data/seams/UIShowSetupSeam.h"
+#include "data/show/Week.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace results_booking {
 

@@ -1,7 +1,7 @@
 // The monthly programmes: which programme a month follows, the booking queries about it, the
 // seating of earlier weeks' winners and belt holders, same-show links served by the simulation,
 // and the authored programme file.
-#include "data/ShowTemplates.h"
+#include "data/catalogue/ShowTemplates.h"
 #include "results_support.h"
 
 namespace {

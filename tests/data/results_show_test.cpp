@@ -2,9 +2,9 @@
 // boosts of weak segments, the winners carried forward, and shows that are badly formed.
 #include <limits>
 
-#include "data/Attendance.h"
-#include "data/RatingBands.h"
-#include "data/XFactorBaseCard.h"
+#include "data/show/Attendance.h"
+#include "data/rules/RatingBands.h"
+#include "data/cards/XFactorBaseCard.h"
 #include "results_support.h"
 
 namespace {

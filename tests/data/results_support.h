@@ -12,20 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "data/DataLoader.h"
-#include "data/FlavorBaseCard.h"
-#include "data/IPlayerController.h"
-#include "data/MatchBaseCard.h"
-#include "data/MicSpotBaseCard.h"
-#include "data/Show.h"
-#include "data/SkitBaseCard.h"
-#include "data/UIControllerSeam.h"
-#include "data/UIShowSetupSeam.h"
-#include "data/UITutorialSeam.h"
-#include "data/VenueBaseCard.h"
-#include "data/Week.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/seams/IPlayerController.h"
+#include "data/cards/MatchBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/show/Show.h"
+#include "data/cards/SkitBaseCard.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
+#include "data/seams/UITutorialSeam.h"
+#include "data/cards/VenueBaseCard.h"
+#include "data/show/Week.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Random.h"
 
 namespace results_test {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "data/UIControllerSeam.h"
-#include "data/UITutorialSeam.h"
-#include "platform/Random.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UITutorialSeam.h"
+#include "platform/core/Random.h"
 #include "results_booking.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/Show.h"
-#include "platform/KeyValueStore.h"
+#include "data/show/Show.h"
+#include "platform/system/KeyValueStore.h"
 #include "show_fake_player.h"
 
 namespace tuvex {

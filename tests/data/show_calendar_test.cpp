@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/Calendar.h"
-#include "data/Helper.h"
-#include "platform/Base64.h"
-#include "platform/BinaryEncoding.h"
+#include "data/show/Calendar.h"
+#include "data/util/Helper.h"
+#include "platform/codecs/Base64.h"
+#include "platform/codecs/BinaryEncoding.h"
 
 namespace tuvex {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/ShowSO.h"
+#include "data/show/ShowSO.h"
 #include "show_fake_player.h"
 
 namespace tuvex {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data/IPlayerController.h"
-#include "data/Show.h"
-#include "data/UIControllerSeam.h"
-#include "data/UIShowSetupSeam.h"
-#include "data/Week.h"
+#include "data/seams/IPlayerController.h"
+#include "data/show/Show.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
+#include "data/show/Week.h"
 
 namespace tuvex::test {
 

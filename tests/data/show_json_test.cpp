@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/CloudShow.h"
-#include "data/Helper.h"
-#include "data/Show.h"
-#include "data/StringZipExtensions.h"
+#include "data/show/CloudShow.h"
+#include "data/util/Helper.h"
+#include "data/show/Show.h"
+#include "data/util/StringZipExtensions.h"
 
 namespace tuvex {
 namespace {

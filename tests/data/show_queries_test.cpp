@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/Show.h"
+#include "data/show/Show.h"
 
 namespace tuvex {
 namespace {

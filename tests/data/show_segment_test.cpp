@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/DataLoader.h"
-#include "data/MatchBaseCard.h"
-#include "data/Segment.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/cards/MatchBaseCard.h"
+#include "data/show/Segment.h"
 #include "show_fake_player.h"
 
 namespace tuvex {

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "data/ShowTemplates.h"
-#include "data/Week.h"
+#include "data/catalogue/ShowTemplates.h"
+#include "data/show/Week.h"
 #include "show_fake_player.h"
 
 namespace tuvex {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/CurrencyCodeMapper.h"
-#include "platform/Culture.h"
+#include "data/util/CurrencyCodeMapper.h"
+#include "platform/format/Culture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/TimeSpan.h"
-#include "data/Utils.h"
-#include "platform/Culture.h"
+#include "data/util/TimeSpan.h"
+#include "data/util/Utils.h"
+#include "platform/format/Culture.h"
 
 namespace {
 

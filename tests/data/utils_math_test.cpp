@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Utils.h"
-#include "platform/Log.h"
+#include "data/util/Utils.h"
+#include "platform/core/Log.h"
 
 namespace {
 

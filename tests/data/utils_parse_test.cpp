@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Utils.h"
-#include "platform/Culture.h"
-#include "platform/Log.h"
+#include "data/util/Utils.h"
+#include "platform/format/Culture.h"
+#include "platform/core/Log.h"
 
 namespace {
 

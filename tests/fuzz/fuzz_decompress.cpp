@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "data/CodecError.h"
-#include "data/StringZipExtensions.h"
-#include "platform/Gzip.h"
+#include "data/util/CodecError.h"
+#include "data/util/StringZipExtensions.h"
+#include "platform/codecs/Gzip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/Helper.h"
-#include "platform/Settings.h"
+#include "data/util/Helper.h"
+#include "platform/system/Settings.h"
 
 namespace {
 

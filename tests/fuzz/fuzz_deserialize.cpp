@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Helper.h"
-#include "platform/BinaryEncoding.h"
+#include "data/util/Helper.h"
+#include "platform/codecs/BinaryEncoding.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Helper.h"
-#include "platform/Json.h"
+#include "data/util/Helper.h"
+#include "platform/codecs/Json.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ads.h"
-#include "platform/RewardedAd.h"
-#include "platform/RewardedAdOverlay.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
-#include "platform/UIButton.h"
-#include "platform/UILabel.h"
+#include "platform/widgets/Ads.h"
+#include "platform/widgets/RewardedAd.h"
+#include "platform/widgets/RewardedAdOverlay.h"
+#include "platform/system/Services.h"
+#include "platform/system/Settings.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
 #include "ui_TestSupport.h"
 
 namespace {

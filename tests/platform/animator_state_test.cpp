@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine_TestSupport.h"
-#include "platform/AnimationClip.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Graphic.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/ui/Graphic.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace animatortest {
 namespace {

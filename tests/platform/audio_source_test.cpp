@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "engine_TestSupport.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Paths.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/system/Paths.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Time.h"
+#include "platform/anim/Tweens.h"
 #include "services_TempDir.h"
 
 namespace audiotest {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Base64.h"
-#include "platform/Crypto.h"
+#include "platform/codecs/Base64.h"
+#include "platform/codecs/Crypto.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/BinaryEncoding.h"
-#include "platform/Random.h"
+#include "platform/codecs/BinaryEncoding.h"
+#include "platform/core/Random.h"
 
 namespace {
 

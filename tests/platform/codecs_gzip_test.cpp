@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Base64.h"
-#include "platform/Gzip.h"
-#include "platform/Random.h"
+#include "platform/codecs/Base64.h"
+#include "platform/codecs/Gzip.h"
+#include "platform/core/Random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/codecs/Json.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
-#include "platform/Rijndael256.h"
+#include "platform/core/Random.h"
+#include "platform/codecs/Rijndael256.h"
 
 namespace {
 

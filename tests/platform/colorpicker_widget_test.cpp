@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/UIColorPicker.h"
-#include "platform/UIHsvGradient.h"
+#include "platform/widgets/UIColorPicker.h"
+#include "platform/widgets/UIHsvGradient.h"
 #include "ui_TestSupport.h"
 
 namespace {

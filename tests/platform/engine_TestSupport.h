@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
 
 namespace enginetest {
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "engine_TestSupport.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
-#include "platform/Wait.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Wait.h"
 
 namespace enginetest {
 namespace {

@@ -2,9 +2,9 @@
 #include <stdexcept>
 
 #include "engine_TestSupport.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
 
 namespace enginetest {
 namespace {

@@ -2,10 +2,10 @@
 #include <stdexcept>
 
 #include "engine_TestSupport.h"
-#include "platform/OperationTable.h"
-#include "platform/Routine.h"
-#include "platform/Time.h"
-#include "platform/Wait.h"
+#include "platform/engine/OperationTable.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Wait.h"
 
 namespace enginetest {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine_TestSupport.h"
 #include "http_test_server.h"
-#include "platform/Http.h"
-#include "platform/Routine.h"
-#include "platform/Services.h"
+#include "platform/net/Http.h"
+#include "platform/engine/Routine.h"
+#include "platform/system/Services.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Time and the wall clock: frame time on the virtual clock, civil date conversions, ISO parsing.
 #include "engine_TestSupport.h"
-#include "platform/Clock.h"
-#include "platform/DateTime.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/engine/Clock.h"
+#include "platform/format/DateTime.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 
 namespace enginetest {
 namespace {

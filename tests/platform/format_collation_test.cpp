@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Collation.h"
+#include "platform/format/Collation.h"
 
 namespace {
 

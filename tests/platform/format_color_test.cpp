@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/HtmlColor.h"
+#include "platform/core/HtmlColor.h"
 
 namespace {
 

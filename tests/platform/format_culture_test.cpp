@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Culture.h"
+#include "platform/format/Culture.h"
 
 namespace {
 

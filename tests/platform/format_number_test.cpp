@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Culture.h"
-#include "platform/Format.h"
-#include "platform/Log.h"
+#include "platform/format/Culture.h"
+#include "platform/format/Format.h"
+#include "platform/core/Log.h"
 
 namespace {
 

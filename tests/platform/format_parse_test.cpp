@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Culture.h"
-#include "platform/NumberParser.h"
+#include "platform/format/Culture.h"
+#include "platform/format/NumberParser.h"
 
 namespace {
 

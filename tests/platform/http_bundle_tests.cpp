@@ -15,9 +15,9 @@
 #include <openssl/evp.h>
 #include <zip.h>
 
-#include "platform/Bundles.h"
-#include "platform/Http.h"
-#include "platform/Paths.h"
+#include "platform/net/Bundles.h"
+#include "platform/net/Http.h"
+#include "platform/system/Paths.h"
 #include "platform/http_test_server.h"
 
 namespace {

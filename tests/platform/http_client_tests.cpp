@@ -17,8 +17,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/Http.h"
-#include "platform/Image.h"
+#include "platform/net/Http.h"
+#include "platform/assets/Image.h"
 #include "platform/http_test_server.h"
 
 namespace {

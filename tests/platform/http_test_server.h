@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include "platform/Http.h"
+#include "platform/net/Http.h"
 
 namespace tuvex_test {
 

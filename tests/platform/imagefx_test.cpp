@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "platform/Texture.h"
-#include "platform/UIGradient.h"
-#include "platform/UIImage.h"
-#include "platform/UIOutline.h"
-#include "platform/UIRawImage.h"
-#include "platform/UIShine.h"
+#include "platform/assets/Texture.h"
+#include "platform/widgets/UIGradient.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UIOutline.h"
+#include "platform/widgets/UIRawImage.h"
+#include "platform/widgets/UIShine.h"
 #include "ui_TestSupport.h"
 
 namespace {

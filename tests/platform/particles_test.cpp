@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Random.h"
-#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Transform.h"
 #include "ui_TestSupport.h"
 
 namespace {

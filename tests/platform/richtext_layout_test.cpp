@@ -8,11 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "platform/FontLibrary.h"
-#include "platform/Image.h"
-#include "platform/RichTextParser.h"
-#include "platform/TextBaker.h"
-#include "platform/TextLayout.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/assets/Image.h"
+#include "platform/text/RichTextParser.h"
+#include "platform/text/TextBaker.h"
+#include "platform/text/TextLayout.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
-#include "platform/RichTextParser.h"
-#include "platform/TextLayout.h"
+#include "platform/core/Random.h"
+#include "platform/text/RichTextParser.h"
+#include "platform/text/TextLayout.h"
 
 namespace {
 

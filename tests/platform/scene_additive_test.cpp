@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine_TestSupport.h"
-#include "platform/Application.h"
-#include "platform/Routine.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/anim/Tweens.h"
 
 namespace scenetest {
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/Image.h"
-#include "platform/Paths.h"
-#include "platform/Resources.h"
+#include "platform/assets/Image.h"
+#include "platform/system/Paths.h"
+#include "platform/assets/Resources.h"
 #include "platform/services_TempDir.h"
 
 namespace {

@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/Account.h"
-#include "platform/Clipboard.h"
-#include "platform/Device.h"
-#include "platform/Links.h"
-#include "platform/Notifications.h"
-#include "platform/Paths.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/system/Account.h"
+#include "platform/system/Clipboard.h"
+#include "platform/system/Device.h"
+#include "platform/system/Links.h"
+#include "platform/system/Notifications.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Services.h"
+#include "platform/system/Settings.h"
 #include "platform/services_TempDir.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Paths.h"
-#include "platform/Settings.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Settings.h"
 #include "platform/services_TempDir.h"
 
 namespace {

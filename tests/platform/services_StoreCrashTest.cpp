@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/KeyValueStore.h"
-#include "platform/Random.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Random.h"
 #include "platform/services_TempDir.h"
 
 namespace {

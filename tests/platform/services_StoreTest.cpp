@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "platform/KeyValueStore.h"
+#include "platform/system/KeyValueStore.h"
 #include "platform/services_TempDir.h"
 
 namespace {

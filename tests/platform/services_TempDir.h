@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace services_test {
 

@@ -2,14 +2,14 @@
 // pixel by pixel (and through hit tests where clipping hides taps).
 #include <SDL.h>
 
-#include "platform/Camera.h"
-#include "platform/RectMask2D.h"
-#include "platform/RenderQueue.h"
-#include "platform/SortingGroup.h"
-#include "platform/SpriteMask.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RenderQueue.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/assets/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "ui_TestSupport.h"
 
 namespace {

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Ease.h"
-#include "platform/Sequence.h"
-#include "platform/Time.h"
-#include "platform/TweenManager.h"
-#include "platform/Tweens.h"
+#include "platform/core/Ease.h"
+#include "platform/anim/Sequence.h"
+#include "platform/engine/Time.h"
+#include "platform/anim/TweenManager.h"
+#include "platform/anim/Tweens.h"
 #include "engine_TestSupport.h"
 
 namespace tweentest {

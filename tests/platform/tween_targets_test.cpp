@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine_TestSupport.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Graphic.h"
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
-#include "platform/UIImage.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/anim/Tweens.h"
+#include "platform/widgets/UIImage.h"
 
 namespace tweentest {
 namespace {

@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/EventHandlers.h"
-#include "platform/EventSystem.h"
-#include "platform/Graphic.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/UIRuntime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EventHandlers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/UIRuntime.h"
 
 namespace uitest {
 

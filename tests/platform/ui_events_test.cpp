@@ -2,9 +2,10 @@
 // bubbling, drag forwarding, switching it off, the back key, and the headless tap commands.
 #include <sstream>
 
-#include "platform/CanvasGroup.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/RectMask2D.h"
+#include "platform/headless/UIHeadlessCommands.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/RectMask2D.h"
 #include "ui_TestSupport.h"
 
 namespace {
@@ -216,7 +217,7 @@ TEST_F(EventsTest, BackKeyFiresOnceAtTheNextFrame) {
 class EventsScriptTest : public EventsTest {
  protected:
   int Run(const std::string& script) {
-    UIRuntime::RegisterHeadlessCommands();
+    RegisterUICommands();
     out.str("");
     err.str("");
     HeadlessRunner runner(*engine, HeadlessOptions{}, out, err);

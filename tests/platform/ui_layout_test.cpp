@@ -1,10 +1,10 @@
 // Layout groups, layout elements and size fitters: the sizes and places they give children.
-#include "platform/ContentSizeFitter.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/LayoutElement.h"
-#include "platform/LayoutRebuilder.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui_TestSupport.h"
 
 namespace {

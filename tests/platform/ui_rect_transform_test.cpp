@@ -2,10 +2,10 @@
 // local conversions; re-parenting that keeps the world placement.
 #include <cmath>
 
-#include "platform/CanvasScaler.h"
-#include "platform/Camera.h"
-#include "platform/RectTransformUtility.h"
-#include "platform/Transform.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/engine/Transform.h"
 #include "ui_TestSupport.h"
 
 namespace {

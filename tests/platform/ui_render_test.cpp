@@ -8,16 +8,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/Camera.h"
-#include "platform/Display.h"
-#include "platform/CanvasGroup.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/RectMask2D.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Texture.h"
-#include "platform/Transform.h"
-#include "platform/UIImage.h"
+#include "platform/headless/UIHeadlessCommands.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/assets/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/assets/Texture.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIImage.h"
 #include "ui_TestSupport.h"
 
 namespace {
@@ -205,7 +206,7 @@ TEST_F(RenderTest, ScreenshotCommandWritesAPng) {
   Panel("Red", nullptr, 540, 960, 1080, 1920, Color::Red());
   const std::string file = (std::filesystem::temp_directory_path() / "tuvex_ui_screenshot_test.png").string();
   std::remove(file.c_str());
-  UIRuntime::RegisterHeadlessCommands();
+  RegisterUICommands();
   std::ostringstream out, err;
   HeadlessRunner runner(*engine, HeadlessOptions{}, out, err);
   ASSERT_EQ(runner.RunText("screenshot " + file + "\n"), 0) << out.str() << err.str();

@@ -7,12 +7,12 @@
 
 #include <SDL.h>
 
-#include "platform/DrawList.h"
-#include "platform/RectMask2D.h"
-#include "platform/SoftwareRasterizer.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
-#include "platform/UIImage.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/render/SoftwareRasterizer.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/widgets/UIImage.h"
 #include "ui_TestSupport.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
-#include "platform/Time.h"
-#include "platform/UIImage.h"
-#include "platform/VideoClip.h"
-#include "platform/VideoPlayer.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/assets/VideoClip.h"
+#include "platform/anim/VideoPlayer.h"
 #include "ui_TestSupport.h"
 
 namespace {

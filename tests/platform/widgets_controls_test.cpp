@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Clipboard.h"
-#include "platform/UIButton.h"
-#include "platform/UIFactory.h"
-#include "platform/UIImage.h"
-#include "platform/UIInputField.h"
-#include "platform/UILabel.h"
-#include "platform/UIScrollView.h"
-#include "platform/UISlider.h"
-#include "platform/UIToggle.h"
-#include "platform/UIToggleGroup.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/system/Clipboard.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UIInputField.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UISlider.h"
+#include "platform/widgets/UIToggle.h"
+#include "platform/widgets/UIToggleGroup.h"
 #include "platform/ui_TestSupport.h"
 
 namespace {

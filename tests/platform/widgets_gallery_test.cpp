@@ -14,11 +14,11 @@
 #include <unistd.h>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/WidgetGallery.h"
+#include "platform/engine/Engine.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/headless/WidgetGallery.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/RectMask2D.h"
-#include "platform/UIButton.h"
-#include "platform/UIDropdown.h"
-#include "platform/UIFactory.h"
-#include "platform/UIImage.h"
-#include "platform/UILabel.h"
-#include "platform/UIRecyclingList.h"
-#include "platform/UIScrollView.h"
-#include "platform/UIScrollbar.h"
-#include "platform/UIToggle.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIDropdown.h"
+#include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIRecyclingList.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UIScrollbar.h"
+#include "platform/widgets/UIToggle.h"
 #include "platform/ui_TestSupport.h"
 
 namespace {

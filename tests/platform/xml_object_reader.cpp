@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/XmlObjectReader.h"
+#include "platform/core/Log.h"
+#include "platform/codecs/XmlObjectReader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // holder never stored is found again in the finished shows, and the membership questions.
 #include <map>
 
-#include "data/Show.h"
+#include "data/show/Show.h"
 #include "player/ShowListText.h"
 #include "player_support.h"
 

@@ -1,6 +1,6 @@
 // The collection: the rebuild of a stored collection against the catalogue, cards joining and
 // leaving, the load-time grants, favourites, stable locks and injuries.
-#include "data/MatchBaseCard.h"
+#include "data/cards/MatchBaseCard.h"
 #include "player/SavedCardList.h"
 #include "player_support.h"
 

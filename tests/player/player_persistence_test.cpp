@@ -2,8 +2,8 @@
 // damaged values, the brand prefix, the small operations, and a full save read back from disk.
 #include <filesystem>
 
-#include "data/StringZipExtensions.h"
-#include "platform/Base64.h"
+#include "data/util/StringZipExtensions.h"
+#include "platform/codecs/Base64.h"
 #include "player/SavedCardList.h"
 #include "player/ShowListText.h"
 #include "player_support.h"

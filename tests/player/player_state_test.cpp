@@ -2,8 +2,8 @@
 // redirection of the brand choices, the date texts, the show accessors and the cash label.
 #include <limits>
 
-#include "data/UIShowSetupSeam.h"
-#include "platform/Culture.h"
+#include "data/seams/UIShowSetupSeam.h"
+#include "platform/format/Culture.h"
 #include "player_support.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "data/DataLoader.h"
-#include "data/Helper.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Notifications.h"
-#include "platform/Settings.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/system/Notifications.h"
+#include "platform/system/Settings.h"
 #include "player/PlayerController.h"
 #include "player/UpperLayerSeams.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/FlavorBaseCard.h"
-#include "data/Show.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/show/Show.h"
 #include "player/ShowListText.h"
 #include "player_support.h"
 

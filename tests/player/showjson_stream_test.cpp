@@ -6,12 +6,12 @@
 #include <limits>
 #include <string>
 
-#include "data/CloudShow.h"
-#include "data/Show.h"
-#include "platform/Json.h"
-#include "platform/JsonReader.h"
-#include "platform/JsonWriter.h"
-#include "platform/Random.h"
+#include "data/show/CloudShow.h"
+#include "data/show/Show.h"
+#include "platform/codecs/Json.h"
+#include "platform/codecs/JsonReader.h"
+#include "platform/codecs/JsonWriter.h"
+#include "platform/core/Random.h"
 #include "player/ShowListText.h"
 
 namespace tuvex {

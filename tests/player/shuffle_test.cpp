@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <map>
 
-#include "data/FlavorBaseCard.h"
-#include "data/Show.h"
-#include "platform/Random.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/show/Show.h"
+#include "platform/core/Random.h"
 #include "player/ShowListText.h"
 #include "player_support.h"
 

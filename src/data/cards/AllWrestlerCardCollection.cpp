@@ -1,0 +1,137 @@
+#include "data/cards/AllWrestlerCardCollection.h"
+
+#include <set>
+#include <string>
+#include <unordered_set>
+
+#include "data/cards/CardCollectionLoad.h"
+#include "data/catalogue/DataLoader.h"
+
+namespace tuvex {
+namespace {
+
+// The values one version takes from its character's record.
+struct VersionValues {
+  int32_t id;
+  const std::string& name;
+  WrestlerBaseCard::Align align;
+  WrestlerBaseCard::Status status;
+  const std::string& rarity;
+  int32_t cashCost;
+  const WrestlerBaseCard::Stats& stats;
+  const std::string& type;
+  const std::string& home;
+  const std::string& finisher;
+  const std::string& victoryLine;
+  const std::string& faction;
+  const std::string& bio;
+};
+
+std::shared_ptr<WrestlerBaseCard> BuildVersion(const AllWrestlerBaseCard& record, const VersionValues& v,
+                                               const std::unordered_set<int32_t>& exclusive) {
+  auto card = std::make_shared<WrestlerBaseCard>();
+  card->id = v.id;
+  card->stringID = std::to_string(v.id);
+  card->characterNumber = record.cNumber;
+  card->cashCost = v.cashCost;
+  card->name = v.name;
+  card->characterAllignment = v.align;
+  card->currentCharacterAllignment = v.align;
+  card->characterStatus = v.status;
+  card->rarity = v.rarity;
+  card->stats = v.stats;
+  card->wrestlerType = v.type;
+  card->characterHeight = record.characterHeight;
+  card->characterWeight = record.characterWeight;
+  card->characterHome = v.home;
+  card->characterFinisher = v.finisher;
+  card->victoryLine = v.victoryLine;
+  card->hardcore = record.hardcore;
+  card->faction = v.faction;
+  card->bio = v.bio;
+  // The catalogue's authors write "Female" for a woman; any text but "Male" reads as one.
+  card->gender = record.gender == "Male";
+  card->cardType = CardType::WRESTLER;
+  card->isExclusive = exclusive.count(v.id) != 0;
+  return card;
+}
+
+bool IsLocalCharacter(int32_t characterNumber) { return characterNumber == 10000 || characterNumber == 9995; }
+
+}  // namespace
+
+std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::string_view data,
+                                                                          std::string_view fileName) {
+  platform::XmlObjectReader reader{std::string(fileName)};
+  AllWrestlerCardCollection collection;
+  const bool read = reader.ReadItems(data, kCatalogueRoot, kCardItem, [&collection](platform::XmlRecord& record) {
+    collection.cardArray.emplace_back();
+    collection.cardArray.back().ReadFields(record);
+  });
+  if (!read) return std::nullopt;
+
+  DataLoader& loader = DataLoader::Instance();
+  const std::unordered_set<int32_t> exclusive = IdSet(loader.exclusive);
+  // Built aside and handed over only when the whole file has loaded.
+  OrderedMap<int32_t, std::vector<int32_t>> gimmicks;
+  OrderedMap<int32_t, std::vector<int32_t>> uniqueNames;
+
+  for (std::size_t i = 0; i < collection.cardArray.size(); ++i) {
+    const AllWrestlerBaseCard& r = collection.cardArray[i];
+    std::vector<std::shared_ptr<WrestlerBaseCard>> versions;
+    versions.push_back(BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, r.rarityA, r.cashCostA,
+                                        r.statsA, r.typeA, r.homeA, r.finisherA, r.victoryLineA, r.factionA, r.bioA},
+                                    exclusive));
+    versions[0]->isIcon = loader.icons.count(r.cNumber) != 0;
+    const bool singleVersion = versions[0]->isIcon || IsLocalCharacter(r.cNumber) || r.nameB.empty();
+    if (!singleVersion) {
+      // C borrows A's finisher and victory line, D borrows B's; C and D share one printed tier.
+      versions.push_back(BuildVersion(r, {r.cardB, r.nameB, r.allignmentB, r.characterStatusB, r.rarityB, r.cashCostB,
+                                          r.statsB, r.typeB, r.homeB, r.finisherB, r.victoryLineB, r.factionB, r.bioB},
+                                      exclusive));
+      versions.push_back(BuildVersion(r, {r.cardC, r.nameC, r.allignmentC, r.characterStatusCD, r.rarityCD,
+                                          r.cashCostCD, r.statsCD, r.typeC, r.homeC, r.finisherA, r.victoryLineA,
+                                          r.factionC, r.bioC},
+                                      exclusive));
+      versions.push_back(BuildVersion(r, {r.cardD, r.nameD, r.allignmentD, r.characterStatusCD, r.rarityCD,
+                                          r.cashCostCD, r.statsCD, r.typeD, r.homeD, r.finisherB, r.victoryLineB,
+                                          r.factionD, r.bioD},
+                                      exclusive));
+    }
+
+    std::vector<int32_t> ids;
+    for (const auto& card : versions) {
+      if (!collection.cards.Add(card->id, card)) {
+        FailRepeatedId(reader, i, card->id);
+        return std::nullopt;
+      }
+      ids.push_back(card->id);
+    }
+    if (!gimmicks.Add(r.cNumber, ids)) {
+      reader.Fail(std::string(kCardItem) + " " + std::to_string(i + 1), "CNumber",
+                  "character " + std::to_string(r.cNumber) + " is already in the file");
+      return std::nullopt;
+    }
+    if (singleVersion) continue;
+
+    // Per distinct printed name, the first version that bears it: the name chooser's list.
+    std::set<std::string> seen;
+    std::vector<int32_t> named;
+    for (const auto& card : versions) {
+      if (seen.insert(card->name).second) named.push_back(card->id);
+    }
+    uniqueNames.Add(r.cNumber, std::move(named));
+  }
+
+  for (auto& [number, ids] : gimmicks) {
+    if (auto* existing = loader.gimmicks.Find(number)) *existing = ids;
+    else loader.gimmicks.Add(number, ids);
+  }
+  for (auto& [number, ids] : uniqueNames) {
+    if (auto* existing = loader.uniqueNames.Find(number)) *existing = ids;
+    else loader.uniqueNames.Add(number, ids);
+  }
+  return std::move(collection.cards);
+}
+
+}  // namespace tuvex

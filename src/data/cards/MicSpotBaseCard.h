@@ -1,0 +1,62 @@
+#pragma once
+// A mic spot card: a talking segment for one to five wrestlers, rated on mic, with the styles it
+// suits and the calendar years in which it may be booked.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/cards/BaseCard.h"
+#include "data/show/Segment.h"
+#include "data/cards/WrestlerBaseCard.h"
+
+namespace tuvex {
+
+class FlavorBaseCard;
+
+class MicSpotBaseCard : public BaseCard {
+ public:
+  struct TypesBonus {
+    std::string TypeBonusA;
+    std::string TypeBonusB;
+    int32_t MaxOut = 0;
+  };
+
+  int32_t year = 0;
+  int32_t limit = 0;
+  int32_t wrestlerMin = 0;
+  int32_t wrestlerMax = 0;
+  std::string passCheck;
+  std::string syncEffect;
+  TypesBonus bonuses;
+  Results result;
+  int32_t firstActiveYear = 0;
+  int32_t lastActiveYear = 0;
+  int32_t costToPlay = 0;
+  std::string block;
+  bool lastCheckPassed = false;
+
+  MicSpotBaseCard() { cardType = CardType::MIC_SPOT; }
+
+  int32_t CostToPlay() const override { return costToPlay; }
+  // Bookable in the current calendar year: always when both years are 0, else from the first
+  // active year up to the last.
+  bool IsActiveNow() const override;
+
+  // The manager-focus bonus of the wrestlers for a flavour card (the same for every wrestler).
+  int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
+                       const FlavorBaseCard* flavor) const;
+  // Rates the segment (wrestlers in slot order, flavour card or nullptr): fills one rating per
+  // wrestler and a new list of the bonuses that explain it, grows the wrestlers' mic and
+  // leaves the pass outcome in lastCheckPassed.
+  int32_t RateMicSpot(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers, const FlavorBaseCard* flavorCard,
+                      std::vector<int32_t>& wrestlerRatings, std::vector<Segment::ResultBonus>& bonuses);
+  // The pass check of the card's difficulty: "EASY" always, "MEDIUM" three times in four,
+  // "HARD" one time in two, any other text never.
+  bool GetPassCheck() const;
+
+  void ReadFields(platform::XmlRecord& record);
+};
+
+}  // namespace tuvex

@@ -1,0 +1,129 @@
+#pragma once
+// The content loader: owns the card catalogue for the life of the app (every card kind by id, the
+// characters' version lists, the text lists, factions, achievements) and loads it from the
+// catalogue files. Start-up, the bundle download and server time build on it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/cards/Achievement.h"
+#include "data/cards/BaseFaction.h"
+#include "data/cards/FedComItem.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/cards/MatchBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/catalogue/OrderedMap.h"
+#include "data/show/ProgramStruct.h"
+#include "data/cards/SkitBaseCard.h"
+#include "data/cards/ThirdData.h"
+#include "data/cards/VenueBaseCard.h"
+#include "data/cards/WrestlerBaseCard.h"
+#include "data/cards/XFactorBaseCard.h"
+
+namespace tuvex {
+
+class DataLoader {
+ public:
+  // Gives the text of a catalogue file by name ("allwrestlers.xml"), or nothing when it is missing.
+  using CatalogueSource = std::function<std::optional<std::string>(std::string_view name)>;
+
+  std::vector<int32_t> exclusive;
+  CardMap<FlavorBaseCard> flavors;
+  CardMap<MatchBaseCard> matches;
+  CardMap<MicSpotBaseCard> micSpots;
+  CardMap<SkitBaseCard> skits;
+  CardMap<VenueBaseCard> venues;
+  CardMap<WrestlerBaseCard> wrestlers;
+  std::vector<std::string> nyks;
+  OrderedMap<AchievementType, std::shared_ptr<Achievement>> achievements;
+  std::vector<BaseFaction> factions;
+  std::vector<std::string> factionNames;
+  CardMap<XFactorBaseCard> xfactors;
+  OrderedMap<int32_t, ThirdData> thirds;
+  std::set<int32_t> icons;
+  OrderedMap<int32_t, std::vector<int32_t>> gimmicks;
+  OrderedMap<int32_t, std::vector<int32_t>> uniqueNames;
+  std::vector<FedComItem> federations;
+  std::vector<FedComItem> commisioners;
+  // Stable names offered when the catalogue has no faction-names file (same XML form).
+  std::string factionNamesText;
+
+  DataLoader();
+
+  // The game's one content loader.
+  static DataLoader& Instance();
+
+  // The free venues: no price, and buying one does not switch on regional heat.
+  static bool CheckVenue(int32_t id);
+
+  // Where catalogue texts come from: by default the shipped folder (resource "catalogue/NAME");
+  // the content bundle takes over once downloaded. nullptr restores the default.
+  static void SetCatalogueSource(CatalogueSource source);
+  // The text of catalogue file name, or nothing when it is missing.
+  static std::optional<std::string> CatalogueText(std::string_view name);
+
+  // Loads every catalogue file in the order the loads depend on (exclusive ids first, flavours and
+  // skits before wrestlers). A file that is missing or fails leaves its collection empty (the
+  // flavour files before it stay), an optional one takes its fallback; the rest still load.
+  // True when every required file loaded.
+  bool LoadCatalogue();
+
+  // Diagnostic for the catalogue's authors: logs the card ids found in more than one of the
+  // flavour, match, mic spot, skit, venue and wrestler maps; returns them in the order found.
+  std::vector<int32_t> CheckForDuplicateKeys() const;
+
+  // The wrestler card with the given id, or nullptr.
+  const WrestlerBaseCard* FindWrestler(int32_t id) const;
+
+  // ---- monthly programmes and the skits that injure ----
+  // Two sets of twelve programmes: set 0 serves the show types 0 to 11, set 1 the types 12 to 23.
+  std::vector<ProgramStruct> programs;
+
+  // Reads the programme sets from "shows/programs"; a missing or broken file keeps the sets held
+  // before. The text form reads one file's text the same way.
+  bool LoadPrograms();
+  bool LoadPrograms(std::string_view text);
+  // The attack skits (ids 292 to 296), which injure the wrestlers they are booked with.
+  static bool CheckFlavorIDs(int32_t id);
+
+  // The queries below are about the week being booked and the programme of the current month.
+  // No programme applies in the tutorial, in the classic mode, for a rival's show or a house show.
+  bool IsSkipProgram() const;
+  // The links whose destination is the segment (does not ask IsSkipProgram).
+  std::vector<Program::Month> GetProgram(int32_t segment) const;
+  // The segment's result feeds a later segment of the programme.
+  bool IsProgramContender(int32_t segment) const;
+  // The segment (or one slot of it) takes a participant from an earlier segment of the same show.
+  bool IsProgramOccupied(int32_t segment) const;
+  bool IsProgramOccupied(int32_t segment, int32_t slot) const;
+  // The description of the first link the segment feeds; empty when there is none.
+  std::string ProgramDescription(int32_t segment) const;
+  // The description with the first brand's wording of the programme replaced by the second's.
+  std::string ProgramSecondDescription(std::string_view description) const;
+  // The programme of the current month's show type, or nullptr (logged) when there is none.
+  const Program* CurrentProgram() const;
+  // ---- end of the programme section ----
+
+ private:
+  bool LoadExclusive();
+  bool LoadFlavors();
+  bool LoadFlavorFile(std::string_view file, std::string_view cardClass, bool required, bool first);
+  bool LoadMatches();
+  bool LoadMicSpots();
+  bool LoadSkits();
+  bool LoadVenues();
+  bool LoadWrestlers();
+  bool LoadNYK();
+  bool LoadAchievements();
+  bool LoadFactions();
+  bool LoadFactionNames();
+  bool LoadXFactors();
+  bool LoadThird();
+};
+
+}  // namespace tuvex

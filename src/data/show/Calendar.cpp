@@ -1,0 +1,70 @@
+#include "data/show/Calendar.h"
+
+#include "platform/core/Log.h"
+
+namespace tuvex {
+
+Calendar::Calendar(int32_t startYear) {
+  const int32_t count = END_YEAR > startYear ? END_YEAR - startYear : 0;
+  years.reserve(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    Year year;
+    year.number = startYear + i % YEAR_CYCLE;
+    year.months.resize(Year::MONTHS);
+    for (int32_t j = 0; j < Year::MONTHS; ++j) {
+      Month& month = year.months[static_cast<std::size_t>(j)];
+      month.showTypeID = -1;
+      month.weeks.reserve(Month::WEEKS);
+      for (int32_t k = 0; k < Month::WEEKS; ++k) month.weeks.emplace_back(k, (i * Year::MONTHS + j) * Month::WEEKS + k);
+    }
+    years.push_back(std::move(year));
+  }
+}
+
+const Year* Calendar::GetYear(int32_t yearIndex) const {
+  if (yearIndex < 0 || static_cast<std::size_t>(yearIndex) >= years.size()) {
+    platform::Log("Calendar: year index {} is outside its {} years", yearIndex, years.size());
+    return nullptr;
+  }
+  return &years[static_cast<std::size_t>(yearIndex)];
+}
+
+Year* Calendar::GetYear(int32_t yearIndex) {
+  return const_cast<Year*>(static_cast<const Calendar&>(*this).GetYear(yearIndex));
+}
+
+const Month* Calendar::GetMonth(int32_t yearIndex, int32_t month) const {
+  const Year* year = GetYear(yearIndex);
+  if (!year) return nullptr;
+  if (month < 0 || static_cast<std::size_t>(month) >= year->months.size()) {
+    platform::Log("Calendar: month {} is outside year {}", month, yearIndex);
+    return nullptr;
+  }
+  return &year->months[static_cast<std::size_t>(month)];
+}
+
+Month* Calendar::GetMonth(int32_t yearIndex, int32_t month) {
+  return const_cast<Month*>(static_cast<const Calendar&>(*this).GetMonth(yearIndex, month));
+}
+
+std::optional<Week> Calendar::GetWeek(int32_t showID) const {
+  if (showID < 0 || showID >= WeekCount()) {
+    platform::Log("Calendar: show {} is outside its {} weeks", showID, WeekCount());
+    return std::nullopt;
+  }
+  const Month* month = GetMonth(showID / SHOWS_PER_YEAR, showID % SHOWS_PER_YEAR / Month::WEEKS);
+  if (!month || static_cast<std::size_t>(showID % Month::WEEKS) >= month->weeks.size()) return std::nullopt;
+  return month->weeks[static_cast<std::size_t>(showID % Month::WEEKS)];
+}
+
+int32_t Calendar::WeekCount() const { return static_cast<int32_t>(years.size()) * SHOWS_PER_YEAR; }
+
+void Calendar::Write(platform::BinaryWriter& writer) const { writer.Write(years); }
+
+std::optional<Calendar> Calendar::Read(platform::BinaryReader& reader) {
+  Calendar calendar;
+  calendar.years = reader.Read<std::vector<Year>>();
+  return calendar;
+}
+
+}  // namespace tuvex

@@ -1,0 +1,124 @@
+#include "data/show/CloudShow.h"
+
+#include "platform/codecs/JsonReader.h"
+#include "platform/codecs/JsonWriter.h"
+
+namespace tuvex {
+
+using Json = platform::Json;
+
+void CloudShow::WriteJson(Json::Value& out) const {
+  out["id"] = id;
+  out["vCard"] = vCard;
+  Json::Value attendance = Json::Value::object();
+  sA.WriteJson(attendance);
+  out["sA"] = std::move(attendance);
+  out["sE"] = sE;
+  out["tD"] = tD;
+  out["tC"] = tC;
+  out["vC"] = vC;
+  out["sC"] = sC;
+  out["mC"] = mC;
+  out["mE"] = mE;
+  out["shR"] = shR;
+  Json::Value list = Json::Value::array();
+  for (const CloudSegment& seg : s) {
+    Json::Value item = Json::Value::object();
+    seg.WriteJson(item);
+    list.push_back(std::move(item));
+  }
+  out["s"] = std::move(list);
+}
+
+CloudShow CloudShow::ReadJson(const Json::Value& in) {
+  CloudShow show;
+  show.id = Json::GetInt(in, "id");
+  show.vCard = Json::GetInt(in, "vCard");
+  if (const Json::Value* attendance = Json::Find(in, "sA")) show.sA = Attendance::ReadJson(*attendance);
+  show.sE = Json::GetInt(in, "sE");
+  show.tD = Json::GetInt(in, "tD");
+  show.tC = Json::GetInt(in, "tC");
+  show.vC = Json::GetInt(in, "vC");
+  show.sC = Json::GetInt(in, "sC");
+  show.mC = Json::GetInt(in, "mC");
+  show.mE = Json::GetInt(in, "mE");
+  show.shR = Json::GetDouble(in, "shR");
+  if (const Json::Value* list = Json::Find(in, "s"); list && list->is_array())
+    for (const auto& item : *list) show.s.push_back(CloudSegment::ReadJson(item));
+  return show;
+}
+
+namespace {
+
+// The saved fields in the order WriteJson writes them.
+constexpr std::string_view kCloudShowFields[] = {"id", "vCard", "sA", "sE", "tD", "tC",
+                                                 "vC", "sC", "mC", "mE", "shR", "s"};
+
+}  // namespace
+
+void CloudShow::WriteJson(platform::JsonWriter& out) const {
+  out.BeginObject();
+  out.Field(kCloudShowFields[0], id);
+  out.Field(kCloudShowFields[1], vCard);
+  // The crowd and segment records keep only their tree forms; each is small.
+  Json::Value attendance = Json::Value::object();
+  sA.WriteJson(attendance);
+  out.Key(kCloudShowFields[2]);
+  out.Tree(attendance);
+  out.Field(kCloudShowFields[3], sE);
+  out.Field(kCloudShowFields[4], tD);
+  out.Field(kCloudShowFields[5], tC);
+  out.Field(kCloudShowFields[6], vC);
+  out.Field(kCloudShowFields[7], sC);
+  out.Field(kCloudShowFields[8], mC);
+  out.Field(kCloudShowFields[9], mE);
+  out.Field(kCloudShowFields[10], shR);
+  out.Key(kCloudShowFields[11]);
+  out.BeginArray();
+  for (const CloudSegment& seg : s) {
+    Json::Value item = Json::Value::object();
+    seg.WriteJson(item);
+    out.Tree(item);
+  }
+  out.EndArray();
+  out.EndObject();
+}
+
+CloudShow CloudShow::ReadJson(platform::JsonReader& in) {
+  CloudShow show;
+  if (in.Peek() != platform::JsonReader::Kind::OBJECT) {
+    in.Skip();
+    return show;
+  }
+  in.EnterObject();
+  // Every occurrence of a field is read as the tree reader would read it alone, since of a
+  // repeated key the tree keeps the last one.
+  for (int field = -1; in.NextField(kCloudShowFields, field);) {
+    switch (field) {
+      case 0: show.id = in.ReadInt(); break;
+      case 1: show.vCard = in.ReadInt(); break;
+      case 2: show.sA = Attendance::ReadJson(in.ReadTree()); break;
+      case 3: show.sE = in.ReadInt(); break;
+      case 4: show.tD = in.ReadInt(); break;
+      case 5: show.tC = in.ReadInt(); break;
+      case 6: show.vC = in.ReadInt(); break;
+      case 7: show.sC = in.ReadInt(); break;
+      case 8: show.mC = in.ReadInt(); break;
+      case 9: show.mE = in.ReadInt(); break;
+      case 10: show.shR = in.ReadDouble(); break;
+      case 11:
+        show.s.clear();
+        if (in.Peek() != platform::JsonReader::Kind::ARRAY) {
+          in.Skip();
+          break;
+        }
+        in.EnterArray();
+        while (in.NextElement()) show.s.push_back(CloudSegment::ReadJson(in.ReadTree()));
+        break;
+      default: in.Skip(); break;
+    }
+  }
+  return show;
+}
+
+}  // namespace tuvex

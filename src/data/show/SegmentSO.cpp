@@ -1,0 +1,16 @@
+#include "data/show/SegmentSO.h"
+
+namespace tuvex {
+
+bool SegmentSO::ReadFields(platform::XmlRecord& record) {
+  record.ReadEnum("segmentType", segmentType, Segment::kSegmentTypeNames);
+  record.ReadEnum("segmentFilter", segmentFilter, kCardFilterNames);
+  record.Read("isTournamentMatch", isTournamentMatch);
+  record.Read("isEliminationMatch", isEliminationMatch);
+  record.ReadEnum("segmentTournament", segmentTournament, Segment::kTournamentNames);
+  record.Read("isTitleMatch", isTitleMatch);
+  record.ReadEnum("titleMatchType", titleMatchType, Segment::kTitleMatchTypeNames);
+  return !record.Failed();
+}
+
+}  // namespace tuvex

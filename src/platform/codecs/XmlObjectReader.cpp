@@ -1,0 +1,319 @@
+#include "platform/codecs/XmlObjectReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <pugixml.hpp>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kLoggedValueChars = 60;
+
+// Whitespace as XML defines it; numbers may be padded with it, as XML schema values may.
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string Quoted(std::string_view value) {
+  std::string quoted(1, '"');
+  quoted.append(Clip(value, kLoggedValueChars));
+  quoted.push_back('"');
+  return quoted;
+}
+
+// A leading "+" is allowed as XML schema numbers allow it, but not before a "-".
+bool StripPlus(std::string_view& text) {
+  if (text.empty()) return false;
+  if (text.front() != '+') return true;
+  text.remove_prefix(1);
+  return !text.empty() && text.front() != '-' && text.front() != '+';
+}
+
+bool ParseInt(std::string_view text, int32_t& out) {
+  if (!StripPlus(text)) return false;
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  out = value;
+  return true;
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+  if (!StripPlus(text)) return false;
+  float value = 0;
+  const auto [end, ec] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+const char* TextOf(const pugi::xml_node& node) {
+  // The first character-data child: plain text or CDATA.
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) return child.value();
+  }
+  return "";
+}
+
+// FNV-1a over the element name.
+std::size_t NameHash(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+std::size_t LineOf(std::string_view text, std::ptrdiff_t offset) {
+  if (offset < 0) return 0;
+  const auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
+}
+
+}  // namespace
+
+struct XmlObjectReader::Document {
+  pugi::xml_document doc;
+  pugi::xml_node root;
+};
+
+// ---------------------------------------------------------------------------------------------
+// XmlRecord
+
+XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label)
+    : reader_(reader), label_(std::move(label)) {
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    children_.push_back({std::string_view(child.name()), child.internal_object()});
+  }
+  if (children_.empty()) return;
+  std::size_t capacity = 16;
+  while (capacity < children_.size() * 2) capacity <<= 1;
+  table_.assign(capacity, 0);
+  const std::size_t mask = capacity - 1;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    std::size_t slot = NameHash(children_[i].name) & mask;
+    bool repeat = false;
+    while (table_[slot] != 0) {
+      if (children_[table_[slot] - 1].name == children_[i].name) {
+        repeat = true;  // the first occurrence keeps the slot
+        break;
+      }
+      slot = (slot + 1) & mask;
+    }
+    if (!repeat) table_[slot] = static_cast<uint32_t>(i + 1);
+  }
+}
+
+pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
+  if (table_.empty()) return nullptr;
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t slot = NameHash(name) & mask; table_[slot] != 0; slot = (slot + 1) & mask) {
+    const Child& child = children_[table_[slot] - 1];
+    if (child.name == name) return child.node;
+  }
+  return nullptr;
+}
+
+const char* XmlRecord::Find(std::string_view name) const {
+  if (reader_.Failed()) return nullptr;
+  pugi::xml_node_struct* node = FindNode(name);
+  return node ? TextOf(pugi::xml_node(node)) : nullptr;
+}
+
+std::string_view XmlRecord::Trim(std::string_view text) {
+  while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void XmlRecord::Fail(std::string_view element, const std::string& message) {
+  reader_.Fail(label_, element, message);
+}
+
+void XmlRecord::FailEnum(std::string_view element, std::string_view value) {
+  Fail(element, Quoted(value) + " is not a member of the enumeration");
+}
+
+bool XmlRecord::Failed() const { return reader_.Failed(); }
+
+bool XmlRecord::Read(std::string_view name, int32_t& out) {
+  const char* text = Find(name);
+  if (text == nullptr) return !Failed();
+  if (ParseInt(Trim(text), out)) return true;
+  Fail(name, Quoted(text) + " is not a 32-bit whole number");
+  return false;
+}
+
+bool XmlRecord::Read(std::string_view name, float& out) {
+  const char* text = Find(name);
+  if (text == nullptr) return !Failed();
+  if (ParseFloat(Trim(text), out)) return true;
+  Fail(name, Quoted(text) + " is not a number");
+  return false;
+}
+
+bool XmlRecord::Read(std::string_view name, bool& out) {
+  const char* text = Find(name);
+  if (text == nullptr) return !Failed();
+  const std::string_view value = Trim(text);
+  if (value == "true") {
+    out = true;
+    return true;
+  }
+  if (value == "false") {
+    out = false;
+    return true;
+  }
+  Fail(name, Quoted(text) + " is not \"true\" or \"false\"");
+  return false;
+}
+
+bool XmlRecord::Read(std::string_view name, std::string& out) {
+  const char* text = Find(name);
+  if (text == nullptr) return !Failed();
+  out = text;
+  return true;
+}
+
+bool XmlRecord::ReadList(std::string_view name, std::vector<int32_t>& out) {
+  if (Failed()) return false;
+  std::vector<int32_t> values;
+  bool found = false;
+  for (const Child& child : children_) {
+    if (child.name != name) continue;
+    found = true;
+    const char* text = TextOf(pugi::xml_node(child.node));
+    int32_t value = 0;
+    if (!ParseInt(Trim(text), value)) {
+      Fail(name, Quoted(text) + " is not a 32-bit whole number");
+      return false;
+    }
+    values.push_back(value);
+  }
+  if (found) out = std::move(values);
+  return true;
+}
+
+bool XmlRecord::ReadList(std::string_view name, std::vector<std::string>& out) {
+  if (Failed()) return false;
+  std::vector<std::string> values;
+  bool found = false;
+  for (const Child& child : children_) {
+    if (child.name != name) continue;
+    found = true;
+    values.emplace_back(TextOf(pugi::xml_node(child.node)));
+  }
+  if (found) out = std::move(values);
+  return true;
+}
+
+bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRecord&)>& fn) {
+  if (Failed()) return false;
+  pugi::xml_node_struct* node = FindNode(name);
+  if (node == nullptr) return true;
+  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name));
+  fn(nested);
+  return !Failed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// XmlObjectReader
+
+XmlObjectReader::XmlObjectReader(std::string fileName) : fileName_(std::move(fileName)) {}
+
+void XmlObjectReader::Fail(std::string_view record, std::string_view element, const std::string& message) {
+  if (failed_) return;
+  failed_ = true;
+  error_ = "XML load failed: file " + fileName_;
+  if (!record.empty()) error_ += ", record " + std::string(record);
+  if (!element.empty()) error_ += ", element " + std::string(element);
+  error_ += ": " + message;
+  LogError(error_);
+}
+
+bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Document& doc) {
+  if (failed_) return false;
+  if (text.size() > kMaxBytes) {
+    Fail("", "", "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
+                     std::to_string(kMaxBytes));
+    return false;
+  }
+  // Document type declarations are parsed only so that they can be refused: the data files
+  // never need one, and entity definitions are a way to blow up or smuggle content.
+  const unsigned options = pugi::parse_default | pugi::parse_doctype;
+  const pugi::xml_parse_result result = doc.doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+  if (!result) {
+    Fail("", "", std::string("not well-formed XML (") + result.description() + ") at line " +
+                     std::to_string(LineOf(text, result.offset)));
+    return false;
+  }
+  for (pugi::xml_node child = doc.doc.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_doctype) {
+      Fail("", "", "document type declarations are not accepted");
+      return false;
+    }
+  }
+  doc.root = doc.doc.document_element();
+  if (!doc.root || std::string_view(doc.root.name()) != rootName) {
+    Fail("", doc.root ? doc.root.name() : "", "the root element must be \"" + std::string(rootName) + "\"");
+    return false;
+  }
+  return true;
+}
+
+bool XmlObjectReader::ReadItems(std::string_view text, std::string_view rootName, std::string_view itemName,
+                                const std::function<void(XmlRecord&)>& fn) {
+  Document doc;
+  if (!Parse(text, rootName, doc)) return false;
+  std::size_t index = 0;
+  const std::string prefix = std::string(itemName) + " ";
+  for (pugi::xml_node item = doc.root.first_child(); item && !failed_; item = item.next_sibling()) {
+    if (item.type() != pugi::node_element || std::string_view(item.name()) != itemName) continue;
+    ++index;
+    XmlRecord record(*this, item, prefix + std::to_string(index));
+    fn(record);
+  }
+  return !failed_;
+}
+
+template <class T>
+bool XmlObjectReader::ReadValueList(std::string_view text, std::string_view rootName, std::string_view itemName,
+                                    std::vector<T>& out) {
+  Document doc;
+  if (!Parse(text, rootName, doc)) return false;
+  std::size_t index = 0;
+  for (pugi::xml_node item = doc.root.first_child(); item; item = item.next_sibling()) {
+    if (item.type() != pugi::node_element || std::string_view(item.name()) != itemName) continue;
+    ++index;
+    const char* value = TextOf(item);
+    if constexpr (std::is_same_v<T, int32_t>) {
+      int32_t number = 0;
+      if (!ParseInt(XmlRecord::Trim(value), number)) {
+        Fail(std::string(itemName) + " " + std::to_string(index), itemName,
+             Quoted(value) + " is not a 32-bit whole number");
+        return false;
+      }
+      out.push_back(number);
+    } else {
+      out.emplace_back(value);
+    }
+  }
+  return true;
+}
+
+bool XmlObjectReader::ReadValues(std::string_view text, std::string_view rootName, std::string_view itemName,
+                                 std::vector<std::string>& out) {
+  return ReadValueList(text, rootName, itemName, out);
+}
+
+bool XmlObjectReader::ReadValues(std::string_view text, std::string_view rootName, std::string_view itemName,
+                                 std::vector<int32_t>& out) {
+  return ReadValueList(text, rootName, itemName, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/widgets/UIButton.h"
+
+#include <cmath>
+
+#include "platform/engine/ErrorBoundary.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace platform {
+namespace {
+// A press is felt at once; the release springs back over a few frames.
+constexpr float kScaleSpeed = 1 / 0.08f;
+}  // namespace
+
+void UIButton::Click() {
+  if (!IsInteractable()) return;
+  onClick.Invoke();
+}
+
+void UIButton::OnPointerClick(PointerEventData& data) {
+  if (!IsInteractable()) return;
+  onClick.Invoke();
+}
+
+void UIButton::ApplyScale(float factor) {
+  Transform* t = Transform::Of(GetGameObject());
+  if (!t) return;
+  if (!restKnown_) {
+    restScale_ = t->LocalScale();
+    currentFactor_ = 1;
+    restKnown_ = true;
+  } else if (!(t->LocalScale() == lastWritten_)) {
+    // Code (a tween, a screen) scaled the button since: its scale is the new rest scale.
+    restScale_ = currentFactor_ > 0 ? t->LocalScale() * (1 / currentFactor_) : t->LocalScale();
+  }
+  currentFactor_ = factor;
+  lastWritten_ = restScale_ * factor;
+  t->SetLocalScale(lastWritten_);
+}
+
+void UIButton::OnEnable() { UISelectable::OnEnable(); }
+
+void UIButton::OnDisable() {
+  if (restKnown_ && currentFactor_ != 1) ApplyScale(1);
+  UISelectable::OnDisable();
+}
+
+void UIButton::Update() {
+  UISelectable::Update();
+  const float target = (pressed_ && IsInteractable()) ? pressedScale_ : 1;
+  if (target == currentFactor_) return;
+  float next = target;
+  if (target > currentFactor_) {
+    next = std::min(target, currentFactor_ + static_cast<float>(UnscaledDeltaTime()) * kScaleSpeed * (1 - pressedScale_));
+  }
+  ApplyScale(next);
+}
+
+}  // namespace platform
