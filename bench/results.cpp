@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/data/results_booking.h"
+#include "../tests/data/show/results_booking.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "platform/system/Paths.h"

@@ -4,7 +4,7 @@
 
 #include "data/seams/UIShowSetupSeam.h"
 #include "platform/format/Culture.h"
-#include "player_support.h"
+#include "player/player_support.h"
 
 namespace {
 

@@ -1,0 +1,172 @@
+// The widget gallery driven by headless scripts, as `tuvex --headless --gallery --script FILE`
+// runs them: taps, drags, typing and dropdown picks must reach their handlers, and screenshots
+// must match the committed reference pictures within a small per-pixel tolerance.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/headless/WidgetGallery.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+const fs::path kGalleryDir = fs::path(TUVEX_SOURCE_DIR) / "tests/platform/headless/gallery";
+
+class GalleryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine = std::make_unique<Engine>(EngineOptions{});
+    Screen::SetSize(1080, 1920);
+    WidgetGallery::Register();
+    engine->Scenes().LoadScene(0);
+    outDir = fs::temp_directory_path() / ("tuvex_gallery_" + std::to_string(::getpid()));
+    fs::create_directories(outDir);
+  }
+  void TearDown() override {
+    engine.reset();
+    std::error_code ec;
+    fs::remove_all(outDir, ec);
+  }
+
+  int Run(const std::string& script) {
+    output.str("");
+    HeadlessRunner runner(*engine, HeadlessOptions{}, output, output);
+    return runner.RunText(script);
+  }
+
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::unique_ptr<Engine> engine;
+  std::ostringstream output;
+  fs::path outDir;
+};
+
+class GalleryScriptTest : public GalleryTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(GalleryScriptTest, ScriptPasses) {
+  const std::string script = ReadFile(kGalleryDir / GetParam());
+  ASSERT_FALSE(script.empty()) << GetParam();
+  EXPECT_EQ(Run(script), 0) << output.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GalleryScriptTest,
+                         ::testing::Values("buttons.txt", "toggles.txt", "slider.txt", "dropdown.txt", "input.txt",
+                                           "richtext.txt", "list.txt"),
+                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
+
+TEST_F(GalleryTest, ContentScrolledOutOfTheViewportTakesNoTaps) {
+  // At rest the first labels are in view and take taps.
+  EXPECT_EQ(Run("frames 2\ntap Gallery/Scroll/Viewport/Content/LinkText\n"), 0) << output.str();
+  // Dragged up, some lie under the header: a tap there reaches the header, not them.
+  ASSERT_EQ(Run("drag Gallery/Scroll 0 700 1\nadvance 3\n"), 0) << output.str();
+  GameObject* content = engine->FindPath("Gallery/Scroll/Viewport/Content");
+  ASSERT_NE(content, nullptr);
+  std::string hidden;
+  for (int i = 0; i < content->ChildCount() && hidden.empty(); ++i) {
+    const auto corners = RectTransform::Of(content->GetChild(i))->WorldCorners();
+    const float centre = (corners[0].y + corners[1].y) / 2;
+    if (centre > 1920 - 140 && centre < 1920 - 10) hidden = content->GetChild(i)->Name();
+  }
+  ASSERT_FALSE(hidden.empty()) << "no row under the header after the drag";
+  EXPECT_EQ(Run("tap Gallery/Scroll/Viewport/Content/" + hidden + "\n"), 1);
+  EXPECT_NE(output.str().find("the tap hit Gallery/Title"), std::string::npos) << output.str();
+}
+
+TEST_F(GalleryTest, FailedChecksNameWhatWasSeen) {
+  EXPECT_EQ(Run("frames 1\nassert-text Gallery/Title Something else\n"), 1);
+  EXPECT_NE(output.str().find("expected \"Something else\" got \"WIDGET GALLERY\""), std::string::npos) << output.str();
+  EXPECT_EQ(Run("assert-text Gallery/Nowhere x\n"), 1);
+  EXPECT_NE(output.str().find("no label at Gallery/Nowhere"), std::string::npos) << output.str();
+  EXPECT_EQ(Run("assert-text Gallery/Title\n"), 2) << "a check without its text is a syntax error";
+  EXPECT_EQ(Run("wait-until text Gallery/Scroll/Viewport/Content/LinkResult Link: none\n"), 0) << output.str();
+}
+
+// Compares two RGBA pictures: every channel within `tolerance`, but for a few stray pixels.
+struct Difference {
+  bool sameSize = false;
+  double badShare = 0;
+  int worst = 0;
+};
+Difference Compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
+  Difference d;
+  if (!a || !b || a->w != b->w || a->h != b->h) return d;
+  d.sameSize = true;
+  SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
+  long bad = 0;
+  for (int y = 0; y < ca->h; ++y) {
+    const auto* ra = static_cast<const uint8_t*>(ca->pixels) + y * ca->pitch;
+    const auto* rb = static_cast<const uint8_t*>(cb->pixels) + y * cb->pitch;
+    for (int x = 0; x < ca->w * 4; x += 4) {
+      int diff = 0;
+      for (int c = 0; c < 4; ++c) diff = std::max(diff, std::abs(ra[x + c] - rb[x + c]));
+      d.worst = std::max(d.worst, diff);
+      if (diff > tolerance) ++bad;
+    }
+  }
+  d.badShare = static_cast<double>(bad) / (static_cast<double>(ca->w) * ca->h);
+  SDL_FreeSurface(ca);
+  SDL_FreeSurface(cb);
+  return d;
+}
+
+TEST_F(GalleryTest, ScreenshotsMatchTheReferences) {
+  // The same steps as the scripts: the top, the controls after a drag (showing the clip at the
+  // viewport's edges), and the open dropdown with typed text and a toggle switched on.
+  const std::string out = outDir.string();
+  const std::string script =
+      "frames 3\n"
+      "screenshot " + out + "/top.png\n"
+      "drag Gallery/Scroll 0 900 1\n"
+      "advance 3\n"
+      "tap Gallery/Scroll/Viewport/Content/Toggles/Toggle\n"
+      "type Gallery/Scroll/Viewport/Content/InputRow/InputField Tuvex Wrestling\n"
+      "tap Gallery/Title\n"
+      "advance 1\n"
+      "screenshot " + out + "/controls.png\n"
+      "tap Gallery/Scroll/Viewport/Content/DropdownRow/Dropdown\n"
+      "advance 1\n"
+      "screenshot " + out + "/dropdown.png\n";
+  ASSERT_EQ(Run(script), 0) << output.str();
+  const bool update = std::getenv("TUVEX_UPDATE_GALLERY_REFS") != nullptr;
+  for (const char* name : {"top", "controls", "dropdown"}) {
+    const fs::path shot = outDir / (std::string(name) + ".png");
+    const fs::path ref = kGalleryDir / ("ref_" + std::string(name) + ".png");
+    ASSERT_TRUE(fs::exists(shot)) << shot;
+    if (update) {
+      fs::copy_file(shot, ref, fs::copy_options::overwrite_existing);
+      continue;
+    }
+    SDL_Surface* got = IMG_Load(shot.string().c_str());
+    SDL_Surface* want = IMG_Load(ref.string().c_str());
+    ASSERT_NE(want, nullptr) << "missing reference " << ref << " (TUVEX_UPDATE_GALLERY_REFS=1 writes it)";
+    const Difference d = Compare(got, want, 24);
+    EXPECT_TRUE(d.sameSize) << name;
+    // Font rasterisers differ by a shade here and there; layout changes move whole words.
+    EXPECT_LT(d.badShare, 0.002) << name << ": " << d.badShare * 100 << "% of pixels differ (worst " << d.worst << ")";
+    SDL_FreeSurface(got);
+    SDL_FreeSurface(want);
+  }
+}
+
+}  // namespace
