@@ -249,7 +249,8 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer) {
-  RequestState(state, layer, "CrossFade", true, std::isfinite(normalizedDuration) ? std::max(0.0f, normalizedDuration) : 0);
+  const float duration = std::isfinite(normalizedDuration) ? std::max(0.0f, normalizedDuration) : 0;
+  RequestState(state, layer, "CrossFade", true, duration);
 }
 
 void Animator::SetTrigger(std::string_view name) {

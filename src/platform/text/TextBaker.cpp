@@ -129,8 +129,9 @@ std::vector<GlyphDraw> PlaceGlyphs(const TextLayoutResult& layout, const TextSet
 
 // A rectangle in units, widened outwards to whole pixels.
 void AddUnitRect(PixelBox& box, float x, float y, float width, float height, float pixelScale) {
-  box.Add(static_cast<int>(std::floor(x * pixelScale)), static_cast<int>(std::floor(y * pixelScale)),
-          static_cast<int>(std::ceil((x + width) * pixelScale)), static_cast<int>(std::ceil((y + height) * pixelScale)));
+  const auto down = [pixelScale](float v) { return static_cast<int>(std::floor(v * pixelScale)); };
+  const auto up = [pixelScale](float v) { return static_cast<int>(std::ceil(v * pixelScale)); };
+  box.Add(down(x), down(y), up(x + width), up(y + height));
 }
 
 // The picture's extent: everything drawn, cut to the clip rectangle and to the largest side.
