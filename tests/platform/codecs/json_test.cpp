@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::Json;
+using namespace platform;
 
 std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace platform;
+
 enum class Colour { Red, Green, Blue };
 constexpr std::array<platform::XmlEnumMember<Colour>, 3> kColours{{
     {"Red", Colour::Red}, {"Green", Colour::Green}, {"Blue", Colour::Blue}}};

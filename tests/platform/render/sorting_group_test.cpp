@@ -15,7 +15,7 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
+using namespace tuvex::test;
 
 struct Rgba {
   int r, g, b;

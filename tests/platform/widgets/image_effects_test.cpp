@@ -15,9 +15,9 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
-
+using namespace tuvex::test;
 using Rgb = std::vector<int>;
+
 const Rgb kBackground{0x0D, 0x10, 0x20};
 
 class ImageFxTest : public UiTest {
