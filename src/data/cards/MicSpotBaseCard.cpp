@@ -109,4 +109,21 @@ int32_t MicSpotBaseCard::RateMicSpot(const std::vector<std::shared_ptr<WrestlerB
   return s;
 }
 
+void MicSpotBaseCard::CopyPrintedFrom(const MicSpotBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  icon = printed.icon;
+  year = printed.year;
+  limit = printed.limit;
+  wrestlerMin = printed.wrestlerMin;
+  wrestlerMax = printed.wrestlerMax;
+  passCheck = printed.passCheck;
+  syncEffect = printed.syncEffect;
+  bonuses = printed.bonuses;
+  result = printed.result;
+  firstActiveYear = printed.firstActiveYear;
+  lastActiveYear = printed.lastActiveYear;
+  costToPlay = printed.costToPlay;
+  block = printed.block;
+}
+
 }  // namespace tuvex

@@ -56,6 +56,8 @@ class MicSpotBaseCard : public BaseCard {
   // "HARD" one time in two, any other text never.
   bool GetPassCheck() const;
 
+  // Takes the printed values from the catalogue's card of the same id.
+  void CopyPrintedFrom(const MicSpotBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 };
 

@@ -142,4 +142,21 @@ int32_t SkitBaseCard::FactionBonus(const std::vector<std::shared_ptr<WrestlerBas
   }
 }
 
+void SkitBaseCard::CopyPrintedFrom(const SkitBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  icon = printed.icon;
+  year = printed.year;
+  limit = printed.limit;
+  wrestlerMin = printed.wrestlerMin;
+  wrestlerMax = printed.wrestlerMax;
+  wrestlerType = printed.wrestlerType;
+  passCheck = printed.passCheck;
+  syncEffect = printed.syncEffect;
+  result = printed.result;
+  firstActiveYear = printed.firstActiveYear;
+  lastActiveYear = printed.lastActiveYear;
+  costToPlay = printed.costToPlay;
+  block = printed.block;
+}
+
 }  // namespace tuvex

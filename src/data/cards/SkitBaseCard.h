@@ -49,6 +49,8 @@ class SkitBaseCard : public BaseCard {
   // 1 when the listed wrestlers (card ids) all share one real faction, else 0.
   int32_t CheckFaction(std::span<const int32_t> ids) const;
 
+  // Takes the printed values from the catalogue's card of the same id.
+  void CopyPrintedFrom(const SkitBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 
  private:
