@@ -1,5 +1,6 @@
 #include "data/show/CloudShow.h"
 
+#include "data/show/JsonFields.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
 
@@ -21,13 +22,7 @@ void CloudShow::WriteJson(Json::Value& out) const {
   out["mC"] = mC;
   out["mE"] = mE;
   out["shR"] = shR;
-  Json::Value list = Json::Value::array();
-  for (const CloudSegment& seg : s) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["s"] = std::move(list);
+  out["s"] = JsonFields::RecordArray(s);
 }
 
 CloudShow CloudShow::ReadJson(const Json::Value& in) {
@@ -43,8 +38,7 @@ CloudShow CloudShow::ReadJson(const Json::Value& in) {
   show.mC = Json::GetInt(in, "mC");
   show.mE = Json::GetInt(in, "mE");
   show.shR = Json::GetDouble(in, "shR");
-  if (const Json::Value* list = Json::Find(in, "s"); list && list->is_array())
-    for (const auto& item : *list) show.s.push_back(CloudSegment::ReadJson(item));
+  JsonFields::ReadRecordArray(in, "s", show.s);
   return show;
 }
 

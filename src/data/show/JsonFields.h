@@ -1,7 +1,7 @@
 #pragma once
-// Array fields of the saved JSON records (booked ids, skill changes, injury flags), written as
-// they stand and read back leniently: a missing field or a non-array gives an empty list and an
-// unreadable entry its default, as every other saved field does.
+// Array fields of the saved JSON records (booked ids, skill changes, injury flags, nested records),
+// written as they stand and read back leniently: a missing field or a non-array gives an empty list
+// and an unreadable entry its default, as every other saved field does.
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -23,6 +23,28 @@ class JsonFields {
     platform::Json::Value array = platform::Json::Value::array();
     for (bool value : values) array.push_back(value);
     return array;
+  }
+
+  // Records that write themselves into an object of their own (weeks, months, segments).
+  template <class Record>
+  static platform::Json::Value RecordArray(const std::vector<Record>& records) {
+    platform::Json::Value array = platform::Json::Value::array();
+    for (const Record& record : records) {
+      platform::Json::Value item = platform::Json::Value::object();
+      record.WriteJson(item);
+      array.push_back(std::move(item));
+    }
+    return array;
+  }
+
+  // Appends the records of the array under key to out; out keeps what it holds when the field is
+  // missing or not an array.
+  template <class Record>
+  static void ReadRecordArray(const platform::Json::Value& in, std::string_view key, std::vector<Record>& out) {
+    const platform::Json::Value* array = platform::Json::Find(in, key);
+    if (!array || !array->is_array()) return;
+    out.reserve(out.size() + array->size());
+    for (const auto& item : *array) out.push_back(Record::ReadJson(item));
   }
 
   static std::vector<int32_t> ReadIntArray(const platform::Json::Value& in, std::string_view key) {

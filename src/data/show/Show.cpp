@@ -202,13 +202,7 @@ const Segment* Show::IsPHSegment(const BaseCard& wrestler) const {
 
 void Show::WriteJson(Json::Value& out) const {
   out["isP4V"] = isP4V;
-  Json::Value list = Json::Value::array();
-  for (const Segment& seg : segments) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["segments"] = std::move(list);
+  out["segments"] = JsonFields::RecordArray(segments);
   out["id"] = id;
   out["autofill"] = autofill;
   out["rearrange"] = rearrange;
@@ -234,10 +228,7 @@ void Show::WriteJson(Json::Value& out) const {
 Show Show::ReadJson(const Json::Value& in) {
   Show show;
   show.isP4V = Json::GetBool(in, "isP4V");
-  if (const Json::Value* list = Json::Find(in, "segments"); list && list->is_array()) {
-    show.segments.reserve(list->size());
-    for (const auto& item : *list) show.segments.push_back(Segment::ReadJson(item));
-  }
+  JsonFields::ReadRecordArray(in, "segments", show.segments);
   show.id = Json::GetInt(in, "id");
   show.autofill = Json::GetBool(in, "autofill");
   show.rearrange = Json::GetBool(in, "rearrange");
