@@ -1,7 +1,7 @@
 #pragma once
-// The one rating of a talking segment, a mic spot or a skit: every wrestler's talk with its
-// debut, style and flavour bonuses, then the faction and venue bonuses, the swing, the celebrity
-// floor and the pass check. A small policy holds what the two kinds do their own way.
+// The body both talking-segment ratings share, a mic spot's and a skit's: every wrestler's talk
+// with its debut, style and flavour bonuses, then the faction and venue bonuses, the swing, the
+// celebrity floor and the pass check. A small policy holds what the two kinds do their own way.
 // The ratings themselves are MatchBaseCard::RateMatch, MicSpotBaseCard::RateMicSpot and
 // SkitBaseCard::RateSkit (in src/data/cards/).
 #include <cstdint>
