@@ -11,9 +11,7 @@ using Json = platform::Json;
 void CloudShow::WriteJson(Json::Value& out) const {
   out["id"] = id;
   out["vCard"] = vCard;
-  Json::Value attendance = Json::Value::object();
-  sA.WriteJson(attendance);
-  out["sA"] = std::move(attendance);
+  out["sA"] = JsonFields::RecordObject(sA);
   out["sE"] = sE;
   out["tD"] = tD;
   out["tC"] = tC;
@@ -55,10 +53,8 @@ void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.Field(kCloudShowFields[0], id);
   out.Field(kCloudShowFields[1], vCard);
   // The crowd and segment records keep only their tree forms; each is small.
-  Json::Value attendance = Json::Value::object();
-  sA.WriteJson(attendance);
   out.Key(kCloudShowFields[2]);
-  out.Tree(attendance);
+  out.Tree(JsonFields::RecordObject(sA));
   out.Field(kCloudShowFields[3], sE);
   out.Field(kCloudShowFields[4], tD);
   out.Field(kCloudShowFields[5], tC);
@@ -69,11 +65,7 @@ void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.Field(kCloudShowFields[10], shR);
   out.Key(kCloudShowFields[11]);
   out.BeginArray();
-  for (const CloudSegment& seg : s) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    out.Tree(item);
-  }
+  for (const CloudSegment& seg : s) out.Tree(JsonFields::RecordObject(seg));
   out.EndArray();
   out.EndObject();
 }

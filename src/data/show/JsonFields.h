@@ -25,15 +25,18 @@ class JsonFields {
     return array;
   }
 
-  // Records that write themselves into an object of their own (weeks, months, segments).
+  // A record that writes itself into an object of its own (a crowd, a week, a segment).
+  template <class Record>
+  static platform::Json::Value RecordObject(const Record& record) {
+    platform::Json::Value object = platform::Json::Value::object();
+    record.WriteJson(object);
+    return object;
+  }
+
   template <class Record>
   static platform::Json::Value RecordArray(const std::vector<Record>& records) {
     platform::Json::Value array = platform::Json::Value::array();
-    for (const Record& record : records) {
-      platform::Json::Value item = platform::Json::Value::object();
-      record.WriteJson(item);
-      array.push_back(std::move(item));
-    }
+    for (const Record& record : records) array.push_back(RecordObject(record));
     return array;
   }
 

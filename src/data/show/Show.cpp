@@ -209,9 +209,7 @@ void Show::WriteJson(Json::Value& out) const {
   out["autofillmerch"] = autofillmerch;
   out["venueCard"] = venueCard;
   out["showFinished"] = showFinished;
-  Json::Value attendance = Json::Value::object();
-  showAttendance.WriteJson(attendance);
-  out["showAttendance"] = std::move(attendance);
+  out["showAttendance"] = JsonFields::RecordObject(showAttendance);
   out["showEarnings"] = showEarnings;
   out["totalDraw"] = totalDraw;
   out["merchEarnings"] = merchEarnings;
@@ -281,10 +279,8 @@ void Show::WriteJson(platform::JsonWriter& out) const {
   out.Field(kShowFields[6], venueCard);
   out.Field(kShowFields[7], showFinished);
   // The crowd record keeps only its tree form; it is two fields.
-  Json::Value attendance = Json::Value::object();
-  showAttendance.WriteJson(attendance);
   out.Key(kShowFields[8]);
-  out.Tree(attendance);
+  out.Tree(JsonFields::RecordObject(showAttendance));
   out.Field(kShowFields[9], showEarnings);
   out.Field(kShowFields[10], totalDraw);
   out.Field(kShowFields[11], merchEarnings);
