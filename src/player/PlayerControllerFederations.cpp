@@ -6,11 +6,11 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/util/Helper.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
+#include "player/StoredRecord.h"
 #include "player/UpperLayerSeams.h"
 
 namespace tuvex {
@@ -50,23 +50,9 @@ constexpr std::array<TitleMatchType, 14> ALL_BELTS{
 constexpr int32_t FEDERATIONS = 4;
 constexpr int32_t YEAR_SHOWS = 48;
 
-template <class Record>
-std::optional<Record> LoadRecord(std::string_view key) {
-  const std::string text = Store().GetString(key);
-  if (text.empty()) return std::nullopt;
-  auto record = Helper::Deserialize<Record>(text);
-  if (!record) platform::Log("the saved value {} is unreadable: its default is used", key);
-  return record;
-}
-
-template <class Record>
-void SaveRecord(std::string_view key, const Record& record) {
-  Store().SetString(key, Helper::Serialize(record));
-}
-
 // A stored roster of another length keeps its first ten slots, or is padded with empty ones.
 PlayerController::RosterList LoadRoster(std::string_view key) {
-  auto stored = LoadRecord<PlayerController::RosterListRecord>(key);
+  auto stored = StoredRecord::Load<PlayerController::RosterListRecord>(key);
   if (!stored) return PlayerController::RosterList(PlayerController::ROSTER_SLOTS);
   auto list = std::move(stored->value);
   if (list.size() != static_cast<std::size_t>(PlayerController::ROSTER_SLOTS)) {
@@ -224,11 +210,11 @@ void PlayerController::SaveFed() {
     platform::Log("SaveFed without a second brand: nothing written");
     return;
   }
-  SaveRecord("SFed", *sFed);
+  StoredRecord::Save("SFed", *sFed);
 }
 
 void PlayerController::LoadSecondFed() {
-  sFed = LoadRecord<SecondFed>("SFed");
+  sFed = StoredRecord::Load<SecondFed>("SFed");
   isWaitOne = Store().GetBool("IsWaitOne", false);
   isSecondActive = sFed.has_value();
   if (sFed) {
@@ -251,8 +237,8 @@ void PlayerController::SaveFedsCards() {
   const std::array<const RosterList*, 3> rosters{&fed1RosterCards, &fed2RosterCards, &fed3RosterCards};
   const std::array<const std::set<int32_t>*, 3> drafts{&fed1DraftCards, &fed2DraftCards, &fed3DraftCards};
   for (std::size_t i = 0; i < 3; ++i) {
-    SaveRecord(ROSTER_KEYS[i], RosterListRecord{*rosters[i]});
-    SaveRecord(DRAFT_KEYS[i], IntSetRecord{*drafts[i]});
+    StoredRecord::Save(ROSTER_KEYS[i], RosterListRecord{*rosters[i]});
+    StoredRecord::Save(DRAFT_KEYS[i], IntSetRecord{*drafts[i]});
   }
   HashRosterCards();
 }
@@ -262,7 +248,7 @@ void PlayerController::LoadFedsCards() {
   const std::array<std::set<int32_t>*, 3> drafts{&fed1DraftCards, &fed2DraftCards, &fed3DraftCards};
   for (std::size_t i = 0; i < 3; ++i) {
     *rosters[i] = LoadRoster(ROSTER_KEYS[i]);
-    *drafts[i] = LoadRecord<IntSetRecord>(DRAFT_KEYS[i]).value_or(IntSetRecord{}).value;
+    *drafts[i] = StoredRecord::Load<IntSetRecord>(DRAFT_KEYS[i]).value_or(IntSetRecord{}).value;
   }
   HashRosterCards();
 }

@@ -35,20 +35,19 @@ bool ParseFeud(std::string_view text, std::vector<int32_t>& out) {
 std::optional<std::vector<BaseFaction>> FactionCardCollection::Load(std::string_view data, std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   FactionCardCollection collection;
-  const bool read = reader.ReadItems(data, kCatalogueRoot, kCardItem, [&collection](platform::XmlRecord& r) {
-    BaseFaction faction;
-    r.Read("Card", faction.id);
-    r.Read("Name", faction.name);
-    r.Read("Bonus", faction.bonus);
-    r.Read("Feud", faction.feudData);
-    r.Read("Text", faction.flavor);
-    collection.cardArray.push_back(std::move(faction));
-  });
+  const bool read =
+      ReadRecords(reader, data, kCardItem, collection.cardArray, [](platform::XmlRecord& r, BaseFaction& faction) {
+        r.Read("Card", faction.id);
+        r.Read("Name", faction.name);
+        r.Read("Bonus", faction.bonus);
+        r.Read("Feud", faction.feudData);
+        r.Read("Text", faction.flavor);
+      });
   if (!read) return std::nullopt;
   for (std::size_t i = 0; i < collection.cardArray.size(); ++i) {
     BaseFaction& faction = collection.cardArray[i];
     if (!ParseFeud(faction.feudData, faction.feud)) {
-      reader.Fail(std::string(kCardItem) + " " + std::to_string(i + 1), "Feud",
+      reader.Fail(ItemLabel(kCardItem, i), "Feud",
                   "\"" + faction.feudData + "\" is not a comma-separated list of faction numbers");
       return std::nullopt;
     }

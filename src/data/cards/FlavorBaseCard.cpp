@@ -341,4 +341,23 @@ bool FlavorBaseCard::IsMetRequirementsMS(const Team& team1) const {
 bool FlavorBaseCard::IsReverseA(const Team& team1) const { return AnyInTeam(CardsA(), team1); }
 bool FlavorBaseCard::IsReverseB(const Team& team1) const { return AnyInTeam(CardsB(), team1); }
 
+void FlavorBaseCard::CopyPrintedFrom(const FlavorBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  icon = printed.icon;
+  cardClass = printed.cardClass;
+  requirements = printed.requirements;
+  bonuses = printed.bonuses;
+  wrestlerBonuses = printed.wrestlerBonuses;
+  unlockRequirements = printed.unlockRequirements;
+  characterAlignment = printed.characterAlignment;
+  characterStatus = printed.characterStatus;
+  characterType = printed.characterType;
+  managerFocus = printed.managerFocus;
+  regVersion = printed.regVersion;
+  blockManager = printed.blockManager;
+  merchCash = printed.merchCash;
+  finisher = printed.finisher;
+  victoryLine = printed.victoryLine;
+}
+
 }  // namespace tuvex

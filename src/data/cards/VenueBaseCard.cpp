@@ -96,4 +96,20 @@ Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate
   return attendance;
 }
 
+void VenueBaseCard::CopyPrintedFrom(const VenueBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  cashMultiplier = printed.cashMultiplier;
+  capacity = printed.capacity;
+  venueLimit = printed.venueLimit;
+  focus = printed.focus;
+  region = printed.region;
+  size = printed.size;
+  mats = printed.mats;
+  matsHex = printed.matsHex;
+  rails = printed.rails;
+  railsHex = printed.railsHex;
+  floor = printed.floor;
+  floorShade = printed.floorShade;
+}
+
 }  // namespace tuvex

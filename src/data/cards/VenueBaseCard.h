@@ -82,6 +82,9 @@ class VenueBaseCard : public BaseCard {
   // A rent less 10 %, rounded up to whole cash as the game has always computed it (single precision).
   static int32_t DiscountedRent(int32_t rent);
 
+  // Takes the printed values from the catalogue's card of the same id; the current size,
+  // seats and progress stay.
+  void CopyPrintedFrom(const VenueBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 };
 

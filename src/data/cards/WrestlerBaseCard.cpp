@@ -252,4 +252,23 @@ std::string_view WrestlerBaseCard::StatusName(Status status) {
   return {};
 }
 
+void WrestlerBaseCard::CopyPrintedFrom(const WrestlerBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  rarity = printed.rarity;
+  gender = printed.gender;
+  characterStatus = printed.characterStatus;
+  characterAllignment = printed.characterAllignment;
+  characterNumber = printed.characterNumber;
+  wrestlerType = printed.wrestlerType;
+  stats = printed.stats;
+  characterHeight = printed.characterHeight;
+  characterWeight = printed.characterWeight;
+  characterHome = printed.characterHome;
+  characterFinisher = printed.characterFinisher;
+  victoryLine = printed.victoryLine;
+  faction = printed.faction;
+  bio = printed.bio;
+  isIcon = printed.isIcon;
+}
+
 }  // namespace tuvex

@@ -163,6 +163,9 @@ class WrestlerBaseCard : public BaseCard {
   bool IsActive() const override;
   bool IsShopActive() const override { return true; }
 
+  // Takes the printed values from the catalogue's card of the same id; what play has changed
+  // (current stats, status and alignment, injuries) stays.
+  void CopyPrintedFrom(const WrestlerBaseCard& printed);
   static void ReadStats(platform::XmlRecord& record, Stats& stats);
   static std::string_view AlignName(Align align);
   static std::string_view StatusName(Status status);

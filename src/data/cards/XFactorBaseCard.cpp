@@ -91,4 +91,20 @@ void XFactorBaseCard::ReadFields(platform::XmlRecord& record) {
   record.Read("VictoryLine", victoryLine);
 }
 
+void XFactorBaseCard::CopyPrintedFrom(const XFactorBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  rarity = printed.rarity;
+  type = printed.type;
+  characterAlignment = printed.characterAlignment;
+  hardcore = printed.hardcore;
+  backfireRoll = printed.backfireRoll;
+  universalRoll = printed.universalRoll;
+  pass = printed.pass;
+  fail = printed.fail;
+  art = printed.art;
+  wrestlers = printed.wrestlers;
+  color = printed.color;
+  victoryLine = printed.victoryLine;
+}
+
 }  // namespace tuvex

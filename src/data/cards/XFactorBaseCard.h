@@ -62,6 +62,8 @@ class XFactorBaseCard : public BaseCard {
   // The rolled outcome's change of a match score: eight points per star.
   float RatingTerm() const;
 
+  // Takes the printed values from the catalogue's card of the same id; the last roll stays.
+  void CopyPrintedFrom(const XFactorBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 
  private:

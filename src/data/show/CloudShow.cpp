@@ -1,5 +1,6 @@
 #include "data/show/CloudShow.h"
 
+#include "data/show/JsonFields.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
 
@@ -10,9 +11,7 @@ using Json = platform::Json;
 void CloudShow::WriteJson(Json::Value& out) const {
   out["id"] = id;
   out["vCard"] = vCard;
-  Json::Value attendance = Json::Value::object();
-  sA.WriteJson(attendance);
-  out["sA"] = std::move(attendance);
+  out["sA"] = JsonFields::RecordObject(sA);
   out["sE"] = sE;
   out["tD"] = tD;
   out["tC"] = tC;
@@ -21,13 +20,7 @@ void CloudShow::WriteJson(Json::Value& out) const {
   out["mC"] = mC;
   out["mE"] = mE;
   out["shR"] = shR;
-  Json::Value list = Json::Value::array();
-  for (const CloudSegment& seg : s) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["s"] = std::move(list);
+  out["s"] = JsonFields::RecordArray(s);
 }
 
 CloudShow CloudShow::ReadJson(const Json::Value& in) {
@@ -43,8 +36,7 @@ CloudShow CloudShow::ReadJson(const Json::Value& in) {
   show.mC = Json::GetInt(in, "mC");
   show.mE = Json::GetInt(in, "mE");
   show.shR = Json::GetDouble(in, "shR");
-  if (const Json::Value* list = Json::Find(in, "s"); list && list->is_array())
-    for (const auto& item : *list) show.s.push_back(CloudSegment::ReadJson(item));
+  JsonFields::ReadRecordArray(in, "s", show.s);
   return show;
 }
 
@@ -61,10 +53,8 @@ void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.Field(kCloudShowFields[0], id);
   out.Field(kCloudShowFields[1], vCard);
   // The crowd and segment records keep only their tree forms; each is small.
-  Json::Value attendance = Json::Value::object();
-  sA.WriteJson(attendance);
   out.Key(kCloudShowFields[2]);
-  out.Tree(attendance);
+  out.Tree(JsonFields::RecordObject(sA));
   out.Field(kCloudShowFields[3], sE);
   out.Field(kCloudShowFields[4], tD);
   out.Field(kCloudShowFields[5], tC);
@@ -75,11 +65,7 @@ void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.Field(kCloudShowFields[10], shR);
   out.Key(kCloudShowFields[11]);
   out.BeginArray();
-  for (const CloudSegment& seg : s) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    out.Tree(item);
-  }
+  for (const CloudSegment& seg : s) out.Tree(JsonFields::RecordObject(seg));
   out.EndArray();
   out.EndObject();
 }

@@ -13,4 +13,18 @@ bool SegmentSO::ReadFields(platform::XmlRecord& record) {
   return !record.Failed();
 }
 
+Segment SegmentSO::NewSegment(int32_t id) const {
+  Segment seg;
+  seg.id = id;
+  seg.segmentType = segmentType;
+  seg.segmentFilter = segmentFilter;
+  seg.isTournamentMatch = isTournamentMatch;
+  seg.isEliminationMatch = isEliminationMatch;
+  seg.segmentTournament = segmentTournament;
+  seg.isTitleMatch = isTitleMatch;
+  seg.titleMatchType = titleMatchType;
+  seg.isPendingSetup = true;
+  return seg;
+}
+
 }  // namespace tuvex

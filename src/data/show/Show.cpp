@@ -202,22 +202,14 @@ const Segment* Show::IsPHSegment(const BaseCard& wrestler) const {
 
 void Show::WriteJson(Json::Value& out) const {
   out["isP4V"] = isP4V;
-  Json::Value list = Json::Value::array();
-  for (const Segment& seg : segments) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["segments"] = std::move(list);
+  out["segments"] = JsonFields::RecordArray(segments);
   out["id"] = id;
   out["autofill"] = autofill;
   out["rearrange"] = rearrange;
   out["autofillmerch"] = autofillmerch;
   out["venueCard"] = venueCard;
   out["showFinished"] = showFinished;
-  Json::Value attendance = Json::Value::object();
-  showAttendance.WriteJson(attendance);
-  out["showAttendance"] = std::move(attendance);
+  out["showAttendance"] = JsonFields::RecordObject(showAttendance);
   out["showEarnings"] = showEarnings;
   out["totalDraw"] = totalDraw;
   out["merchEarnings"] = merchEarnings;
@@ -234,10 +226,7 @@ void Show::WriteJson(Json::Value& out) const {
 Show Show::ReadJson(const Json::Value& in) {
   Show show;
   show.isP4V = Json::GetBool(in, "isP4V");
-  if (const Json::Value* list = Json::Find(in, "segments"); list && list->is_array()) {
-    show.segments.reserve(list->size());
-    for (const auto& item : *list) show.segments.push_back(Segment::ReadJson(item));
-  }
+  JsonFields::ReadRecordArray(in, "segments", show.segments);
   show.id = Json::GetInt(in, "id");
   show.autofill = Json::GetBool(in, "autofill");
   show.rearrange = Json::GetBool(in, "rearrange");
@@ -290,10 +279,8 @@ void Show::WriteJson(platform::JsonWriter& out) const {
   out.Field(kShowFields[6], venueCard);
   out.Field(kShowFields[7], showFinished);
   // The crowd record keeps only its tree form; it is two fields.
-  Json::Value attendance = Json::Value::object();
-  showAttendance.WriteJson(attendance);
   out.Key(kShowFields[8]);
-  out.Tree(attendance);
+  out.Tree(JsonFields::RecordObject(showAttendance));
   out.Field(kShowFields[9], showEarnings);
   out.Field(kShowFields[10], totalDraw);
   out.Field(kShowFields[11], merchEarnings);
