@@ -2,7 +2,6 @@
 // starts the engine and runs it, in a window or headless (no window, virtual clock, an optional
 // test script).
 #define SDL_MAIN_HANDLED
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/system/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/engine/Screen.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
@@ -28,6 +28,8 @@
 #include "platform/render/Window.h"
 
 namespace {
+
+using platform::StrictNumber;
 
 constexpr int kExitPass = 0;
 constexpr int kExitFail = 1;
@@ -59,22 +61,15 @@ const char* kUsage =
     "             [--tz +HH:MM] [--screen WxH] [--safe-area X,Y,W,H] [--data-dir DIR]\n"
     "             [--store FILE|:memory:] [--fail-on-exception] [--stop-on-fail]]\n";
 
-template <class T>
-std::optional<T> Number(std::string_view text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::optional<int> ParseZone(std::string_view text) {
   if (text == "Z" || text == "UTC") return 0;
   if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
   const int sign = text[0] == '-' ? -1 : 1;
   text.remove_prefix(1);
   const auto colon = text.find(':');
-  auto hours = Number<int>(text.substr(0, colon));
-  auto minutes = colon == std::string_view::npos ? std::optional<int>(0) : Number<int>(text.substr(colon + 1));
+  auto hours = StrictNumber::Parse<int>(text.substr(0, colon));
+  auto minutes =
+      colon == std::string_view::npos ? std::optional<int>(0) : StrictNumber::Parse<int>(text.substr(colon + 1));
   if (!hours || !minutes || *hours > 14 || *minutes > 59 || *hours < 0 || *minutes < 0) return std::nullopt;
   return sign * (*hours * 3600 + *minutes * 60);
 }
@@ -83,7 +78,7 @@ std::optional<std::vector<float>> ParseList(std::string_view text, char separato
   std::vector<float> out;
   while (true) {
     const auto at = text.find(separator);
-    auto value = Number<float>(text.substr(0, at));
+    auto value = StrictNumber::Parse<float>(text.substr(0, at), StrictNumber::ANY_REAL);
     if (!value) return std::nullopt;
     out.push_back(*value);
     if (at == std::string_view::npos) break;
@@ -116,7 +111,7 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       line.gallery = true;
     } else if (arg == "--frames") {
       auto v = value();
-      auto n = v ? Number<int64_t>(*v) : std::nullopt;
+      auto n = v ? StrictNumber::Parse<int64_t>(*v) : std::nullopt;
       if (!n || *n < 0) return bad("--frames takes a number of frames");
       line.frames = n;
     } else if (arg == "--script") {
@@ -125,7 +120,7 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       line.script = std::string(*v);
     } else if (arg == "--seed") {
       auto v = value();
-      auto n = v ? Number<uint64_t>(*v) : std::nullopt;
+      auto n = v ? StrictNumber::Parse<uint64_t>(*v) : std::nullopt;
       if (!n) return bad("--seed takes a whole number");
       line.seed = n;
     } else if (arg == "--clock") {

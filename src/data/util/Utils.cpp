@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/AsciiText.h"
 #include "platform/format/Culture.h"
 #include "platform/format/Format.h"
 #include "platform/format/NumberParser.h"
@@ -30,13 +31,9 @@ constexpr std::array kLargeValueSteps{
     LargeValueStep{Utils::B, "B"},
 };
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The stored texts were written with either mark as the decimal point; read both as en-US does.
 std::string TrimmedWithPoint(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  std::string out(text);
+  std::string out(platform::AsciiText::TrimBlanks(text));
   for (char& c : out)
     if (c == ',') c = '.';
   return out;

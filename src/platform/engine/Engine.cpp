@@ -320,6 +320,11 @@ void Engine::SyncComponent(Component* c) {
   }
 }
 
+Scene* Engine::SceneForNewRoot() const {
+  Scene* scene = scenes_->GetScene(ErrorBoundary::CurrentScene());
+  return scene && scene->IsLoaded() ? scene : scenes_->GetScene(0);
+}
+
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* object = owned.get();
@@ -332,13 +337,8 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     object->scene_ = parent->scene_;
     parent->children_.push_back(std::move(owned));
   } else {
-    int index = ErrorBoundary::CurrentScene();
-    Scene* scene = scenes_->GetScene(index);
-    if (!scene || !scene->IsLoaded()) {
-      index = 0;
-      scene = scenes_->GetScene(0);
-    }
-    object->scene_ = index;
+    Scene* scene = SceneForNewRoot();
+    object->scene_ = scene->Index();
     scene->roots_.push_back(std::move(owned));
   }
   object->attached_ = true;
@@ -550,14 +550,9 @@ GameObject* Engine::Instantiate(const GameObject* source, GameObject* parent, bo
     parent->children_.push_back(std::move(clone));
     object->SetSceneRecursive(parent->scene_);
   } else {
-    int index = ErrorBoundary::CurrentScene();
-    Scene* scene = scenes_->GetScene(index);
-    if (!scene || !scene->IsLoaded()) {
-      index = 0;
-      scene = scenes_->GetScene(0);
-    }
+    Scene* scene = SceneForNewRoot();
     scene->roots_.push_back(std::move(clone));
-    object->SetSceneRecursive(index);
+    object->SetSceneRecursive(scene->Index());
   }
   object->attached_ = true;
   RegisterTree(object);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -57,15 +58,6 @@ constexpr std::array kCultures{
     Culture{"zh-TW", ",", ".", 3, 3, "TWD", "$"},
 };
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 const Culture& EnUsEntry() {
   static const Culture* entry = [] {
     const Culture* found = Culture::Find("en-US");
@@ -91,7 +83,7 @@ std::span<const Culture> Culture::All() { return kCultures; }
 
 const Culture* Culture::Find(std::string_view name) {
   const auto it = std::find_if(kCultures.begin(), kCultures.end(),
-                               [&](const Culture& c) { return SameName(c.name, name); });
+                               [&](const Culture& c) { return AsciiText::EqualsNoCase(c.name, name); });
   return it == kCultures.end() ? nullptr : &*it;
 }
 

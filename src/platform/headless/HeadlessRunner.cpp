@@ -15,6 +15,7 @@
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/engine/Scene.h"
 
 namespace platform {
@@ -30,17 +31,11 @@ std::map<std::string, HeadlessRunner::WaitCondition, std::less<>>& WaitCondition
 
 // ---- argument parsing ----
 
+// A script may put a "+" before any number.
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
-  T value{};
-  if (text.empty()) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return std::nullopt;
-  }
-  return value;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  return StrictNumber::Parse<T>(text);
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
