@@ -4,13 +4,13 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
+#include "data/seams/UIMerchTableSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/system/Notifications.h"
 #include "player/PlayerController.h"
 #include "player/SavedCardList.h"
 #include "player/ShowListText.h"
-#include "player/UpperLayerSeams.h"
 
 namespace tuvex {
 

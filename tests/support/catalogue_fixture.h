@@ -1,24 +1,23 @@
 #pragma once
 // Shared set-up for the catalogue tests: a fresh content loader fed from in-memory files, a clean
-// store, answers for the player-state and screen questions, and a scripted random source.
+// store, the stand-in player state and screens, and a scripted random source.
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "support/fake_player.h"
+#include "support/fake_screens.h"
 
-namespace catalogue_test {
+namespace tuvex::test {
 
 // Draws exactly what the test scripted, and fails the test on an unscripted draw.
 class ScriptedRandom : public platform::RandomSource {
@@ -48,30 +47,6 @@ class ScriptedRandom : public platform::RandomSource {
   }
 };
 
-// What the player "owns" and which rival questions hold, as the player state would answer.
-struct FakePlayer : tuvex::IPlayerController {
-  std::set<int32_t> owned;
-  std::set<int32_t> otherFed;
-  std::set<int32_t> otherDraft;
-  std::set<int32_t> hardcoreSwitch;
-  std::map<std::string, int32_t, std::less<>> finisherLevels;
-
-  bool IsOwned(int32_t id) const override { return owned.count(id) != 0; }
-  bool IsInOtherFed(int32_t n) const override { return otherFed.count(n) != 0; }
-  bool IsInOtherDraft(int32_t n) const override { return otherDraft.count(n) != 0; }
-  bool IsHardcoreSwitched(int32_t id) const override { return hardcoreSwitch.count(id) != 0; }
-  std::optional<int32_t> FinisherLevel(std::string_view key) const override {
-    const auto it = finisherLevels.find(key);
-    if (it == finisherLevels.end()) return std::nullopt;
-    return it->second;
-  }
-};
-
-struct FakeScreens {
-  bool otherFed = false;
-  bool previousMic = false;
-};
-
 class CatalogueTest : public ::testing::Test {
  protected:
   std::map<std::string, std::string, std::less<>> files;
@@ -83,22 +58,18 @@ class CatalogueTest : public ::testing::Test {
     platform::SetLogRingSize(500);
     platform::ClearLogRing();
     platform::KeyValueStore::Instance().DeleteAll();
-    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
-    tuvex::DataLoader::SetCatalogueSource([this](std::string_view name) -> std::optional<std::string> {
+    DataLoader::Instance() = DataLoader{};
+    DataLoader::SetCatalogueSource([this](std::string_view name) -> std::optional<std::string> {
       const auto it = files.find(name);
       if (it == files.end()) return std::nullopt;
       return it->second;
     });
-    tuvex::IPlayerController::Register(&player);
-    tuvex::UIControllerSeam::Register([this] { return screens.otherFed; }, [this] { return screens.previousMic; });
   }
 
   void TearDown() override {
     platform::SetRandomSource(nullptr);
-    tuvex::IPlayerController::Register(nullptr);
-    tuvex::UIControllerSeam::Unregister();
-    tuvex::DataLoader::SetCatalogueSource(nullptr);
-    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
+    DataLoader::SetCatalogueSource(nullptr);
+    DataLoader::Instance() = DataLoader{};
     platform::KeyValueStore::Instance().DeleteAll();
   }
 
@@ -128,4 +99,4 @@ inline std::map<std::string, std::string, std::less<>> MinimalCatalogue() {
   return f;
 }
 
-}  // namespace catalogue_test
+}  // namespace test
