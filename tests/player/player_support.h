@@ -1,7 +1,7 @@
 #pragma once
-// Shared set-up for the player-state tests: a usable string cipher, an empty store, the shipped
-// catalogue loaded afresh (owned cards share catalogue objects, so each test gets its own), and
-// the screens' answers reset to "nothing registered".
+// Shared set-up for the player-state tests: a usable string cipher, an empty store, the small
+// test catalogue loaded afresh (owned cards share catalogue objects, so each test gets its own),
+// and the screens' answers reset to "nothing registered".
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "platform/system/Notifications.h"
 #include "platform/system/Settings.h"
 #include "player/PlayerController.h"
+#include "support/small_catalogue.h"
 
 namespace tuvex::test {
 
@@ -25,6 +26,8 @@ inline void UseFreshCipher() {
   platform::Settings::Override("cipher.iv", iv);
   Helper::ReloadCipherSettings();
 }
+
+inline void LoadSmallCatalogue() { ASSERT_TRUE(LoadCatalogueFiles(SmallCatalogue())); }
 
 inline void LoadShippedCatalogue() {
   DataLoader::Instance() = DataLoader{};
@@ -39,8 +42,11 @@ class PlayerTest : public ::testing::Test {
     platform::KeyValueStore::Instance().DeleteAll();
     platform::Notifications::Reset();
     UITutorialSeam::isTutorial.Unregister();
-    LoadShippedCatalogue();
+    LoadCatalogue();
   }
+
+  // The catalogue each test starts from; the test of the shipped catalogue loads that one.
+  virtual void LoadCatalogue() { LoadSmallCatalogue(); }
 
   void TearDown() override {
     UITutorialSeam::isTutorial.Unregister();
@@ -74,4 +80,4 @@ class PlayerTest : public ::testing::Test {
   }
 };
 
-}  // namespace test
+}  // namespace tuvex::test

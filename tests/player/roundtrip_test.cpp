@@ -22,6 +22,10 @@ class PlayerRoundTripTest : public PlayerTest {
     std::filesystem::create_directories(dir);
   }
 
+  // The one test of the shipped catalogue with the player state: every shipped card saves and
+  // loads back.
+  void LoadCatalogue() override { test::LoadShippedCatalogue(); }
+
   void TearDown() override {
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     std::filesystem::remove_all(dir);

@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
+#include "support/small_catalogue.h"
 
 namespace tuvex::test {
 
@@ -49,7 +50,7 @@ class ScriptedRandom : public platform::RandomSource {
 
 class CatalogueTest : public ::testing::Test {
  protected:
-  std::map<std::string, std::string, std::less<>> files;
+  CatalogueFiles files;
   std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
   FakePlayer player;
   FakeScreens screens;
@@ -83,20 +84,4 @@ class CatalogueTest : public ::testing::Test {
   }
 };
 
-// A catalogue file text from its item elements.
-inline std::string DataSet(const std::string& items) {
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data-set>\n" + items + "</data-set>\n";
-}
-
-// The smallest set of files with which every required load succeeds.
-inline std::map<std::string, std::string, std::less<>> MinimalCatalogue() {
-  std::map<std::string, std::string, std::less<>> f;
-  for (const char* name : {"exclusive.xml", "teams.xml", "couples.xml", "sponsors.xml", "events.xml", "merch.xml",
-                           "feuds.xml", "blood.xml", "matches.xml", "micspots.xml", "skits.xml", "venues.xml",
-                           "allwrestlers.xml", "nyk.xml", "achievements.xml", "factions.xml", "factionnames.xml",
-                           "xfactor.xml", "third.xml"})
-    f[name] = DataSet("");
-  return f;
-}
-
-}  // namespace test
+}  // namespace tuvex::test

@@ -162,4 +162,4 @@ class FakePlayer : public IPlayerController {
   }
 };
 
-}  // namespace test
+}  // namespace tuvex::test

@@ -52,4 +52,4 @@ struct FakeScreens {
   FakeScreens& operator=(const FakeScreens&) = delete;
 };
 
-}  // namespace test
+}  // namespace tuvex::test

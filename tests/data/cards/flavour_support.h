@@ -74,4 +74,4 @@ class FlavourTest : public ::testing::Test {
   }
 };
 
-}  // namespace test
+}  // namespace tuvex::test

@@ -135,4 +135,4 @@ class RatingTest : public ::testing::Test {
   }
 };
 
-}  // namespace test
+}  // namespace tuvex::test

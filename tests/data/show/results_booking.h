@@ -193,4 +193,4 @@ class Booker {
   std::vector<int32_t> venueIds_;
 };
 
-}  // namespace test
+}  // namespace tuvex::test

@@ -119,4 +119,4 @@ class ResultsTest : public ::testing::Test {
   }
 };
 
-}  // namespace test
+}  // namespace tuvex::test
