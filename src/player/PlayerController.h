@@ -160,7 +160,7 @@ class PlayerController : public IPlayerController {
   void Init();
 
   // ---- plain properties ----
-  bool IsSecondFed() const { return isSecondFed; }
+  bool IsSecondFed() const override { return isSecondFed; }
   void SetIsSecondFed(bool value) { isSecondFed = value; }
   bool IsSecondActive() const { return isSecondActive; }
   void SetIsSecondActive(bool value) { isSecondActive = value; }
@@ -182,9 +182,9 @@ class PlayerController : public IPlayerController {
   void SetIsWaitOne(bool value);
   int32_t StartYear() const { return startYear; }
   void SetStartYear(int32_t value);
-  int32_t Federation() const { return federation; }
+  int32_t Federation() const override { return federation; }
   void SetFederation(int32_t value);
-  int32_t SecondFederation() const { return secondfederation; }
+  int32_t SecondFederation() const override { return secondfederation; }
   void SetSecondFederation(int32_t value);
   tuvex::GameMode GameMode() const override { return gameMode; }
   void SetGameMode(tuvex::GameMode value);
@@ -196,7 +196,7 @@ class PlayerController : public IPlayerController {
   tuvex::Calendar& Calendar() { return calendar; }
 
   // Read and written on the second brand's record while it is set up or shown (then unsaved).
-  int32_t Commissioner() const;
+  int32_t Commissioner() const override;
   void SetCommissioner(int32_t value);
   int32_t ColorScheme() const;
   void SetColorScheme(int32_t value);
@@ -244,7 +244,7 @@ class PlayerController : public IPlayerController {
   std::set<int32_t>& Fed3DraftCards() { return fed3DraftCards; }
   const std::set<int32_t>& HardcoreSwitch() const { return hardcoreSwitch; }
   std::set<int32_t>& HardcoreSwitch() { return hardcoreSwitch; }
-  const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& VenueHeat() const { return venueHeat; }
+  const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& VenueHeat() const override { return venueHeat; }
   const std::map<std::string, Finishers>& MyFinishers() const { return myFinishers; }
   std::map<std::string, Finishers>& MyFinishers() { return myFinishers; }
   const std::vector<std::shared_ptr<BaseCard>>& MyCards() const { return myCards; }
@@ -318,8 +318,8 @@ class PlayerController : public IPlayerController {
   void RemoveCard(int32_t id);
   bool IsOwned(int32_t cardId) const override;
   std::shared_ptr<BaseCard> GetCard(int32_t cardId) const override;
-  std::shared_ptr<WrestlerBaseCard> GetWrestlerCard(int32_t cardId) const;
-  std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const;
+  std::shared_ptr<WrestlerBaseCard> GetWrestlerCard(int32_t cardId) const override;
+  std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const override;
   std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const;
   std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const;
   std::vector<std::shared_ptr<VenueBaseCard>> GetVenues() const;
@@ -336,8 +336,8 @@ class PlayerController : public IPlayerController {
   void UpdateMyStables();
   void UpdateInjured();
   void HealInjured(int32_t characterNumber);
-  void SetInjured(int32_t characterNumber);
-  void SetSkitInjured(int32_t characterNumber, int32_t duration);
+  void SetInjured(int32_t characterNumber) override;
+  void SetSkitInjured(int32_t characterNumber, int32_t duration) override;
   bool IsHardcoreSwitched(int32_t cardId) const override { return hardcoreSwitch.count(cardId) != 0; }
   std::optional<int32_t> FinisherLevel(std::string_view key) const override;
 

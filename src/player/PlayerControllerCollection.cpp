@@ -10,13 +10,15 @@
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/seams/UIActivitySeam.h"
+#include "data/seams/UISegmentSetupSeam.h"
+#include "data/seams/UITutorialSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
 #include "platform/core/Random.h"
 #include "player/PlayerController.h"
 #include "player/SavedCardList.h"
-#include "player/UpperLayerSeams.h"
 
 namespace tuvex {
 

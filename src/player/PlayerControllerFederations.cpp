@@ -6,12 +6,21 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "data/seams/GameControllerSeam.h"
+#include "data/seams/HUDControllerSeam.h"
+#include "data/seams/UIActivitySeam.h"
+#include "data/seams/UIAnglesSeam.h"
+#include "data/seams/UICalendarSeam.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIPopUpSeam.h"
+#include "data/seams/UISchemeSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 #include "player/StoredRecord.h"
-#include "player/UpperLayerSeams.h"
 
 namespace tuvex {
 
@@ -113,7 +122,7 @@ void PlayerController::TakeControl() {
   Store().SetString("SECONDMyVantorShows", ShowListText::Encode(placeholders));
 
   if (secondfederation < 0) {
-    UIControllerOpenSeam::Open("FedSelect");
+    UIControllerSeam::Open("FedSelect");
   } else {
     if (const auto position = RivalPosition(federation, secondfederation)) {
       sFed->activity = *position;
@@ -121,7 +130,7 @@ void PlayerController::TakeControl() {
       platform::Log("TakeControl: federation {} is no rival of federation {}: no rival's draft is taken over",
                     secondfederation, federation);
     }
-    UIControllerOpenSeam::Open("SchemeSelect");
+    UIControllerSeam::Open("SchemeSelect");
     CleanFed();
   }
 
@@ -173,7 +182,7 @@ void PlayerController::SwitchFed() {
 
   UIAnglesSeam::Clean();
   UICalendarSeam::SwitchFed();
-  UIShowSetupShowIDSeam::SetShowID(-1);
+  UIShowSetupSeam::SetShowID(-1);
   SaveFed();
 }
 
@@ -199,7 +208,7 @@ void PlayerController::ExitControl() {
   for (int32_t angle = 100003; angle <= 100005; ++angle) RemoveCard(angle);
 
   UIActivitySeam::ClearFedGenerated();
-  GameControllerUploadSeam::SaveSecond();
+  GameControllerSeam::SaveSecond();
   UIActivitySeam::Start();
 }
 

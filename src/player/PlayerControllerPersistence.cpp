@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "data/seams/UIMerchTableSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/system/Notifications.h"
@@ -10,7 +12,6 @@
 #include "player/SavedCardList.h"
 #include "player/ShowListText.h"
 #include "player/StoredRecord.h"
-#include "player/UpperLayerSeams.h"
 
 namespace tuvex {
 

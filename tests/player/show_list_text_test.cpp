@@ -14,9 +14,9 @@
 #include "platform/core/Random.h"
 #include "player/ShowListText.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using platform::Json;
 
 // The tree writer and reader the list used before streaming; they define the saved form.
@@ -326,4 +326,3 @@ TEST(ShowJsonStream, OddFieldsReadAsTheirDefaults) {
 }
 
 }  // namespace
-}  // namespace tuvex

@@ -1,7 +1,8 @@
 #pragma once
-// What the game data asks of the player state, which sits above it: ownership, the date, the show
-// lists, the champions, the brand prefix and the like. PlayerController registers itself when it
-// is created; until then every question is answered as on a fresh install and logged once.
+// The seam for PlayerController: what the game data asks of the player state, which sits above
+// it (ownership, the date, the show lists, the champions, the brand prefix and the like).
+// PlayerController implements it and registers itself when it is created; until then every
+// question is answered as on a fresh install and logged once.
 #include <cstdint>
 #include <map>
 #include <memory>

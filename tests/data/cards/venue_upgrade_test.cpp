@@ -4,11 +4,10 @@
 
 #include "data/cards/flavour_support.h"
 
-namespace flavour_test {
 namespace {
 
-using tuvex::AchievementType;
-using tuvex::VenueBaseCard;
+using namespace tuvex;
+using test::FlavourTest;
 using Size = VenueBaseCard::VenueSize;
 using Region = VenueBaseCard::Region;
 
@@ -103,7 +102,7 @@ TEST_F(VenueUpgrade, DiscountedRentInSinglePrecision) {
 }
 
 TEST_F(VenueUpgrade, WithoutAPlayerStateTheUpgradeStillHappens) {
-  tuvex::IPlayerController::Register(nullptr);
+  IPlayerController::Register(nullptr);
   VenueBaseCard venue = SmallVenue();
   venue.Upgrade();
   EXPECT_EQ(venue.currentSize, Size::Medium);
@@ -130,4 +129,3 @@ TEST_F(VenueUpgrade, GoalAndRegionNames) {
 }
 
 }  // namespace
-}  // namespace flavour_test
