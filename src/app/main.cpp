@@ -31,13 +31,13 @@ namespace {
 
 using platform::StrictNumber;
 
-constexpr int kExitPass = 0;
-constexpr int kExitFail = 1;
-constexpr int kExitUsage = 2;
+constexpr int EXIT_PASS = 0;
+constexpr int EXIT_FAIL = 1;
+constexpr int EXIT_USAGE = 2;
 
 // Portrait 9:16, as the game is laid out.
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
+constexpr int WINDOW_WIDTH = 540;
+constexpr int WINDOW_HEIGHT = 960;
 
 struct CommandLine {
   bool headless = false;
@@ -56,7 +56,7 @@ struct CommandLine {
   bool gallery = false;
 };
 
-const char* kUsage =
+const char* USAGE =
     "usage: tuvex [--gallery] [--headless [--frames N] [--script FILE|-] [--seed N] [--clock ISO-UTC]\n"
     "             [--tz +HH:MM] [--screen WxH] [--safe-area X,Y,W,H] [--data-dir DIR]\n"
     "             [--store FILE|:memory:] [--fail-on-exception] [--stop-on-fail]]\n";
@@ -98,7 +98,7 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       return std::string_view(argv[++i]);
     };
     auto bad = [&](std::string_view what) {
-      std::fprintf(stderr, "tuvex: %.*s\n%s", static_cast<int>(what.size()), what.data(), kUsage);
+      std::fprintf(stderr, "tuvex: %.*s\n%s", static_cast<int>(what.size()), what.data(), USAGE);
       return std::nullopt;
     };
     if (arg == "--headless") {
@@ -152,14 +152,14 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       if (!v) return bad("--store takes a file or :memory:");
       line.store = std::string(*v);
     } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(kExitPass);
+      std::fputs(USAGE, stdout);
+      std::exit(EXIT_PASS);
     } else {
       return bad("unknown option " + std::string(arg));
     }
   }
   if (!line.headless && (line.frames || line.script || line.clock)) {
-    std::fprintf(stderr, "tuvex: --frames, --script and --clock need --headless\n%s", kUsage);
+    std::fprintf(stderr, "tuvex: --frames, --script and --clock need --headless\n%s", USAGE);
     return std::nullopt;
   }
   return line;
@@ -172,7 +172,7 @@ uint64_t ClockSeed() {
 
 int RunHeadless(platform::Engine& engine, const CommandLine& line) {
   if (line.frames) engine.RunFrames(*line.frames);
-  int result = kExitPass;
+  int result = EXIT_PASS;
   if (line.script) {
     platform::HeadlessOptions options;
     options.stopOnFail = line.stopOnFail;
@@ -184,22 +184,22 @@ int RunHeadless(platform::Engine& engine, const CommandLine& line) {
       std::ifstream file(*line.script);
       if (!file) {
         std::fprintf(stderr, "tuvex: cannot read script %s\n", line.script->c_str());
-        return kExitUsage;
+        return EXIT_USAGE;
       }
       result = runner.Run(file);
     }
   }
-  if (result == kExitPass && line.failOnException && engine.ExceptionCount() > 0) {
+  if (result == EXIT_PASS && line.failOnException && engine.ExceptionCount() > 0) {
     std::printf("FAIL: expected no exception got %llu exception(s)\n",
                 static_cast<unsigned long long>(engine.ExceptionCount()));
-    result = kExitFail;
+    result = EXIT_FAIL;
   }
   return result;
 }
 
 int RunWindowed(platform::Engine& engine) {
-  auto window = platform::Window::Open("Tuvex", kWindowWidth, kWindowHeight);
-  if (!window) return kExitFail;
+  auto window = platform::Window::Open("Tuvex", WINDOW_WIDTH, WINDOW_HEIGHT);
+  if (!window) return EXIT_FAIL;
   // The keep-awake switch may have been set before there was a video system to tell.
   platform::Application::ApplySleepTimeout();
   window->Attach(engine);
@@ -207,14 +207,14 @@ int RunWindowed(platform::Engine& engine) {
   engine.Run();
   // The UI lets go of the window's renderer before the window closes.
   platform::UIRuntime::Get().AttachWindow(nullptr);
-  return kExitPass;
+  return EXIT_PASS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto line = Parse(argc, argv);
-  if (!line) return kExitUsage;
+  if (!line) return EXIT_USAGE;
 
   if (line->dataDir) platform::SetDataDir(std::filesystem::path(*line->dataDir));
   platform::Settings::Load();
@@ -239,11 +239,11 @@ int main(int argc, char** argv) {
     options.screenWidth = line->screen->first;
     options.screenHeight = line->screen->second;
   } else if (!line->headless) {
-    options.screenWidth = kWindowWidth;
-    options.screenHeight = kWindowHeight;
+    options.screenWidth = WINDOW_WIDTH;
+    options.screenHeight = WINDOW_HEIGHT;
   }
 
-  int result = kExitPass;
+  int result = EXIT_PASS;
   {
     platform::Engine engine(options);
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);

@@ -25,7 +25,7 @@ constexpr std::string_view YEAR_END =
     "You must complete the year end P4V show for both feds before you can assign control to CPU.";
 
 // Every champion key of the second brand (23 of them).
-const std::vector<std::string> kSecondChampionKeys{
+const std::vector<std::string> SECOND_CHAMPION_KEYS{
     "SECONDCHAMPIONCONTINENTAL", "SECONDCHAMPIONCRUISERWEIGHT", "SECONDCHAMPIONHARDCORE",
     "SECONDCHAMPIONLADIES",      "SECONDCHAMPIONTECHNICAL",     "SECONDCHAMPIONUNISEX",
     "SECONDCHAMPIONWORLD",       "SECONDCHAMPIONPOWER0",        "SECONDCHAMPIONPOWER1",
@@ -131,7 +131,7 @@ TEST_F(SecondFedTest, TakingOverAfterAReleaseIsRefusedUntilAShowIsPlayed) {
 
 TEST_F(SecondFedTest, TakingOverWipesTheSecondBrandAndCopiesTheFinishedShowsAsPlaceholders) {
   Store().SetString("MyVantorShows", ShowListText::Encode(Shows(10, 2)));
-  for (const auto& key : kSecondChampionKeys) Store().SetInt(key, 7);
+  for (const auto& key : SECOND_CHAMPION_KEYS) Store().SetInt(key, 7);
   for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
                           "SECONDMyRerollSegment"})
     Store().SetString(key, "old");
@@ -146,8 +146,8 @@ TEST_F(SecondFedTest, TakingOverWipesTheSecondBrandAndCopiesTheFinishedShowsAsPl
   EXPECT_EQ(player->SecondFedKey(), "SECOND");
   ASSERT_TRUE(player->SFed());
   EXPECT_EQ(*player->SFed(), PlayerController::SecondFed{});
-  EXPECT_EQ(kSecondChampionKeys.size(), 23u);
-  for (const auto& key : kSecondChampionKeys) EXPECT_FALSE(Store().HasKey(key)) << key;
+  EXPECT_EQ(SECOND_CHAMPION_KEYS.size(), 23u);
+  for (const auto& key : SECOND_CHAMPION_KEYS) EXPECT_FALSE(Store().HasKey(key)) << key;
   for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
                           "SECONDMyRerollSegment"})
     EXPECT_FALSE(Store().HasKey(key)) << key;

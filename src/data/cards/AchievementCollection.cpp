@@ -7,7 +7,7 @@
 namespace tuvex {
 
 namespace {
-constexpr int32_t kAchievementTypes = static_cast<int32_t>(AchievementType::ProductPlacement) + 1;
+constexpr int32_t ACHIEVEMENT_TYPES = static_cast<int32_t>(AchievementType::ProductPlacement) + 1;
 constexpr std::string_view ACHIEVEMENT_ITEM = "achievement";
 }
 
@@ -29,7 +29,7 @@ std::optional<OrderedMap<AchievementType, std::shared_ptr<Achievement>>> Achieve
     const auto& achievement = collection.achievementArray[i];
     const std::string record = ItemLabel(ACHIEVEMENT_ITEM, i);
     // An id past the enumeration would be a type no rule knows.
-    if (achievement->id < 0 || achievement->id >= kAchievementTypes) {
+    if (achievement->id < 0 || achievement->id >= ACHIEVEMENT_TYPES) {
       reader.Fail(record, "id", std::to_string(achievement->id) + " is not an achievement type");
       return std::nullopt;
     }

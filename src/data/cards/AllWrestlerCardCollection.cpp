@@ -64,7 +64,7 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
                                                                           std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   AllWrestlerCardCollection collection;
-  const bool read = ReadRecords(reader, data, kCardItem, collection.cardArray,
+  const bool read = ReadRecords(reader, data, CARD_ITEM, collection.cardArray,
                                 [](platform::XmlRecord& record, AllWrestlerBaseCard& card) { card.ReadFields(record); });
   if (!read) return std::nullopt;
 

@@ -14,15 +14,15 @@
 
 namespace tuvex {
 
-inline constexpr std::string_view kCatalogueRoot = "data-set";
-inline constexpr std::string_view kCardItem = "card";
+inline constexpr std::string_view CATALOGUE_ROOT = "data-set";
+inline constexpr std::string_view CARD_ITEM = "card";
 
 // Reads every item into a new value that fill(record, value) sets, in file order. False (logged)
 // on the first bad value.
 template <class T, class Fill>
 bool ReadRecords(platform::XmlObjectReader& reader, std::string_view data, std::string_view item,
                  std::vector<T>& out, Fill fill) {
-  return reader.ReadItems(data, kCatalogueRoot, item, [&out, &fill](platform::XmlRecord& record) {
+  return reader.ReadItems(data, CATALOGUE_ROOT, item, [&out, &fill](platform::XmlRecord& record) {
     T value{};
     fill(record, value);
     out.push_back(std::move(value));
@@ -33,7 +33,7 @@ bool ReadRecords(platform::XmlObjectReader& reader, std::string_view data, std::
 template <class Card>
 bool ReadCardArray(platform::XmlObjectReader& reader, std::string_view data,
                    std::vector<std::shared_ptr<Card>>& cardArray) {
-  return ReadRecords(reader, data, kCardItem, cardArray, [](platform::XmlRecord& record, std::shared_ptr<Card>& card) {
+  return ReadRecords(reader, data, CARD_ITEM, cardArray, [](platform::XmlRecord& record, std::shared_ptr<Card>& card) {
     card = std::make_shared<Card>();
     card->ReadFields(record);
   });
@@ -46,12 +46,12 @@ inline std::string ItemLabel(std::string_view item, std::size_t index) {
 
 // The log line for a repeated id, in the reader's one-line form.
 inline void FailRepeatedId(platform::XmlObjectReader& reader, std::size_t index, int32_t id) {
-  reader.Fail(ItemLabel(kCardItem, index), "Card", "id " + std::to_string(id) + " is already in the collection");
+  reader.Fail(ItemLabel(CARD_ITEM, index), "Card", "id " + std::to_string(id) + " is already in the collection");
 }
 
 // The log line for a character number that a file lists twice.
 inline void FailRepeatedCharacter(platform::XmlObjectReader& reader, std::size_t index, int32_t characterNumber) {
-  reader.Fail(ItemLabel(kCardItem, index), "CNumber",
+  reader.Fail(ItemLabel(CARD_ITEM, index), "CNumber",
               "character " + std::to_string(characterNumber) + " is already in the file");
 }
 

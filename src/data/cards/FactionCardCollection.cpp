@@ -30,7 +30,7 @@ std::optional<std::vector<BaseFaction>> FactionCardCollection::Load(std::string_
   platform::XmlObjectReader reader{std::string(fileName)};
   FactionCardCollection collection;
   const bool read =
-      ReadRecords(reader, data, kCardItem, collection.cardArray, [](platform::XmlRecord& r, BaseFaction& faction) {
+      ReadRecords(reader, data, CARD_ITEM, collection.cardArray, [](platform::XmlRecord& r, BaseFaction& faction) {
         r.Read("Card", faction.id);
         r.Read("Name", faction.name);
         r.Read("Bonus", faction.bonus);
@@ -41,7 +41,7 @@ std::optional<std::vector<BaseFaction>> FactionCardCollection::Load(std::string_
   for (std::size_t i = 0; i < collection.cardArray.size(); ++i) {
     BaseFaction& faction = collection.cardArray[i];
     if (!ParseFeud(faction.feudData, faction.feud)) {
-      reader.Fail(ItemLabel(kCardItem, i), "Feud",
+      reader.Fail(ItemLabel(CARD_ITEM, i), "Feud",
                   "\"" + faction.feudData + "\" is not a comma-separated list of faction numbers");
       return std::nullopt;
     }

@@ -97,8 +97,8 @@ void FlavorBaseCard::ReadFields(platform::XmlRecord& record) {
     r.Read("CardB", unlockRequirements.CardB);
     r.Read("MaxOut", unlockRequirements.MaxOut);
   });
-  record.ReadEnum("Alignment", characterAlignment, WrestlerBaseCard::kAlignNames);
-  record.ReadEnum("Status", characterStatus, WrestlerBaseCard::kStatusNames);
+  record.ReadEnum("Alignment", characterAlignment, WrestlerBaseCard::ALIGN_NAMES);
+  record.ReadEnum("Status", characterStatus, WrestlerBaseCard::STATUS_NAMES);
   record.Read("Type", characterType);
   record.Read("ManagerFocus", managerFocus);
   record.Read("RegVersion", regVersion);

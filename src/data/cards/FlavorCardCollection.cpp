@@ -13,7 +13,7 @@ struct ClassKind {
   std::string_view file;
 };
 
-constexpr ClassKind kClasses[] = {
+constexpr ClassKind CLASSES[] = {
     {"TagTeam", CardType::TAG_TEAM, true, "teams.xml"},
     {"Couples", CardType::TAG_TEAM, true, "couples.xml"},
     {"Feud", CardType::FACTION_FEUD, false, "feuds.xml"},
@@ -24,7 +24,7 @@ constexpr ClassKind kClasses[] = {
 };
 
 const ClassKind* FindClass(std::string_view cardClass) {
-  for (const auto& entry : kClasses) {
+  for (const auto& entry : CLASSES) {
     if (entry.cardClass == cardClass) return &entry;
   }
   return nullptr;

@@ -10,7 +10,7 @@ std::optional<OrderedMap<int32_t, ThirdData>> ThirdCollection::Load(std::string_
   platform::XmlObjectReader reader{std::string(fileName)};
   ThirdCollection collection;
   const bool read =
-      ReadRecords(reader, data, kCardItem, collection.thirdArray, [](platform::XmlRecord& r, ThirdData& third) {
+      ReadRecords(reader, data, CARD_ITEM, collection.thirdArray, [](platform::XmlRecord& r, ThirdData& third) {
         r.Read("CNumber", third.characterNumber);
         r.Read("Name", third.name);
         r.Read("Tab", third.tab);

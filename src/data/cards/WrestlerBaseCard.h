@@ -49,7 +49,7 @@ class WrestlerBaseCard : public BaseCard {
     int32_t PopMax = 0;
   };
 
-  static constexpr std::array<platform::XmlEnumMember<Align>, 10> kAlignNames{{
+  static constexpr std::array<platform::XmlEnumMember<Align>, 10> ALIGN_NAMES{{
       {"Pure_Good", Align::Pure_Good},
       {"Heroic", Align::Heroic},
       {"Honorable", Align::Honorable},
@@ -61,7 +61,7 @@ class WrestlerBaseCard : public BaseCard {
       {"Good", Align::Good},
       {"Bad", Align::Bad},
   }};
-  static constexpr std::array<platform::XmlEnumMember<Status>, 7> kStatusNames{{
+  static constexpr std::array<platform::XmlEnumMember<Status>, 7> STATUS_NAMES{{
       {"Jobber", Status::Jobber},
       {"Opener", Status::Opener},
       {"Midcard", Status::Midcard},

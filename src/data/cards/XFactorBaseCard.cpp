@@ -78,8 +78,8 @@ float XFactorBaseCard::RatingTerm() const { return 8.0f * (isPass ? pass.Rating 
 
 void XFactorBaseCard::ReadFields(platform::XmlRecord& record) {
   ReadCommonFields(record, *this);
-  record.ReadEnum("Type", type, kTypeNames);
-  record.ReadEnum("Allignment", characterAlignment, WrestlerBaseCard::kAlignNames);
+  record.ReadEnum("Type", type, TYPE_NAMES);
+  record.ReadEnum("Allignment", characterAlignment, WrestlerBaseCard::ALIGN_NAMES);
   record.Read("Hardcore", hardcore);
   record.Read("BackfireRoll", backfireRoll);
   record.Read("UniversalRoll", universalRoll);

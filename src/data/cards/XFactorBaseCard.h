@@ -26,7 +26,7 @@ class XFactorBaseCard : public BaseCard {
     int32_t Cash = 0;
   };
 
-  static constexpr std::array<platform::XmlEnumMember<Type>, 2> kTypeNames{{
+  static constexpr std::array<platform::XmlEnumMember<Type>, 2> TYPE_NAMES{{
       {"Match", Type::Match},
       {"Side", Type::Side},
   }};

@@ -21,7 +21,7 @@
 namespace tuvex {
 namespace {
 
-constexpr std::string_view kBuiltInFactionNames = R"(<?xml version="1.0" encoding="utf-8"?>
+constexpr std::string_view BUILT_IN_FACTION_NAMES = R"(<?xml version="1.0" encoding="utf-8"?>
 <data-set>
   <SegmentText>The Iron Assembly</SegmentText>
   <SegmentText>Night Harbor Crew</SegmentText>
@@ -119,7 +119,7 @@ bool LoadFile(const CatalogueFile<T>& file, T& field) {
 
 }  // namespace
 
-DataLoader::DataLoader() : factionNamesText(kBuiltInFactionNames) {}
+DataLoader::DataLoader() : factionNamesText(BUILT_IN_FACTION_NAMES) {}
 
 DataLoader& DataLoader::Instance() {
   static DataLoader loader;

@@ -43,27 +43,27 @@ CloudShow CloudShow::ReadJson(const Json::Value& in) {
 namespace {
 
 // The saved fields in the order WriteJson writes them.
-constexpr std::string_view kCloudShowFields[] = {"id", "vCard", "sA", "sE", "tD", "tC",
+constexpr std::string_view CLOUD_SHOW_FIELDS[] = {"id", "vCard", "sA", "sE", "tD", "tC",
                                                  "vC", "sC", "mC", "mE", "shR", "s"};
 
 }  // namespace
 
 void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.BeginObject();
-  out.Field(kCloudShowFields[0], id);
-  out.Field(kCloudShowFields[1], vCard);
+  out.Field(CLOUD_SHOW_FIELDS[0], id);
+  out.Field(CLOUD_SHOW_FIELDS[1], vCard);
   // The crowd and segment records keep only their tree forms; each is small.
-  out.Key(kCloudShowFields[2]);
+  out.Key(CLOUD_SHOW_FIELDS[2]);
   out.Tree(JsonFields::RecordObject(sA));
-  out.Field(kCloudShowFields[3], sE);
-  out.Field(kCloudShowFields[4], tD);
-  out.Field(kCloudShowFields[5], tC);
-  out.Field(kCloudShowFields[6], vC);
-  out.Field(kCloudShowFields[7], sC);
-  out.Field(kCloudShowFields[8], mC);
-  out.Field(kCloudShowFields[9], mE);
-  out.Field(kCloudShowFields[10], shR);
-  out.Key(kCloudShowFields[11]);
+  out.Field(CLOUD_SHOW_FIELDS[3], sE);
+  out.Field(CLOUD_SHOW_FIELDS[4], tD);
+  out.Field(CLOUD_SHOW_FIELDS[5], tC);
+  out.Field(CLOUD_SHOW_FIELDS[6], vC);
+  out.Field(CLOUD_SHOW_FIELDS[7], sC);
+  out.Field(CLOUD_SHOW_FIELDS[8], mC);
+  out.Field(CLOUD_SHOW_FIELDS[9], mE);
+  out.Field(CLOUD_SHOW_FIELDS[10], shR);
+  out.Key(CLOUD_SHOW_FIELDS[11]);
   out.BeginArray();
   for (const CloudSegment& seg : s) out.Tree(JsonFields::RecordObject(seg));
   out.EndArray();
@@ -79,7 +79,7 @@ CloudShow CloudShow::ReadJson(platform::JsonReader& in) {
   in.EnterObject();
   // Every occurrence of a field is read as the tree reader would read it alone, since of a
   // repeated key the tree keeps the last one.
-  for (int field = -1; in.NextField(kCloudShowFields, field);) {
+  for (int field = -1; in.NextField(CLOUD_SHOW_FIELDS, field);) {
     switch (field) {
       case 0: show.id = in.ReadInt(); break;
       case 1: show.vCard = in.ReadInt(); break;

@@ -255,7 +255,7 @@ Show Show::ReadJson(const Json::Value& in) {
 namespace {
 
 // The saved fields in the order WriteJson writes them.
-constexpr std::string_view kShowFields[] = {
+constexpr std::string_view SHOW_FIELDS[] = {
     "isP4V", "segments", "id", "autofill", "rearrange", "autofillmerch", "venueCard", "showFinished",
     "showAttendance", "showEarnings", "totalDraw", "merchEarnings", "xfactorEarnings", "ticketCost",
     "venueCost", "sponsorCost", "matchesCost", "showRating", "Duplicate", "bonusesAdded"};
@@ -267,31 +267,31 @@ constexpr std::size_t TYPICAL_SEGMENTS = 11;
 
 void Show::WriteJson(platform::JsonWriter& out) const {
   out.BeginObject();
-  out.Field(kShowFields[0], isP4V);
-  out.Key(kShowFields[1]);
+  out.Field(SHOW_FIELDS[0], isP4V);
+  out.Key(SHOW_FIELDS[1]);
   out.BeginArray();
   for (const Segment& seg : segments) seg.WriteJson(out);
   out.EndArray();
-  out.Field(kShowFields[2], id);
-  out.Field(kShowFields[3], autofill);
-  out.Field(kShowFields[4], rearrange);
-  out.Field(kShowFields[5], autofillmerch);
-  out.Field(kShowFields[6], venueCard);
-  out.Field(kShowFields[7], showFinished);
+  out.Field(SHOW_FIELDS[2], id);
+  out.Field(SHOW_FIELDS[3], autofill);
+  out.Field(SHOW_FIELDS[4], rearrange);
+  out.Field(SHOW_FIELDS[5], autofillmerch);
+  out.Field(SHOW_FIELDS[6], venueCard);
+  out.Field(SHOW_FIELDS[7], showFinished);
   // The crowd record keeps only its tree form; it is two fields.
-  out.Key(kShowFields[8]);
+  out.Key(SHOW_FIELDS[8]);
   out.Tree(JsonFields::RecordObject(showAttendance));
-  out.Field(kShowFields[9], showEarnings);
-  out.Field(kShowFields[10], totalDraw);
-  out.Field(kShowFields[11], merchEarnings);
-  out.Field(kShowFields[12], xfactorEarnings);
-  out.Field(kShowFields[13], ticketCost);
-  out.Field(kShowFields[14], venueCost);
-  out.Field(kShowFields[15], sponsorCost);
-  out.Field(kShowFields[16], matchesCost);
-  out.Field(kShowFields[17], showRating);
-  out.Field(kShowFields[18], Duplicate);
-  out.Field(kShowFields[19], bonusesAdded);
+  out.Field(SHOW_FIELDS[9], showEarnings);
+  out.Field(SHOW_FIELDS[10], totalDraw);
+  out.Field(SHOW_FIELDS[11], merchEarnings);
+  out.Field(SHOW_FIELDS[12], xfactorEarnings);
+  out.Field(SHOW_FIELDS[13], ticketCost);
+  out.Field(SHOW_FIELDS[14], venueCost);
+  out.Field(SHOW_FIELDS[15], sponsorCost);
+  out.Field(SHOW_FIELDS[16], matchesCost);
+  out.Field(SHOW_FIELDS[17], showRating);
+  out.Field(SHOW_FIELDS[18], Duplicate);
+  out.Field(SHOW_FIELDS[19], bonusesAdded);
   out.EndObject();
 }
 
@@ -304,7 +304,7 @@ Show Show::ReadJson(platform::JsonReader& in) {
   in.EnterObject();
   // Every occurrence of a field is read as the tree reader would read it alone, since of a
   // repeated key the tree keeps the last one.
-  for (int field = -1; in.NextField(kShowFields, field);) {
+  for (int field = -1; in.NextField(SHOW_FIELDS, field);) {
     switch (field) {
       case 0: show.isP4V = in.ReadBool(); break;
       case 1:

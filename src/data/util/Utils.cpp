@@ -19,7 +19,7 @@ struct LargeValueStep {
 };
 
 // From the largest down: the first one a value reaches gives its suffix.
-constexpr std::array kLargeValueSteps{
+constexpr std::array LARGE_VALUE_STEPS{
     LargeValueStep{Utils::sv, "sv"}, LargeValueStep{Utils::Qv, "Qv"}, LargeValueStep{Utils::qv, "qv"},
     LargeValueStep{Utils::Tv, "Tv"}, LargeValueStep{Utils::Dv, "Dv"}, LargeValueStep{Utils::Uv, "Uv"},
     LargeValueStep{Utils::V, "V"},   LargeValueStep{Utils::Nd, "Nd"}, LargeValueStep{Utils::Od, "Od"},
@@ -54,7 +54,7 @@ std::string Utils::FormatNumber(int32_t num) {
 
 std::string Utils::LargeValueToString(double value) {
   using platform::Format;
-  for (const auto& step : kLargeValueSteps)
+  for (const auto& step : LARGE_VALUE_STEPS)
     if (value >= step.threshold) return Format::Number(value / step.threshold, "N2") + std::string(step.suffix);
   if (value >= m) return Format::Number(value / m, "N2") + "m";
   return Format::Number(value, "N0");

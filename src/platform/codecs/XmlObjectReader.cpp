@@ -10,14 +10,14 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kLoggedValueChars = 60;
+constexpr std::size_t LOGGED_VALUE_CHARS = 60;
 
 // Whitespace as XML defines it; numbers may be padded with it, as XML schema values may.
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string Quoted(std::string_view value) {
   std::string quoted(1, '"');
-  quoted.append(Clip(value, kLoggedValueChars));
+  quoted.append(Clip(value, LOGGED_VALUE_CHARS));
   quoted.push_back('"');
   return quoted;
 }
@@ -218,9 +218,9 @@ void XmlObjectReader::Fail(std::string_view record, std::string_view element, co
 
 bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Document& doc) {
   if (failed_) return false;
-  if (text.size() > kMaxBytes) {
+  if (text.size() > MAX_BYTES) {
     Fail("", "", "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
-                     std::to_string(kMaxBytes));
+                     std::to_string(MAX_BYTES));
     return false;
   }
   // Document type declarations are parsed only so that they can be refused: the data files

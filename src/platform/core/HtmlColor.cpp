@@ -16,7 +16,7 @@ struct NamedColor {
 };
 
 // The HTML names the game's texts use, with their HTML values ("green" is the HTML #008000).
-constexpr std::array kNamedColors{
+constexpr std::array NAMED_COLORS{
     NamedColor{"black", {0x00, 0x00, 0x00, 0xFF}},   NamedColor{"white", {0xFF, 0xFF, 0xFF, 0xFF}},
     NamedColor{"red", {0xFF, 0x00, 0x00, 0xFF}},     NamedColor{"green", {0x00, 0x80, 0x00, 0xFF}},
     NamedColor{"lime", {0x00, 0xFF, 0x00, 0xFF}},    NamedColor{"blue", {0x00, 0x00, 0xFF, 0xFF}},
@@ -38,7 +38,7 @@ uint8_t ToByte(float fraction) {
 std::optional<HtmlColor> HtmlColor::Parse(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text[0] != '#') {
-    for (const auto& named : kNamedColors)
+    for (const auto& named : NAMED_COLORS)
       if (AsciiText::EqualsNoCase(named.name, text)) return named.color;
     return std::nullopt;
   }

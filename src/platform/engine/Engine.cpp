@@ -23,9 +23,9 @@ Engine* current = nullptr;
 Engine* previous = nullptr;
 
 // Windowed frames never report more than this, so a stall does not fling the game forward.
-constexpr double kMaxDelta = 1.0 / 3.0;
+constexpr double MAX_DELTA = 1.0 / 3.0;
 // Frame sums of 1/30 do not add up to round seconds exactly; waits allow for that.
-constexpr double kTimeSlack = 1e-6;
+constexpr double TIME_SLACK = 1e-6;
 
 double SteadyNow() {
   using namespace std::chrono;
@@ -208,7 +208,7 @@ void Engine::UpdateClocks() {
   if (options_.headless) {
     time_.unscaledTime = static_cast<double>(time_.frameCount) * period;
   } else {
-    if (lastFrameStart_ >= 0) unscaled = std::min(frameStart_ - lastFrameStart_, kMaxDelta);
+    if (lastFrameStart_ >= 0) unscaled = std::min(frameStart_ - lastFrameStart_, MAX_DELTA);
     lastFrameStart_ = frameStart_;
     time_.unscaledTime += unscaled;
   }
@@ -380,7 +380,7 @@ void Engine::ProcessDestroys() {
     for (auto& entry : batch) {
       Object* memory = entry.token->memory;
       if (!memory) continue;
-      if (entry.timed && entry.token->target && time_.time + kTimeSlack < entry.due) {
+      if (entry.timed && entry.token->target && time_.time + TIME_SLACK < entry.due) {
         later.push_back(entry);
         continue;
       }

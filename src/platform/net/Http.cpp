@@ -33,7 +33,7 @@ constexpr long STALL_SECONDS = 30;
 
 // Every engine pumps the transfers at its HTTP step; a headless run waits on the sockets there
 // instead of sleeping.
-const bool kPumpInstalled = [] {
+const bool PUMP_INSTALLED = [] {
   Engine::AddStartHook([](Engine& engine) {
     const int block = engine.IsHeadless() ? Http::MAX_PUMP_BLOCK_MS : 0;
     engine.AddPumpHook([block] { Http::Pump(block); });

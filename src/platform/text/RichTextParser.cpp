@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 
 // Longer than any tag the game writes; a "<" with no ">" this close is plain text.
-constexpr std::size_t kMaxTagLength = 256;
-constexpr float kMaxTagSize = 1000;
+constexpr std::size_t MAX_TAG_LENGTH = 256;
+constexpr float MAX_TAG_SIZE = 1000;
 
 // Tags are trimmed of spaces and tabs only.
 constexpr auto Trim = &AsciiText::TrimSpacesAndTabs;
@@ -43,7 +43,7 @@ std::optional<TextSizeSpec> ParseSize(std::string_view v) {
   auto number = StrictNumber::Parse<float>(v);
   if (!number) return std::nullopt;
   if (spec.kind != TextSizeSpec::Kind::DELTA && *number < 0) return std::nullopt;
-  spec.value = std::clamp(*number, -kMaxTagSize, kMaxTagSize * (spec.kind == TextSizeSpec::Kind::PERCENT ? 10 : 1));
+  spec.value = std::clamp(*number, -MAX_TAG_SIZE, MAX_TAG_SIZE * (spec.kind == TextSizeSpec::Kind::PERCENT ? 10 : 1));
   return spec;
 }
 
@@ -263,7 +263,7 @@ float TextSizeSpec::Resolve(float base) const {
     case Kind::PERCENT: size = base * value / 100.0f; break;
     case Kind::DELTA: size = base + value; break;
   }
-  return std::clamp(size, 0.0f, kMaxTagSize);
+  return std::clamp(size, 0.0f, MAX_TAG_SIZE);
 }
 
 std::string RichText::PlainText() const {
@@ -286,7 +286,7 @@ RichText RichTextParser::Parse(std::string_view text, bool richText) {
   while (i < text.size()) {
     const char c = text[i];
     if (c == '<' && richText) {
-      const std::size_t limit = std::min(text.size(), i + 1 + kMaxTagLength);
+      const std::size_t limit = std::min(text.size(), i + 1 + MAX_TAG_LENGTH);
       std::size_t close = i + 1;
       while (close < limit && text[close] != '>' && text[close] != '<') ++close;
       if (close < limit && text[close] == '>' && builder.ApplyTag(text.substr(i + 1, close - i - 1))) {

@@ -26,7 +26,7 @@ class VenueUpgrade : public FlavourTest {
   }
 
   static void RedeemRentDiscount() {
-    platform::KeyValueStore::Instance().SetBool(VenueBaseCard::kRentDiscountKey, true);
+    platform::KeyValueStore::Instance().SetBool(VenueBaseCard::RENT_DISCOUNT_KEY, true);
   }
 };
 
@@ -89,7 +89,7 @@ TEST_F(VenueUpgrade, RentDiscountRoundsUp) {
 
 TEST_F(VenueUpgrade, OtherCodesGiveNoDiscount) {
   platform::KeyValueStore::Instance().SetBool("UsedInternalCheatPEBBLEHOLSTER", true);
-  platform::KeyValueStore::Instance().SetBool(VenueBaseCard::kRentDiscountKey, false);
+  platform::KeyValueStore::Instance().SetBool(VenueBaseCard::RENT_DISCOUNT_KEY, false);
   VenueBaseCard venue = SmallVenue();
   venue.Upgrade();
   EXPECT_EQ(venue.costToPlay, 125);

@@ -38,7 +38,7 @@ TEST_P(BandTest, RatingFallsInItsBand) {
   EXPECT_FLOAT_EQ(seg.GetStarRating(), c.stars);
 }
 
-constexpr int32_t kNoNextBand = std::numeric_limits<int32_t>::max();
+constexpr int32_t NO_NEXT_BAND = std::numeric_limits<int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandTest,
                          ::testing::Values(BandCase{0, 0, 0, 0}, BandCase{1.99f, 0, 0, 0}, BandCase{2, 0.1f, 0.25f, 10},
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, BandTest,
                                            BandCase{20, 0.6f, 1.0f, 20}, BandCase{24, 0.7f, 1.25f, 20},
                                            BandCase{27.9f, 0.7f, 1.25f, 0}, BandCase{28, 0.8f, 1.5f, 20},
                                            BandCase{30, 0.8f, 1.5f, 10}, BandCase{32, 0.9f, 1.5f, 20},
-                                           BandCase{35.5f, 0.9f, 1.5f, 2}, BandCase{36, 1.0f, 2.0f, kNoNextBand},
-                                           BandCase{90, 1.0f, 2.0f, kNoNextBand}));
+                                           BandCase{35.5f, 0.9f, 1.5f, 2}, BandCase{36, 1.0f, 2.0f, NO_NEXT_BAND},
+                                           BandCase{90, 1.0f, 2.0f, NO_NEXT_BAND}));
 
 TEST(RatingBandsTest, FreeRatingOfAShowWithoutSegmentsIsZero) {
   EXPECT_EQ(RatingBands::FreeRating(30, 0), 0);
