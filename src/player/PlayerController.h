@@ -250,7 +250,7 @@ class PlayerController : public IPlayerController {
   const std::vector<std::shared_ptr<BaseCard>>& MyCards() const { return myCards; }
   const ShowList& MyShows() const override { return myShows; }
   ShowList& MyShows() { return myShows; }
-  const ShowList& HouseShows() const { return houseShows; }
+  const ShowList& HouseShows() const override { return houseShows; }
   ShowList& HouseShows() { return houseShows; }
   const std::vector<int32_t>& MyAutofill() const { return myAutofill; }
   std::vector<int32_t>& MyAutofill() { return myAutofill; }
