@@ -117,6 +117,17 @@ bool SegmentEligibility::HasBooking() {
   return true;
 }
 
+bool SegmentEligibility::HasPickerSlot(const PickerSpec& picker) const {
+  const int32_t slot = picker.optionIndex;
+  if (slot == SegmentSlots::REFEREE) return true;
+  const std::size_t slots = Edited().cards.size();
+  if (slot >= 0 && static_cast<std::size_t>(slot) < slots) return true;
+  WarnOnce("slot" + std::to_string(slot),
+           fmt::format("Picker of slot {} asked for segment {}, whose row holds {} card slots: no card is offered there",
+                       slot, context_.segmentID, slots));
+  return false;
+}
+
 const Segment& SegmentEligibility::ShowSegment(std::size_t index) const {
   if (static_cast<int32_t>(index) == context_.segmentID) return Edited();
   return context_.show->segments[index];
@@ -126,6 +137,7 @@ const Segment& SegmentEligibility::ShowSegment(std::size_t index) const {
 
 bool SegmentEligibility::CheckCardPlayable(BaseCard* card, const PickerSpec* picker) {
   if (card == nullptr || !HasBooking()) return false;
+  if (picker && !HasPickerSlot(*picker)) return false;
   const WrestlerBaseCard* wrestler = nullptr;
   if (card->cardType == CardType::WRESTLER) {
     wrestler = dynamic_cast<const WrestlerBaseCard*>(card);

@@ -35,8 +35,9 @@ class SegmentEligibility {
   const BookingContext& Context() const { return context_; }
 
   // May the card be offered in the picker (nullptr: no picker, as for the autofill's questions)?
-  // A missing card, a context without its segment or show, and a segment that is not the show's
-  // are refused.
+  // A missing card, a context without its segment or show, a segment that is not the show's and a
+  // picker whose slot lies outside the segment's row are refused; the other slots a rule reads
+  // past the end of a short row count as empty.
   bool CheckCardPlayable(BaseCard* card, const PickerSpec* picker);
   // Companion compatibility: may `second` stand beside `first` (nullptr for an empty slot) as
   // his stablemate, by a shared stable of the player or a shared catalogue faction?
@@ -77,6 +78,9 @@ class SegmentEligibility {
 
   // Whether the context names a segment of a show; logs once when it does not.
   bool HasBooking();
+  // Whether the picker's slot is in the edited segment's row (the referee's always is); logs once
+  // per slot when it is not.
+  bool HasPickerSlot(const PickerSpec& picker) const;
   // Segment i of the show, the edited one as the screen holds it.
   const Segment& ShowSegment(std::size_t index) const;
   const Segment& Edited() const { return *context_.segment; }

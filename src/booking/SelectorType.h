@@ -1,6 +1,8 @@
 #pragma once
 // The kinds of owner a card picker serves; the kind decides how the picker fills its own
-// candidate list and where a confirmed pick goes.
+// candidate list and where a confirmed pick goes. It stands on its own so that the rules and the
+// screen layouts can name it without the picker widget; the widget nests it under its own name
+// (`using SelectorType = tuvex::SelectorType;`).
 #include <cstdint>
 
 namespace tuvex {

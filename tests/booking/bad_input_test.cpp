@@ -3,6 +3,7 @@
 // catalogue lacks, and slot cards that are not wrestlers where a wrestler is read.
 #include <gtest/gtest.h>
 
+#include "booking/SegmentSlots.h"
 #include "booking_support.h"
 
 namespace tuvex::test {
@@ -31,8 +32,10 @@ TEST_F(BadInputTest, NoCardOrNoBookingOffersNothingAndSaysSoOnce) {
   EXPECT_EQ(LogLinesWith("segment 7 of a show of 1 segments").size(), 1u);
 }
 
-TEST_F(BadInputTest, ShortAndMissingSlotRowsReadAsEmptySlots) {
-  // Every rule reads slots up to 14; rows cut short (or never seated) must never be read past.
+TEST_F(BadInputTest, ShortAndMissingSlotRowsAreNeverReadPast) {
+  // Every rule reads slots up to 14; a row cut short (or never seated) is never read past: a
+  // picker whose slot the row lacks offers nothing, and the other slots the rules read past its
+  // end count as empty.
   const int32_t edited = AddSegment(SegmentType::MATCH);
   const int32_t other = AddSegment(SegmentType::TAG_MATCH);
   At(edited).cards.resize(3);
@@ -45,17 +48,27 @@ TEST_F(BadInputTest, ShortAndMissingSlotRowsReadAsEmptySlots) {
     bool offered;
   };
   const Case cases[] = {
-      {CardType::WRESTLER, 2, 41, true},   {CardType::WRESTLER, 4, 43, true},   {CardType::FLAVOR, 3, 43, true},
-      {CardType::FLAVOR, 5, 43, false},    {CardType::TAG_TEAM, 3, 640, true},  {CardType::TAG_TEAM, 9, 640, false},
-      {CardType::XFACTOR, 12, 823, true},  {CardType::XFACTOR, 10, 817, true},  {CardType::FLAVOR, 1, 670, false},
-      {CardType::FLAVOR, 1, 720, false},    {CardType::FLAVOR, 1, 608, true},    {CardType::FLAVOR, 1, 589, true},
-      {CardType::FLAVOR, 1, 1394, true},   {CardType::MATCH, 0, 1258, true},
+      // Slots in the row; the sides, companions and X-factor places past its end read as empty.
+      {CardType::WRESTLER, 2, 41, true},   {CardType::FLAVOR, 1, 670, false},   {CardType::FLAVOR, 1, 720, false},
+      {CardType::FLAVOR, 1, 608, true},    {CardType::FLAVOR, 1, 589, true},    {CardType::FLAVOR, 1, 1394, true},
+      {CardType::MATCH, 0, 1258, true},    {CardType::WRESTLER, SegmentSlots::REFEREE, 45, true},
+      // Slots the row lacks.
+      {CardType::WRESTLER, 4, 43, false},  {CardType::FLAVOR, 3, 43, false},    {CardType::TAG_TEAM, 3, 640, false},
+      {CardType::XFACTOR, 12, 823, false}, {CardType::XFACTOR, 10, 817, false}, {CardType::WRESTLER, -1, 43, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("slot " + std::to_string(c.slot) + " card " + std::to_string(c.card));
     EXPECT_EQ(Offered(edited, Picker(c.pickerType, c.slot), c.card), c.offered);
   }
   EXPECT_FALSE(LogLinesWith("Segment 0 holds 3 card slots where its kind has 15").empty());
+  EXPECT_FALSE(LogLinesWith("Picker of slot 12 asked for segment 0, whose row holds 3 card slots").empty());
+
+  // A full row whose X-factor places are read by the side rules, beside the other segment's
+  // empty row, which once per show walks without reading.
+  const int32_t full = AddSegment(SegmentType::MATCH);
+  Put(full, 4, 12);
+  EXPECT_TRUE(Offered(full, Picker(CardType::XFACTOR, 12), 823));
+  EXPECT_TRUE(Offered(full, Picker(CardType::WRESTLER, 2), 11));
 }
 
 TEST_F(BadInputTest, CardsClaimingAKindTheyAreNotAreRefused) {
