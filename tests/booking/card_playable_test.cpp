@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "booking/SegmentSlots.h"
-#include "booking_support.h"
+#include "support/eligibility_fixture.h"
 
 namespace tuvex::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "booking/SegmentSlots.h"
-#include "booking_support.h"
+#include "support/eligibility_fixture.h"
 
 namespace tuvex::test {
 namespace {

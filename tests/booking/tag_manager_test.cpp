@@ -1,7 +1,7 @@
 // The tag team and manager rules.
 #include <gtest/gtest.h>
 
-#include "booking_support.h"
+#include "support/eligibility_fixture.h"
 
 namespace tuvex::test {
 namespace {
@@ -9,16 +9,7 @@ namespace {
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
-class TagManagerTest : public EligibilityTest {
- protected:
-  int32_t Segment1(SegmentType type, std::vector<std::pair<int32_t, int32_t>> slots,
-                   CardFilter filter = CardFilter::WRESTLERS_ALL) {
-    show.segments.clear();
-    const int32_t segment = AddSegment(type, filter);
-    for (const auto& [slot, card] : slots) Put(segment, slot, card);
-    return segment;
-  }
-};
+class TagManagerTest : public EligibilityTest {};
 
 TEST_F(TagManagerTest, TagTeamCardsBySegmentKindAndPlace) {
   // 640: 41 and 43; 641: 44 and 46; 642: the women 124 and 132; 660: the couple 101 and 72.
@@ -73,7 +64,7 @@ TEST_F(TagManagerTest, TagTeamCardsBySegmentKindAndPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int32_t segment = Segment1(c.type, c.slots, c.filter);
+    const int32_t segment = OnlySegment(c.type, c.slots, c.filter);
     EXPECT_EQ(Offered(segment, Picker(CardType::TAG_TEAM, c.place), c.card), c.offered);
   }
 }
@@ -81,7 +72,7 @@ TEST_F(TagManagerTest, TagTeamCardsBySegmentKindAndPlace) {
 TEST_F(TagManagerTest, TagTeamCardsRespectUnavailableWrestlersAndTitleHolders) {
   const PickerSpec side1 = Picker(CardType::TAG_TEAM, 5);
   const PickerSpec side2 = Picker(CardType::TAG_TEAM, 9);
-  const int32_t tag = Segment1(SegmentType::TAG_MATCH, {});
+  const int32_t tag = OnlySegment(SegmentType::TAG_MATCH, {});
   unavailable = {46};
   EXPECT_FALSE(Offered(tag, side1, 641));
   EXPECT_TRUE(Offered(tag, side1, 640));
@@ -94,14 +85,14 @@ TEST_F(TagManagerTest, TagTeamCardsRespectUnavailableWrestlersAndTitleHolders) {
   EXPECT_TRUE(Offered(tag, side2, 641));
 
   // A singles companion may name the unavailable wrestler he stands beside, but no other.
-  const int32_t match = Segment1(SegmentType::MATCH, {{2, 41}});
+  const int32_t match = OnlySegment(SegmentType::MATCH, {{2, 41}});
   unavailable = {41};
   EXPECT_TRUE(Offered(match, Picker(CardType::TAG_TEAM, 3), 640));
   unavailable = {43};
   EXPECT_FALSE(Offered(match, Picker(CardType::TAG_TEAM, 3), 640));
   unavailable.clear();
   // In a title match the challenger's companion never names the champion's partner.
-  const int32_t title = Segment1(SegmentType::MATCH, {{2, 41}, {4, 43}});
+  const int32_t title = OnlySegment(SegmentType::MATCH, {{2, 41}, {4, 43}});
   At(title).isTitleMatch = true;
   At(title).titleMatchType = TitleMatchType::WORLD;
   EXPECT_FALSE(Offered(title, Picker(CardType::TAG_TEAM, 5), 640));
@@ -109,7 +100,7 @@ TEST_F(TagManagerTest, TagTeamCardsRespectUnavailableWrestlersAndTitleHolders) {
 }
 
 TEST_F(TagManagerTest, TagTeamCardsOfAnotherBrandOrOfTitleHoldersInAProgramme) {
-  const int32_t tag = Segment1(SegmentType::TAG_MATCH, {});
+  const int32_t tag = OnlySegment(SegmentType::TAG_MATCH, {});
   const PickerSpec side1 = Picker(CardType::TAG_TEAM, 5);
   player.secondActive = true;
   player.secondFed = true;
@@ -125,11 +116,11 @@ TEST_F(TagManagerTest, TagTeamCardsOfAnotherBrandOrOfTitleHoldersInAProgramme) {
 }
 
 TEST_F(TagManagerTest, WithoutAPickerATagTeamCardNeedsBothPartnersOnOneSide) {
-  const int32_t full = Segment1(SegmentType::TAG_MATCH, {{6, 41}, {7, 43}});
+  const int32_t full = OnlySegment(SegmentType::TAG_MATCH, {{6, 41}, {7, 43}});
   EXPECT_TRUE(Rules(full).CheckCardPlayable(Own(640).get(), nullptr));
-  const int32_t half = Segment1(SegmentType::TAG_MATCH, {{2, 41}, {6, 43}});
+  const int32_t half = OnlySegment(SegmentType::TAG_MATCH, {{2, 41}, {6, 43}});
   EXPECT_FALSE(Rules(half).CheckCardPlayable(Own(640).get(), nullptr));
-  const int32_t empty = Segment1(SegmentType::TAG_MATCH, {});
+  const int32_t empty = OnlySegment(SegmentType::TAG_MATCH, {});
   EXPECT_FALSE(Rules(empty).CheckCardPlayable(Own(640).get(), nullptr));
 }
 
@@ -155,7 +146,7 @@ TEST_F(TagManagerTest, ManagerBonusesMustSuitTheSegment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int32_t segment = Segment1(c.type, {}, c.type == SegmentType::MIC_SPOT || c.type == SegmentType::SKIT
+    const int32_t segment = OnlySegment(c.type, {}, c.type == SegmentType::MIC_SPOT || c.type == SegmentType::SKIT
                                                       ? CardFilter::ALL
                                                       : CardFilter::WRESTLERS_ALL);
     EXPECT_EQ(Offered(segment, Picker(CardType::FLAVOR, c.place), c.card), c.offered);
@@ -193,7 +184,7 @@ TEST_F(TagManagerTest, ManagerRequirementsOnTheTeamsThePickerServes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CardFilter filter = Segment::IsMicOrSkit(c.type) ? CardFilter::ALL : CardFilter::WRESTLERS_ALL;
-    const int32_t segment = Segment1(c.type, c.slots, filter);
+    const int32_t segment = OnlySegment(c.type, c.slots, filter);
     SegmentEligibility rules = Rules(segment);
     PickerSpec picker = Picker(CardType::FLAVOR, c.type == SegmentType::SKIT ? 7 : 5, c.picker ? c.picker : "");
     EXPECT_EQ(rules.CheckCardPlayable(Own(c.card).get(), c.picker ? &picker : nullptr), c.offered);

@@ -1,26 +1,14 @@
 // The X-factor, faction feud and blood feud rules.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "booking_support.h"
+#include "support/eligibility_fixture.h"
 
 namespace tuvex::test {
 namespace {
 
 using SegmentType = Segment::SegmentType;
 
-class XFactorFeudTest : public EligibilityTest {
- protected:
-  // Starts the show afresh with one segment of the kind and the slot cards given (slot, card id).
-  int32_t Segment1(SegmentType type, std::vector<std::pair<int32_t, int32_t>> slots,
-                   CardFilter filter = CardFilter::WRESTLERS_ALL) {
-    show.segments.clear();
-    const int32_t segment = AddSegment(type, filter);
-    for (const auto& [slot, card] : slots) Put(segment, slot, card);
-    return segment;
-  }
-};
+class XFactorFeudTest : public EligibilityTest {};
 
 TEST_F(XFactorFeudTest, XFactorPlaces) {
   // 808 and 809 are side run-ins, 814 the heel side card, 823 a weapon, 817 a match X-factor.
@@ -48,7 +36,7 @@ TEST_F(XFactorFeudTest, XFactorPlaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int32_t segment = Segment1(c.type, c.slots);
+    const int32_t segment = OnlySegment(c.type, c.slots);
     EXPECT_EQ(Offered(segment, Picker(c.pickerType, c.place), c.card), c.offered);
   }
 }
@@ -86,7 +74,7 @@ TEST_F(XFactorFeudTest, SideXFactorsNeedAWrestlerOfTheSideWhoFitsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int32_t segment = Segment1(c.type, c.slots);
+    const int32_t segment = OnlySegment(c.type, c.slots);
     EXPECT_EQ(Offered(segment, Picker(CardType::XFACTOR, c.place), c.card), c.offered);
   }
 }
@@ -131,7 +119,7 @@ TEST_F(XFactorFeudTest, FactionFeudSideTableAndItsSideOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int32_t segment = Segment1(c.type, c.slots);
+    const int32_t segment = OnlySegment(c.type, c.slots);
     auto feud = Flavor(670);
     feud->CardC = -1;
     const int32_t slot = c.type == SegmentType::MIC_SPOT ? 6 : 1;
@@ -141,7 +129,7 @@ TEST_F(XFactorFeudTest, FactionFeudSideTableAndItsSideOrder) {
 }
 
 TEST_F(XFactorFeudTest, FeudSideOrderDecidesWhoEachSideOffers) {
-  const int32_t segment = Segment1(SegmentType::MATCH, {{2, 13}});
+  const int32_t segment = OnlySegment(SegmentType::MATCH, {{2, 13}});
   auto feud = Flavor(670);
   ASSERT_TRUE(Offered(segment, Picker(CardType::FLAVOR, 1), 670));
   ASSERT_EQ(feud->CardC, 1);
@@ -193,7 +181,7 @@ TEST_F(XFactorFeudTest, BloodFeudSides) {
   Own(53);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int32_t segment = Segment1(c.type, c.slots, c.filter);
+    const int32_t segment = OnlySegment(c.type, c.slots, c.filter);
     // The rules are asked through one rule object, as one refill of the screen does.
     SegmentEligibility rules = Rules(segment);
     const PickerSpec picker = Picker(CardType::FLAVOR, c.type == SegmentType::MIC_SPOT ? 6 : 1);
@@ -203,7 +191,7 @@ TEST_F(XFactorFeudTest, BloodFeudSides) {
 }
 
 TEST_F(XFactorFeudTest, BloodFeudNamingAnUnavailableOrTitledWrestlerOrAnotherBrandsIsRefused) {
-  const int32_t segment = Segment1(SegmentType::MATCH, {});
+  const int32_t segment = OnlySegment(SegmentType::MATCH, {});
   const PickerSpec picker = Picker(CardType::FLAVOR, 1);
   EXPECT_TRUE(Offered(segment, picker, 720));
   unavailable = {53};
@@ -222,7 +210,7 @@ TEST_F(XFactorFeudTest, BloodFeudNamingAnUnavailableOrTitledWrestlerOrAnotherBra
 }
 
 TEST_F(XFactorFeudTest, BloodFeudStandingForACharacterIsAcceptedAtOnce) {
-  const int32_t segment = Segment1(SegmentType::MATCH, {{2, 11}, {4, 13}});
+  const int32_t segment = OnlySegment(SegmentType::MATCH, {{2, 11}, {4, 13}});
   auto agent = std::make_shared<FlavorBaseCard>(*Flavor(720));
   agent->id = 729;
   agent->icon = 164;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "booking/BookingContext.h"
@@ -103,6 +104,15 @@ class EligibilityTest : public ::testing::Test {
   }
 
   Segment& At(int32_t segment) { return show.segments[static_cast<std::size_t>(segment)]; }
+
+  // Starts the show afresh with one segment of the kind and the slot cards given (slot, card id).
+  int32_t OnlySegment(SegmentType type, const std::vector<std::pair<int32_t, int32_t>>& slots,
+                      CardFilter filter = CardFilter::WRESTLERS_ALL) {
+    show.segments.clear();
+    const int32_t segment = AddSegment(type, filter);
+    for (const auto& [slot, card] : slots) Put(segment, slot, card);
+    return segment;
+  }
 
   // Books the player's card with the id into a slot.
   void Put(int32_t segment, int32_t slot, int32_t cardId) { Put(segment, slot, Own(cardId)); }
