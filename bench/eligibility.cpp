@@ -137,7 +137,7 @@ tuvex::BookingContext Context(Booking& booking) {
 
 void FullPass(benchmark::State& state, CardType pickerType, int32_t slot) {
   Booking& booking = Prepared();
-  tuvex::PickerSpec picker;
+  tuvex::PickerPlace picker;
   picker.type = pickerType;
   picker.optionIndex = slot;
   picker.name = "ManagerTeam2";

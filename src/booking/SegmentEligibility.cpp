@@ -117,7 +117,7 @@ bool SegmentEligibility::HasBooking() {
   return true;
 }
 
-bool SegmentEligibility::HasPickerSlot(const PickerSpec& picker) const {
+bool SegmentEligibility::HasPickerSlot(const PickerPlace& picker) const {
   const int32_t slot = picker.optionIndex;
   if (slot == SegmentSlots::REFEREE) return true;
   const std::size_t slots = Edited().cards.size();
@@ -135,7 +135,7 @@ const Segment& SegmentEligibility::ShowSegment(std::size_t index) const {
 
 // ---- the rule ----
 
-bool SegmentEligibility::CheckCardPlayable(BaseCard* card, const PickerSpec* picker) {
+bool SegmentEligibility::CheckCardPlayable(BaseCard* card, const PickerPlace* picker) {
   if (card == nullptr || !HasBooking()) return false;
   if (picker && !HasPickerSlot(*picker)) return false;
   const WrestlerBaseCard* wrestler = nullptr;
@@ -197,7 +197,7 @@ bool SegmentEligibility::PassesBrand(const WrestlerBaseCard& wrestler) const {
 
 // Step 2: the picker's kind and hidden kinds. A wrestler in a flavour picker is a companion pick,
 // allowed only in the companion places beside a wrestler he is compatible with.
-bool SegmentEligibility::PassesPicker(const BaseCard& card, const PickerSpec& picker, bool& companion) const {
+bool SegmentEligibility::PassesPicker(const BaseCard& card, const PickerPlace& picker, bool& companion) const {
   const CardType kind = card.cardType;
   const Segment& segment = Edited();
   const int32_t slot = picker.optionIndex;
@@ -314,7 +314,7 @@ bool SegmentEligibility::IsIconBooked(int32_t icon) const {
 }
 
 // Step 4: the limits on the wrestler himself.
-bool SegmentEligibility::PassesWrestlerRules(const WrestlerBaseCard& wrestler, const PickerSpec* picker) const {
+bool SegmentEligibility::PassesWrestlerRules(const WrestlerBaseCard& wrestler, const PickerPlace* picker) const {
   const Segment& segment = Edited();
   const int32_t slot = PickerSlot(picker);
   if (context_.isTutorial && !PassesTutorial(wrestler, slot)) return false;
@@ -397,7 +397,7 @@ bool SegmentEligibility::PassesFilter(const WrestlerBaseCard& wrestler) const {
 }
 
 // Step 5: the gates of the flavour kinds.
-bool SegmentEligibility::PassesKindRules(BaseCard& card, const PickerSpec* picker) {
+bool SegmentEligibility::PassesKindRules(BaseCard& card, const PickerPlace* picker) {
   const CardType kind = card.cardType;
   if (kind == CardType::FACTION_FEUD) return CheckFeudPlayable(card, picker);
   if (kind != CardType::BLOOD_FEUD && kind != CardType::TAG_TEAM && kind != CardType::EVENT) return true;
@@ -419,7 +419,7 @@ bool SegmentEligibility::IsBarredDrawSponsor(const BaseCard& card) const {
 
 // Step 7: a card appears once per show, except match cards; a wrestler once per character, or
 // once per gimmick card when the player owns all four of his gimmicks; locals anywhere.
-bool SegmentEligibility::PassesOncePerShow(const BaseCard& card, const PickerSpec* picker) const {
+bool SegmentEligibility::PassesOncePerShow(const BaseCard& card, const PickerPlace* picker) const {
   const CardType kind = card.cardType;
   if (kind == CardType::MATCH && !card.IsCrossover() && !card.IsLoser()) return true;
   if (kind == CardType::FACTION_FEUD) return true;

@@ -57,7 +57,7 @@ std::optional<int32_t> Count(const SegmentEligibility::FactionCounter& counter, 
 
 }  // namespace
 
-bool SegmentEligibility::CheckXFCardPlayable(const XFactorBaseCard& card, const PickerSpec* picker) const {
+bool SegmentEligibility::CheckXFCardPlayable(const XFactorBaseCard& card, const PickerPlace* picker) const {
   const Segment& segment = Edited();
   const int32_t place = PickerSlot(picker);
   const BaseCard* main = SlotCard(segment, SegmentSlots::MAIN_CARD);
@@ -110,7 +110,7 @@ void SegmentEligibility::CheckFactionPlayable(const BaseCard* card, std::string_
   }
 }
 
-bool SegmentEligibility::CheckFeudPlayable(BaseCard& card, const PickerSpec*) const {
+bool SegmentEligibility::CheckFeudPlayable(BaseCard& card, const PickerPlace*) const {
   if (card.cardType != CardType::FACTION_FEUD) return true;
   auto* feud = dynamic_cast<FlavorBaseCard*>(&card);
   if (feud == nullptr) {

@@ -26,7 +26,7 @@ bool AllSameGender(const FlavorBaseCard& card) { return card.IsMaleFlavor() || c
 
 }  // namespace
 
-bool SegmentEligibility::CheckTagPlayable(const FlavorBaseCard& card, const PickerSpec* picker) const {
+bool SegmentEligibility::CheckTagPlayable(const FlavorBaseCard& card, const PickerPlace* picker) const {
   if (!HasCatalogueSides(card) || !PassesFlavorBrand(card)) return false;
   const Segment& segment = Edited();
   const SegmentType type = segment.segmentType;
@@ -87,7 +87,7 @@ bool SegmentEligibility::CheckTagPlayable(const FlavorBaseCard& card, const Pick
   }
 }
 
-bool SegmentEligibility::CheckManagerPlayable(const FlavorBaseCard& card, const PickerSpec* picker) const {
+bool SegmentEligibility::CheckManagerPlayable(const FlavorBaseCard& card, const PickerPlace* picker) const {
   const Segment& segment = Edited();
   const SegmentType type = segment.segmentType;
   if (type == SegmentType::MIC_SPOT) {

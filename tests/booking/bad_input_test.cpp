@@ -15,7 +15,7 @@ class BadInputTest : public EligibilityTest {};
 
 TEST_F(BadInputTest, NoCardOrNoBookingOffersNothingAndSaysSoOnce) {
   const int32_t match = AddSegment(SegmentType::MATCH);
-  const PickerSpec picker = Picker(CardType::WRESTLER, 2);
+  const PickerPlace picker = Picker(CardType::WRESTLER, 2);
   EXPECT_FALSE(Rules(match).CheckCardPlayable(nullptr, &picker));
 
   BookingContext context = Context(match);
@@ -88,7 +88,7 @@ TEST_F(BadInputTest, CardsClaimingAKindTheyAreNotAreRefused) {
     BaseCard plain;
     plain.id = 5000 + static_cast<int32_t>(c.kind);
     plain.cardType = c.kind;
-    const PickerSpec picker = Picker(c.pickerType, c.slot);
+    const PickerPlace picker = Picker(c.pickerType, c.slot);
     EXPECT_FALSE(Rules(match).CheckCardPlayable(&plain, &picker));
   }
 }
@@ -119,10 +119,10 @@ TEST_F(BadInputTest, FlavourCardsNamingWrestlersTheCatalogueLacksAreRefused) {
     card.cardType = c.kind;
     card.unlockRequirements.CardA = c.sideA;
     card.unlockRequirements.CardB = c.sideB;
-    const PickerSpec teamPicker = Picker(CardType::TAG_TEAM, 5);
-    const PickerSpec flavorPicker = Picker(CardType::FLAVOR, 1);
+    const PickerPlace teamPicker = Picker(CardType::TAG_TEAM, 5);
+    const PickerPlace flavorPicker = Picker(CardType::FLAVOR, 1);
     SegmentEligibility& rules = c.kind == CardType::TAG_TEAM ? tagRules : matchRules;
-    const PickerSpec& picker = c.kind == CardType::TAG_TEAM ? teamPicker : flavorPicker;
+    const PickerPlace& picker = c.kind == CardType::TAG_TEAM ? teamPicker : flavorPicker;
     EXPECT_FALSE(rules.CheckCardPlayable(&card, &picker));
     EXPECT_FALSE(rules.CheckCardPlayable(&card, &picker));
     EXPECT_EQ(LogLinesWith("Card " + std::to_string(card.id) + " lists an empty side").size(), 1u);

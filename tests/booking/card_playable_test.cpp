@@ -149,7 +149,7 @@ TEST_F(CardPlayableTest, CoupleTagMatchTakesAManFirstAndAWomanSecond) {
 
 TEST_F(CardPlayableTest, HiddenKindsAreWithheldExceptExecutiveSponsors) {
   const int32_t match = AddSegment(SegmentType::MATCH);
-  PickerSpec flavor = Picker(CardType::FLAVOR, 1);
+  PickerPlace flavor = Picker(CardType::FLAVOR, 1);
   flavor.hideTypes = {CardType::SPONSOR, CardType::TAG_TEAM};
   EXPECT_FALSE(Offered(match, flavor, 252));
   EXPECT_TRUE(Offered(match, flavor, 1394)) << "a sponsor that stands for a character";

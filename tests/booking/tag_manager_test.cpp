@@ -70,8 +70,8 @@ TEST_F(TagManagerTest, TagTeamCardsBySegmentKindAndPlace) {
 }
 
 TEST_F(TagManagerTest, TagTeamCardsRespectUnavailableWrestlersAndTitleHolders) {
-  const PickerSpec side1 = Picker(CardType::TAG_TEAM, 5);
-  const PickerSpec side2 = Picker(CardType::TAG_TEAM, 9);
+  const PickerPlace side1 = Picker(CardType::TAG_TEAM, 5);
+  const PickerPlace side2 = Picker(CardType::TAG_TEAM, 9);
   const int32_t tag = OnlySegment(SegmentType::TAG_MATCH, {});
   unavailable = {46};
   EXPECT_FALSE(Offered(tag, side1, 641));
@@ -101,7 +101,7 @@ TEST_F(TagManagerTest, TagTeamCardsRespectUnavailableWrestlersAndTitleHolders) {
 
 TEST_F(TagManagerTest, TagTeamCardsOfAnotherBrandOrOfTitleHoldersInAProgramme) {
   const int32_t tag = OnlySegment(SegmentType::TAG_MATCH, {});
-  const PickerSpec side1 = Picker(CardType::TAG_TEAM, 5);
+  const PickerPlace side1 = Picker(CardType::TAG_TEAM, 5);
   player.secondActive = true;
   player.secondFed = true;
   player.secondRoster = {41};
@@ -186,7 +186,7 @@ TEST_F(TagManagerTest, ManagerRequirementsOnTheTeamsThePickerServes) {
     const CardFilter filter = Segment::IsMicOrSkit(c.type) ? CardFilter::ALL : CardFilter::WRESTLERS_ALL;
     const int32_t segment = OnlySegment(c.type, c.slots, filter);
     SegmentEligibility rules = Rules(segment);
-    PickerSpec picker = Picker(CardType::FLAVOR, c.type == SegmentType::SKIT ? 7 : 5, c.picker ? c.picker : "");
+    PickerPlace picker = Picker(CardType::FLAVOR, c.type == SegmentType::SKIT ? 7 : 5, c.picker ? c.picker : "");
     EXPECT_EQ(rules.CheckCardPlayable(Own(c.card).get(), c.picker ? &picker : nullptr), c.offered);
   }
 }

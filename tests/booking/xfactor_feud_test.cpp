@@ -184,7 +184,7 @@ TEST_F(XFactorFeudTest, BloodFeudSides) {
     const int32_t segment = OnlySegment(c.type, c.slots, c.filter);
     // The rules are asked through one rule object, as one refill of the screen does.
     SegmentEligibility rules = Rules(segment);
-    const PickerSpec picker = Picker(CardType::FLAVOR, c.type == SegmentType::MIC_SPOT ? 6 : 1);
+    const PickerPlace picker = Picker(CardType::FLAVOR, c.type == SegmentType::MIC_SPOT ? 6 : 1);
     EXPECT_EQ(rules.CheckCardPlayable(Own(c.card).get(), &picker), c.offered);
     EXPECT_EQ(rules.isBloodFeud, c.flag);
   }
@@ -192,7 +192,7 @@ TEST_F(XFactorFeudTest, BloodFeudSides) {
 
 TEST_F(XFactorFeudTest, BloodFeudNamingAnUnavailableOrTitledWrestlerOrAnotherBrandsIsRefused) {
   const int32_t segment = OnlySegment(SegmentType::MATCH, {});
-  const PickerSpec picker = Picker(CardType::FLAVOR, 1);
+  const PickerPlace picker = Picker(CardType::FLAVOR, 1);
   EXPECT_TRUE(Offered(segment, picker, 720));
   unavailable = {53};
   EXPECT_FALSE(Offered(segment, picker, 720));
@@ -215,7 +215,7 @@ TEST_F(XFactorFeudTest, BloodFeudStandingForACharacterIsAcceptedAtOnce) {
   agent->id = 729;
   agent->icon = 164;
   SegmentEligibility rules = Rules(segment);
-  const PickerSpec picker = Picker(CardType::FLAVOR, 1);
+  const PickerPlace picker = Picker(CardType::FLAVOR, 1);
   EXPECT_TRUE(rules.CheckCardPlayable(agent.get(), &picker));
   EXPECT_FALSE(rules.isBloodFeud);
 }

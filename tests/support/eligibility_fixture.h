@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "booking/BookingContext.h"
-#include "booking/PickerSpec.h"
+#include "booking/PickerPlace.h"
 #include "booking/SegmentEligibility.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
@@ -138,8 +138,8 @@ class EligibilityTest : public ::testing::Test {
 
   SegmentEligibility Rules(int32_t segment) { return SegmentEligibility(Context(segment)); }
 
-  static PickerSpec Picker(CardType type, int32_t slot, std::string name = "") {
-    PickerSpec picker;
+  static PickerPlace Picker(CardType type, int32_t slot, std::string name = "") {
+    PickerPlace picker;
     picker.type = type;
     picker.optionIndex = slot;
     picker.name = std::move(name);
@@ -147,7 +147,7 @@ class EligibilityTest : public ::testing::Test {
   }
 
   // Whether the player's card with the id is offered in the picker of the segment.
-  bool Offered(int32_t segment, const PickerSpec& picker, int32_t cardId) {
+  bool Offered(int32_t segment, const PickerPlace& picker, int32_t cardId) {
     return Rules(segment).CheckCardPlayable(Own(cardId).get(), &picker);
   }
 

@@ -11,7 +11,7 @@
 
 namespace tuvex {
 
-struct PickerSpec {
+struct PickerPlace {
   CardType type = CardType::WRESTLER;
   int32_t optionIndex = 0;
   std::vector<CardType> hideTypes;
