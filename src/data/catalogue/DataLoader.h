@@ -77,6 +77,10 @@ class DataLoader {
   // flavour, match, mic spot, skit, venue and wrestler maps; returns them in the order found.
   std::vector<int32_t> CheckForDuplicateKeys() const;
 
+  // Diagnostic run when the wrestlers load: logs the wrestlers whose finisher name holds "," or
+  // ".", the separators of the cloud save's finisher list; returns their ids in map order.
+  std::vector<int32_t> CheckFinisherNames() const;
+
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;
 
