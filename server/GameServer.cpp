@@ -92,6 +92,12 @@ void GameServer::AddRoutes() {
       Reply(res, 413, "too large");
       return;
     }
+    // Checked before reading: httplib would hand a multipart body to a different reader.
+    const bool hasBody = DeclaredLength(req) > 0 || req.has_header("Transfer-Encoding");
+    if (hasBody && !IsFormContentType(req.get_header_value("Content-Type"))) {
+      Reply(res, 415, "the body must be application/x-www-form-urlencoded");
+      return;
+    }
     std::string body;
     bool tooLarge = false;
     reader([&](const char* data, std::size_t length) {
@@ -104,10 +110,6 @@ void GameServer::AddRoutes() {
     });
     if (tooLarge) {
       Reply(res, 413, "too large");
-      return;
-    }
-    if (!body.empty() && !IsFormContentType(req.get_header_value("Content-Type"))) {
-      Reply(res, 415, "the body must be application/x-www-form-urlencoded");
       return;
     }
     Reply(res, pages_.Handle(*page, body));

@@ -233,7 +233,7 @@ int OperatorCommands::InboxAdd(const std::vector<std::string>& words) {
     return 2;
   }
   const auto added = store_.AddInboxMessage(message, clock_.Now());
-  if (added.status == StoreStatus::REFUSED) {
+  if (added.status == StoreStatus::TAKEN) {
     err_ << "an inbox message with id " << added.value << " exists already\n";
     return 1;
   }
@@ -318,7 +318,7 @@ int OperatorCommands::PromoAdd(const std::vector<std::string>& words) {
     return 2;
   }
   const StoreStatus status = store_.AddPromoCode(code);
-  if (status == StoreStatus::REFUSED) {
+  if (status == StoreStatus::TAKEN) {
     err_ << "the code " << code.code << (listed ? " or its slot" : "") << " is taken already\n";
     return 1;
   }

@@ -39,8 +39,8 @@ enum class StoreStatus {
   WRONG_DEVICE,
   // The merged record would be larger than a restore can carry back.
   TOO_LARGE,
-  // A code is used up, a name is taken, a value is out of range.
-  REFUSED,
+  // The code, slot or id is in use already.
+  TAKEN,
   FAILED,
 };
 
@@ -133,7 +133,7 @@ class ServerStore {
   virtual StoreStatus RemoveInboxMessage(int64_t id) = 0;
 
   virtual Stored<std::vector<PromoCode>> PromoCodes() = 0;
-  // REFUSED when the code or its slot is taken.
+  // TAKEN when the code or its slot is in use.
   virtual StoreStatus AddPromoCode(const PromoCode& code) = 0;
   virtual StoreStatus RemovePromoCode(std::string_view code) = 0;
   // Counts one use of a redeemable code; NOT_FOUND for unknown and listed codes.

@@ -165,7 +165,8 @@ StoreStatus SqliteServerStore::StoreUpload(const Upload& upload) {
     }
     if (accountId == 0) {
       SqliteConnection::Statement insert(db, "INSERT INTO accounts(player_id, device) VALUES(?1, ?2)");
-      insert.Bind(1, upload.playerId).Bind(2, upload.device.value_or(std::string()));
+      const std::string_view device = upload.device ? std::string_view(*upload.device) : std::string_view();
+      insert.Bind(1, upload.playerId).Bind(2, device);
       if (!insert.Run()) return StoreStatus::FAILED;
       accountId = db.LastInsertId();
     }
@@ -298,7 +299,7 @@ Stored<int64_t> SqliteServerStore::AddInboxMessage(const InboxMessage& message, 
     insert.Bind(1, id).Bind(2, message.header).Bind(3, message.date).Bind(4, message.message);
     insert.Bind(5, message.cash).Bind(6, message.token).Bind(7, message.gimmick).Bind(8, message.cards);
     if (!insert.Run()) return StoreStatus::FAILED;
-    return db.Changes() == 0 ? StoreStatus::REFUSED : StoreStatus::OK;
+    return db.Changes() == 0 ? StoreStatus::TAKEN : StoreStatus::OK;
   });
   return {status, id};
 }
@@ -333,7 +334,7 @@ StoreStatus SqliteServerStore::AddPromoCode(const PromoCode& code) {
     if (code.slot > 0) insert.Bind(2, int64_t{code.slot});
     insert.Bind(3, code.cash).Bind(4, code.token).Bind(5, code.gimmick).Bind(6, code.cards).Bind(7, code.maxUses);
     if (!insert.Run()) return StoreStatus::FAILED;
-    return db.Changes() == 0 ? StoreStatus::REFUSED : StoreStatus::OK;
+    return db.Changes() == 0 ? StoreStatus::TAKEN : StoreStatus::OK;
   });
 }
 

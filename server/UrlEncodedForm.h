@@ -17,7 +17,7 @@ class UrlEncodedForm {
   static Fields Decode(std::string_view body);
   static std::string DecodeComponent(std::string_view text);
 
-  // Letters, digits and "-._~" as they are, a blank as "+", every other byte as %XX.
+  // Letters, digits and "*-._" as they are, a blank as "+", every other byte as %XX.
   static std::string Encode(const Fields& fields);
   static std::string EncodeComponent(std::string_view text);
 };
