@@ -1,5 +1,6 @@
 #include "server/FormChecker.h"
 
+#include <array>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,6 +10,18 @@
 namespace tuvex::server {
 
 namespace {
+
+// Which bytes belong to the Base64 alphabet (padding aside): one lookup a byte, no branches,
+// since a late-game save holds megabytes of it.
+constexpr std::array<bool, 256> BASE64_ALPHABET = [] {
+  std::array<bool, 256> table{};
+  for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
+  table['+'] = true;
+  table['/'] = true;
+  return table;
+}();
 
 bool IsHexLower(std::string_view text) {
   for (const char c : text) {
@@ -38,12 +51,10 @@ bool FormChecker::IsBase64(std::string_view text) {
   if (text.size() % 4 != 0) return false;
   std::size_t padding = 0;
   while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  for (std::size_t i = 0; i + padding < text.size(); ++i) {
-    const char c = text[i];
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    if (!ok) return false;
-  }
-  return true;
+  bool ok = true;
+  const std::size_t end = text.size() - padding;
+  for (std::size_t i = 0; i < end; ++i) ok &= BASE64_ALPHABET[static_cast<unsigned char>(text[i])];
+  return ok;
 }
 
 bool FormChecker::IsDecimal(std::string_view text) {

@@ -69,7 +69,7 @@ bool GamePages::CipherReady() { return Helper::TryEncrypt("").has_value(); }
 
 Answer GamePages::Handle(const Page& page, std::string_view body) {
   if (body.size() > page.bodyCap) return Answer{413, "too large"};
-  const Fields form = page.method == Method::POST ? UrlEncodedForm::Decode(body) : Fields{};
+  Fields form = page.method == Method::POST ? UrlEncodedForm::Decode(body) : Fields{};
   if (auto problem = FormChecker::Check(page, form)) {
     platform::LogWarning("refused {}: {}", PageName(page), *problem);
     return Answer{400, "bad form: " + *problem};
@@ -77,7 +77,7 @@ Answer GamePages::Handle(const Page& page, std::string_view body) {
   return Dispatch(page, form);
 }
 
-Answer GamePages::Dispatch(const Page& page, const Fields& form) {
+Answer GamePages::Dispatch(const Page& page, Fields& form) {
   switch (page.action) {
     case PageAction::CHECK: return Check(form);
     case PageAction::GET_MAIN: return GetMain(form);
@@ -139,13 +139,13 @@ Answer GamePages::ReadRecord(const Page& page, const Fields& form) {
   return RecordAnswer(record.value);
 }
 
-Answer GamePages::StoreUpload(const Page& page, const Fields& form) {
+Answer GamePages::StoreUpload(const Page& page, Fields& form) {
   Upload upload;
   upload.playerId = std::string(FieldOf(form, "PlayerID"));
   upload.record = page.record;
-  upload.fields = form;
   if (Has(form, "LastDevice")) upload.device = std::string(FieldOf(form, "LastDevice"));
   if (Has(form, "CardsCount")) upload.cardsCount = Number(FieldOf(form, "CardsCount"));
+  upload.fields = std::move(form);
   upload.time = clock_.Now();
   upload.maxRecordBytes = PageTable::RECORD_CAP;
   switch (store_.StoreUpload(upload)) {

@@ -35,12 +35,13 @@ class GamePages {
   const ServerClock& Clock() const { return clock_; }
 
  private:
-  Answer Dispatch(const Page& page, const Fields& form);
+  Answer Dispatch(const Page& page, Fields& form);
   Answer Check(const Fields& form);
   Answer GetMain(const Fields& form);
   Answer Update(const Fields& form);
   Answer ReadRecord(const Page& page, const Fields& form);
-  Answer StoreUpload(const Page& page, const Fields& form);
+  // Takes the form's values over rather than copying a late-game save once more.
+  Answer StoreUpload(const Page& page, Fields& form);
   Answer StoreTokenEvent(const Fields& form);
   Answer Version();
   Answer Inbox();

@@ -99,6 +99,7 @@ void GameServer::AddRoutes() {
       return;
     }
     std::string body;
+    body.reserve(std::min(DeclaredLength(req), page->bodyCap));
     bool tooLarge = false;
     reader([&](const char* data, std::size_t length) {
       if (body.size() + length > page->bodyCap) {

@@ -1,6 +1,7 @@
 #include "server/SqliteConnection.h"
 
 #include <algorithm>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -33,6 +34,14 @@ SqliteConnection::Statement& SqliteConnection::Statement::Bind(int index, std::s
   // A null pointer would bind SQL NULL; an empty text is still a text.
   const char* data = text.data() ? text.data() : "";
   if (statement_ && sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+    failed_ = true;
+  }
+  return *this;
+}
+
+SqliteConnection::Statement& SqliteConnection::Statement::BindBlob(int index, std::string_view bytes) {
+  const char* data = bytes.data() ? bytes.data() : "";
+  if (statement_ && sqlite3_bind_blob64(statement_, index, data, bytes.size(), SQLITE_STATIC) != SQLITE_OK) {
     failed_ = true;
   }
   return *this;
@@ -73,13 +82,20 @@ std::string_view SqliteConnection::Statement::Text(int column) const {
   return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
+std::string_view SqliteConnection::Statement::Blob(int column) const {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  if (!bytes) return {};
+  return std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+}
+
 int64_t SqliteConnection::Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
 
 bool SqliteConnection::Statement::IsNull(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
-std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::filesystem::path& file, int busyTimeoutMs) {
+std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::filesystem::path& file, int busyTimeoutMs,
+                                                         int cacheKib) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -91,6 +107,8 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::filesystem::
   std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db));
   sqlite3_busy_timeout(db, busyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
+  const std::string cache = "PRAGMA cache_size=-" + std::to_string(cacheKib);
+  if (!connection->Exec(cache.c_str())) return nullptr;
   // WAL lets the check pages read while an upload writes; NORMAL keeps every committed upload
   // across a crash of the server (only a power cut may lose the last few, never tear one).
   if (!connection->Exec("PRAGMA journal_mode=WAL") || !connection->Exec("PRAGMA synchronous=NORMAL") ||
@@ -114,6 +132,24 @@ bool SqliteConnection::Exec(const char* sql) {
 int64_t SqliteConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int SqliteConnection::Changes() const { return sqlite3_changes(db_); }
+
+void SqliteConnection::OnCommit(std::function<void(int frames)> hook) {
+  commitHook_ = std::move(hook);
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int frames) {
+        static_cast<SqliteConnection*>(self)->commitHook_(frames);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+bool SqliteConnection::Checkpoint() {
+  const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (code == SQLITE_OK || code == SQLITE_BUSY) return true;
+  platform::LogError("server database: checkpoint failed: {}", sqlite3_errmsg(db_));
+  return false;
+}
 
 sqlite3_stmt* SqliteConnection::Prepared(const char* sql) {
   if (auto it = statements_.find(sql); it != statements_.end()) return it->second;

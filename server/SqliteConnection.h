@@ -4,6 +4,7 @@
 // ever reach SQL; no value is pasted into a statement's text.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,7 @@ class SqliteConnection {
 
     bool Ok() const { return statement_ != nullptr; }
     Statement& Bind(int index, std::string_view text);
+    Statement& BindBlob(int index, std::string_view bytes);
     Statement& Bind(int index, int64_t value);
     Statement& BindNull(int index);
     // True while a row is there; false when done or failed (see Failed).
@@ -34,6 +36,7 @@ class SqliteConnection {
     bool Run();
     bool Failed() const { return failed_; }
     std::string_view Text(int column) const;
+    std::string_view Blob(int column) const;
     int64_t Int(int column) const;
     bool IsNull(int column) const;
 
@@ -44,8 +47,10 @@ class SqliteConnection {
     bool failed_ = false;
   };
 
-  // Opens the file (creating it) in WAL mode with a busy timeout; nullptr (logged) on failure.
-  static std::unique_ptr<SqliteConnection> Open(const std::filesystem::path& file, int busyTimeoutMs);
+  // Opens the file (creating it) in WAL mode with a busy timeout and a page cache of cacheKib;
+  // nullptr (logged) on failure.
+  static std::unique_ptr<SqliteConnection> Open(const std::filesystem::path& file, int busyTimeoutMs,
+                                                int cacheKib = 2048);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -54,6 +59,11 @@ class SqliteConnection {
   bool Exec(const char* sql);
   int64_t LastInsertId() const;
   int Changes() const;
+  // Called after each commit with the frames now in the write-ahead log.
+  void OnCommit(std::function<void(int frames)> hook);
+  // Copies what it can of the write-ahead log into the database without waiting for anyone;
+  // false (logged) on a failure other than being busy.
+  bool Checkpoint();
 
  private:
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
@@ -61,6 +71,7 @@ class SqliteConnection {
   void LogFailure(std::string_view what, const char* sql) const;
 
   sqlite3* db_;
+  std::function<void(int)> commitHook_;
   // Keyed by the statement text's address: every statement is a literal in the store's code.
   std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };

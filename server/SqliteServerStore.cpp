@@ -1,5 +1,7 @@
 #include "server/SqliteServerStore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "platform/codecs/Json.h"
@@ -10,7 +12,8 @@ namespace tuvex::server {
 namespace {
 
 // Every table the server keeps. A record field is one row, so that a partial upload rewrites
-// only the fields it carries and a large untouched field ("Shows") is never copied again.
+// only the fields it carries. Its length stands before its value, so that summing a record's
+// size never reads a value's overflow pages; a large value is kept padded (see StoredValues).
 constexpr const char* SCHEMA = R"sql(
 CREATE TABLE IF NOT EXISTS accounts(
   id INTEGER PRIMARY KEY,
@@ -23,8 +26,8 @@ CREATE TABLE IF NOT EXISTS record_fields(
   account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
   record INTEGER NOT NULL,
   name TEXT NOT NULL,
-  value TEXT NOT NULL,
-  bytes INTEGER NOT NULL,
+  length INTEGER NOT NULL,
+  value BLOB NOT NULL,
   UNIQUE(account_id, record, name));
 CREATE TABLE IF NOT EXISTS token_events(
   id INTEGER PRIMARY KEY,
@@ -69,7 +72,7 @@ CREATE TABLE IF NOT EXISTS sibling_records(
 constexpr const char* GAME_VERSION_SETTING = "game_version";
 
 // About what a field costs in the JSON answer of a reading page: quotes, colon and comma.
-std::size_t FieldBytes(std::string_view name, std::string_view value) { return name.size() + value.size() + 6; }
+std::size_t FieldBytes(std::string_view name, std::size_t length) { return name.size() + length + 6; }
 
 std::string FieldsToJson(const Fields& fields) {
   platform::Json::Value object = platform::Json::Value::object();
@@ -83,6 +86,53 @@ std::optional<Fields> FieldsFromJson(std::string_view text) {
   Fields fields;
   for (const auto& [name, value] : object->items()) fields.emplace_back(name, platform::Json::Text(value));
   return fields;
+}
+
+// A large value padded with zero bytes to a whole number of PAD_UNIT. From one save to the next
+// such a value mostly grows a little at its end (one more show, one more card), so its row keeps
+// its size, and SQLite then rewrites in place only the pages whose bytes changed instead of the
+// whole value: a late-game save writes a fraction of its size.
+constexpr std::size_t PAD_FROM = 4096;
+constexpr std::size_t PAD_UNIT = 16384;
+
+// The values as they are stored, made before the write lock is taken: small ones as they
+// stand, large ones padded (into paddedCopies, reserved for every field and outliving the views).
+std::vector<std::string_view> StoredValues(const Fields& fields, std::vector<std::string>& paddedCopies) {
+  std::vector<std::string_view> values;
+  values.reserve(fields.size());
+  for (const auto& [name, value] : fields) {
+    if (value.size() < PAD_FROM) {
+      values.push_back(value);
+      continue;
+    }
+    const std::size_t padded = (value.size() + PAD_UNIT - 1) / PAD_UNIT * PAD_UNIT;
+    std::string& copy = paddedCopies.emplace_back();
+    copy.reserve(padded);
+    copy.assign(value);
+    copy.resize(padded, '\0');
+    values.push_back(copy);
+  }
+  return values;
+}
+
+// An update first and an insert only for a new field: an upsert would build the large value's
+// record twice over before writing it.
+bool PutField(SqliteConnection& db, int64_t accountId, int64_t record, std::string_view name, std::size_t valueLength,
+              std::string_view stored) {
+  const auto length = static_cast<int64_t>(valueLength);
+  {
+    SqliteConnection::Statement update(db,
+                                       "UPDATE record_fields SET length = ?4, value = ?5 "
+                                       "WHERE account_id = ?1 AND record = ?2 AND name = ?3");
+    update.Bind(1, accountId).Bind(2, record).Bind(3, name).Bind(4, length).BindBlob(5, stored);
+    if (!update.Run()) return false;
+    if (db.Changes() > 0) return true;
+  }
+  SqliteConnection::Statement insert(db,
+                                     "INSERT INTO record_fields(account_id, record, name, length, value) "
+                                     "VALUES(?1, ?2, ?3, ?4, ?5)");
+  insert.Bind(1, accountId).Bind(2, record).Bind(3, name).Bind(4, length).BindBlob(5, stored);
+  return insert.Run();
 }
 
 PromoCode ReadPromo(const SqliteConnection::Statement& row) {
@@ -102,15 +152,53 @@ PromoCode ReadPromo(const SqliteConnection::Statement& row) {
 
 std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem::path& file) {
   std::unique_ptr<SqliteServerStore> store(new SqliteServerStore(file));
-  if (!store->CreateSchema()) return nullptr;
+  store->writer_ = SqliteConnection::Open(file, BUSY_TIMEOUT_MS, WRITER_CACHE_KIB);
+  if (!store->writer_ || !store->CreateSchema()) return nullptr;
+  if (!store->writer_->Exec("PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=67108864")) return nullptr;
+  SqliteServerStore* self = store.get();
+  store->writer_->OnCommit([self](int frames) {
+    if (frames >= WRITER_CHECKPOINT_FRAMES) {
+      self->writer_->Checkpoint();
+      return;
+    }
+    if (frames < CHECKPOINT_FRAMES) return;
+    std::lock_guard lock(self->checkpointMutex_);
+    self->checkpointDue_ = true;
+    self->checkpointWanted_.notify_one();
+  });
+  store->checkpointer_ = std::thread([self] { self->RunCheckpoints(); });
   return store;
 }
 
-SqliteServerStore::~SqliteServerStore() = default;
+SqliteServerStore::~SqliteServerStore() {
+  if (checkpointer_.joinable()) {
+    {
+      std::lock_guard lock(checkpointMutex_);
+      stopping_ = true;
+    }
+    checkpointWanted_.notify_one();
+    checkpointer_.join();
+  }
+  std::lock_guard lock(writeMutex_);
+  if (writer_) writer_->Checkpoint();
+}
+
+void SqliteServerStore::RunCheckpoints() {
+  auto db = SqliteConnection::Open(file_, BUSY_TIMEOUT_MS);
+  if (!db) return;
+  std::unique_lock lock(checkpointMutex_);
+  while (!stopping_) {
+    checkpointWanted_.wait_for(lock, std::chrono::seconds(1), [this] { return checkpointDue_ || stopping_; });
+    if (stopping_) break;
+    checkpointDue_ = false;
+    lock.unlock();
+    db->Checkpoint();
+    lock.lock();
+  }
+}
 
 bool SqliteServerStore::CreateSchema() {
-  SqliteConnection* db = Connection();
-  if (!db) return false;
+  SqliteConnection* db = writer_.get();
   int64_t version = 0;
   {
     SqliteConnection::Statement query(*db, "PRAGMA user_version");
@@ -140,9 +228,8 @@ SqliteConnection* SqliteServerStore::Connection() {
 
 template <class Body>
 StoreStatus SqliteServerStore::Write(Body&& body) {
-  SqliteConnection* db = Connection();
-  if (!db) return StoreStatus::FAILED;
   std::lock_guard lock(writeMutex_);
+  SqliteConnection* db = writer_.get();
   if (!db->Exec("BEGIN IMMEDIATE")) return StoreStatus::FAILED;
   const StoreStatus status = body(*db);
   if (status == StoreStatus::OK && db->Exec("COMMIT")) return StoreStatus::OK;
@@ -151,6 +238,9 @@ StoreStatus SqliteServerStore::Write(Body&& body) {
 }
 
 StoreStatus SqliteServerStore::StoreUpload(const Upload& upload) {
+  std::vector<std::string> paddedCopies;
+  paddedCopies.reserve(upload.fields.size());
+  const std::vector<std::string_view> stored = StoredValues(upload.fields, paddedCopies);
   return Write([&](SqliteConnection& db) {
     int64_t accountId = 0;
     {
@@ -176,24 +266,19 @@ StoreStatus SqliteServerStore::StoreUpload(const Upload& upload) {
       std::size_t total = 0;
       for (const auto& [name, value] : upload.fields) {
         sent.insert(name);
-        total += FieldBytes(name, value);
+        total += FieldBytes(name, value.size());
       }
-      SqliteConnection::Statement sizes(db, "SELECT name, bytes FROM record_fields WHERE account_id = ?1 AND record = ?2");
+      SqliteConnection::Statement sizes(db, "SELECT name, length FROM record_fields WHERE account_id = ?1 AND record = ?2");
       sizes.Bind(1, accountId).Bind(2, record);
       while (sizes.Step()) {
-        if (!sent.contains(sizes.Text(0))) total += static_cast<std::size_t>(sizes.Int(1));
+        if (!sent.contains(sizes.Text(0))) total += FieldBytes(sizes.Text(0), static_cast<std::size_t>(sizes.Int(1)));
       }
       if (sizes.Failed()) return StoreStatus::FAILED;
       if (total > upload.maxRecordBytes) return StoreStatus::TOO_LARGE;
     }
-    for (const auto& [name, value] : upload.fields) {
-      SqliteConnection::Statement put(db,
-                                      "INSERT INTO record_fields(account_id, record, name, value, bytes) "
-                                      "VALUES(?1, ?2, ?3, ?4, ?5) ON CONFLICT(account_id, record, name) "
-                                      "DO UPDATE SET value = excluded.value, bytes = excluded.bytes");
-      put.Bind(1, accountId).Bind(2, record).Bind(3, name).Bind(4, value);
-      put.Bind(5, static_cast<int64_t>(FieldBytes(name, value)));
-      if (!put.Run()) return StoreStatus::FAILED;
+    for (std::size_t i = 0; i < upload.fields.size(); ++i) {
+      const auto& [name, value] = upload.fields[i];
+      if (!PutField(db, accountId, record, name, value.size(), stored[i])) return StoreStatus::FAILED;
     }
     const bool main = upload.record == RecordKind::MAIN;
     SqliteConnection::Statement account(db,
@@ -223,11 +308,16 @@ Stored<Fields> SqliteServerStore::ReadRecord(std::string_view playerId, RecordKi
   SqliteConnection* db = Connection();
   if (!db) return {};
   SqliteConnection::Statement read(*db,
-                                   "SELECT f.name, f.value FROM record_fields f JOIN accounts a ON a.id = f.account_id "
+                                   "SELECT f.name, f.length, f.value FROM record_fields f "
+                                   "JOIN accounts a ON a.id = f.account_id "
                                    "WHERE a.player_id = ?1 AND f.record = ?2 ORDER BY f.rowid");
   read.Bind(1, playerId).Bind(2, static_cast<int64_t>(record));
   Fields fields;
-  while (read.Step()) fields.emplace_back(std::string(read.Text(0)), std::string(read.Text(1)));
+  while (read.Step()) {
+    const std::string_view value = read.Blob(2);
+    const auto length = std::min(value.size(), static_cast<std::size_t>(std::max<int64_t>(read.Int(1), 0)));
+    fields.emplace_back(std::string(read.Text(0)), std::string(value.substr(0, length)));
+  }
   if (read.Failed()) return {};
   if (fields.empty()) return {StoreStatus::NOT_FOUND, {}};
   return {StoreStatus::OK, std::move(fields)};

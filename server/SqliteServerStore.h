@@ -1,8 +1,11 @@
 #pragma once
 // The server's store in one SQLite file: WAL mode so that reads never wait for an upload, one
-// connection per worker thread, every upload one transaction (a crash mid-upload leaves the
-// earlier record whole), and writes from this process taken one at a time so that they queue
-// on a mutex rather than on SQLite's sleeping busy handler.
+// reading connection per worker thread, and every upload one transaction (a crash mid-upload
+// leaves the earlier record whole). Writes go one at a time through a single writing connection
+// with a large page cache, queueing on a mutex rather than on SQLite's sleeping busy handler;
+// a thread of its own copies the write-ahead log back into the file, so that no upload waits
+// for that copy or its flush to disk.
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -18,6 +21,11 @@ class SqliteServerStore final : public ServerStore {
  public:
   static constexpr int BUSY_TIMEOUT_MS = 5000;
   static constexpr int SCHEMA_VERSION = 1;
+  static constexpr int WRITER_CACHE_KIB = 64 * 1024;
+  // Write-ahead log frames (pages) at which the checkpoint thread is woken, and at which the
+  // writer copies them back itself because that thread cannot keep up.
+  static constexpr int CHECKPOINT_FRAMES = 1024;
+  static constexpr int WRITER_CHECKPOINT_FRAMES = 8192;
 
   // Opens the file (creating it and its tables); nullptr (logged) when that fails or the file
   // was made by a newer server.
@@ -52,6 +60,7 @@ class SqliteServerStore final : public ServerStore {
  private:
   explicit SqliteServerStore(std::filesystem::path file) : file_(std::move(file)) {}
   bool CreateSchema();
+  void RunCheckpoints();
   // This thread's connection, opened on first use; nullptr when it cannot be opened.
   SqliteConnection* Connection();
   // Runs body inside one write transaction: committed when it gives OK, rolled back otherwise.
@@ -62,6 +71,13 @@ class SqliteServerStore final : public ServerStore {
   std::mutex poolMutex_;
   std::unordered_map<std::thread::id, std::unique_ptr<SqliteConnection>> pool_;
   std::mutex writeMutex_;
+  std::unique_ptr<SqliteConnection> writer_;  // used only under writeMutex_
+
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWanted_;
+  bool checkpointDue_ = false;
+  bool stopping_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace tuvex::server

@@ -21,18 +21,25 @@ bool IsUnreserved(unsigned char c) {
 std::string UrlEncodedForm::DecodeComponent(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '+') {
+  // Runs between escapes are copied whole: Base64 values are long runs with a few %2B and %2F.
+  while (!text.empty()) {
+    std::size_t special = 0;
+    while (special < text.size() && text[special] != '%' && text[special] != '+') ++special;
+    out.append(text.substr(0, special));
+    if (special == text.size()) break;
+    text.remove_prefix(special);
+    if (text[0] == '+') {
       out += ' ';
+      text.remove_prefix(1);
       continue;
     }
-    if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-      i += 2;
+    if (text.size() >= 3 && HexValue(text[1]) >= 0 && HexValue(text[2]) >= 0) {
+      out += static_cast<char>(HexValue(text[1]) * 16 + HexValue(text[2]));
+      text.remove_prefix(3);
       continue;
     }
-    out += c;
+    out += '%';
+    text.remove_prefix(1);
   }
   return out;
 }

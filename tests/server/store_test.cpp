@@ -70,6 +70,31 @@ TEST_F(StoreTest, AFailedUploadLeavesTheEarlierRecordWhole) {
   EXPECT_EQ(Post("player_save_latest.php", FullUpload(PLAYER, DEVICE_A, 150, 999)).body, "ok");
 }
 
+// Large values are kept in padded rows; whatever their length, they come back to the byte.
+TEST_F(StoreTest, LargeValuesComeBackExactlyAsTheyGrowAndShrink) {
+  ASSERT_EQ(SaveFull().body, "ok");
+  for (const std::size_t length : {4096u, 4100u, 16384u, 16388u, 60000u, 20000u, 4092u, 8u, 0u, 32768u}) {
+    std::string teams(length, 'T');
+    if (length >= 8) teams.replace(length - 8, 8, "xyz+/w==");
+    const Reply saved = Post("player_teams.php", {{"PlayerID", PLAYER},
+                                                  {"SupportID", SupportId(PLAYER)},
+                                                  {"DeviceName", "x"},
+                                                  {"DeviceOS", "x"},
+                                                  {"Cash", Helper::Encrypt(5)},
+                                                  {"Tokens", Helper::Encrypt(5)},
+                                                  {"GTokens", Helper::Encrypt(5)},
+                                                  {"House", "0"},
+                                                  {"Teams", teams},
+                                                  {"Skins", Helper::Encrypt("s")},
+                                                  {"LastDevice", DEVICE_A}});
+    ASSERT_EQ(saved.body, "ok") << length;
+    const auto record = Record(Post("player_get.php", {{"PlayerID", PLAYER}, {"LastDevice", DEVICE_A}}));
+    const std::string back = platform::Json::Text(record, "Teams");
+    EXPECT_EQ(back.size(), length);
+    EXPECT_TRUE(back == teams) << length;
+  }
+}
+
 TEST_F(StoreTest, ConcurrentUploadsAndChecksAllLand) {
   constexpr int CLIENTS = 8;
   constexpr int ROUNDS = 10;
