@@ -101,7 +101,7 @@ void GameServer::AddRoutes() {
     std::string body;
     body.reserve(std::min(DeclaredLength(req), page->bodyCap));
     bool tooLarge = false;
-    reader([&](const char* data, std::size_t length) {
+    const bool whole = reader([&](const char* data, std::size_t length) {
       if (body.size() + length > page->bodyCap) {
         tooLarge = true;
         return false;
@@ -111,6 +111,12 @@ void GameServer::AddRoutes() {
     });
     if (tooLarge) {
       Reply(res, 413, "too large");
+      return;
+    }
+    // A body cut short (the client went away, the read timed out) is never taken for a form:
+    // cut at the right place it would still pass the checks, with its last value truncated.
+    if (!whole) {
+      Reply(res, 400, "incomplete body");
       return;
     }
     Reply(res, pages_.Handle(*page, body));

@@ -43,7 +43,7 @@ std::string FieldValue(const Fields& form, const std::string& name) {
 
 // Sends bytes as they stand on a fresh connection and gives back whatever the server answers
 // until it closes or has sent a whole head, so that a request can be cut short on purpose.
-std::string RawExchange(int port, const std::string& request) {
+std::string RawExchange(int port, const std::string& request, bool endAfterSending = false) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -60,6 +60,7 @@ std::string RawExchange(int port, const std::string& request) {
     if (n <= 0) break;
     sent += static_cast<std::size_t>(n);
   }
+  if (endAfterSending) shutdown(fd, SHUT_WR);
   std::string answer;
   char buffer[4096];
   while (answer.find("\r\n\r\n") == std::string::npos) {
@@ -157,6 +158,27 @@ TEST_F(RefusalsTest, BodiesOverThePageCapAreRefusedBeforeTheyAreRead) {
   }
   chunked += "1\r\nx";
   EXPECT_EQ(StatusOf(RawExchange(port, chunked)), 413);
+}
+
+// A client that goes away mid-upload leaves a body that could pass every check with its last
+// value cut short; it must not be stored.
+TEST_F(RefusalsTest, ABodyCutShortIsNotTakenForAForm) {
+  const Fields full = FullUpload(PLAYER, DEVICE_A, 10, 10);
+  const std::string body = tuvex::server::UrlEncodedForm::Encode(full);
+  // "Skins" comes last; cut after 40 of its 44 characters it is still whole Base64.
+  const std::string cut =
+      tuvex::server::UrlEncodedForm::Encode(With(full, "Skins", FieldValue(full, "Skins").substr(0, 40)));
+  ASSERT_EQ(body.rfind(cut, 0), 0u);
+  const std::string head = fmt::format(
+      "POST /Tuvex/player_save_latest.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+      body.size());
+  // httplib may drop the connection before the refusal goes out; either way nothing is kept.
+  const int status = StatusOf(RawExchange(port, head + cut, true));
+  EXPECT_TRUE(status == 0 || status == 400) << status;
+  EXPECT_EQ(Post("player_check.php", {{"PlayerID", PLAYER}}).body, "null");
+  // The same bytes as a whole body are a form the server takes.
+  EXPECT_EQ(PostRaw("/Tuvex/player_save_latest.php", cut).body, "ok");
 }
 
 // A record the game could not take back in one answer would leave the restore asking for ever.
