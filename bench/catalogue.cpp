@@ -28,14 +28,14 @@ namespace fs = std::filesystem;
 
 using Texts = std::map<std::string, std::string, std::less<>>;
 
-const char* const kFiles[] = {"exclusive.xml", "teams.xml",    "couples.xml",      "sponsors.xml", "events.xml",
+const char* const FILES[] = {"exclusive.xml", "teams.xml",    "couples.xml",      "sponsors.xml", "events.xml",
                               "merch.xml",     "feuds.xml",    "blood.xml",        "matches.xml",  "micspots.xml",
                               "skits.xml",     "venues.xml",   "allwrestlers.xml", "nyk.xml",      "achievements.xml",
                               "factions.xml",  "factionnames.xml", "xfactor.xml",  "third.xml"};
 
 std::optional<Texts> ReadFolder(const fs::path& dir) {
   Texts texts;
-  for (const char* name : kFiles) {
+  for (const char* name : FILES) {
     std::ifstream in(dir / name, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream buffer;

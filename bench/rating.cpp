@@ -4,13 +4,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <set>
-#include <string_view>
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/IPlayerController.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/show/Segment.h"
@@ -18,25 +14,11 @@
 #include "platform/core/Log.h"
 #include "platform/system/Paths.h"
 #include "platform/core/Random.h"
+#include "support/fake_player.h"
 
 namespace {
 
 using Team = tuvex::MatchBaseCard::Team;
-
-// A registered player state of a new game, as the rules meet it in play: nothing owned, no belts,
-// no stables, no debuts, no show being booked.
-struct NewPlayer : tuvex::IPlayerController {
-  std::set<int32_t> none;
-  bool IsOwned(int32_t) const override { return false; }
-  bool IsHardcoreSwitched(int32_t) const override { return false; }
-  std::optional<int32_t> FinisherLevel(std::string_view) const override { return std::nullopt; }
-  std::vector<ChampionSlots> Champions() const override { return {}; }
-  const std::set<int32_t>& DebutBonus() const override { return none; }
-  std::vector<int32_t> GetFactionID(int32_t) const override { return {}; }
-  std::shared_ptr<tuvex::Show> CurrentShow() const override { return nullptr; }
-  int32_t YearCurrent() const override { return 1980; }
-  void CheckProgressAchievement(tuvex::AchievementType) override {}
-};
 
 struct Catalogue {
   bool loaded = false;
@@ -50,8 +32,9 @@ struct Catalogue {
 const Catalogue& StandIn() {
   static const Catalogue catalogue = [] {
     Catalogue c;
-    static NewPlayer player;
-    tuvex::IPlayerController::Register(&player);
+    // A registered player state of a new game, as the rules meet it in play: nothing owned, no
+    // belts, no stables, no debuts, no show being booked.
+    static tuvex::test::FakePlayer player;
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
     tuvex::DataLoader& loader = tuvex::DataLoader::Instance();

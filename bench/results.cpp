@@ -7,9 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/data/show/results_booking.h"
-#include "data/seams/UIControllerSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/show/results_booking.h"
 #include "platform/system/Paths.h"
 #include "platform/core/Random.h"
 
@@ -25,12 +23,10 @@ struct Year {
 const Year& BookedYear() {
   static const Year year = [] {
     Year y;
-    static results_booking::YearPlayer player;
-    tuvex::IPlayerController::Register(&player);
+    static tuvex::test::YearPlayer player;
+    static tuvex::test::FakeScreens screens;
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    tuvex::UIControllerSeam::Register([] { return false; }, [] { return false; });
-    tuvex::UITutorialSeam::Register([] { return false; });
     auto& loader = tuvex::DataLoader::Instance();
     y.loaded = loader.LoadCatalogue() && loader.LoadPrograms() && tuvex::ShowTemplates::Instance().Load();
     if (!y.loaded) return y;
@@ -39,7 +35,7 @@ const Year& BookedYear() {
     commissioner.bonuses = {{tuvex::BonusType::CASH, 300}};
     loader.commisioners = {commissioner};
     platform::SeedRandom(7);
-    static results_booking::Booker booker(player);
+    static tuvex::test::Booker booker(player, screens);
     for (int32_t i = 0; i < 48; ++i) {
       auto show = booker.Book(i);
       if (!show) {

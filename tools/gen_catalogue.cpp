@@ -108,35 +108,35 @@ class Xml {
 // ------------------------------------------------------------------------------------------
 // Word lists (all invented)
 
-const std::vector<std::string> kFirstA = {"Bra", "Cor", "Dax", "El", "Fen", "Gar", "Hol", "Iv", "Jor", "Kel",
+const std::vector<std::string> FIRST_A = {"Bra", "Cor", "Dax", "El", "Fen", "Gar", "Hol", "Iv", "Jor", "Kel",
                                           "Lor", "Mav", "Nov", "Or", "Pry", "Quin", "Ros", "Sil", "Tor", "Ul",
                                           "Vex", "Wyn", "Yor", "Zan", "Brek", "Cael", "Drum", "Esk"};
-const std::vector<std::string> kFirstB = {"an", "ek", "ic", "o", "us", "en", "ia", "yn", "ar", "is", "ov", "ette"};
-const std::vector<std::string> kLastA = {"Hask", "Morr", "Tull", "Brenn", "Calv", "Dunn", "Fross", "Grell",
+const std::vector<std::string> FIRST_B = {"an", "ek", "ic", "o", "us", "en", "ia", "yn", "ar", "is", "ov", "ette"};
+const std::vector<std::string> LAST_A = {"Hask", "Morr", "Tull", "Brenn", "Calv", "Dunn", "Fross", "Grell",
                                          "Harr", "Jask", "Kross", "Lenn", "Mott", "Norr", "Pell", "Rask",
                                          "Stav", "Trent", "Vall", "Wick", "Yarr", "Zell", "Ambr", "Obr"};
-const std::vector<std::string> kLastB = {"ington", "ley", "ow", "ick", "avon", "ett", "by", "ford", "ius", "ane"};
-const std::vector<std::string> kGimmickAdj = {"Iron", "Velvet", "Rusty", "Neon", "Hollow", "Crimson", "Silent",
+const std::vector<std::string> LAST_B = {"ington", "ley", "ow", "ick", "avon", "ett", "by", "ford", "ius", "ane"};
+const std::vector<std::string> GIMMICK_ADJ = {"Iron", "Velvet", "Rusty", "Neon", "Hollow", "Crimson", "Silent",
                                               "Golden", "Savage", "Frozen", "Electric", "Midnight", "Wild",
                                               "Stone", "Copper", "Phantom", "Thunder", "Lucky", "Grim", "Royal"};
-const std::vector<std::string> kGimmickNoun = {"Baron", "Jackal", "Comet", "Pilgrim", "Viper", "Lantern", "Monarch",
+const std::vector<std::string> GIMMICK_NOUN = {"Baron", "Jackal", "Comet", "Pilgrim", "Viper", "Lantern", "Monarch",
                                                "Drifter", "Hammer", "Oracle", "Tempest", "Sentinel", "Outlaw",
                                                "Mauler", "Prophet", "Gambler", "Warden", "Rook", "Falcon", "Titan"};
-const std::vector<std::string> kTownA = {"Brack", "Ell", "Harrow", "Mill", "Quarry", "Red", "Salt", "Thorn",
+const std::vector<std::string> TOWN_A = {"Brack", "Ell", "Harrow", "Mill", "Quarry", "Red", "Salt", "Thorn",
                                          "Wolf", "Ash", "Cinder", "Fern", "Gull", "Kestrel", "Lark", "Oak"};
-const std::vector<std::string> kTownB = {"enford", "ery Point", "wick", "haven", "stone", "bury", "field",
+const std::vector<std::string> TOWN_B = {"enford", "ery Point", "wick", "haven", "stone", "bury", "field",
                                          "mouth", "gate", "ridge"};
-const std::vector<std::string> kStyles = {"Technician", "Specimen", "Loner",   "Strong Style", "Athlete",
+const std::vector<std::string> STYLES = {"Technician", "Specimen", "Loner",   "Strong Style", "Athlete",
                                           "Showman",    "Bigmouth", "Flyer", "Patriot",      "Ghoulie"};
-const std::vector<std::string> kAligns = {"Pure_Good", "Heroic", "Honorable", "Tweener", "Dirty", "Despicable",
+const std::vector<std::string> ALIGNS = {"Pure_Good", "Heroic", "Honorable", "Tweener", "Dirty", "Despicable",
                                           "Pure_Evil"};
-const std::vector<std::string> kStatuses = {"Jobber", "Opener", "Midcard", "Upper_Midcard", "Main_Eventer",
+const std::vector<std::string> STATUSES = {"Jobber", "Opener", "Midcard", "Upper_Midcard", "Main_Eventer",
                                             "Legendary"};
-const std::vector<std::string> kRegions = {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special_Attraction"};
-const std::vector<std::string> kSizes = {"Small", "Medium", "Large", "Max"};
+const std::vector<std::string> REGIONS = {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special_Attraction"};
+const std::vector<std::string> SIZES = {"Small", "Medium", "Large", "Max"};
 
 // Finisher names with their move number (1-21, never 11). No name is part of another.
-const std::vector<std::pair<std::string, int>> kFinishers = {
+const std::vector<std::pair<std::string, int>> FINISHERS = {
     {"Harbor Lock", 1},      {"Cinder Drop", 2},      {"Quarry Slam", 3},     {"Velvet Hammer", 4},
     {"Lantern Dive", 5},     {"Comet Crash", 6},      {"Gull Swoop", 7},      {"Falcon Kick", 8},
     {"Kestrel Strike", 9},   {"Tempest Spear", 10},   {"Monarch Driver", 12}, {"Pilgrim Bomb", 13},
@@ -149,7 +149,7 @@ const std::vector<std::pair<std::string, int>> kFinishers = {
     {"Oakheart Stomp", 3},   {"Thunderclap Lariat", 17}, {"Lucky Seven", 20}, {"Ashfall Piledriver", 13},
 };
 
-const std::vector<std::string> kFactionNames = {
+const std::vector<std::string> FACTION_NAMES = {
     "Iron Lantern",   "Velvet Syndicate", "Crimson Tide Camp", "Hollow Kings",    "Neon Riders",
     "Stonegate Guild", "Midnight Parish", "Copper Crowns",     "Thunder Pact",    "Silent Order",
     "Golden Fleet",   "Savage Circuit",   "Frozen Front",      "Electric Ward",   "Wild Acre",
@@ -267,20 +267,20 @@ class Catalogue {
 
 std::string Catalogue::PersonName() {
   for (;;) {
-    std::string name = rng_.Pick(kFirstA) + rng_.Pick(kFirstB) + " " + rng_.Pick(kLastA) + rng_.Pick(kLastB);
+    std::string name = rng_.Pick(FIRST_A) + rng_.Pick(FIRST_B) + " " + rng_.Pick(LAST_A) + rng_.Pick(LAST_B);
     if (usedNames_.insert(name).second) return name;
   }
 }
 
 std::string Catalogue::GimmickName() {
   for (;;) {
-    std::string name = rng_.Chance(50) ? "The " + rng_.Pick(kGimmickAdj) + " " + rng_.Pick(kGimmickNoun)
-                                       : rng_.Pick(kGimmickAdj) + " " + rng_.Pick(kLastA) + rng_.Pick(kLastB);
+    std::string name = rng_.Chance(50) ? "The " + rng_.Pick(GIMMICK_ADJ) + " " + rng_.Pick(GIMMICK_NOUN)
+                                       : rng_.Pick(GIMMICK_ADJ) + " " + rng_.Pick(LAST_A) + rng_.Pick(LAST_B);
     if (usedNames_.insert(name).second) return name;
   }
 }
 
-std::string Catalogue::Town() { return rng_.Pick(kTownA) + rng_.Pick(kTownB); }
+std::string Catalogue::Town() { return rng_.Pick(TOWN_A) + rng_.Pick(TOWN_B); }
 
 std::string Catalogue::Bio(const std::string& name, const std::string& home) {
   static const std::vector<std::string> openers = {"Raised on the docks of", "Trained in a barn outside",
@@ -336,8 +336,8 @@ Character Catalogue::MakeCharacter(int number, int cardA, bool fourVersions) {
   std::string faction = (number % 5 == 0 || number % 7 == 0) ? "0" : std::to_string(f1);
   if (number % 9 == 0 && faction != "0") faction += "," + std::to_string((f1 + 5) % 24 + 1);
 
-  const auto& fa = kFinishers[static_cast<std::size_t>(number * 2) % kFinishers.size()];
-  const auto& fb = kFinishers[static_cast<std::size_t>(number * 2 + 1) % kFinishers.size()];
+  const auto& fa = FINISHERS[static_cast<std::size_t>(number * 2) % FINISHERS.size()];
+  const auto& fb = FINISHERS[static_cast<std::size_t>(number * 2 + 1) % FINISHERS.size()];
   c.finisherA = fa.first;
   c.finisherB = fb.first;
   static const std::vector<std::string> lines = {"WRESTLER stands tall over the fallen!",
@@ -351,8 +351,8 @@ Character Catalogue::MakeCharacter(int number, int cardA, bool fourVersions) {
   for (int i = 0; i < count; ++i) {
     Version& v = c.v[i];
     v.id = Id(i == 0 ? cardA : i * 1000 + number);
-    v.align = kAligns[static_cast<std::size_t>(number + i * 2) % kAligns.size()];
-    v.type = kStyles[static_cast<std::size_t>(number + i * 3) % kStyles.size()];
+    v.align = ALIGNS[static_cast<std::size_t>(number + i * 2) % ALIGNS.size()];
+    v.type = STYLES[static_cast<std::size_t>(number + i * 3) % STYLES.size()];
     v.home = Town();
     v.faction = (i == 3 && number % 5 == 0) ? "0" : faction;
   }
@@ -415,9 +415,9 @@ void Catalogue::WriteWrestlers(Xml& x) const {
     for (int i = 0; i < 4; ++i) x.Field(std::string("Name") + letters[i], written || i == 0 ? c.v[i].name : "");
     for (int i = 0; i < 4; ++i)
       x.Field(std::string("Allignment") + letters[i], written || i == 0 ? c.v[i].align : c.v[0].align);
-    x.Field("StatusA", kStatuses[static_cast<std::size_t>(c.statusA)]);
-    x.Field("StatusB", kStatuses[static_cast<std::size_t>(c.statusB)]);
-    x.Field("StatusCD", kStatuses[static_cast<std::size_t>(c.statusCD)]);
+    x.Field("StatusA", STATUSES[static_cast<std::size_t>(c.statusA)]);
+    x.Field("StatusB", STATUSES[static_cast<std::size_t>(c.statusB)]);
+    x.Field("StatusCD", STATUSES[static_cast<std::size_t>(c.statusCD)]);
     x.Field("RarityA", Rarity(c.statusA));
     x.Field("RarityB", Rarity(c.statusB));
     x.Field("RarityCD", Rarity(c.statusCD));
@@ -528,7 +528,7 @@ void Catalogue::WriteTeams(Xml& x) {
     f.sideA = std::to_string(a->v[0].id);
     f.sideB = std::to_string(b->v[0].id);
     f.name = i % 3 == 0 ? a->v[0].name + " & " + b->v[0].name
-                        : ladies ? "Lady " + rng_.Pick(kGimmickNoun) + "s " + std::to_string(i)
+                        : ladies ? "Lady " + rng_.Pick(GIMMICK_NOUN) + "s " + std::to_string(i)
                                  : teamNames[static_cast<std::size_t>(i) % teamNames.size()];
     f.cashCost = 1500 + 250 * i;
     f.rarity = i % 5 == 4 ? "Rare" : i % 2 ? "Uncommon" : "Common";
@@ -536,7 +536,7 @@ void Catalogue::WriteTeams(Xml& x) {
     f.cardClass = "TagTeam";
     f.skill = rng_.Range(1, 4);
     f.push = rng_.Range(1, 3);
-    f.finisher = i % 4 == 3 ? "" : kFinishers[static_cast<std::size_t>(i)].first;
+    f.finisher = i % 4 == 3 ? "" : FINISHERS[static_cast<std::size_t>(i)].first;
     f.victoryLine = "The team celebrates on the top rope!";
     if (i == 19) f.regVersion = Id(640);  // a gold repeat of the first team
     WriteFlavor(x, f);
@@ -553,7 +553,7 @@ void Catalogue::WriteCouples(Xml& x) {
     const Character* woman = women[static_cast<std::size_t>(10 + i) % women.size()];
     f.sideA = std::to_string(man->v[0].id);
     f.sideB = std::to_string(woman->v[0].id);
-    f.name = i % 2 == 0 ? man->v[0].name + " & " + woman->v[0].name : "The " + rng_.Pick(kGimmickAdj) + " Hearts";
+    f.name = i % 2 == 0 ? man->v[0].name + " & " + woman->v[0].name : "The " + rng_.Pick(GIMMICK_ADJ) + " Hearts";
     f.cashCost = 2000 + 300 * i;
     f.rarity = i % 3 == 2 ? "Uncommon" : "Common";
     f.flavorText = "They arrive together and leave together.";
@@ -625,8 +625,8 @@ void Catalogue::WriteEvents(Xml& x) {
   for (int i = 0; i < 16; ++i) {
     Event e{600 + i, managers[static_cast<std::size_t>(i)], "Manager", 0, "All", "All", "All"};
     if (i % 4 == 1) e.align = i % 8 == 1 ? "Good" : "Bad";
-    if (i % 4 == 2) e.status = kStatuses[static_cast<std::size_t>(1 + i % 5)];
-    if (i % 4 == 3) e.type = kStyles[static_cast<std::size_t>(i) % kStyles.size()];
+    if (i % 4 == 2) e.status = STATUSES[static_cast<std::size_t>(1 + i % 5)];
+    if (i % 4 == 3) e.type = STYLES[static_cast<std::size_t>(i) % STYLES.size()];
     if (i == 4) e.align = "Tweener";
     if (i == 8) e.align = "Heroic";
     if (i == 12) e.cls = "Tag";
@@ -697,7 +697,7 @@ void Catalogue::WriteFeuds(Xml& x) {
     const int b = i < 12 ? 2 * i + 2 : ((i - 12) * 3 + 9) % 24 + 1;
     f.sideA = std::to_string(a);
     f.sideB = std::to_string(b);
-    f.name = kFactionNames[static_cast<std::size_t>(a - 1)] + " vs " + kFactionNames[static_cast<std::size_t>(b - 1)];
+    f.name = FACTION_NAMES[static_cast<std::size_t>(a - 1)] + " vs " + FACTION_NAMES[static_cast<std::size_t>(b - 1)];
     f.cashCost = 3000 + 200 * i;
     f.rarity = i % 4 == 3 ? "Rare" : "Uncommon";
     f.flavorText = "Two camps, one locker room, no peace.";
@@ -772,7 +772,7 @@ void Catalogue::WriteMatches(Xml& x) {
     x.Field("ForcedDraw", draws ? std::to_string(Id(589)) + "," + std::to_string(Id(590)) + "," + std::to_string(Id(591))
                                 : "");
     x.Field("CostToPlay", id == 226 ? 0 : 500 + 100 * static_cast<int>(i % 8));
-    x.Field("WrestlerType", kStyles[i % kStyles.size()]);
+    x.Field("WrestlerType", STYLES[i % STYLES.size()]);
     const bool brutal = (id >= 228 && id <= 238) || id == 241 || id == 245 || id == 249;
     x.Open("Bonuses");
     x.Field("Skill", id == 226 ? 0 : 2 + static_cast<int>(i % 3));
@@ -831,8 +831,8 @@ void Catalogue::WriteMicSpots(Xml& x) {
     x.Field("PassCheck", checks[i % 3]);
     x.Field("SyncEffect", i % 4 == 0 ? "Crowd" : "None");
     x.Open("TypesBonus");
-    x.Field("TypeBonusA", kStyles[(i + 5) % kStyles.size()]);
-    x.Field("TypeBonusB", kStyles[(i + 6) % kStyles.size()]);
+    x.Field("TypeBonusA", STYLES[(i + 5) % STYLES.size()]);
+    x.Field("TypeBonusB", STYLES[(i + 6) % STYLES.size()]);
     x.Field("MaxOut", maxW);
     x.Close("TypesBonus");
     x.Open("Results");
@@ -881,7 +881,7 @@ void Catalogue::WriteSkits(Xml& x) {
     x.Field("Limit", 1 + static_cast<int>(i % 2));
     x.Field("WrestlerMin", s.min);
     x.Field("WrestlerMax", s.max);
-    x.Field("WrestlerType", kStyles[i % kStyles.size()] + ", " + kStyles[(i + 4) % kStyles.size()]);
+    x.Field("WrestlerType", STYLES[i % STYLES.size()] + ", " + STYLES[(i + 4) % STYLES.size()]);
     x.Field("PassCheck", "MEDIUM");
     x.Field("SyncEffect", "None");
     x.Open("Results");
@@ -933,8 +933,8 @@ void Catalogue::WriteVenues(Xml& x) {
     x.Close("Capacity");
     x.Field("VenueLimit", v.limit);
     x.Field("Focus", i % 3 == 0 ? std::to_string(1 + static_cast<int>(i) % 24) : "");
-    x.Field("Region", kRegions[static_cast<std::size_t>(v.region)]);
-    x.Field("Size", kSizes[static_cast<std::size_t>(v.size)]);
+    x.Field("Region", REGIONS[static_cast<std::size_t>(v.region)]);
+    x.Field("Size", SIZES[static_cast<std::size_t>(v.size)]);
     x.Flag("Mats", i % 2 == 0);
     x.Field("MatsHex", i % 2 == 0 ? "3A5FCD" : "");
     x.Field("Rails", rails[i % 4]);
@@ -965,7 +965,7 @@ void Catalogue::WriteXFactors(Xml& x) {
     x.Field("Rarity", i % 5 == 4 ? "Rare" : i % 2 ? "Uncommon" : "Common");
     x.Field("FlavorText", "Nobody planned for this.");
     x.Field("Type", match ? "Match" : "Side");
-    x.Field("Allignment", id == 814 ? "Dirty" : kAligns[static_cast<std::size_t>(i) % kAligns.size()]);
+    x.Field("Allignment", id == 814 ? "Dirty" : ALIGNS[static_cast<std::size_t>(i) % ALIGNS.size()]);
     x.Flag("Hardcore", weapon || id == 834);
     x.Float("BackfireRoll", i % 4 == 0 ? 0.0 : 0.1 + 0.05 * (i % 3));
     x.Float("UniversalRoll", 0.5 + 0.05 * (i % 6));
@@ -1021,10 +1021,10 @@ void Catalogue::WriteFactions(Xml& x) const {
     if (i == 24) feud = "";  // one faction at peace with everyone
     x.Open("card");
     x.Field("Card", i);
-    x.Field("Name", kFactionNames[static_cast<std::size_t>(i - 1)]);
+    x.Field("Name", FACTION_NAMES[static_cast<std::size_t>(i - 1)]);
     x.Field("Bonus", 1 + i % 4);
     x.Field("Feud", feud);
-    x.Field("Text", "Members of " + kFactionNames[static_cast<std::size_t>(i - 1)] + " watch each other's backs.");
+    x.Field("Text", "Members of " + FACTION_NAMES[static_cast<std::size_t>(i - 1)] + " watch each other's backs.");
     x.Close("card");
   }
 }
@@ -1083,7 +1083,7 @@ void WriteTexts(Xml& x, const std::vector<std::string>& texts) {
   for (const auto& text : texts) x.Field("SegmentText", text);
 }
 
-const std::vector<std::string> kHints = {
+const std::vector<std::string> HINTS = {
     "Book a venue that suits the size of your roster.",
     "Faces and heels in the same match draw a bigger crowd.",
     "Promote a wrestler to raise the caps of all three stats.",
@@ -1115,7 +1115,7 @@ std::vector<std::string> StableNames() {
   return names;
 }
 
-const File kFiles[] = {
+const File FILES[] = {
     {"exclusive.xml", "ID", [](Catalogue& c, Xml& x) { c.WriteExclusive(x); }, true},
     {"teams.xml", "card", [](Catalogue& c, Xml& x) { c.WriteTeams(x); }, true},
     {"couples.xml", "card", [](Catalogue& c, Xml& x) { c.WriteCouples(x); }, true},
@@ -1129,7 +1129,7 @@ const File kFiles[] = {
     {"skits.xml", "card", [](Catalogue& c, Xml& x) { c.WriteSkits(x); }, true},
     {"venues.xml", "card", [](Catalogue& c, Xml& x) { c.WriteVenues(x); }, true},
     {"allwrestlers.xml", "card", [](Catalogue& c, Xml& x) { c.WriteWrestlers(x); }, true},
-    {"nyk.xml", "SegmentText", [](Catalogue&, Xml& x) { WriteTexts(x, kHints); }, true},
+    {"nyk.xml", "SegmentText", [](Catalogue&, Xml& x) { WriteTexts(x, HINTS); }, true},
     {"achievements.xml", "achievement", [](Catalogue& c, Xml& x) { c.WriteAchievements(x); }, false},
     {"factions.xml", "card", [](Catalogue& c, Xml& x) { c.WriteFactions(x); }, false},
     {"factionnames.xml", "SegmentText", [](Catalogue&, Xml& x) { WriteTexts(x, StableNames()); }, true},
@@ -1139,13 +1139,13 @@ const File kFiles[] = {
 
 // Shifts the ids of each further copy clear of every reserved range (and of the run-time ids
 // 100000-100005, which no base id plus a multiple of 12000 reaches).
-constexpr int kCopyOffset = 12000;
+constexpr int COPY_OFFSET = 12000;
 
 bool CheckFinishers() {
-  for (std::size_t i = 0; i < kFinishers.size(); ++i) {
-    if (kFinishers[i].second < 1 || kFinishers[i].second > 21 || kFinishers[i].second == 11) return false;
-    for (std::size_t j = 0; j < kFinishers.size(); ++j) {
-      if (i != j && kFinishers[j].first.find(kFinishers[i].first) != std::string::npos) return false;
+  for (std::size_t i = 0; i < FINISHERS.size(); ++i) {
+    if (FINISHERS[i].second < 1 || FINISHERS[i].second > 21 || FINISHERS[i].second == 11) return false;
+    for (std::size_t j = 0; j < FINISHERS.size(); ++j) {
+      if (i != j && FINISHERS[j].first.find(FINISHERS[i].first) != std::string::npos) return false;
     }
   }
   return true;
@@ -1177,11 +1177,11 @@ int main(int argc, char** argv) {
   }
 
   std::vector<Catalogue> copies;
-  for (int copy = 0; copy < scale; ++copy) copies.emplace_back(copy * kCopyOffset);
+  for (int copy = 0; copy < scale; ++copy) copies.emplace_back(copy * COPY_OFFSET);
 
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
-  for (const File& file : kFiles) {
+  for (const File& file : FILES) {
     Xml x;
     for (int copy = 0; copy < scale; ++copy) {
       if (copy > 0 && !file.perCopy) break;
@@ -1196,8 +1196,8 @@ int main(int argc, char** argv) {
   }
   if (!finishers.empty()) {
     std::ofstream stream(finishers, std::ios::binary | std::ios::trunc);
-    for (std::size_t i = 0; i < kFinishers.size(); ++i)
-      stream << kFinishers[i].first << "," << kFinishers[i].second << (i + 1 < kFinishers.size() ? "\n" : "");
+    for (std::size_t i = 0; i < FINISHERS.size(); ++i)
+      stream << FINISHERS[i].first << "," << FINISHERS[i].second << (i + 1 < FINISHERS.size() ? "\n" : "");
   }
   return 0;
 }

@@ -2,7 +2,6 @@
 // starts the engine and runs it, in a window or headless (no window, virtual clock, an optional
 // test script).
 #define SDL_MAIN_HANDLED
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/system/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/engine/Screen.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
@@ -29,13 +29,15 @@
 
 namespace {
 
-constexpr int kExitPass = 0;
-constexpr int kExitFail = 1;
-constexpr int kExitUsage = 2;
+using platform::StrictNumber;
+
+constexpr int EXIT_PASS = 0;
+constexpr int EXIT_FAIL = 1;
+constexpr int EXIT_USAGE = 2;
 
 // Portrait 9:16, as the game is laid out.
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
+constexpr int WINDOW_WIDTH = 540;
+constexpr int WINDOW_HEIGHT = 960;
 
 struct CommandLine {
   bool headless = false;
@@ -54,18 +56,10 @@ struct CommandLine {
   bool gallery = false;
 };
 
-const char* kUsage =
+const char* USAGE =
     "usage: tuvex [--gallery] [--headless [--frames N] [--script FILE|-] [--seed N] [--clock ISO-UTC]\n"
     "             [--tz +HH:MM] [--screen WxH] [--safe-area X,Y,W,H] [--data-dir DIR]\n"
     "             [--store FILE|:memory:] [--fail-on-exception] [--stop-on-fail]]\n";
-
-template <class T>
-std::optional<T> Number(std::string_view text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::optional<int> ParseZone(std::string_view text) {
   if (text == "Z" || text == "UTC") return 0;
@@ -73,8 +67,9 @@ std::optional<int> ParseZone(std::string_view text) {
   const int sign = text[0] == '-' ? -1 : 1;
   text.remove_prefix(1);
   const auto colon = text.find(':');
-  auto hours = Number<int>(text.substr(0, colon));
-  auto minutes = colon == std::string_view::npos ? std::optional<int>(0) : Number<int>(text.substr(colon + 1));
+  auto hours = StrictNumber::Parse<int>(text.substr(0, colon));
+  auto minutes =
+      colon == std::string_view::npos ? std::optional<int>(0) : StrictNumber::Parse<int>(text.substr(colon + 1));
   if (!hours || !minutes || *hours > 14 || *minutes > 59 || *hours < 0 || *minutes < 0) return std::nullopt;
   return sign * (*hours * 3600 + *minutes * 60);
 }
@@ -83,7 +78,8 @@ std::optional<std::vector<float>> ParseList(std::string_view text, char separato
   std::vector<float> out;
   while (true) {
     const auto at = text.find(separator);
-    auto value = Number<float>(text.substr(0, at));
+    // Finite only: a size or an edge of inf or nan means nothing on a screen.
+    auto value = StrictNumber::Parse<float>(text.substr(0, at));
     if (!value) return std::nullopt;
     out.push_back(*value);
     if (at == std::string_view::npos) break;
@@ -103,7 +99,7 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       return std::string_view(argv[++i]);
     };
     auto bad = [&](std::string_view what) {
-      std::fprintf(stderr, "tuvex: %.*s\n%s", static_cast<int>(what.size()), what.data(), kUsage);
+      std::fprintf(stderr, "tuvex: %.*s\n%s", static_cast<int>(what.size()), what.data(), USAGE);
       return std::nullopt;
     };
     if (arg == "--headless") {
@@ -116,7 +112,7 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       line.gallery = true;
     } else if (arg == "--frames") {
       auto v = value();
-      auto n = v ? Number<int64_t>(*v) : std::nullopt;
+      auto n = v ? StrictNumber::Parse<int64_t>(*v) : std::nullopt;
       if (!n || *n < 0) return bad("--frames takes a number of frames");
       line.frames = n;
     } else if (arg == "--script") {
@@ -125,7 +121,7 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       line.script = std::string(*v);
     } else if (arg == "--seed") {
       auto v = value();
-      auto n = v ? Number<uint64_t>(*v) : std::nullopt;
+      auto n = v ? StrictNumber::Parse<uint64_t>(*v) : std::nullopt;
       if (!n) return bad("--seed takes a whole number");
       line.seed = n;
     } else if (arg == "--clock") {
@@ -141,7 +137,9 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
     } else if (arg == "--screen") {
       auto v = value();
       auto size = v ? ParseList(*v, 'x', 2) : std::nullopt;
-      if (!size || (*size)[0] < 1 || (*size)[1] < 1) return bad("--screen takes WIDTHxHEIGHT");
+      constexpr float MAX_SIDE = 16384;
+      if (!size || (*size)[0] < 1 || (*size)[1] < 1 || (*size)[0] > MAX_SIDE || (*size)[1] > MAX_SIDE)
+        return bad("--screen takes WIDTHxHEIGHT");
       line.screen = std::pair{static_cast<int>((*size)[0]), static_cast<int>((*size)[1])};
     } else if (arg == "--safe-area") {
       auto v = value();
@@ -157,14 +155,14 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
       if (!v) return bad("--store takes a file or :memory:");
       line.store = std::string(*v);
     } else if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(kExitPass);
+      std::fputs(USAGE, stdout);
+      std::exit(EXIT_PASS);
     } else {
       return bad("unknown option " + std::string(arg));
     }
   }
   if (!line.headless && (line.frames || line.script || line.clock)) {
-    std::fprintf(stderr, "tuvex: --frames, --script and --clock need --headless\n%s", kUsage);
+    std::fprintf(stderr, "tuvex: --frames, --script and --clock need --headless\n%s", USAGE);
     return std::nullopt;
   }
   return line;
@@ -177,7 +175,7 @@ uint64_t ClockSeed() {
 
 int RunHeadless(platform::Engine& engine, const CommandLine& line) {
   if (line.frames) engine.RunFrames(*line.frames);
-  int result = kExitPass;
+  int result = EXIT_PASS;
   if (line.script) {
     platform::HeadlessOptions options;
     options.stopOnFail = line.stopOnFail;
@@ -189,22 +187,22 @@ int RunHeadless(platform::Engine& engine, const CommandLine& line) {
       std::ifstream file(*line.script);
       if (!file) {
         std::fprintf(stderr, "tuvex: cannot read script %s\n", line.script->c_str());
-        return kExitUsage;
+        return EXIT_USAGE;
       }
       result = runner.Run(file);
     }
   }
-  if (result == kExitPass && line.failOnException && engine.ExceptionCount() > 0) {
+  if (result == EXIT_PASS && line.failOnException && engine.ExceptionCount() > 0) {
     std::printf("FAIL: expected no exception got %llu exception(s)\n",
                 static_cast<unsigned long long>(engine.ExceptionCount()));
-    result = kExitFail;
+    result = EXIT_FAIL;
   }
   return result;
 }
 
 int RunWindowed(platform::Engine& engine) {
-  auto window = platform::Window::Open("Tuvex", kWindowWidth, kWindowHeight);
-  if (!window) return kExitFail;
+  auto window = platform::Window::Open("Tuvex", WINDOW_WIDTH, WINDOW_HEIGHT);
+  if (!window) return EXIT_FAIL;
   // The keep-awake switch may have been set before there was a video system to tell.
   platform::Application::ApplySleepTimeout();
   window->Attach(engine);
@@ -212,14 +210,14 @@ int RunWindowed(platform::Engine& engine) {
   engine.Run();
   // The UI lets go of the window's renderer before the window closes.
   platform::UIRuntime::Get().AttachWindow(nullptr);
-  return kExitPass;
+  return EXIT_PASS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto line = Parse(argc, argv);
-  if (!line) return kExitUsage;
+  if (!line) return EXIT_USAGE;
 
   if (line->dataDir) platform::SetDataDir(std::filesystem::path(*line->dataDir));
   platform::Settings::Load();
@@ -244,11 +242,11 @@ int main(int argc, char** argv) {
     options.screenWidth = line->screen->first;
     options.screenHeight = line->screen->second;
   } else if (!line->headless) {
-    options.screenWidth = kWindowWidth;
-    options.screenHeight = kWindowHeight;
+    options.screenWidth = WINDOW_WIDTH;
+    options.screenHeight = WINDOW_HEIGHT;
   }
 
-  int result = kExitPass;
+  int result = EXIT_PASS;
   {
     platform::Engine engine(options);
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);

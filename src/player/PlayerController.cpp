@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 
 #include "data/util/Helper.h"
+#include "data/seams/GameControllerSeam.h"
+#include "data/seams/HUDControllerSeam.h"
+#include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
 #include "platform/format/Culture.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
-#include "player/UpperLayerSeams.h"
 
 namespace tuvex {
 
@@ -191,7 +193,7 @@ void PlayerController::AnimateVisualCash() {
   const bool noCounter = squared < 9.9999994e-11f;
   if (!noCounter && visualCash != cash) {
     const std::string text = CashAmountText(cash - visualCash);
-    if (UIControllerCashSeam::AnimateCash({visualCash, cash, text})) return;
+    if (UIControllerSeam::AnimateCash({visualCash, cash, text})) return;
   }
   cashTarget.reset();
   visualCash = cash;

@@ -36,6 +36,7 @@
 #include "platform/codecs/BinaryWriter.h"
 #include "platform/core/Vector3.h"
 #include "player/SavedValue.h"
+#include "player/TitleLineage.h"
 
 namespace tuvex {
 
@@ -160,7 +161,7 @@ class PlayerController : public IPlayerController {
   void Init();
 
   // ---- plain properties ----
-  bool IsSecondFed() const { return isSecondFed; }
+  bool IsSecondFed() const override { return isSecondFed; }
   void SetIsSecondFed(bool value) { isSecondFed = value; }
   bool IsSecondActive() const { return isSecondActive; }
   void SetIsSecondActive(bool value) { isSecondActive = value; }
@@ -182,9 +183,9 @@ class PlayerController : public IPlayerController {
   void SetIsWaitOne(bool value);
   int32_t StartYear() const { return startYear; }
   void SetStartYear(int32_t value);
-  int32_t Federation() const { return federation; }
+  int32_t Federation() const override { return federation; }
   void SetFederation(int32_t value);
-  int32_t SecondFederation() const { return secondfederation; }
+  int32_t SecondFederation() const override { return secondfederation; }
   void SetSecondFederation(int32_t value);
   tuvex::GameMode GameMode() const override { return gameMode; }
   void SetGameMode(tuvex::GameMode value);
@@ -196,7 +197,7 @@ class PlayerController : public IPlayerController {
   tuvex::Calendar& Calendar() { return calendar; }
 
   // Read and written on the second brand's record while it is set up or shown (then unsaved).
-  int32_t Commissioner() const;
+  int32_t Commissioner() const override;
   void SetCommissioner(int32_t value);
   int32_t ColorScheme() const;
   void SetColorScheme(int32_t value);
@@ -244,13 +245,13 @@ class PlayerController : public IPlayerController {
   std::set<int32_t>& Fed3DraftCards() { return fed3DraftCards; }
   const std::set<int32_t>& HardcoreSwitch() const { return hardcoreSwitch; }
   std::set<int32_t>& HardcoreSwitch() { return hardcoreSwitch; }
-  const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& VenueHeat() const { return venueHeat; }
+  const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& VenueHeat() const override { return venueHeat; }
   const std::map<std::string, Finishers>& MyFinishers() const { return myFinishers; }
   std::map<std::string, Finishers>& MyFinishers() { return myFinishers; }
   const std::vector<std::shared_ptr<BaseCard>>& MyCards() const { return myCards; }
   const ShowList& MyShows() const override { return myShows; }
   ShowList& MyShows() { return myShows; }
-  const ShowList& HouseShows() const { return houseShows; }
+  const ShowList& HouseShows() const override { return houseShows; }
   ShowList& HouseShows() { return houseShows; }
   const std::vector<int32_t>& MyAutofill() const { return myAutofill; }
   std::vector<int32_t>& MyAutofill() { return myAutofill; }
@@ -318,8 +319,8 @@ class PlayerController : public IPlayerController {
   void RemoveCard(int32_t id);
   bool IsOwned(int32_t cardId) const override;
   std::shared_ptr<BaseCard> GetCard(int32_t cardId) const override;
-  std::shared_ptr<WrestlerBaseCard> GetWrestlerCard(int32_t cardId) const;
-  std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const;
+  std::shared_ptr<WrestlerBaseCard> GetWrestlerCard(int32_t cardId) const override;
+  std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const override;
   std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const;
   std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const;
   std::vector<std::shared_ptr<VenueBaseCard>> GetVenues() const;
@@ -336,8 +337,8 @@ class PlayerController : public IPlayerController {
   void UpdateMyStables();
   void UpdateInjured();
   void HealInjured(int32_t characterNumber);
-  void SetInjured(int32_t characterNumber);
-  void SetSkitInjured(int32_t characterNumber, int32_t duration);
+  void SetInjured(int32_t characterNumber) override;
+  void SetSkitInjured(int32_t characterNumber, int32_t duration) override;
   bool IsHardcoreSwitched(int32_t cardId) const override { return hardcoreSwitch.count(cardId) != 0; }
   std::optional<int32_t> FinisherLevel(std::string_view key) const override;
 
@@ -383,6 +384,24 @@ class PlayerController : public IPlayerController {
   static std::string NewChampionKey(Segment::TitleMatchType belt, int32_t slot);
   // Set once the player has paid to reassign the belt's holder: "CHANGEDCHAMPION" + belt name.
   static std::string ChangedChampionKey(Segment::TitleMatchType belt);
+
+  // ---- title lineage (PlayerControllerLineage.cpp) ----
+  // Every list is replayed from the brand's finished shows on each call (TitleLineage says how);
+  // the lists renumber the `id` of the shows they read and change nothing else.
+  TitleLineage Lineage() const;
+  ShowList GetTitleShows(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetChampionships(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetTagChampionships(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetTrioChampionships(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetSingleChampionships(int32_t wrestler) const;
+  std::vector<Championship> GetSingleP4V(int32_t wrestler) const;
+  std::vector<Championship> GetTTI() const;
+  std::vector<Championship> GetCT() const;
+  ShowList GetTournamentShows(CardFilter filter) const;
+  std::vector<Championship> GetTournament(CardFilter filter) const;
+  std::vector<Championship> GetBattleRoyal(CardFilter filter) const;
+  static std::string GetTagTeamName(int32_t a, int32_t b) { return TitleLineage::GetTagTeamName(a, b); }
+  bool CheckChampRules(const WrestlerBaseCard& wrestler, Segment::TitleMatchType belt) const;
 
   // ---- rival federations and second brand (PlayerControllerFederations.cpp) ----
   // Starts a second brand, or shows why not (a brand was released before a show was played).

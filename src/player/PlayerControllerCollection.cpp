@@ -10,13 +10,15 @@
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/seams/UIActivitySeam.h"
+#include "data/seams/UISegmentSetupSeam.h"
+#include "data/seams/UITutorialSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
 #include "platform/core/Random.h"
 #include "player/PlayerController.h"
 #include "player/SavedCardList.h"
-#include "player/UpperLayerSeams.h"
 
 namespace tuvex {
 
@@ -37,143 +39,6 @@ constexpr int32_t STANDARD_VENUE = 288;
 // A random injury kind, 1 to 16, which picks the name the player sees.
 int32_t RandomInjureType() { return platform::RandomInt(1, 17); }
 
-void CopyPrinted(WrestlerBaseCard& to, const WrestlerBaseCard& from) {
-  to.stringID = from.stringID;
-  to.name = from.name;
-  to.cashCost = from.cashCost;
-  to.rarity = from.rarity;
-  to.flavorText = from.flavorText;
-  to.gender = from.gender;
-  to.characterStatus = from.characterStatus;
-  to.characterAllignment = from.characterAllignment;
-  to.characterNumber = from.characterNumber;
-  to.wrestlerType = from.wrestlerType;
-  to.stats = from.stats;
-  to.characterHeight = from.characterHeight;
-  to.characterWeight = from.characterWeight;
-  to.characterHome = from.characterHome;
-  to.characterFinisher = from.characterFinisher;
-  to.victoryLine = from.victoryLine;
-  to.faction = from.faction;
-  to.bio = from.bio;
-  to.isIcon = from.isIcon;
-}
-
-void CopyPrinted(VenueBaseCard& to, const VenueBaseCard& from) {
-  to.stringID = from.stringID;
-  to.name = from.name;
-  to.cashCost = from.cashCost;
-  to.flavorText = from.flavorText;
-  to.cashMultiplier = from.cashMultiplier;
-  to.capacity = from.capacity;
-  to.venueLimit = from.venueLimit;
-  to.focus = from.focus;
-  to.region = from.region;
-  to.size = from.size;
-  to.mats = from.mats;
-  to.matsHex = from.matsHex;
-  to.rails = from.rails;
-  to.railsHex = from.railsHex;
-  to.floor = from.floor;
-  to.floorShade = from.floorShade;
-}
-
-void CopyPrinted(MatchBaseCard& to, const MatchBaseCard& from) {
-  to.stringID = from.stringID;
-  to.name = from.name;
-  to.cashCost = from.cashCost;
-  to.flavorText = from.flavorText;
-  to.forcedDraw = from.forcedDraw;
-  to.costToPlay = from.costToPlay;
-  to.wrestlerType = from.wrestlerType;
-  to.bonuses = from.bonuses;
-  to.hardcore = from.hardcore;
-  to.injuryChance = from.injuryChance;
-  to.resultsLine = from.resultsLine;
-  to.femaleResultsLine = from.femaleResultsLine;
-}
-
-void CopyPrinted(MicSpotBaseCard& to, const MicSpotBaseCard& from) {
-  to.stringID = from.stringID;
-  to.name = from.name;
-  to.cashCost = from.cashCost;
-  to.flavorText = from.flavorText;
-  to.icon = from.icon;
-  to.year = from.year;
-  to.limit = from.limit;
-  to.wrestlerMin = from.wrestlerMin;
-  to.wrestlerMax = from.wrestlerMax;
-  to.passCheck = from.passCheck;
-  to.syncEffect = from.syncEffect;
-  to.bonuses = from.bonuses;
-  to.result = from.result;
-  to.firstActiveYear = from.firstActiveYear;
-  to.lastActiveYear = from.lastActiveYear;
-  to.costToPlay = from.costToPlay;
-  to.block = from.block;
-}
-
-void CopyPrinted(SkitBaseCard& to, const SkitBaseCard& from) {
-  to.stringID = from.stringID;
-  to.name = from.name;
-  to.cashCost = from.cashCost;
-  to.flavorText = from.flavorText;
-  to.icon = from.icon;
-  to.year = from.year;
-  to.limit = from.limit;
-  to.wrestlerMin = from.wrestlerMin;
-  to.wrestlerMax = from.wrestlerMax;
-  to.wrestlerType = from.wrestlerType;
-  to.passCheck = from.passCheck;
-  to.syncEffect = from.syncEffect;
-  to.result = from.result;
-  to.firstActiveYear = from.firstActiveYear;
-  to.lastActiveYear = from.lastActiveYear;
-  to.costToPlay = from.costToPlay;
-  to.block = from.block;
-}
-
-void CopyPrinted(XFactorBaseCard& to, const XFactorBaseCard& from) {
-  to.stringID = from.stringID;
-  to.name = from.name;
-  to.cashCost = from.cashCost;
-  to.rarity = from.rarity;
-  to.flavorText = from.flavorText;
-  to.type = from.type;
-  to.characterAlignment = from.characterAlignment;
-  to.hardcore = from.hardcore;
-  to.backfireRoll = from.backfireRoll;
-  to.universalRoll = from.universalRoll;
-  to.pass = from.pass;
-  to.fail = from.fail;
-  to.art = from.art;
-  to.wrestlers = from.wrestlers;
-  to.color = from.color;
-  to.victoryLine = from.victoryLine;
-}
-
-void CopyPrinted(FlavorBaseCard& to, const FlavorBaseCard& from) {
-  to.stringID = from.stringID;
-  to.name = from.name;
-  to.cashCost = from.cashCost;
-  to.flavorText = from.flavorText;
-  to.icon = from.icon;
-  to.cardClass = from.cardClass;
-  to.requirements = from.requirements;
-  to.bonuses = from.bonuses;
-  to.wrestlerBonuses = from.wrestlerBonuses;
-  to.unlockRequirements = from.unlockRequirements;
-  to.characterAlignment = from.characterAlignment;
-  to.characterStatus = from.characterStatus;
-  to.characterType = from.characterType;
-  to.managerFocus = from.managerFocus;
-  to.regVersion = from.regVersion;
-  to.blockManager = from.blockManager;
-  to.merchCash = from.merchCash;
-  to.finisher = from.finisher;
-  to.victoryLine = from.victoryLine;
-}
-
 // The catalogue card of that id in the map, or nullptr.
 template <class Card>
 const Card* Printed(const CardMap<Card>& map, int32_t id) {
@@ -181,15 +46,15 @@ const Card* Printed(const CardMap<Card>& map, int32_t id) {
   return entry && *entry ? entry->get() : nullptr;
 }
 
-// Copies the printed fields of the catalogue's card back into an owned card of the same kind;
-// false when the kinds differ or the catalogue no longer has the id.
+// Copies the printed fields of the catalogue's card back into an owned card of the same kind and
+// gives the owned card; nullptr when the kinds differ or the catalogue no longer has the id.
 template <class Card>
-bool RestorePrinted(BaseCard& card, const CardMap<Card>& map) {
+Card* RestorePrinted(BaseCard& card, const CardMap<Card>& map) {
   auto* owned = dynamic_cast<Card*>(&card);
   const auto* printed = Printed(map, card.id);
-  if (!owned || !printed) return false;
-  CopyPrinted(*owned, *printed);
-  return true;
+  if (!owned || !printed) return nullptr;
+  owned->CopyPrintedFrom(*printed);
+  return owned;
 }
 
 constexpr std::array<std::string_view, 18> CARD_TYPE_NAMES{
@@ -271,19 +136,15 @@ bool PlayerController::RefreshFromCatalogue(BaseCard& card) {
   const DataLoader& catalogue = DataLoader::Instance();
   switch (SavedCardList::GroupOf(card.cardType)) {
     case SavedCardList::Group::WRESTLER: {
-      auto* owned = dynamic_cast<WrestlerBaseCard*>(&card);
-      const auto* printed = Printed(catalogue.wrestlers, card.id);
-      if (!owned || !printed) return false;
-      CopyPrinted(*owned, *printed);
+      auto* owned = RestorePrinted(card, catalogue.wrestlers);
+      if (!owned) return false;
       if (owned->injured && owned->injureType == 0) owned->injureType = RandomInjureType();
       if (owned->IsLocal()) owned->currentStats.SkillBase = owned->currentStats.MicBase = owned->currentStats.PopBase = 1;
       return true;
     }
     case SavedCardList::Group::VENUE: {
-      auto* owned = dynamic_cast<VenueBaseCard*>(&card);
-      const auto* printed = Printed(catalogue.venues, card.id);
-      if (!owned || !printed) return false;
-      CopyPrinted(*owned, *printed);
+      auto* owned = RestorePrinted(card, catalogue.venues);
+      if (!owned) return false;
       if (!isVenueHeat && !DataLoader::CheckVenue(owned->id)) isVenueHeat = true;
       if (owned->currentSize < owned->size) owned->currentSize = owned->size;
       const int32_t size = static_cast<int32_t>(owned->currentSize);
@@ -293,23 +154,23 @@ bool PlayerController::RefreshFromCatalogue(BaseCard& card) {
       return true;
     }
     case SavedCardList::Group::MATCH:
-      return RestorePrinted<MatchBaseCard>(card, catalogue.matches);
+      return RestorePrinted(card, catalogue.matches) != nullptr;
     case SavedCardList::Group::MIC_SPOT:
-      return RestorePrinted<MicSpotBaseCard>(card, catalogue.micSpots);
+      return RestorePrinted(card, catalogue.micSpots) != nullptr;
     case SavedCardList::Group::SKIT:
-      return RestorePrinted<SkitBaseCard>(card, catalogue.skits);
+      return RestorePrinted(card, catalogue.skits) != nullptr;
     case SavedCardList::Group::XFACTOR:
-      return RestorePrinted<XFactorBaseCard>(card, catalogue.xfactors);
+      return RestorePrinted(card, catalogue.xfactors) != nullptr;
     case SavedCardList::Group::FLAVOR: {
       auto* owned = dynamic_cast<FlavorBaseCard*>(&card);
       if (!owned) return false;
       if (const auto* printed = Printed(catalogue.flavors, card.id)) {
-        CopyPrinted(*owned, *printed);
+        owned->CopyPrintedFrom(*printed);
         return true;
       }
       const auto angle = AngleCard(card.id);
       if (!angle) return false;
-      CopyPrinted(*owned, *angle);
+      owned->CopyPrintedFrom(*angle);
       return true;
     }
     case SavedCardList::Group::PLAIN:

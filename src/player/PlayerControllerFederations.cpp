@@ -7,11 +7,20 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
+#include "data/seams/GameControllerSeam.h"
+#include "data/seams/HUDControllerSeam.h"
+#include "data/seams/UIActivitySeam.h"
+#include "data/seams/UIAnglesSeam.h"
+#include "data/seams/UICalendarSeam.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIPopUpSeam.h"
+#include "data/seams/UISchemeSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
-#include "player/UpperLayerSeams.h"
+#include "player/StoredRecord.h"
 
 namespace tuvex {
 
@@ -50,23 +59,9 @@ constexpr std::array<TitleMatchType, 14> ALL_BELTS{
 constexpr int32_t FEDERATIONS = 4;
 constexpr int32_t YEAR_SHOWS = 48;
 
-template <class Record>
-std::optional<Record> LoadRecord(std::string_view key) {
-  const std::string text = Store().GetString(key);
-  if (text.empty()) return std::nullopt;
-  auto record = Helper::Deserialize<Record>(text);
-  if (!record) platform::Log("the saved value {} is unreadable: its default is used", key);
-  return record;
-}
-
-template <class Record>
-void SaveRecord(std::string_view key, const Record& record) {
-  Store().SetString(key, Helper::Serialize(record));
-}
-
 // A stored roster of another length keeps its first ten slots, or is padded with empty ones.
 PlayerController::RosterList LoadRoster(std::string_view key) {
-  auto stored = LoadRecord<PlayerController::RosterListRecord>(key);
+  auto stored = StoredRecord::Load<PlayerController::RosterListRecord>(key);
   if (!stored) return PlayerController::RosterList(PlayerController::ROSTER_SLOTS);
   auto list = std::move(stored->value);
   if (list.size() != static_cast<std::size_t>(PlayerController::ROSTER_SLOTS)) {
@@ -127,7 +122,7 @@ void PlayerController::TakeControl() {
   Store().SetString("SECONDMyVantorShows", ShowListText::Encode(placeholders));
 
   if (secondfederation < 0) {
-    UIControllerOpenSeam::Open("FedSelect");
+    UIControllerSeam::Open("FedSelect");
   } else {
     if (const auto position = RivalPosition(federation, secondfederation)) {
       sFed->activity = *position;
@@ -135,7 +130,7 @@ void PlayerController::TakeControl() {
       platform::Log("TakeControl: federation {} is no rival of federation {}: no rival's draft is taken over",
                     secondfederation, federation);
     }
-    UIControllerOpenSeam::Open("SchemeSelect");
+    UIControllerSeam::Open("SchemeSelect");
     CleanFed();
   }
 
@@ -187,7 +182,7 @@ void PlayerController::SwitchFed() {
 
   UIAnglesSeam::Clean();
   UICalendarSeam::SwitchFed();
-  UIShowSetupShowIDSeam::SetShowID(-1);
+  UIShowSetupSeam::SetShowID(-1);
   SaveFed();
 }
 
@@ -213,7 +208,7 @@ void PlayerController::ExitControl() {
   for (int32_t angle = 100003; angle <= 100005; ++angle) RemoveCard(angle);
 
   UIActivitySeam::ClearFedGenerated();
-  GameControllerUploadSeam::SaveSecond();
+  GameControllerSeam::SaveSecond();
   UIActivitySeam::Start();
 }
 
@@ -224,11 +219,11 @@ void PlayerController::SaveFed() {
     platform::Log("SaveFed without a second brand: nothing written");
     return;
   }
-  SaveRecord("SFed", *sFed);
+  StoredRecord::Save("SFed", *sFed);
 }
 
 void PlayerController::LoadSecondFed() {
-  sFed = LoadRecord<SecondFed>("SFed");
+  sFed = StoredRecord::Load<SecondFed>("SFed");
   isWaitOne = Store().GetBool("IsWaitOne", false);
   isSecondActive = sFed.has_value();
   if (sFed) {
@@ -251,8 +246,8 @@ void PlayerController::SaveFedsCards() {
   const std::array<const RosterList*, 3> rosters{&fed1RosterCards, &fed2RosterCards, &fed3RosterCards};
   const std::array<const std::set<int32_t>*, 3> drafts{&fed1DraftCards, &fed2DraftCards, &fed3DraftCards};
   for (std::size_t i = 0; i < 3; ++i) {
-    SaveRecord(ROSTER_KEYS[i], RosterListRecord{*rosters[i]});
-    SaveRecord(DRAFT_KEYS[i], IntSetRecord{*drafts[i]});
+    StoredRecord::Save(ROSTER_KEYS[i], RosterListRecord{*rosters[i]});
+    StoredRecord::Save(DRAFT_KEYS[i], IntSetRecord{*drafts[i]});
   }
   HashRosterCards();
 }
@@ -262,7 +257,7 @@ void PlayerController::LoadFedsCards() {
   const std::array<std::set<int32_t>*, 3> drafts{&fed1DraftCards, &fed2DraftCards, &fed3DraftCards};
   for (std::size_t i = 0; i < 3; ++i) {
     *rosters[i] = LoadRoster(ROSTER_KEYS[i]);
-    *drafts[i] = LoadRecord<IntSetRecord>(DRAFT_KEYS[i]).value_or(IntSetRecord{}).value;
+    *drafts[i] = StoredRecord::Load<IntSetRecord>(DRAFT_KEYS[i]).value_or(IntSetRecord{}).value;
   }
   HashRosterCards();
 }

@@ -4,35 +4,20 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
+#include "data/seams/UIMerchTableSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/system/Notifications.h"
 #include "player/PlayerController.h"
 #include "player/SavedCardList.h"
 #include "player/ShowListText.h"
-#include "player/UpperLayerSeams.h"
+#include "player/StoredRecord.h"
 
 namespace tuvex {
 
 namespace {
 
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
-
-// The record stored under key; none when the key is missing, not a text, or not a blob written
-// for this record type (the last one logged, the others are a fresh install's normal state).
-template <class Record>
-std::optional<Record> LoadRecord(std::string_view key) {
-  const std::string text = Store().GetString(key);
-  if (text.empty()) return std::nullopt;
-  auto record = Helper::Deserialize<Record>(text);
-  if (!record) platform::Log("the saved value {} is unreadable: its default is used", key);
-  return record;
-}
-
-template <class Record>
-void SaveRecord(std::string_view key, const Record& record) {
-  Store().SetString(key, Helper::Serialize(record));
-}
 
 std::optional<ShowList> LoadShows(std::string_view key) {
   const std::string text = Store().GetString(key);
@@ -88,7 +73,7 @@ void PlayerController::Start() {
   champTwoType = ReadEnumKey("ChampTwoType", none, static_cast<int32_t>(none));
 
   myOwnedCards.clear();
-  debutBonus = LoadRecord<IntSetRecord>("DebutBonus").value_or(IntSetRecord{}).value;
+  debutBonus = StoredRecord::Load<IntSetRecord>("DebutBonus").value_or(IntSetRecord{}).value;
 
   platform::Notifications::RegisterChannel(ChannelId, "Default Game Channel", "Generic notifications");
   platform::Notifications::RegisterChannel(ReminderChannelId, "Reminder Channel", "Reminder notifications");
@@ -124,7 +109,7 @@ void PlayerController::LoadBrandCollections() {
 // ---- loaders ----
 
 void PlayerController::LoadMyCalendar() {
-  if (auto stored = LoadRecord<tuvex::Calendar>(BrandKey("MyVantorCalendar"))) {
+  if (auto stored = StoredRecord::Load<tuvex::Calendar>(BrandKey("MyVantorCalendar"))) {
     calendar = std::move(*stored);
     return;
   }
@@ -150,19 +135,19 @@ void PlayerController::LoadMyShows() {
 }
 
 void PlayerController::LoadMyAwards() {
-  awards = LoadRecord<AwardsRecord>(BrandKey("MyAwards")).value_or(AwardsRecord{}).value;
+  awards = StoredRecord::Load<AwardsRecord>(BrandKey("MyAwards")).value_or(AwardsRecord{}).value;
 }
 
 void PlayerController::LoadMyFavoriteCards() {
-  favoriteCards = LoadRecord<IntSetRecord>("FavoriteCards").value_or(IntSetRecord{}).value;
-  favorite2Cards = LoadRecord<IntSetRecord>("Favorite2Cards").value_or(IntSetRecord{}).value;
+  favoriteCards = StoredRecord::Load<IntSetRecord>("FavoriteCards").value_or(IntSetRecord{}).value;
+  favorite2Cards = StoredRecord::Load<IntSetRecord>("Favorite2Cards").value_or(IntSetRecord{}).value;
   if (favoriteCards.empty() && favorite2Cards.empty() && !Store().GetBool("FavoriteSortOptionAdjust", false))
     Store().SetInt("FavoriteSortOption", 0);
   Store().SetBool("FavoriteSortOptionAdjust", true);
 }
 
 void PlayerController::ReadStoredCards() {
-  auto stored = LoadRecord<SavedCardList>("MyVantorCards");
+  auto stored = StoredRecord::Load<SavedCardList>("MyVantorCards");
   myCards = stored ? std::move(stored->cards) : std::vector<std::shared_ptr<BaseCard>>{};
 }
 
@@ -180,7 +165,7 @@ void PlayerController::InitMyCards() {
 }
 
 void PlayerController::LoadMyAutofill() {
-  if (auto stored = LoadRecord<IntListRecord>("MyAutofill")) {
+  if (auto stored = StoredRecord::Load<IntListRecord>("MyAutofill")) {
     myAutofill = std::move(stored->value);
     return;
   }
@@ -190,7 +175,7 @@ void PlayerController::LoadMyAutofill() {
 }
 
 void PlayerController::LoadMyStables() {
-  auto stored = LoadRecord<StablesRecord>("MyTeams");
+  auto stored = StoredRecord::Load<StablesRecord>("MyTeams");
   if (!stored) {
     stables.assign(STABLE_COUNT, Stable{});
     stables[0].unlocked = true;
@@ -213,14 +198,14 @@ void PlayerController::LoadMyStables() {
   }
 }
 
-void PlayerController::LoadMySkins() { mySkins = LoadRecord<IntSetRecord>("MySkins").value_or(IntSetRecord{}).value; }
+void PlayerController::LoadMySkins() { mySkins = StoredRecord::Load<IntSetRecord>("MySkins").value_or(IntSetRecord{}).value; }
 
 void PlayerController::LoadMyHardcore() {
-  hardcoreSwitch = LoadRecord<IntSetRecord>("MyHardcore").value_or(IntSetRecord{}).value;
+  hardcoreSwitch = StoredRecord::Load<IntSetRecord>("MyHardcore").value_or(IntSetRecord{}).value;
 }
 
 void PlayerController::LoadMyFinishers() {
-  myFinishers = LoadRecord<FinishersRecord>("MyFinishers").value_or(FinishersRecord{}).value;
+  myFinishers = StoredRecord::Load<FinishersRecord>("MyFinishers").value_or(FinishersRecord{}).value;
   // New catalogue wrestlers, and finishers that follow a chosen gimmick, start at 0.
   for (const auto& [id, wrestler] : DataLoader::Instance().wrestlers) {
     if (!wrestler) continue;
@@ -232,17 +217,17 @@ void PlayerController::LoadMyFinishers() {
 
 // ---- savers ----
 
-void PlayerController::SaveMyCalendar() { SaveRecord(BrandKey("MyVantorCalendar"), calendar); }
+void PlayerController::SaveMyCalendar() { StoredRecord::Save(BrandKey("MyVantorCalendar"), calendar); }
 
-void PlayerController::SaveMyFinishers() { SaveRecord("MyFinishers", FinishersRecord{myFinishers}); }
+void PlayerController::SaveMyFinishers() { StoredRecord::Save("MyFinishers", FinishersRecord{myFinishers}); }
 
 void PlayerController::SaveMyFavoriteCards() {
-  SaveRecord("FavoriteCards", IntSetRecord{favoriteCards});
-  SaveRecord("Favorite2Cards", IntSetRecord{favorite2Cards});
+  StoredRecord::Save("FavoriteCards", IntSetRecord{favoriteCards});
+  StoredRecord::Save("Favorite2Cards", IntSetRecord{favorite2Cards});
 }
 
 void PlayerController::SaveMyCards() {
-  SaveRecord("MyVantorCards", SavedCardList{myCards});
+  StoredRecord::Save("MyVantorCards", SavedCardList{myCards});
   Store().SetInt("MyCardsCount", static_cast<int32_t>(myCards.size()));
 }
 
@@ -250,17 +235,17 @@ void PlayerController::SaveHouseShows() { Store().SetString(BrandKey("HouseShows
 
 void PlayerController::SaveMyShows() { Store().SetString(BrandKey("MyVantorShows"), ShowListText::Encode(myShows)); }
 
-void PlayerController::SaveMyAutofill() { SaveRecord("MyAutofill", IntListRecord{myAutofill}); }
+void PlayerController::SaveMyAutofill() { StoredRecord::Save("MyAutofill", IntListRecord{myAutofill}); }
 
-void PlayerController::SaveMyAwards() { SaveRecord(BrandKey("MyAwards"), AwardsRecord{awards}); }
+void PlayerController::SaveMyAwards() { StoredRecord::Save(BrandKey("MyAwards"), AwardsRecord{awards}); }
 
-void PlayerController::SaveMyStables() { SaveRecord("MyTeams", StablesRecord{stables}); }
+void PlayerController::SaveMyStables() { StoredRecord::Save("MyTeams", StablesRecord{stables}); }
 
-void PlayerController::SaveDebutBonus() { SaveRecord("DebutBonus", IntSetRecord{debutBonus}); }
+void PlayerController::SaveDebutBonus() { StoredRecord::Save("DebutBonus", IntSetRecord{debutBonus}); }
 
-void PlayerController::SaveMyHardcore() { SaveRecord("MyHardcore", IntSetRecord{hardcoreSwitch}); }
+void PlayerController::SaveMyHardcore() { StoredRecord::Save("MyHardcore", IntSetRecord{hardcoreSwitch}); }
 
-void PlayerController::SaveMySkins() { SaveRecord("MySkins", IntSetRecord{mySkins}); }
+void PlayerController::SaveMySkins() { StoredRecord::Save("MySkins", IntSetRecord{mySkins}); }
 
 // ---- awards, stables, shows ----
 

@@ -8,13 +8,9 @@
 
 namespace {
 
-using player_test::PlayerTest;
-using tuvex::DataLoader;
-using tuvex::PlayerController;
-using tuvex::Segment;
-using tuvex::Show;
-using tuvex::ShowList;
-using TMT = tuvex::Segment::TitleMatchType;
+using namespace tuvex;
+using test::PlayerTest;
+using TMT = Segment::TitleMatchType;
 
 constexpr int32_t FALLBACK = 10000;
 
@@ -119,7 +115,7 @@ TEST(ChampKeys, KeysAreBuiltFromPrefixBeltNameAndSlotIndex) {
 TEST_F(ChampsTest, TheFallbackCardIsACatalogueWrestler) {
   const auto card = CatalogueWrestler(FALLBACK);
   ASSERT_TRUE(card);
-  EXPECT_EQ(card->cardType, tuvex::CardType::WRESTLER);
+  EXPECT_EQ(card->cardType, CardType::WRESTLER);
 }
 
 TEST_F(ChampsTest, WithNothingStoredAndNoTitleMatchEveryBeltGoesToTheFallbackAndIsStored) {
@@ -307,7 +303,7 @@ TEST_F(ChampsTest, TwoVersionsOfOneCharacterHoldingTwoBeltsCountForAThird) {
   EXPECT_FALSE(player->IsChampChar(99999));
   EXPECT_EQ(player->AllChampChar(99999), 0);
   // Asked through the interface the data rules use.
-  EXPECT_TRUE(tuvex::IPlayerController::Instance().IsChampChar(versions[2]));
+  EXPECT_TRUE(IPlayerController::Instance().IsChampChar(versions[2]));
 }
 
 TEST_F(ChampsTest, SlotIdentifiersNameTheFurtherHolders) {
@@ -378,7 +374,7 @@ TEST_F(ChampsTest, FactionWrestlersMatchWholeCommaSeparatedElements) {
   auto& wrestlers = DataLoader::Instance().wrestlers;
   std::vector<int32_t> ids;
   for (const auto& [id, card] : wrestlers) {
-    if (card && card->cardType == tuvex::CardType::WRESTLER) ids.push_back(id);
+    if (card && card->cardType == CardType::WRESTLER) ids.push_back(id);
     if (ids.size() == 3) break;
   }
   ASSERT_EQ(ids.size(), 3u);
@@ -389,7 +385,7 @@ TEST_F(ChampsTest, FactionWrestlersMatchWholeCommaSeparatedElements) {
   (*wrestlers.Find(ids[1]))->faction = "12, 3";
   (*wrestlers.Find(ids[2]))->faction = "3";
 
-  const auto idsOf = [](const std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>>& cards) {
+  const auto idsOf = [](const std::vector<std::shared_ptr<WrestlerBaseCard>>& cards) {
     std::vector<int32_t> out;
     for (const auto& c : cards) out.push_back(c->id);
     return out;

@@ -1,21 +1,16 @@
 // The collection: the rebuild of a stored collection against the catalogue, cards joining and
 // leaving, the load-time grants, favourites, stable locks and injuries.
+#include "data/seams/UIActivitySeam.h"
+#include "data/seams/UISegmentSetupSeam.h"
+#include "data/seams/UITutorialSeam.h"
 #include "data/cards/MatchBaseCard.h"
 #include "player/SavedCardList.h"
 #include "player/player_support.h"
 
 namespace {
 
-using player_test::PlayerTest;
-using tuvex::BaseCard;
-using tuvex::CardType;
-using tuvex::DataLoader;
-using tuvex::FlavorBaseCard;
-using tuvex::Helper;
-using tuvex::PlayerController;
-using tuvex::SavedCardList;
-using tuvex::VenueBaseCard;
-using tuvex::WrestlerBaseCard;
+using namespace tuvex;
+using test::PlayerTest;
 
 class PlayerCollectionTest : public PlayerTest {
  protected:
@@ -187,20 +182,20 @@ TEST_F(PlayerCollectionTest, AStoredInjuryWithoutAKindGetsOne) {
 
 TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
   auto player = StartedPlayer();
-  tuvex::FedComItem commissioner;
-  commissioner.bonuses = {{tuvex::BonusType::POP, 2}, {tuvex::BonusType::MIC, 1}, {tuvex::BonusType::SKILL, 3},
-                          {tuvex::BonusType::CASH, 500}, {tuvex::BonusType::POP, 1}};
-  DataLoader::Instance().commisioners = {tuvex::FedComItem{}, commissioner};
+  FedComItem commissioner;
+  commissioner.bonuses = {{BonusType::POP, 2}, {BonusType::MIC, 1}, {BonusType::SKILL, 3},
+                          {BonusType::CASH, 500}, {BonusType::POP, 1}};
+  DataLoader::Instance().commisioners = {FedComItem{}, commissioner};
   player->SetCommissioner(1);
   int32_t pop = 0, mic = 0, skill = 0;
   for (const auto& bonus : DataLoader::Instance().commisioners[1].bonuses) {
-    if (bonus.bonusType == tuvex::BonusType::POP) pop += bonus.value;
-    if (bonus.bonusType == tuvex::BonusType::MIC) mic += bonus.value;
-    if (bonus.bonusType == tuvex::BonusType::SKILL) skill += bonus.value;
+    if (bonus.bonusType == BonusType::POP) pop += bonus.value;
+    if (bonus.bonusType == BonusType::MIC) mic += bonus.value;
+    if (bonus.bonusType == BonusType::SKILL) skill += bonus.value;
   }
   int changed = 0, fedCleared = 0;
-  tuvex::UISegmentSetupSeam::Register([&] { ++changed; });
-  tuvex::UIActivitySeam::Register([&] { ++fedCleared; });
+  UISegmentSetupSeam::setDataChanged.Register([&] { ++changed; });
+  UIActivitySeam::clearFedGenerated.Register([&] { ++fedCleared; });
 
   auto card = OwnCopy(1);
   card->injured = true;
@@ -223,14 +218,14 @@ TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
   player->AddCard(OwnCopy(2), true);
   EXPECT_FALSE(player->DebutBonus().count(2));
   // Inside the tutorial: no commissioner bonus and no debut owed.
-  tuvex::UITutorialSeam::Register([] { return true; });
+  UITutorialSeam::isTutorial.Register([] { return true; });
   auto tutorialCard = OwnCopy(3);
   player->AddCard(tutorialCard);
   EXPECT_EQ(tutorialCard->currentStats.PopBase, tutorialCard->stats.PopBase);
   EXPECT_FALSE(player->DebutBonus().count(3));
   player->AddCard(nullptr);
-  tuvex::UISegmentSetupSeam::Register(nullptr);
-  tuvex::UIActivitySeam::Register(nullptr);
+  UISegmentSetupSeam::setDataChanged.Unregister();
+  UIActivitySeam::clearFedGenerated.Unregister();
 }
 
 TEST_F(PlayerCollectionTest, ANewVersionSharesItsCharactersInjury) {
@@ -383,7 +378,7 @@ TEST_F(PlayerCollectionTest, AStoredCardWhoseKindDoesNotMatchItsRecordIsRefused)
   auto wrong = StoredWrestler(1);
   wrong->cardType = CardType::VENUE;
   EXPECT_FALSE(Helper::Deserialize<SavedCardList>(Helper::Serialize(SavedCardList{{wrong}})));
-  auto match = std::make_shared<tuvex::MatchBaseCard>();
+  auto match = std::make_shared<MatchBaseCard>();
   match->cardType = CardType::SKIT;
   EXPECT_FALSE(Helper::Deserialize<SavedCardList>(Helper::Serialize(SavedCardList{{match}})));
 }

@@ -2,6 +2,8 @@
 // damaged values, the brand prefix, the small operations, and a full save read back from disk.
 #include <filesystem>
 
+#include "data/seams/UIMerchTableSeam.h"
+#include "data/seams/UITutorialSeam.h"
 #include "data/util/StringZipExtensions.h"
 #include "platform/codecs/Base64.h"
 #include "player/SavedCardList.h"
@@ -10,12 +12,8 @@
 
 namespace {
 
-using player_test::PlayerTest;
-using tuvex::Helper;
-using tuvex::PlayerController;
-using tuvex::Show;
-using tuvex::ShowList;
-using tuvex::ShowListText;
+using namespace tuvex;
+using test::PlayerTest;
 
 class PlayerPersistenceTest : public PlayerTest {
  protected:
@@ -71,7 +69,7 @@ TEST_F(PlayerPersistenceTest, FreshInitOutsideTheTutorial) {
 }
 
 TEST_F(PlayerPersistenceTest, TheTutorialGetsNoStarterCards) {
-  tuvex::UITutorialSeam::Register([] { return true; });
+  UITutorialSeam::isTutorial.Register([] { return true; });
   auto player = StartedPlayer();
   EXPECT_TRUE(player->MyCards().empty());
 }
@@ -118,8 +116,8 @@ TEST_F(PlayerPersistenceTest, ValuesOfTheWrongTypeOrOutOfRangeReadAsDefaults) {
   PlayerController player;
   player.Start();
   EXPECT_EQ(player.Federation(), -1);
-  EXPECT_EQ(player.GameMode(), tuvex::GameMode::PROGRAMM);
-  EXPECT_EQ(player.ChampOneType(), tuvex::Segment::TitleMatchType::NONE);
+  EXPECT_EQ(player.GameMode(), GameMode::PROGRAMM);
+  EXPECT_EQ(player.ChampOneType(), Segment::TitleMatchType::NONE);
   EXPECT_EQ(player.StartYear(), 1980);
   EXPECT_EQ(player.Cash(), 0);
 }
@@ -142,8 +140,8 @@ TEST_F(PlayerPersistenceTest, DamagedShowListsLoadEmpty) {
   const std::string good = ShowListText::Encode(Shows(2, true));
   for (const std::string& text :
        {std::string("this is not base64!"), platform::Base64::Encode(std::string_view("not gzip")),
-        tuvex::StringZipExtensions::Compress("{not json"), tuvex::StringZipExtensions::Compress("[1,2]"),
-        tuvex::StringZipExtensions::Compress(R"({"Items":[1]})"), good.substr(0, good.size() / 2)}) {
+        StringZipExtensions::Compress("{not json"), StringZipExtensions::Compress("[1,2]"),
+        StringZipExtensions::Compress(R"({"Items":[1]})"), good.substr(0, good.size() / 2)}) {
     Store().SetString("MyVantorShows", text);
     auto player = StartedPlayer();
     EXPECT_TRUE(player->MyShows().empty()) << text;
@@ -278,9 +276,9 @@ TEST_F(PlayerPersistenceTest, ClearShowEmptiesTheCharactersSlotsOfTheOpenShow) {
   const auto leaving = CatalogueWrestler(571);
   ASSERT_TRUE(leaving);
   std::vector<int32_t> cleared;
-  tuvex::UIMerchTableSeam::Register([&](int32_t n) { cleared.push_back(n); });
+  UIMerchTableSeam::clearID.Register([&](int32_t n) { cleared.push_back(n); });
   auto show = std::make_shared<Show>();
-  tuvex::Segment segment;
+  Segment segment;
   segment.cardIDs = {571, 9995};
   segment.cards = {leaving, CatalogueWrestler(9995)};
   show->segments.push_back(segment);
@@ -298,7 +296,7 @@ TEST_F(PlayerPersistenceTest, ClearShowEmptiesTheCharactersSlotsOfTheOpenShow) {
   show->showFinished = true;
   player->ClearShow(CatalogueWrestler(9995)->characterNumber);
   EXPECT_NE(show->segments[0].cards[1], nullptr);
-  tuvex::UIMerchTableSeam::Register(nullptr);
+  UIMerchTableSeam::clearID.Unregister();
 }
 
 }  // namespace

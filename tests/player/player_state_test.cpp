@@ -2,18 +2,17 @@
 // redirection of the brand choices, the date texts, the show accessors and the cash label.
 #include <limits>
 
+#include "data/seams/GameControllerSeam.h"
+#include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
 #include "platform/format/Culture.h"
 #include "player/player_support.h"
 
 namespace {
 
-using player_test::PlayerTest;
-using tuvex::GameMode;
-using tuvex::Helper;
-using tuvex::PlayerController;
-using tuvex::Show;
-using TitleMatchType = tuvex::Segment::TitleMatchType;
+using namespace tuvex;
+using test::PlayerTest;
+using TitleMatchType = Segment::TitleMatchType;
 
 class PlayerStateTest : public PlayerTest {};
 
@@ -46,11 +45,11 @@ TEST_F(PlayerStateTest, TheDataLayerAsksTheRegisteredPlayer) {
   {
     PlayerController player;
     player.SetYear(3);
-    EXPECT_EQ(&tuvex::IPlayerController::Instance(), &player);
-    EXPECT_EQ(tuvex::IPlayerController::Instance().Year(), 3);
+    EXPECT_EQ(&IPlayerController::Instance(), &player);
+    EXPECT_EQ(IPlayerController::Instance().Year(), 3);
   }
   // Gone with its owner: the fresh-install answers come back, never a dangling player.
-  EXPECT_EQ(tuvex::IPlayerController::Instance().Year(), 0);
+  EXPECT_EQ(IPlayerController::Instance().Year(), 0);
 }
 
 TEST_F(PlayerStateTest, CurrenciesAreStoredEncipheredAndNeverNegative) {
@@ -178,14 +177,14 @@ TEST_F(PlayerStateTest, CurrentShowFollowsTheBookedWeek) {
   }
   for (int i = 0; i < 3; ++i) player.MyShows().push_back(std::make_shared<Show>());
 
-  tuvex::UIShowSetupSeam::Register([] { return tuvex::Week(tuvex::Week::HOUSE_SHOW, 0); });
+  UIShowSetupSeam::bookedWeek.Register([] { return Week(Week::HOUSE_SHOW, 0); });
   ASSERT_TRUE(player.CurrentShow());
   EXPECT_EQ(player.CurrentShow()->id, 14);
-  tuvex::UIShowSetupSeam::Register([] { return tuvex::Week(1, 2); });
+  UIShowSetupSeam::bookedWeek.Register([] { return Week(1, 2); });
   EXPECT_EQ(player.CurrentShow(), player.MyShows()[2]);
-  tuvex::UIShowSetupSeam::Register([] { return tuvex::Week(1, 9); });
+  UIShowSetupSeam::bookedWeek.Register([] { return Week(1, 9); });
   EXPECT_EQ(player.CurrentShow(), nullptr);
-  tuvex::UIShowSetupSeam::Unregister();
+  UIShowSetupSeam::bookedWeek.Unregister();
   EXPECT_EQ(player.CurrentShow(), nullptr);
 }
 
@@ -205,7 +204,7 @@ TEST_F(PlayerStateTest, CashAmountLabel) {
 
 TEST_F(PlayerStateTest, CashChangeWithoutACounterShowsTheAmountAtOnce) {
   int animations = 0;
-  tuvex::UIControllerCashSeam::Register([&](const tuvex::UIControllerCashSeam::CashChange&) { ++animations; });
+  UIControllerSeam::animateCash.Register([&](const UIControllerSeam::CashChange&) { ++animations; });
   PlayerController player;
   player.SetCashTarget(platform::Vector3{1, 2, 3});
   player.SetCash(700);
@@ -214,10 +213,11 @@ TEST_F(PlayerStateTest, CashChangeWithoutACounterShowsTheAmountAtOnce) {
   EXPECT_EQ(animations, 0);
 
   // With a counter on screen the change is animated from the old amount.
-  tuvex::GameControllerSeam::Register([] {}, [] { return platform::Vector3{10, 20, 0}; });
-  tuvex::UIControllerCashSeam::CashChange seen;
+  GameControllerSeam::updateCurrency.Register([] {});
+  GameControllerSeam::getActiveCashPosition.Register([] { return platform::Vector3{10, 20, 0}; });
+  UIControllerSeam::CashChange seen;
   std::string seenText;
-  tuvex::UIControllerCashSeam::Register([&](const tuvex::UIControllerCashSeam::CashChange& change) {
+  UIControllerSeam::animateCash.Register([&](const UIControllerSeam::CashChange& change) {
     ++animations;
     seen = change;
     seenText = std::string(change.amountText);
@@ -228,8 +228,9 @@ TEST_F(PlayerStateTest, CashChangeWithoutACounterShowsTheAmountAtOnce) {
   EXPECT_EQ(seen.to, 2200);
   EXPECT_EQ(seenText, "+$ 1.5k");
   EXPECT_EQ(player.VisualCash(), 700);
-  tuvex::GameControllerSeam::Register(nullptr, nullptr);
-  tuvex::UIControllerCashSeam::Register(nullptr);
+  GameControllerSeam::updateCurrency.Unregister();
+  GameControllerSeam::getActiveCashPosition.Unregister();
+  UIControllerSeam::animateCash.Unregister();
 }
 
 }  // namespace

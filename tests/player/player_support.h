@@ -1,35 +1,38 @@
 #pragma once
-// Shared set-up for the player-state tests: a usable string cipher, an empty store, the shipped
-// catalogue loaded afresh (owned cards share catalogue objects, so each test gets its own), and
-// the screens' answers reset to "nothing registered".
+// Shared set-up for the player-state tests: a usable string cipher, an empty store, the small
+// test catalogue loaded afresh (owned cards share catalogue objects, so each test gets its own),
+// and the screens' answers reset to "nothing registered".
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/seams/UITutorialSeam.h"
 #include "data/util/Helper.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/system/Notifications.h"
 #include "platform/system/Settings.h"
 #include "player/PlayerController.h"
-#include "player/UpperLayerSeams.h"
+#include "support/small_catalogue.h"
 
-namespace player_test {
+namespace tuvex::test {
 
 inline void UseFreshCipher() {
   std::string key, iv;
-  tuvex::Helper::GenerateKeyIV(key, iv);
+  Helper::GenerateKeyIV(key, iv);
   platform::Settings::Override("cipher.key", key);
   platform::Settings::Override("cipher.iv", iv);
-  tuvex::Helper::ReloadCipherSettings();
+  Helper::ReloadCipherSettings();
 }
 
+inline void LoadSmallCatalogue() { ASSERT_TRUE(LoadCatalogueFiles(SmallCatalogue())); }
+
 inline void LoadShippedCatalogue() {
-  tuvex::DataLoader::Instance() = tuvex::DataLoader{};
-  tuvex::DataLoader::SetCatalogueSource(nullptr);
-  ASSERT_TRUE(tuvex::DataLoader::Instance().LoadCatalogue());
+  DataLoader::Instance() = DataLoader{};
+  DataLoader::SetCatalogueSource(nullptr);
+  ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
 }
 
 class PlayerTest : public ::testing::Test {
@@ -38,40 +41,43 @@ class PlayerTest : public ::testing::Test {
     UseFreshCipher();
     platform::KeyValueStore::Instance().DeleteAll();
     platform::Notifications::Reset();
-    tuvex::UITutorialSeam::Register(nullptr);
-    LoadShippedCatalogue();
+    UITutorialSeam::isTutorial.Unregister();
+    LoadCatalogue();
   }
 
+  // The catalogue each test starts from; the test of the shipped catalogue loads that one.
+  virtual void LoadCatalogue() { LoadSmallCatalogue(); }
+
   void TearDown() override {
-    tuvex::UITutorialSeam::Register(nullptr);
+    UITutorialSeam::isTutorial.Unregister();
     platform::KeyValueStore::Instance().DeleteAll();
   }
 
   static platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
   // A player state as the game has it once the scene started and play began.
-  std::unique_ptr<tuvex::PlayerController> StartedPlayer() {
-    auto player = std::make_unique<tuvex::PlayerController>();
+  std::unique_ptr<PlayerController> StartedPlayer() {
+    auto player = std::make_unique<PlayerController>();
     player->Start();
     player->Init();
     return player;
   }
 
-  static std::shared_ptr<tuvex::WrestlerBaseCard> CatalogueWrestler(int32_t id) {
-    const auto* card = tuvex::DataLoader::Instance().wrestlers.Find(id);
+  static std::shared_ptr<WrestlerBaseCard> CatalogueWrestler(int32_t id) {
+    const auto* card = DataLoader::Instance().wrestlers.Find(id);
     return card ? *card : nullptr;
   }
 
-  static std::shared_ptr<tuvex::VenueBaseCard> CatalogueVenue(int32_t id) {
-    const auto* card = tuvex::DataLoader::Instance().venues.Find(id);
+  static std::shared_ptr<VenueBaseCard> CatalogueVenue(int32_t id) {
+    const auto* card = DataLoader::Instance().venues.Find(id);
     return card ? *card : nullptr;
   }
 
   // A wrestler card as a fresh load makes it: the card's own object, not the catalogue's.
-  static std::shared_ptr<tuvex::WrestlerBaseCard> OwnCopy(int32_t id) {
+  static std::shared_ptr<WrestlerBaseCard> OwnCopy(int32_t id) {
     auto card = CatalogueWrestler(id);
-    return card ? std::make_shared<tuvex::WrestlerBaseCard>(*card) : nullptr;
+    return card ? std::make_shared<WrestlerBaseCard>(*card) : nullptr;
   }
 };
 
-}  // namespace player_test
+}  // namespace tuvex::test

@@ -9,12 +9,9 @@
 
 namespace {
 
-using player_test::PlayerTest;
-using tuvex::Helper;
-using tuvex::PlayerController;
-using tuvex::Show;
-using tuvex::ShowListText;
-using TitleMatchType = tuvex::Segment::TitleMatchType;
+using namespace tuvex;
+using test::PlayerTest;
+using TitleMatchType = Segment::TitleMatchType;
 
 class PlayerRoundTripTest : public PlayerTest {
  protected:
@@ -24,6 +21,10 @@ class PlayerRoundTripTest : public PlayerTest {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
+
+  // The one test of the shipped catalogue with the player state: every shipped card saves and
+  // loads back.
+  void LoadCatalogue() override { test::LoadShippedCatalogue(); }
 
   void TearDown() override {
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
@@ -41,7 +42,7 @@ class PlayerRoundTripTest : public PlayerTest {
 };
 
 // Everything a later run must find again, as comparable text.
-std::string CardsText(const PlayerController& p) { return Helper::Serialize(tuvex::SavedCardList{p.MyCards()}); }
+std::string CardsText(const PlayerController& p) { return Helper::Serialize(SavedCardList{p.MyCards()}); }
 
 TEST_F(PlayerRoundTripTest, AFullSaveReadsBackEqualFromDisk) {
   OpenStoreFile();
@@ -55,7 +56,7 @@ TEST_F(PlayerRoundTripTest, AFullSaveReadsBackEqualFromDisk) {
     p.SetFederation(2);
     p.SetCommissioner(1);
     p.SetColorScheme(4);
-    p.SetGameMode(tuvex::GameMode::CLASSIC);
+    p.SetGameMode(GameMode::CLASSIC);
     p.SetSecondFederation(3);
     p.SetCash(123456);
     p.SetTokens(789);
@@ -127,7 +128,7 @@ TEST_F(PlayerRoundTripTest, AFullSaveReadsBackEqualFromDisk) {
   }
   // Close the file and come back as a new run would.
   platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-  player_test::LoadShippedCatalogue();
+  test::LoadShippedCatalogue();
   OpenStoreFile();
 
   PlayerController p;
@@ -136,7 +137,7 @@ TEST_F(PlayerRoundTripTest, AFullSaveReadsBackEqualFromDisk) {
   EXPECT_EQ(p.Federation(), 2);
   EXPECT_EQ(p.Commissioner(), 1);
   EXPECT_EQ(p.ColorScheme(), 4);
-  EXPECT_EQ(p.GameMode(), tuvex::GameMode::CLASSIC);
+  EXPECT_EQ(p.GameMode(), GameMode::CLASSIC);
   EXPECT_EQ(Store().GetInt("SecondFederation"), 3);
   EXPECT_EQ(p.Cash(), 123456);
   EXPECT_EQ(p.VisualCash(), 123456);

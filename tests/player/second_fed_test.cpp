@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "data/seams/GameControllerSeam.h"
+#include "data/seams/UIActivitySeam.h"
+#include "data/seams/UICalendarSeam.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIPopUpSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/show/Show.h"
 #include "player/ShowListText.h"
@@ -10,20 +16,16 @@
 
 namespace {
 
-using player_test::PlayerTest;
-using tuvex::DataLoader;
-using tuvex::Helper;
-using tuvex::PlayerController;
-using tuvex::Show;
-using tuvex::ShowList;
-using TMT = tuvex::Segment::TitleMatchType;
+using namespace tuvex;
+using test::PlayerTest;
+using TMT = Segment::TitleMatchType;
 
 constexpr std::string_view WAIT_ONE = "You must complete at least one show to be able to take over again.";
 constexpr std::string_view YEAR_END =
     "You must complete the year end P4V show for both feds before you can assign control to CPU.";
 
 // Every champion key of the second brand (23 of them).
-const std::vector<std::string> kSecondChampionKeys{
+const std::vector<std::string> SECOND_CHAMPION_KEYS{
     "SECONDCHAMPIONCONTINENTAL", "SECONDCHAMPIONCRUISERWEIGHT", "SECONDCHAMPIONHARDCORE",
     "SECONDCHAMPIONLADIES",      "SECONDCHAMPIONTECHNICAL",     "SECONDCHAMPIONUNISEX",
     "SECONDCHAMPIONWORLD",       "SECONDCHAMPIONPOWER0",        "SECONDCHAMPIONPOWER1",
@@ -57,21 +59,21 @@ class SecondFedTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    tuvex::UIPopUpSeam::Register([this](std::string_view m) { messages.emplace_back(m); });
-    tuvex::UIControllerOpenSeam::Register([this](std::string_view s) { opened.emplace_back(s); });
-    tuvex::UIShowSetupShowIDSeam::Register([this](int32_t id) { showID = id; });
-    tuvex::UICalendarSeam::Register([this] { ++calendarSwitches; });
-    tuvex::UIActivitySeam::RegisterStart([this] { ++newsStarts; });
-    tuvex::GameControllerUploadSeam::Register([this] { ++secondUploads; });
+    UIPopUpSeam::showMessage.Register([this](std::string_view m) { messages.emplace_back(m); });
+    UIControllerSeam::open.Register([this](std::string_view s) { opened.emplace_back(s); });
+    UIShowSetupSeam::setShowID.Register([this](int32_t id) { showID = id; });
+    UICalendarSeam::switchFed.Register([this] { ++calendarSwitches; });
+    UIActivitySeam::start.Register([this] { ++newsStarts; });
+    GameControllerSeam::saveSecond.Register([this] { ++secondUploads; });
   }
 
   void TearDown() override {
-    tuvex::UIPopUpSeam::Register(nullptr);
-    tuvex::UIControllerOpenSeam::Register(nullptr);
-    tuvex::UIShowSetupShowIDSeam::Register(nullptr);
-    tuvex::UICalendarSeam::Register(nullptr);
-    tuvex::UIActivitySeam::RegisterStart(nullptr);
-    tuvex::GameControllerUploadSeam::Register(nullptr);
+    UIPopUpSeam::showMessage.Unregister();
+    UIControllerSeam::open.Unregister();
+    UIShowSetupSeam::setShowID.Unregister();
+    UICalendarSeam::switchFed.Unregister();
+    UIActivitySeam::start.Unregister();
+    GameControllerSeam::saveSecond.Unregister();
     PlayerTest::TearDown();
   }
 
@@ -94,8 +96,8 @@ class SecondFedTest : public PlayerTest {
     record.champOne = TMT::HARDCORE;
     record.champTwo = TMT::TAGTV;
     StoreSFed(record);
-    Store().SetString("MyVantorShows", tuvex::ShowListText::Encode(Shows(mainFinished, 0)));
-    Store().SetString("SECONDMyVantorShows", tuvex::ShowListText::Encode(Shows(secondFinished, secondUnfinished)));
+    Store().SetString("MyVantorShows", ShowListText::Encode(Shows(mainFinished, 0)));
+    Store().SetString("SECONDMyVantorShows", ShowListText::Encode(Shows(secondFinished, secondUnfinished)));
     auto player = StartedPlayer();
     player->AddCard(OwnCopy(10000), true);
     return player;
@@ -128,8 +130,8 @@ TEST_F(SecondFedTest, TakingOverAfterAReleaseIsRefusedUntilAShowIsPlayed) {
 }
 
 TEST_F(SecondFedTest, TakingOverWipesTheSecondBrandAndCopiesTheFinishedShowsAsPlaceholders) {
-  Store().SetString("MyVantorShows", tuvex::ShowListText::Encode(Shows(10, 2)));
-  for (const auto& key : kSecondChampionKeys) Store().SetInt(key, 7);
+  Store().SetString("MyVantorShows", ShowListText::Encode(Shows(10, 2)));
+  for (const auto& key : SECOND_CHAMPION_KEYS) Store().SetInt(key, 7);
   for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
                           "SECONDMyRerollSegment"})
     Store().SetString(key, "old");
@@ -144,14 +146,14 @@ TEST_F(SecondFedTest, TakingOverWipesTheSecondBrandAndCopiesTheFinishedShowsAsPl
   EXPECT_EQ(player->SecondFedKey(), "SECOND");
   ASSERT_TRUE(player->SFed());
   EXPECT_EQ(*player->SFed(), PlayerController::SecondFed{});
-  EXPECT_EQ(kSecondChampionKeys.size(), 23u);
-  for (const auto& key : kSecondChampionKeys) EXPECT_FALSE(Store().HasKey(key)) << key;
+  EXPECT_EQ(SECOND_CHAMPION_KEYS.size(), 23u);
+  for (const auto& key : SECOND_CHAMPION_KEYS) EXPECT_FALSE(Store().HasKey(key)) << key;
   for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
                           "SECONDMyRerollSegment"})
     EXPECT_FALSE(Store().HasKey(key)) << key;
   EXPECT_EQ(Store().GetInt("CHAMPIONWORLD", 0), 7);
 
-  const auto placeholders = tuvex::ShowListText::Decode(Store().GetString("SECONDMyVantorShows"));
+  const auto placeholders = ShowListText::Decode(Store().GetString("SECONDMyVantorShows"));
   ASSERT_TRUE(placeholders);
   ASSERT_EQ(placeholders->size(), 10u);
   for (std::size_t i = 0; i < placeholders->size(); ++i) {
@@ -358,9 +360,9 @@ TEST_F(SecondFedTest, ReleaseReturnsToTheMainBrandAndDropsTheSecondOnesData) {
   player->SwitchFed();  // playing the second brand
   ASSERT_TRUE(player->IsSecondFed());
   for (int32_t id = 100003; id <= 100005; ++id) {
-    auto angle = std::make_shared<tuvex::FlavorBaseCard>();
+    auto angle = std::make_shared<FlavorBaseCard>();
     angle->id = id;
-    angle->cardType = tuvex::CardType::FLAVOR;
+    angle->cardType = CardType::FLAVOR;
     player->AddCard(angle, true);
   }
   for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
@@ -481,7 +483,7 @@ TEST_F(SecondFedTest, DraftMembershipByCharacterOrByAnyGimmickVersion) {
 
 TEST_F(SecondFedTest, ANewStyleDraftGivesUpCharacterNumbers) {
   const auto& wrestlers = DataLoader::Instance().wrestlers;
-  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> two;
+  std::vector<std::shared_ptr<WrestlerBaseCard>> two;
   for (const auto& [id, card] : wrestlers)
     if (card && (two.empty() || card->characterNumber != two[0]->characterNumber)) {
       two.push_back(card);
@@ -495,7 +497,7 @@ TEST_F(SecondFedTest, ANewStyleDraftGivesUpCharacterNumbers) {
   player->SendFed(draft);
   EXPECT_TRUE(draft.empty());
   EXPECT_EQ(player->SFed()->wrestlers, (std::set<int32_t>{two[0]->characterNumber, two[1]->characterNumber}));
-  EXPECT_EQ(tuvex::IPlayerController::Instance().SFedWrestlers(), player->SFed()->wrestlers);
+  EXPECT_EQ(IPlayerController::Instance().SFedWrestlers(), player->SFed()->wrestlers);
 }
 
 TEST_F(SecondFedTest, StableFactionIdsFollowTheCataloguesFactions) {

@@ -14,9 +14,9 @@
 #include "platform/core/Random.h"
 #include "player/ShowListText.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using platform::Json;
 
 // The tree writer and reader the list used before streaming; they define the saved form.
@@ -57,13 +57,13 @@ std::optional<ShowList> TreeFromJson(std::string_view json) {
 // Every saved field of a read list, compared through the tree writer.
 std::string Described(const std::optional<ShowList>& shows) { return shows ? TreeToJson(*shows) : "none"; }
 
-const float kFloats[] = {0.0f, -0.0f, 0.87f, 31.5f, 1e-10f, 3.4028235e38f, -3.4028235e38f,
+const float FLOATS[] = {0.0f, -0.0f, 0.87f, 31.5f, 1e-10f, 3.4028235e38f, -3.4028235e38f,
                          std::numeric_limits<float>::denorm_min(), 0.1f, 16777217.0f,
                          std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                          -std::numeric_limits<float>::infinity(), 1.0f / 3.0f};
-const int32_t kInts[] = {0, -1, 1, 288, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+const int32_t INTS[] = {0, -1, 1, 288, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
                          -2147483647, 1000000007};
-const char* const kStrings[] = {"", "Sold Out!", "quote \" backslash \\ slash /", "tab\tline\ncr\rbs\bff\f",
+const char* const STRINGS[] = {"", "Sold Out!", "quote \" backslash \\ slash /", "tab\tline\ncr\rbs\bff\f",
                                 "\x01\x1f\x7f", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "bad \xff\xfe byte",
                                 "cut \xe2\x82", "overlong \xc0\xaf", "surrogate \xed\xa0\x80"};
 
@@ -74,7 +74,7 @@ const T& Pick(const T (&table)[N]) {
 
 std::vector<int32_t> RandomInts() {
   std::vector<int32_t> out(static_cast<std::size_t>(platform::RandomInt(0, 6)));
-  for (auto& value : out) value = Pick(kInts);
+  for (auto& value : out) value = Pick(INTS);
   return out;
 }
 
@@ -89,23 +89,23 @@ bool Coin() { return platform::RandomInt(0, 2) == 1; }
 std::shared_ptr<Show> RandomShow() {
   auto show = std::make_shared<Show>();
   show->isP4V = Coin();
-  show->id = Pick(kInts);
+  show->id = Pick(INTS);
   show->autofill = Coin();
   show->rearrange = Coin();
   show->autofillmerch = Coin();
-  show->venueCard = Pick(kInts);
+  show->venueCard = Pick(INTS);
   show->showFinished = Coin();
-  show->showAttendance.aModifier = Pick(kFloats);
-  show->showAttendance.aString = Pick(kStrings);
-  show->showEarnings = Pick(kInts);
-  show->totalDraw = Pick(kInts);
-  show->merchEarnings = Pick(kInts);
-  show->xfactorEarnings = Pick(kInts);
-  show->ticketCost = Pick(kInts);
-  show->venueCost = Pick(kInts);
-  show->sponsorCost = Pick(kInts);
-  show->matchesCost = Pick(kInts);
-  show->showRating = Pick(kFloats);
+  show->showAttendance.aModifier = Pick(FLOATS);
+  show->showAttendance.aString = Pick(STRINGS);
+  show->showEarnings = Pick(INTS);
+  show->totalDraw = Pick(INTS);
+  show->merchEarnings = Pick(INTS);
+  show->xfactorEarnings = Pick(INTS);
+  show->ticketCost = Pick(INTS);
+  show->venueCost = Pick(INTS);
+  show->sponsorCost = Pick(INTS);
+  show->matchesCost = Pick(INTS);
+  show->showRating = Pick(FLOATS);
   show->Duplicate = Coin();
   show->bonusesAdded = RandomBools();
   const int32_t segments = platform::RandomInt(0, 9);
@@ -118,18 +118,18 @@ std::shared_ptr<Show> RandomShow() {
     seg.segmentTournament = static_cast<Segment::Tournament>(platform::RandomInt(0, 8));
     seg.isTitleMatch = Coin();
     seg.titleMatchType = static_cast<Segment::TitleMatchType>(platform::RandomInt(0, 30));
-    seg.id = Pick(kInts);
+    seg.id = Pick(INTS);
     seg.cardIDs = RandomInts();
     seg.team1IDs = RandomInts();
     seg.team2IDs = RandomInts();
     seg.team3IDs = RandomInts();
     seg.team4IDs = RandomInts();
     seg.winnerIDs = RandomInts();
-    seg.segmentRating = Pick(kFloats);
+    seg.segmentRating = Pick(FLOATS);
     seg.segmentPassed = Coin();
     seg.teamSkillChange = RandomInts();
     seg.teamInjured = RandomBools();
-    seg.DisQualify = Pick(kInts);
+    seg.DisQualify = Pick(INTS);
     show->segments.push_back(std::move(seg));
   }
   return show;
@@ -161,12 +161,12 @@ TEST(ShowJsonStream, EncodedTextDecodesToTheSameList) {
 TEST(ShowJsonStream, CloudShowStreamsTheTreeForm) {
   for (int round = 0; round < 10; ++round) {
     CloudShow show;
-    show.id = Pick(kInts);
-    show.vCard = Pick(kInts);
-    show.sA.aModifier = Pick(kFloats);
-    show.sA.aString = Pick(kStrings);
-    show.sE = Pick(kInts);
-    show.mE = Pick(kInts);
+    show.id = Pick(INTS);
+    show.vCard = Pick(INTS);
+    show.sA.aModifier = Pick(FLOATS);
+    show.sA.aString = Pick(STRINGS);
+    show.sE = Pick(INTS);
+    show.mE = Pick(INTS);
     const double doubles[] = {0.0, 0.1, 2.5, 1e300, -1e-300, 31.5, std::nan(""), static_cast<double>(0.87f)};
     show.shR = doubles[round % 8];
     for (int s = 0; s < round % 4; ++s) {
@@ -174,7 +174,7 @@ TEST(ShowJsonStream, CloudShowStreamsTheTreeForm) {
       seg.id = s;
       seg.c = RandomInts();
       seg.ti = RandomBools();
-      seg.sR = Pick(kFloats);
+      seg.sR = Pick(FLOATS);
       show.s.push_back(seg);
     }
     Json::Value tree = Json::Value::object();
@@ -326,4 +326,3 @@ TEST(ShowJsonStream, OddFieldsReadAsTheirDefaults) {
 }
 
 }  // namespace
-}  // namespace tuvex

@@ -10,14 +10,10 @@
 
 namespace {
 
-using player_test::PlayerTest;
-using tuvex::DataLoader;
-using tuvex::PlayerController;
-using tuvex::Show;
-using tuvex::ShowList;
-using tuvex::VenueBaseCard;
-using Region = tuvex::VenueBaseCard::Region;
-using Heat = tuvex::VenueBaseCard::Heat;
+using namespace tuvex;
+using test::PlayerTest;
+using Region = VenueBaseCard::Region;
+using Heat = VenueBaseCard::Heat;
 
 // Test venues: one per region, id 920000 + region.
 int32_t VenueIn(Region region) { return 920000 + static_cast<int32_t>(region); }
@@ -118,14 +114,14 @@ TEST_F(ShuffleTest, TheOtherBrandsLastSixShowsTakeTheirShare) {
 
   // The other brand's last six at venues: only the current brand's last six count beside them.
   Store().SetString("SECONDMyVantorShows",
-                    tuvex::ShowListText::Encode(HeldIn({{Region::Asia, 3}, {Region::Europe, 6}})));
+                    ShowListText::Encode(HeldIn({{Region::Asia, 3}, {Region::Europe, 6}})));
   // Europe 6, NAW 6: L = 3, each 2 - floor(4.5 - 3) = 1; NAC is not counted.
   EXPECT_EQ(HeatAfter(current),
             HeatWith({{Region::Europe, Heat::Cold}, {Region::NAW, Heat::Cold}}, Heat::Hottest));
 
   // None of them counted (no venue, unfinished): the current brand's last twelve.
   ShowList uncounted{HeldAt(0), HeldAt(0), HeldAt(VenueIn(Region::Asia), false)};
-  Store().SetString("SECONDMyVantorShows", tuvex::ShowListText::Encode(uncounted));
+  Store().SetString("SECONDMyVantorShows", ShowListText::Encode(uncounted));
   EXPECT_EQ(HeatAfter(current), HeatWith({{Region::NAC, Heat::Cold}, {Region::NAW, Heat::Cold}}, Heat::Hottest));
 
   // Unreadable counts as empty.
@@ -133,7 +129,7 @@ TEST_F(ShuffleTest, TheOtherBrandsLastSixShowsTakeTheirShare) {
   EXPECT_EQ(HeatAfter(current), HeatWith({{Region::NAC, Heat::Cold}, {Region::NAW, Heat::Cold}}, Heat::Hottest));
 
   // Without a second brand the stored list is not read.
-  Store().SetString("SECONDMyVantorShows", tuvex::ShowListText::Encode(HeldIn({{Region::Europe, 6}})));
+  Store().SetString("SECONDMyVantorShows", ShowListText::Encode(HeldIn({{Region::Europe, 6}})));
   player->SetIsSecondActive(false);
   EXPECT_EQ(HeatAfter(current), HeatWith({{Region::NAC, Heat::Cold}, {Region::NAW, Heat::Cold}}, Heat::Hottest));
 }
@@ -141,9 +137,9 @@ TEST_F(ShuffleTest, TheOtherBrandsLastSixShowsTakeTheirShare) {
 TEST_F(ShuffleTest, WhilePlayingTheSecondBrandTheMainBrandsShowsAreTheOthers) {
   player->SetIsSecondActive(true);
   player->SetIsSecondFed(true);
-  Store().SetString("MyVantorShows", tuvex::ShowListText::Encode(HeldIn({{Region::Europe, 6}})));
+  Store().SetString("MyVantorShows", ShowListText::Encode(HeldIn({{Region::Europe, 6}})));
   // The second brand's own stored list is the one in play, not the other brand's.
-  Store().SetString("SECONDMyVantorShows", tuvex::ShowListText::Encode(HeldIn({{Region::Asia, 6}})));
+  Store().SetString("SECONDMyVantorShows", ShowListText::Encode(HeldIn({{Region::Asia, 6}})));
   // Europe 6 from the main brand beside the current brand's last six, all in Asia: L = 3, both
   // Cold; NAE, before the last six, is not counted.
   EXPECT_EQ(HeatAfter(HeldIn({{Region::NAE, 6}, {Region::Asia, 6}})),
@@ -154,7 +150,7 @@ TEST_F(ShuffleTest, AVenueInRegionAllCountsTowardTheOtherBrandsShareOnly) {
   player->SetIsSecondActive(true);
   ShowList other{HeldAt(VenueIn(Region::ALL)), HeldAt(VenueIn(Region::ALL)), HeldAt(VenueIn(Region::ALL)),
                  HeldAt(UNKNOWN_VENUE),         HeldAt(VenueIn(Region::ALL)), HeldAt(VenueIn(Region::ALL))};
-  Store().SetString("SECONDMyVantorShows", tuvex::ShowListText::Encode(other));
+  Store().SetString("SECONDMyVantorShows", ShowListText::Encode(other));
   // k = 6: of NAC 6 then NAW 6 only NAW counts: M = 6, L = 3, 2 - floor(4.5 - 3) = 1.
   EXPECT_EQ(HeatAfter(HeldIn({{Region::NAC, 6}, {Region::NAW, 6}})),
             HeatWith({{Region::NAW, Heat::Cold}}, Heat::Hottest));
@@ -164,11 +160,11 @@ TEST_F(ShuffleTest, AVenueInRegionAllCountsTowardTheOtherBrandsShareOnly) {
 
 class SponsorShuffleTest : public ShuffleTest {
  protected:
-  std::shared_ptr<tuvex::FlavorBaseCard> OwnSponsor(int32_t id, int32_t cash = -1, int32_t icon = 0) {
-    auto card = std::make_shared<tuvex::FlavorBaseCard>();
+  std::shared_ptr<FlavorBaseCard> OwnSponsor(int32_t id, int32_t cash = -1, int32_t icon = 0) {
+    auto card = std::make_shared<FlavorBaseCard>();
     card->id = id;
     card->icon = icon;
-    card->cardType = tuvex::CardType::SPONSOR;
+    card->cardType = CardType::SPONSOR;
     card->bonuses.Cash = cash;
     player->AddCard(card, true);
     return card;
@@ -176,8 +172,8 @@ class SponsorShuffleTest : public ShuffleTest {
 };
 
 TEST_F(SponsorShuffleTest, OrdinarySponsorsGetDifferentValuesAndTheOthersKeepTheirOwn) {
-  std::vector<std::shared_ptr<tuvex::FlavorBaseCard>> ordinary;
-  std::vector<std::shared_ptr<tuvex::FlavorBaseCard>> kept;
+  std::vector<std::shared_ptr<FlavorBaseCard>> ordinary;
+  std::vector<std::shared_ptr<FlavorBaseCard>> kept;
   kept.push_back(OwnSponsor(589, 7));
   ordinary.push_back(OwnSponsor(5001));
   kept.push_back(OwnSponsor(620, 8));
@@ -200,7 +196,7 @@ TEST_F(SponsorShuffleTest, OrdinarySponsorsGetDifferentValuesAndTheOthersKeepThe
 }
 
 TEST_F(SponsorShuffleTest, TenValuesGoToTheFirstTenAndTheEleventhKeepsItsBonus) {
-  std::vector<std::shared_ptr<tuvex::FlavorBaseCard>> cards;
+  std::vector<std::shared_ptr<FlavorBaseCard>> cards;
   for (int32_t i = 0; i < 11; ++i) cards.push_back(OwnSponsor(5001 + i, -1));
   player->ShuffleSponsors();
   std::set<int32_t> values;

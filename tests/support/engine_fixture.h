@@ -11,7 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
 
-namespace enginetest {
+namespace tuvex::test {
 
 using Journal = std::vector<std::string>;
 
@@ -60,4 +60,4 @@ class EngineTest : public ::testing::Test {
   Journal journal;
 };
 
-}  // namespace enginetest
+}  // namespace tuvex::test

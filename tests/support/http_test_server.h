@@ -14,7 +14,7 @@
 
 #include "platform/net/Http.h"
 
-namespace tuvex_test {
+namespace tuvex::test {
 
 class HttpTestServer {
  public:
@@ -148,4 +148,4 @@ inline bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds li
   return true;
 }
 
-}  // namespace tuvex_test
+}  // namespace tuvex::test

@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 
-namespace services_test {
+namespace tuvex::test {
 
 class TempDir {
  public:
@@ -47,4 +47,4 @@ class LogCapture {
   bool Contains(const std::string& text) const { return Count(text) > 0; }
 };
 
-}  // namespace services_test
+}  // namespace tuvex::test

@@ -17,7 +17,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/UIRuntime.h"
 
-namespace uitest {
+namespace tuvex::test {
 
 class UiTest : public ::testing::Test {
  protected:
@@ -102,4 +102,4 @@ class ClickCounter : public platform::Component, public platform::IPointerClickH
   int clicks = 0;
 };
 
-}  // namespace uitest
+}  // namespace tuvex::test

@@ -5,8 +5,8 @@
 namespace tuvex {
 
 void AllWrestlerBaseCard::ReadFields(platform::XmlRecord& r) {
-  const auto& aligns = WrestlerBaseCard::kAlignNames;
-  const auto& statuses = WrestlerBaseCard::kStatusNames;
+  const auto& aligns = WrestlerBaseCard::ALIGN_NAMES;
+  const auto& statuses = WrestlerBaseCard::STATUS_NAMES;
   r.Read("CNumber", cNumber);
   r.Read("CardA", cardA);
   r.Read("CardB", cardB);

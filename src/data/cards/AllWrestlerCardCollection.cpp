@@ -64,10 +64,8 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
                                                                           std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   AllWrestlerCardCollection collection;
-  const bool read = reader.ReadItems(data, kCatalogueRoot, kCardItem, [&collection](platform::XmlRecord& record) {
-    collection.cardArray.emplace_back();
-    collection.cardArray.back().ReadFields(record);
-  });
+  const bool read = ReadRecords(reader, data, CARD_ITEM, collection.cardArray,
+                                [](platform::XmlRecord& record, AllWrestlerBaseCard& card) { card.ReadFields(record); });
   if (!read) return std::nullopt;
 
   DataLoader& loader = DataLoader::Instance();
@@ -108,8 +106,7 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
       ids.push_back(card->id);
     }
     if (!gimmicks.Add(r.cNumber, ids)) {
-      reader.Fail(std::string(kCardItem) + " " + std::to_string(i + 1), "CNumber",
-                  "character " + std::to_string(r.cNumber) + " is already in the file");
+      FailRepeatedCharacter(reader, i, r.cNumber);
       return std::nullopt;
     }
     if (singleVersion) continue;

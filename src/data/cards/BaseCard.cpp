@@ -45,6 +45,13 @@ int32_t BaseCard::GetShowsPlayed(int32_t count, const std::vector<std::shared_pt
   return played;
 }
 
+void BaseCard::CopyPrintedFrom(const BaseCard& printed) {
+  stringID = printed.stringID;
+  name = printed.name;
+  cashCost = printed.cashCost;
+  flavorText = printed.flavorText;
+}
+
 void BaseCard::ReadCommonFields(platform::XmlRecord& record, BaseCard& card) {
   record.Read("Card", card.id);
   record.Read("Icon", card.icon);

@@ -85,6 +85,12 @@ class BaseCard {
   static void ReadCommonFields(platform::XmlRecord& record, BaseCard& card);
   static void ReadBonuses(platform::XmlRecord& record, Bonuses& bonuses);
   static void ReadResults(platform::XmlRecord& record, Results& results);
+
+ protected:
+  // Takes the printed face every kind shares (string id, name, price, flavour text) from the
+  // catalogue's card. Each kind's own CopyPrintedFrom adds the rest of what it prints; rarity and
+  // icon are the kind's to take, since a saved card of some kinds keeps its own.
+  void CopyPrintedFrom(const BaseCard& printed);
 };
 
 }  // namespace tuvex

@@ -57,7 +57,7 @@ enum class CardFilter : int32_t {
 };
 
 // The member names as data files write them.
-inline constexpr std::array<platform::XmlEnumMember<CardFilter>, 45> kCardFilterNames{{
+inline constexpr std::array<platform::XmlEnumMember<CardFilter>, 45> CARD_FILTER_NAMES{{
     {"ALL", CardFilter::ALL},
     {"WRESTLERS", CardFilter::WRESTLERS},
     {"EVENTS", CardFilter::EVENTS},

@@ -1,30 +1,24 @@
 #include "data/cards/FactionCardCollection.h"
 
-#include <charconv>
 #include <string>
 
 #include "data/cards/CardCollectionLoad.h"
+#include "platform/core/AsciiText.h"
+#include "platform/core/StrictNumber.h"
 
 namespace tuvex {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // "3,7, 12" into numbers; false on any part that is not one.
 bool ParseFeud(std::string_view text, std::vector<int32_t>& out) {
   out.clear();
-  if (Trimmed(text).empty()) return true;
+  if (platform::AsciiText::TrimSpacesAndTabs(text).empty()) return true;
   while (true) {
     const std::size_t comma = text.find(',');
-    const std::string_view part = Trimmed(text.substr(0, comma));
-    int32_t value = 0;
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return false;
-    out.push_back(value);
+    const std::string_view part = platform::AsciiText::TrimSpacesAndTabs(text.substr(0, comma));
+    const auto value = platform::StrictNumber::Parse<int32_t>(part);
+    if (!value) return false;
+    out.push_back(*value);
     if (comma == std::string_view::npos) return true;
     text.remove_prefix(comma + 1);
   }
@@ -35,20 +29,19 @@ bool ParseFeud(std::string_view text, std::vector<int32_t>& out) {
 std::optional<std::vector<BaseFaction>> FactionCardCollection::Load(std::string_view data, std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   FactionCardCollection collection;
-  const bool read = reader.ReadItems(data, kCatalogueRoot, kCardItem, [&collection](platform::XmlRecord& r) {
-    BaseFaction faction;
-    r.Read("Card", faction.id);
-    r.Read("Name", faction.name);
-    r.Read("Bonus", faction.bonus);
-    r.Read("Feud", faction.feudData);
-    r.Read("Text", faction.flavor);
-    collection.cardArray.push_back(std::move(faction));
-  });
+  const bool read =
+      ReadRecords(reader, data, CARD_ITEM, collection.cardArray, [](platform::XmlRecord& r, BaseFaction& faction) {
+        r.Read("Card", faction.id);
+        r.Read("Name", faction.name);
+        r.Read("Bonus", faction.bonus);
+        r.Read("Feud", faction.feudData);
+        r.Read("Text", faction.flavor);
+      });
   if (!read) return std::nullopt;
   for (std::size_t i = 0; i < collection.cardArray.size(); ++i) {
     BaseFaction& faction = collection.cardArray[i];
     if (!ParseFeud(faction.feudData, faction.feud)) {
-      reader.Fail(std::string(kCardItem) + " " + std::to_string(i + 1), "Feud",
+      reader.Fail(ItemLabel(CARD_ITEM, i), "Feud",
                   "\"" + faction.feudData + "\" is not a comma-separated list of faction numbers");
       return std::nullopt;
     }

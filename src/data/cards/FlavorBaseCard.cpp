@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/FlavorScreenSeam.h"
 #include "data/seams/IPlayerController.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
 #include "platform/codecs/XmlObjectReader.h"
@@ -96,8 +97,8 @@ void FlavorBaseCard::ReadFields(platform::XmlRecord& record) {
     r.Read("CardB", unlockRequirements.CardB);
     r.Read("MaxOut", unlockRequirements.MaxOut);
   });
-  record.ReadEnum("Alignment", characterAlignment, WrestlerBaseCard::kAlignNames);
-  record.ReadEnum("Status", characterStatus, WrestlerBaseCard::kStatusNames);
+  record.ReadEnum("Alignment", characterAlignment, WrestlerBaseCard::ALIGN_NAMES);
+  record.ReadEnum("Status", characterStatus, WrestlerBaseCard::STATUS_NAMES);
   record.Read("Type", characterType);
   record.Read("ManagerFocus", managerFocus);
   record.Read("RegVersion", regVersion);
@@ -166,7 +167,7 @@ std::string FlavorBaseCard::Name() const {
 std::string FlavorBaseCard::StipulationBelt() const {
   IPlayerController& player = IPlayerController::Instance();
   const int32_t federation = player.IsSecondFed() ? player.SecondFederation() : player.Federation();
-  const std::vector<std::string> belts = FlavorScreenSeam::FedBelts(federation);
+  const std::vector<std::string> belts = UIControllerSeam::FedBelts(federation);
   const int32_t index = StipulationBeltIndex(id);
   if (index < 0 || static_cast<std::size_t>(index) >= belts.size()) {
     if (!belts.empty()) platform::LogWarning("Card {}: federation {} has no belt picture {}", id, federation, index);
@@ -218,7 +219,7 @@ int32_t FlavorBaseCard::MerchCash() const {
 }
 
 bool FlavorBaseCard::IsWrestlerInFirstFed() const {
-  if (FlavorScreenSeam::IsCrossover()) return false;
+  if (UIShowSetupSeam::IsCrossover()) return false;
   const std::set<int32_t> roster = IPlayerController::Instance().SFedWrestlers();
   for (int32_t member : Members(*this)) {
     const WrestlerBaseCard* wrestler = DataLoader::Instance().FindWrestler(member);
@@ -228,7 +229,7 @@ bool FlavorBaseCard::IsWrestlerInFirstFed() const {
 }
 
 bool FlavorBaseCard::IsWrestlerInSecondFed() const {
-  if (FlavorScreenSeam::IsCrossover()) return false;
+  if (UIShowSetupSeam::IsCrossover()) return false;
   const std::set<int32_t> roster = IPlayerController::Instance().SFedWrestlers();
   for (int32_t member : Members(*this)) {
     const WrestlerBaseCard* wrestler = DataLoader::Instance().FindWrestler(member);
@@ -340,5 +341,24 @@ bool FlavorBaseCard::IsMetRequirementsMS(const Team& team1) const {
 
 bool FlavorBaseCard::IsReverseA(const Team& team1) const { return AnyInTeam(CardsA(), team1); }
 bool FlavorBaseCard::IsReverseB(const Team& team1) const { return AnyInTeam(CardsB(), team1); }
+
+void FlavorBaseCard::CopyPrintedFrom(const FlavorBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  icon = printed.icon;
+  cardClass = printed.cardClass;
+  requirements = printed.requirements;
+  bonuses = printed.bonuses;
+  wrestlerBonuses = printed.wrestlerBonuses;
+  unlockRequirements = printed.unlockRequirements;
+  characterAlignment = printed.characterAlignment;
+  characterStatus = printed.characterStatus;
+  characterType = printed.characterType;
+  managerFocus = printed.managerFocus;
+  regVersion = printed.regVersion;
+  blockManager = printed.blockManager;
+  merchCash = printed.merchCash;
+  finisher = printed.finisher;
+  victoryLine = printed.victoryLine;
+}
 
 }  // namespace tuvex

@@ -45,6 +45,9 @@ class FlavorBaseCard : public BaseCard {
 
   FlavorBaseCard() { cardType = CardType::FLAVOR; }
 
+  // Takes the printed values from the catalogue's card of the same id (or an angle's stand-in);
+  // the feud side booking chose stays.
+  void CopyPrintedFrom(const FlavorBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 
   // The sides as card ids. Pieces that are not whole numbers are dropped (and logged); an empty

@@ -13,7 +13,7 @@ struct ClassKind {
   std::string_view file;
 };
 
-constexpr ClassKind kClasses[] = {
+constexpr ClassKind CLASSES[] = {
     {"TagTeam", CardType::TAG_TEAM, true, "teams.xml"},
     {"Couples", CardType::TAG_TEAM, true, "couples.xml"},
     {"Feud", CardType::FACTION_FEUD, false, "feuds.xml"},
@@ -24,7 +24,7 @@ constexpr ClassKind kClasses[] = {
 };
 
 const ClassKind* FindClass(std::string_view cardClass) {
-  for (const auto& entry : kClasses) {
+  for (const auto& entry : CLASSES) {
     if (entry.cardClass == cardClass) return &entry;
   }
   return nullptr;
@@ -38,19 +38,15 @@ std::optional<CardMap<FlavorBaseCard>> FlavorCardCollection::Load(std::string_vi
   if (fileName.empty()) fileName = kind ? kind->file : std::string_view("flavor file");
   platform::XmlObjectReader reader{std::string(fileName)};
   FlavorCardCollection collection;
-  if (!ReadCardArray(reader, data, collection.cardArray)) return std::nullopt;
-
   DataLoader& loader = DataLoader::Instance();
-  const auto exclusive = IdSet(loader.exclusive);
-  for (const auto& card : collection.cardArray) {
-    card->stringID = std::to_string(card->id);
-    card->isExclusive = exclusive.count(card->id) != 0;
-    card->cardType = kind ? kind->kind : CardType::FLAVOR;
-    if (kind && kind->forcesClass) card->cardClass = std::string(kind->cardClass);
+  const auto classAndFixes = [kind](FlavorBaseCard& card) {
+    if (kind && kind->forcesClass) card.cardClass = std::string(kind->cardClass);
     // The heated-rematch card is worth exactly one star whatever its file says.
-    if (card->id == 731) card->bonuses.Match = 1.0f;
-  }
-  if (!AddCards(reader, collection.cardArray, collection.cards)) return std::nullopt;
+    if (card.id == 731) card.bonuses.Match = 1.0f;
+  };
+  if (!LoadCards<FlavorBaseCard>(reader, data, kind ? kind->kind : CardType::FLAVOR, &loader.exclusive,
+                                 collection.cardArray, collection.cards, classAndFixes))
+    return std::nullopt;
   for (const auto& card : collection.cardArray) {
     if (card->icon > 0) loader.icons.insert(card->icon);
   }

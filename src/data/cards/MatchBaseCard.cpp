@@ -490,4 +490,16 @@ void MatchBaseCard::Shuffle(std::vector<int32_t>& a) {
   }
 }
 
+void MatchBaseCard::CopyPrintedFrom(const MatchBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  forcedDraw = printed.forcedDraw;
+  costToPlay = printed.costToPlay;
+  wrestlerType = printed.wrestlerType;
+  bonuses = printed.bonuses;
+  hardcore = printed.hardcore;
+  injuryChance = printed.injuryChance;
+  resultsLine = printed.resultsLine;
+  femaleResultsLine = printed.femaleResultsLine;
+}
+
 }  // namespace tuvex

@@ -84,6 +84,8 @@ class MatchBaseCard : public BaseCard {
   // Shuffles so that no entry keeps its place (a single cycle).
   static void Shuffle(std::vector<int32_t>& a);
 
+  // Takes the printed values from the catalogue's card of the same id.
+  void CopyPrintedFrom(const MatchBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 
  private:

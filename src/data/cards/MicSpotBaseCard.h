@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/cards/BaseCard.h"
+#include "data/cards/TalkBaseCard.h"
 #include "data/show/Segment.h"
 #include "data/cards/WrestlerBaseCard.h"
 
@@ -15,7 +15,7 @@ namespace tuvex {
 
 class FlavorBaseCard;
 
-class MicSpotBaseCard : public BaseCard {
+class MicSpotBaseCard : public TalkBaseCard {
  public:
   struct TypesBonus {
     std::string TypeBonusA;
@@ -24,25 +24,9 @@ class MicSpotBaseCard : public BaseCard {
   };
 
   int32_t year = 0;
-  int32_t limit = 0;
-  int32_t wrestlerMin = 0;
-  int32_t wrestlerMax = 0;
-  std::string passCheck;
-  std::string syncEffect;
   TypesBonus bonuses;
-  Results result;
-  int32_t firstActiveYear = 0;
-  int32_t lastActiveYear = 0;
-  int32_t costToPlay = 0;
-  std::string block;
-  bool lastCheckPassed = false;
 
   MicSpotBaseCard() { cardType = CardType::MIC_SPOT; }
-
-  int32_t CostToPlay() const override { return costToPlay; }
-  // Bookable in the current calendar year: always when both years are 0, else from the first
-  // active year up to the last.
-  bool IsActiveNow() const override;
 
   // The manager-focus bonus of the wrestlers for a flavour card (the same for every wrestler).
   int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
@@ -56,6 +40,8 @@ class MicSpotBaseCard : public BaseCard {
   // "HARD" one time in two, any other text never.
   bool GetPassCheck() const;
 
+  // Takes the printed values from the catalogue's card of the same id.
+  void CopyPrintedFrom(const MicSpotBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 };
 

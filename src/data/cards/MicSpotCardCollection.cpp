@@ -8,14 +8,9 @@ namespace tuvex {
 std::optional<CardMap<MicSpotBaseCard>> MicSpotCardCollection::Load(std::string_view data, std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   MicSpotCardCollection collection;
-  if (!ReadCardArray(reader, data, collection.cardArray)) return std::nullopt;
-  const auto exclusive = IdSet(DataLoader::Instance().exclusive);
-  for (const auto& card : collection.cardArray) {
-    card->cardType = CardType::MIC_SPOT;
-    card->stringID = std::to_string(card->id);
-    card->isExclusive = exclusive.count(card->id) != 0;
-  }
-  if (!AddCards(reader, collection.cardArray, collection.cards)) return std::nullopt;
+  if (!LoadCards(reader, data, CardType::MIC_SPOT, &DataLoader::Instance().exclusive, collection.cardArray,
+                 collection.cards))
+    return std::nullopt;
   return std::move(collection.cards);
 }
 

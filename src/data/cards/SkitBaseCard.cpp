@@ -1,12 +1,12 @@
 #include "data/cards/SkitBaseCard.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/seams/IPlayerController.h"
 #include "data/rules/RatingRules.h"
+#include "data/rules/TalkSegmentRating.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/codecs/XmlObjectReader.h"
@@ -14,10 +14,6 @@
 namespace tuvex {
 namespace {
 
-// A celebrity's segment is never rated below this, and a failed one never passes.
-constexpr int32_t CELEBRITY_FLOOR = 16;
-// From this score up a skit passes whatever the draw said.
-constexpr int32_t SAFE_SCORE = 12;
 // What a failed skit loses.
 constexpr int32_t FAIL_PENALTY = 10;
 
@@ -39,9 +35,6 @@ void SkitBaseCard::ReadFields(platform::XmlRecord& record) {
   record.Read("Block", block);
 }
 
-
-bool SkitBaseCard::IsActiveNow() const { return RatingRules::IsActiveInYear(firstActiveYear, lastActiveYear); }
-
 int32_t SkitBaseCard::BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
                                    const FlavorBaseCard* flavor) const {
   if (!flavor) return 0;
@@ -61,54 +54,23 @@ int32_t SkitBaseCard::CheckFaction(std::span<const int32_t> ids) const {
 int32_t SkitBaseCard::RateSkit(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers,
                                const FlavorBaseCard* flavorCard, std::vector<int32_t>& wrestlerRatings,
                                std::vector<Segment::ResultBonus>& bonusList) {
-  using BonusType = Segment::BonusType;
-  bonusList = {};
-  wrestlerRatings.assign(wrestlers.size(), 0);
   const std::set<int32_t>& debuts = IPlayerController::Instance().DebutBonus();
-  // The manager's focus is the same for every wrestler of the segment: ask the store once.
-  const int32_t flavorBonus = flavorCard ? flavorCard->bonuses.Pop + BonusManager(wrestlers, flavorCard) : 0;
-  bool suited = false;
-  int32_t total = 0;
-  for (std::size_t i = 0; i < wrestlers.size(); ++i) {
-    if (!wrestlers[i]) continue;
-    WrestlerBaseCard& w = *wrestlers[i];
-    const auto index = static_cast<int32_t>(i);
-    int32_t perf = 0;
-    int32_t rating = RatingRules::TalkRating(w.CurrentPop(), w.MaxPop(), perf);
-    if (debuts.count(w.id) != 0) rating += 10;
-    if (IsCelebrity() || wrestlerType.find(w.WrestlerType()) != std::string::npos) {
-      rating += 1;
-      perf += 1;
-      suited = true;
-      bonusList.push_back({BonusType::Wrestler, false, index, w.id, 1});
-    }
-    if (flavorCard) {
-      rating += flavorBonus;
-      perf += flavorBonus;
-      if (flavorBonus > 0) bonusList.push_back({BonusType::Flavor, false, index, flavorCard->id, static_cast<float>(flavorBonus)});
-    }
-    w.IncreasePopRating(perf);
-    wrestlerRatings[i] = rating;
-    total += rating;
-  }
-  if (wrestlers.empty()) {
-    lastCheckPassed = false;
-    return 0;
-  }
-  float score = static_cast<float>(total) / static_cast<float>(wrestlers.size());
-  score += static_cast<float>(FactionBonus(wrestlers));
-  score += static_cast<float>(RatingRules::TalkVenueBonus(wrestlers));
-
-  int32_t s = RatingRules::Swing(score);
-  if (IsCelebrity() && s < CELEBRITY_FLOOR) s = CELEBRITY_FLOOR;
-  const float r = platform::RandomFraction();
-  if (s < SAFE_SCORE && !suited && r > 0.5f) {
-    s = std::max(s - FAIL_PENALTY, 0);
-    lastCheckPassed = false;
-  } else {
-    lastCheckPassed = true;
-  }
-  return s;
+  TalkSegmentRating::Policy policy;
+  policy.current = &WrestlerBaseCard::CurrentPop;
+  policy.max = &WrestlerBaseCard::MaxPop;
+  policy.grow = &WrestlerBaseCard::IncreasePopRating;
+  policy.flavorBonus = [this, &wrestlers](const FlavorBaseCard& flavor) {
+    return flavor.bonuses.Pop + BonusManager(wrestlers, &flavor);
+  };
+  policy.suits = [this](const WrestlerBaseCard& w) { return wrestlerType.find(w.WrestlerType()) != std::string::npos; };
+  policy.factionBonus = [this, &wrestlers] { return FactionBonus(wrestlers); };
+  // A skit has no difficulty: it passes one time in two.
+  policy.passes = [] { return !(platform::RandomFraction() > 0.5f); };
+  policy.failPenalty = FAIL_PENALTY;
+  const auto outcome =
+      TalkSegmentRating::Rate(*this, wrestlers, flavorCard, debuts, policy, wrestlerRatings, bonusList);
+  lastCheckPassed = outcome.passed;
+  return outcome.rating;
 }
 
 int32_t SkitBaseCard::FactionBonus(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers) const {
@@ -140,6 +102,12 @@ int32_t SkitBaseCard::FactionBonus(const std::vector<std::shared_ptr<WrestlerBas
     default:
       return RatingRules::TalkTally(wrestlers).TopShared(wrestlerMax) ? 1 : 0;
   }
+}
+
+void SkitBaseCard::CopyPrintedFrom(const SkitBaseCard& printed) {
+  TalkBaseCard::CopyPrintedFrom(printed);
+  year = printed.year;
+  wrestlerType = printed.wrestlerType;
 }
 
 }  // namespace tuvex

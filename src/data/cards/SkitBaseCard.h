@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/cards/BaseCard.h"
+#include "data/cards/TalkBaseCard.h"
 #include "data/show/Segment.h"
 #include "data/cards/WrestlerBaseCard.h"
 
@@ -15,28 +15,12 @@ namespace tuvex {
 
 class FlavorBaseCard;
 
-class SkitBaseCard : public BaseCard {
+class SkitBaseCard : public TalkBaseCard {
  public:
   std::string year;
-  int32_t limit = 0;
-  int32_t wrestlerMin = 0;
-  int32_t wrestlerMax = 0;
   std::string wrestlerType;
-  std::string passCheck;
-  std::string syncEffect;
-  Results result;
-  int32_t firstActiveYear = 0;
-  int32_t lastActiveYear = 0;
-  int32_t costToPlay = 0;
-  std::string block;
-  bool lastCheckPassed = false;
 
   SkitBaseCard() { cardType = CardType::SKIT; }
-
-  int32_t CostToPlay() const override { return costToPlay; }
-  // Bookable in the current calendar year: always when both years are 0, else from the first
-  // active year up to the last.
-  bool IsActiveNow() const override;
 
   // The manager-focus bonus of the wrestlers for a flavour card (the same for every wrestler).
   int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
@@ -49,6 +33,8 @@ class SkitBaseCard : public BaseCard {
   // 1 when the listed wrestlers (card ids) all share one real faction, else 0.
   int32_t CheckFaction(std::span<const int32_t> ids) const;
 
+  // Takes the printed values from the catalogue's card of the same id.
+  void CopyPrintedFrom(const SkitBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 
  private:

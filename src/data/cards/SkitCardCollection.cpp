@@ -8,15 +8,9 @@ namespace tuvex {
 std::optional<CardMap<SkitBaseCard>> SkitCardCollection::Load(std::string_view data, std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   SkitCardCollection collection;
-  if (!ReadCardArray(reader, data, collection.cardArray)) return std::nullopt;
   DataLoader& loader = DataLoader::Instance();
-  const auto exclusive = IdSet(loader.exclusive);
-  for (const auto& card : collection.cardArray) {
-    card->cardType = CardType::SKIT;
-    card->stringID = std::to_string(card->id);
-    card->isExclusive = exclusive.count(card->id) != 0;
-  }
-  if (!AddCards(reader, collection.cardArray, collection.cards)) return std::nullopt;
+  if (!LoadCards(reader, data, CardType::SKIT, &loader.exclusive, collection.cardArray, collection.cards))
+    return std::nullopt;
   // Only a file that loaded whole marks its celebrities as icon characters.
   for (const auto& card : collection.cardArray) {
     if (card->icon > 0) loader.icons.insert(card->icon);

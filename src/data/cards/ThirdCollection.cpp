@@ -9,20 +9,18 @@ namespace tuvex {
 std::optional<OrderedMap<int32_t, ThirdData>> ThirdCollection::Load(std::string_view data, std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   ThirdCollection collection;
-  const bool read = reader.ReadItems(data, kCatalogueRoot, kCardItem, [&collection](platform::XmlRecord& r) {
-    ThirdData third;
-    r.Read("CNumber", third.characterNumber);
-    r.Read("Name", third.name);
-    r.Read("Tab", third.tab);
-    r.Read("Type", third.wrestlerType);
-    collection.thirdArray.push_back(std::move(third));
-  });
+  const bool read =
+      ReadRecords(reader, data, CARD_ITEM, collection.thirdArray, [](platform::XmlRecord& r, ThirdData& third) {
+        r.Read("CNumber", third.characterNumber);
+        r.Read("Name", third.name);
+        r.Read("Tab", third.tab);
+        r.Read("Type", third.wrestlerType);
+      });
   if (!read) return std::nullopt;
   for (std::size_t i = 0; i < collection.thirdArray.size(); ++i) {
     const ThirdData& third = collection.thirdArray[i];
     if (!collection.thirds.Add(third.characterNumber, third)) {
-      reader.Fail(std::string(kCardItem) + " " + std::to_string(i + 1), "CNumber",
-                  "character " + std::to_string(third.characterNumber) + " is already in the file");
+      FailRepeatedCharacter(reader, i, third.characterNumber);
       return std::nullopt;
     }
   }

@@ -30,8 +30,8 @@ void VenueBaseCard::ReadFields(platform::XmlRecord& record) {
   });
   record.Read("VenueLimit", venueLimit);
   record.Read("Focus", focus);
-  record.ReadEnum("Region", region, kRegionNames);
-  record.ReadEnum("Size", size, kVenueSizeNames);
+  record.ReadEnum("Region", region, REGION_NAMES);
+  record.ReadEnum("Size", size, VENUE_SIZE_NAMES);
   record.Read("Mats", mats);
   record.Read("MatsHex", matsHex);
   record.Read("Rails", rails);
@@ -55,7 +55,7 @@ std::string_view VenueBaseCard::RegionString(Region region) {
 std::string VenueBaseCard::RegionString() const { return std::string(RegionString(region)); }
 
 bool VenueBaseCard::IsRentDiscountRedeemed() {
-  return platform::KeyValueStore::Instance().GetBool(kRentDiscountKey, false);
+  return platform::KeyValueStore::Instance().GetBool(RENT_DISCOUNT_KEY, false);
 }
 
 int32_t VenueBaseCard::DiscountedRent(int32_t rent) {
@@ -94,6 +94,22 @@ Attendance VenueBaseCard::GetAttendanceResults(int32_t totaldraw, bool duplicate
   attendance.GetAttendance(static_cast<int32_t>(region), costToPlay, currentCapacity, static_cast<int32_t>(currentSize),
                            totaldraw, duplicate);
   return attendance;
+}
+
+void VenueBaseCard::CopyPrintedFrom(const VenueBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  cashMultiplier = printed.cashMultiplier;
+  capacity = printed.capacity;
+  venueLimit = printed.venueLimit;
+  focus = printed.focus;
+  region = printed.region;
+  size = printed.size;
+  mats = printed.mats;
+  matsHex = printed.matsHex;
+  rails = printed.rails;
+  railsHex = printed.railsHex;
+  floor = printed.floor;
+  floorShade = printed.floorShade;
 }
 
 }  // namespace tuvex

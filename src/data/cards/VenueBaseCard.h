@@ -25,7 +25,7 @@ class VenueBaseCard : public BaseCard {
     int32_t Max = 0;
   };
 
-  static constexpr std::array<platform::XmlEnumMember<Region>, 7> kRegionNames{{
+  static constexpr std::array<platform::XmlEnumMember<Region>, 7> REGION_NAMES{{
       {"ALL", Region::ALL},
       {"Asia", Region::Asia},
       {"Europe", Region::Europe},
@@ -34,7 +34,7 @@ class VenueBaseCard : public BaseCard {
       {"NAW", Region::NAW},
       {"Special_Attraction", Region::Special_Attraction},
   }};
-  static constexpr std::array<platform::XmlEnumMember<VenueSize>, 4> kVenueSizeNames{{
+  static constexpr std::array<platform::XmlEnumMember<VenueSize>, 4> VENUE_SIZE_NAMES{{
       {"Small", VenueSize::Small},
       {"Medium", VenueSize::Medium},
       {"Large", VenueSize::Large},
@@ -59,7 +59,7 @@ class VenueBaseCard : public BaseCard {
   VenueSize currentSize = VenueSize::Small;
 
   // The store flag that the promo-code screen sets once the rent-discount code is redeemed.
-  static constexpr std::string_view kRentDiscountKey = "UsedInternalCheatFROSTPINE";
+  static constexpr std::string_view RENT_DISCOUNT_KEY = "UsedInternalCheatFROSTPINE";
 
   VenueBaseCard() { cardType = CardType::VENUE; }
 
@@ -82,6 +82,9 @@ class VenueBaseCard : public BaseCard {
   // A rent less 10 %, rounded up to whole cash as the game has always computed it (single precision).
   static int32_t DiscountedRent(int32_t rent);
 
+  // Takes the printed values from the catalogue's card of the same id; the current size,
+  // seats and progress stay.
+  void CopyPrintedFrom(const VenueBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 };
 

@@ -26,15 +26,14 @@ std::optional<CardMap<VenueBaseCard>> VenueCardCollection::Load(std::string_view
                                                                  std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   VenueCardCollection collection;
-  if (!ReadCardArray(reader, data, collection.cardArray)) return std::nullopt;
-  for (const auto& card : collection.cardArray) {
-    card->cardType = CardType::VENUE;
-    card->stringID = std::to_string(card->id);
-    card->currentCapacity = card->CapacityOf(card->size);
-    card->cashCost = DataLoader::CheckVenue(card->id) ? 0 : Price(*card);
-    card->costToPlay = card->currentCapacity / 20;
-  }
-  if (!AddCards(reader, collection.cardArray, collection.cards)) return std::nullopt;
+  const auto seatsAndPrice = [](VenueBaseCard& card) {
+    card.currentCapacity = card.CapacityOf(card.size);
+    card.cashCost = DataLoader::CheckVenue(card.id) ? 0 : Price(card);
+    card.costToPlay = card.currentCapacity / 20;
+  };
+  if (!LoadCards<VenueBaseCard>(reader, data, CardType::VENUE, nullptr, collection.cardArray, collection.cards,
+                                seatsAndPrice))
+    return std::nullopt;
   return std::move(collection.cards);
 }
 

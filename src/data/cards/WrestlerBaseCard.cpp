@@ -11,7 +11,7 @@
 namespace tuvex {
 namespace {
 
-constexpr int32_t kRivalIdsFrom = 1000000;
+constexpr int32_t RIVAL_IDS_FROM = 1000000;
 
 const std::vector<int32_t>* VersionList(int32_t characterNumber) {
   return DataLoader::Instance().gimmicks.Find(characterNumber);
@@ -206,7 +206,7 @@ std::string WrestlerBaseCard::SelectedImage() const {
 }
 
 std::string WrestlerBaseCard::HeadshotImage() const {
-  if (id >= kRivalIdsFrom) return "NPC Silhouettes/" + name;
+  if (id >= RIVAL_IDS_FROM) return "NPC Silhouettes/" + name;
   int32_t index = Choice(SkinKey(id));
   if (!IsVersionIndex(index)) index = VersionIndex();
   const std::string_view letter = IsVersionIndex(index) ? letters[static_cast<std::size_t>(index)] : letters[0];
@@ -214,7 +214,7 @@ std::string WrestlerBaseCard::HeadshotImage() const {
 }
 
 std::string WrestlerBaseCard::BlackshotImage() const {
-  if (id < kRivalIdsFrom) return HeadshotImage();
+  if (id < RIVAL_IDS_FROM) return HeadshotImage();
   return "NPC Silhouettes/" + name;
 }
 
@@ -239,17 +239,36 @@ void WrestlerBaseCard::ReadStats(platform::XmlRecord& record, Stats& out) {
 }
 
 std::string_view WrestlerBaseCard::AlignName(Align align) {
-  for (const auto& member : kAlignNames) {
+  for (const auto& member : ALIGN_NAMES) {
     if (member.value == align) return member.name;
   }
   return {};
 }
 
 std::string_view WrestlerBaseCard::StatusName(Status status) {
-  for (const auto& member : kStatusNames) {
+  for (const auto& member : STATUS_NAMES) {
     if (member.value == status) return member.name;
   }
   return {};
+}
+
+void WrestlerBaseCard::CopyPrintedFrom(const WrestlerBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  rarity = printed.rarity;
+  gender = printed.gender;
+  characterStatus = printed.characterStatus;
+  characterAllignment = printed.characterAllignment;
+  characterNumber = printed.characterNumber;
+  wrestlerType = printed.wrestlerType;
+  stats = printed.stats;
+  characterHeight = printed.characterHeight;
+  characterWeight = printed.characterWeight;
+  characterHome = printed.characterHome;
+  characterFinisher = printed.characterFinisher;
+  victoryLine = printed.victoryLine;
+  faction = printed.faction;
+  bio = printed.bio;
+  isIcon = printed.isIcon;
 }
 
 }  // namespace tuvex

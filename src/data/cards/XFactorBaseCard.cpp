@@ -78,8 +78,8 @@ float XFactorBaseCard::RatingTerm() const { return 8.0f * (isPass ? pass.Rating 
 
 void XFactorBaseCard::ReadFields(platform::XmlRecord& record) {
   ReadCommonFields(record, *this);
-  record.ReadEnum("Type", type, kTypeNames);
-  record.ReadEnum("Allignment", characterAlignment, WrestlerBaseCard::kAlignNames);
+  record.ReadEnum("Type", type, TYPE_NAMES);
+  record.ReadEnum("Allignment", characterAlignment, WrestlerBaseCard::ALIGN_NAMES);
   record.Read("Hardcore", hardcore);
   record.Read("BackfireRoll", backfireRoll);
   record.Read("UniversalRoll", universalRoll);
@@ -89,6 +89,22 @@ void XFactorBaseCard::ReadFields(platform::XmlRecord& record) {
   record.Read("Wrestlers", wrestlers);
   record.Read("CrowdColor", color);
   record.Read("VictoryLine", victoryLine);
+}
+
+void XFactorBaseCard::CopyPrintedFrom(const XFactorBaseCard& printed) {
+  BaseCard::CopyPrintedFrom(printed);
+  rarity = printed.rarity;
+  type = printed.type;
+  characterAlignment = printed.characterAlignment;
+  hardcore = printed.hardcore;
+  backfireRoll = printed.backfireRoll;
+  universalRoll = printed.universalRoll;
+  pass = printed.pass;
+  fail = printed.fail;
+  art = printed.art;
+  wrestlers = printed.wrestlers;
+  color = printed.color;
+  victoryLine = printed.victoryLine;
 }
 
 }  // namespace tuvex

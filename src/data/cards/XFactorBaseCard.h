@@ -26,7 +26,7 @@ class XFactorBaseCard : public BaseCard {
     int32_t Cash = 0;
   };
 
-  static constexpr std::array<platform::XmlEnumMember<Type>, 2> kTypeNames{{
+  static constexpr std::array<platform::XmlEnumMember<Type>, 2> TYPE_NAMES{{
       {"Match", Type::Match},
       {"Side", Type::Side},
   }};
@@ -62,6 +62,8 @@ class XFactorBaseCard : public BaseCard {
   // The rolled outcome's change of a match score: eight points per star.
   float RatingTerm() const;
 
+  // Takes the printed values from the catalogue's card of the same id; the last roll stays.
+  void CopyPrintedFrom(const XFactorBaseCard& printed);
   void ReadFields(platform::XmlRecord& record);
 
  private:

@@ -21,7 +21,7 @@
 namespace tuvex {
 namespace {
 
-constexpr std::string_view kBuiltInFactionNames = R"(<?xml version="1.0" encoding="utf-8"?>
+constexpr std::string_view BUILT_IN_FACTION_NAMES = R"(<?xml version="1.0" encoding="utf-8"?>
 <data-set>
   <SegmentText>The Iron Assembly</SegmentText>
   <SegmentText>Night Harbor Crew</SegmentText>
@@ -63,9 +63,63 @@ bool Take(std::optional<T> loaded, T& field) {
   return true;
 }
 
+// What a missing catalogue file leaves in its collection.
+enum class IfMissing {
+  REQUIRED,  // emptied, and the catalogue is incomplete
+  OPTIONAL,  // emptied
+  KEEP,      // left as it was
+};
+
+// One catalogue file that fills one collection: its name (also the name its log lines give), what
+// its absence means and says, and how its text is read.
+template <class T>
+struct CatalogueFile {
+  std::string_view name;
+  IfMissing ifMissing;
+  std::string_view missingNote;
+  std::optional<T> (*read)(std::string_view text, std::string_view fileName);
+};
+
+constexpr CatalogueFile<std::vector<int32_t>> EXCLUSIVE_FILE{
+    "exclusive.xml", IfMissing::KEEP, "the exclusive list keeps what it held", &BaseExclusive::Load};
+constexpr CatalogueFile<CardMap<MatchBaseCard>> MATCHES_FILE{
+    "matches.xml", IfMissing::REQUIRED, "required",
+    [](std::string_view text, std::string_view name) { return MatchCardCollection::Load(text, false, name); }};
+constexpr CatalogueFile<CardMap<MicSpotBaseCard>> MIC_SPOTS_FILE{"micspots.xml", IfMissing::REQUIRED, "required",
+                                                                 &MicSpotCardCollection::Load};
+constexpr CatalogueFile<CardMap<SkitBaseCard>> SKITS_FILE{"skits.xml", IfMissing::REQUIRED, "required",
+                                                          &SkitCardCollection::Load};
+constexpr CatalogueFile<CardMap<VenueBaseCard>> VENUES_FILE{
+    "venues.xml", IfMissing::REQUIRED, "required",
+    [](std::string_view text, std::string_view name) { return VenueCardCollection::Load(text, false, name); }};
+constexpr CatalogueFile<CardMap<WrestlerBaseCard>> WRESTLERS_FILE{"allwrestlers.xml", IfMissing::REQUIRED, "required",
+                                                                  &AllWrestlerCardCollection::Load};
+constexpr CatalogueFile<std::vector<std::string>> NYK_FILE{"nyk.xml", IfMissing::REQUIRED, "required", &BaseNYK::Load};
+constexpr CatalogueFile<OrderedMap<AchievementType, std::shared_ptr<Achievement>>> ACHIEVEMENTS_FILE{
+    "achievements.xml", IfMissing::OPTIONAL, "no achievements", &AchievementCollection::Load};
+constexpr CatalogueFile<std::vector<BaseFaction>> FACTIONS_FILE{"factions.xml", IfMissing::REQUIRED, "required",
+                                                                &FactionCardCollection::Load};
+constexpr CatalogueFile<CardMap<XFactorBaseCard>> XFACTORS_FILE{"xfactor.xml", IfMissing::REQUIRED, "required",
+                                                                &XFactorCardCollection::Load};
+constexpr CatalogueFile<OrderedMap<int32_t, ThirdData>> THIRD_FILE{"third.xml", IfMissing::OPTIONAL, "no entries",
+                                                                   &ThirdCollection::Load};
+
+// Loads one file into its collection; false when a required file is missing or the file fails
+// (its collection is then empty).
+template <class T>
+bool LoadFile(const CatalogueFile<T>& file, T& field) {
+  const auto text = DataLoader::CatalogueText(file.name);
+  if (!text) {
+    LogMissing(file.name, file.missingNote);
+    if (file.ifMissing != IfMissing::KEEP) field = T{};
+    return file.ifMissing != IfMissing::REQUIRED;
+  }
+  return Take(file.read(*text, file.name), field);
+}
+
 }  // namespace
 
-DataLoader::DataLoader() : factionNamesText(kBuiltInFactionNames) {}
+DataLoader::DataLoader() : factionNamesText(BUILT_IN_FACTION_NAMES) {}
 
 DataLoader& DataLoader::Instance() {
   static DataLoader loader;
@@ -112,14 +166,7 @@ bool DataLoader::LoadCatalogue() {
   return complete;
 }
 
-bool DataLoader::LoadExclusive() {
-  const auto text = CatalogueText("exclusive.xml");
-  if (!text) {
-    LogMissing("exclusive.xml", "the exclusive list keeps what it held");
-    return true;
-  }
-  return Take(BaseExclusive::Load(*text), exclusive);
-}
+bool DataLoader::LoadExclusive() { return LoadFile(EXCLUSIVE_FILE, exclusive); }
 
 bool DataLoader::LoadFlavorFile(std::string_view file, std::string_view cardClass, bool required, bool first) {
   const auto text = CatalogueText(file);
@@ -167,87 +214,25 @@ bool DataLoader::LoadFlavors() {
   return ok;
 }
 
-bool DataLoader::LoadMatches() {
-  const auto text = CatalogueText("matches.xml");
-  if (!text) {
-    LogMissing("matches.xml", "required");
-    matches.clear();
-    return false;
-  }
-  return Take(MatchCardCollection::Load(*text, false), matches);
-}
+bool DataLoader::LoadMatches() { return LoadFile(MATCHES_FILE, matches); }
 
-bool DataLoader::LoadMicSpots() {
-  const auto text = CatalogueText("micspots.xml");
-  if (!text) {
-    LogMissing("micspots.xml", "required");
-    micSpots.clear();
-    return false;
-  }
-  return Take(MicSpotCardCollection::Load(*text), micSpots);
-}
+bool DataLoader::LoadMicSpots() { return LoadFile(MIC_SPOTS_FILE, micSpots); }
 
-bool DataLoader::LoadSkits() {
-  const auto text = CatalogueText("skits.xml");
-  if (!text) {
-    LogMissing("skits.xml", "required");
-    skits.clear();
-    return false;
-  }
-  return Take(SkitCardCollection::Load(*text), skits);
-}
+bool DataLoader::LoadSkits() { return LoadFile(SKITS_FILE, skits); }
 
-bool DataLoader::LoadVenues() {
-  const auto text = CatalogueText("venues.xml");
-  if (!text) {
-    LogMissing("venues.xml", "required");
-    venues.clear();
-    return false;
-  }
-  return Take(VenueCardCollection::Load(*text, false), venues);
-}
+bool DataLoader::LoadVenues() { return LoadFile(VENUES_FILE, venues); }
 
 bool DataLoader::LoadWrestlers() {
   gimmicks.clear();
   uniqueNames.clear();
-  const auto text = CatalogueText("allwrestlers.xml");
-  if (!text) {
-    LogMissing("allwrestlers.xml", "required");
-    wrestlers.clear();
-    return false;
-  }
-  return Take(AllWrestlerCardCollection::Load(*text), wrestlers);
+  return LoadFile(WRESTLERS_FILE, wrestlers);
 }
 
-bool DataLoader::LoadNYK() {
-  const auto text = CatalogueText("nyk.xml");
-  if (!text) {
-    LogMissing("nyk.xml", "required");
-    nyks.clear();
-    return false;
-  }
-  return Take(BaseNYK::Load(*text, "nyk.xml"), nyks);
-}
+bool DataLoader::LoadNYK() { return LoadFile(NYK_FILE, nyks); }
 
-bool DataLoader::LoadAchievements() {
-  const auto text = CatalogueText("achievements.xml");
-  if (!text) {
-    LogMissing("achievements.xml", "no achievements");
-    achievements.clear();
-    return true;
-  }
-  return Take(AchievementCollection::Load(*text), achievements);
-}
+bool DataLoader::LoadAchievements() { return LoadFile(ACHIEVEMENTS_FILE, achievements); }
 
-bool DataLoader::LoadFactions() {
-  const auto text = CatalogueText("factions.xml");
-  if (!text) {
-    LogMissing("factions.xml", "required");
-    factions.clear();
-    return false;
-  }
-  return Take(FactionCardCollection::Load(*text), factions);
-}
+bool DataLoader::LoadFactions() { return LoadFile(FACTIONS_FILE, factions); }
 
 bool DataLoader::LoadFactionNames() {
   const auto text = CatalogueText("factionnames.xml");
@@ -258,25 +243,9 @@ bool DataLoader::LoadFactionNames() {
   return Take(BaseNYK::Load(*text, "factionnames.xml"), factionNames);
 }
 
-bool DataLoader::LoadXFactors() {
-  const auto text = CatalogueText("xfactor.xml");
-  if (!text) {
-    LogMissing("xfactor.xml", "required");
-    xfactors.clear();
-    return false;
-  }
-  return Take(XFactorCardCollection::Load(*text), xfactors);
-}
+bool DataLoader::LoadXFactors() { return LoadFile(XFACTORS_FILE, xfactors); }
 
-bool DataLoader::LoadThird() {
-  const auto text = CatalogueText("third.xml");
-  if (!text) {
-    LogMissing("third.xml", "no entries");
-    thirds.clear();
-    return true;
-  }
-  return Take(ThirdCollection::Load(*text), thirds);
-}
+bool DataLoader::LoadThird() { return LoadFile(THIRD_FILE, thirds); }
 
 std::vector<int32_t> DataLoader::CheckForDuplicateKeys() const {
   std::unordered_set<int32_t> seen;

@@ -93,7 +93,7 @@ bool DataLoader::LoadPrograms(std::string_view text) {
     if (!Place(record, set, index)) return;
     Program::Month link;
     record.Read("description", link.description);
-    record.ReadEnum("whereTitle", link.whereTitle, Segment::kTitleMatchTypeNames);
+    record.ReadEnum("whereTitle", link.whereTitle, Segment::TITLE_MATCH_TYPE_NAMES);
     ReadVector(record, "from", link.from);
     ReadVector(record, "where", link.where);
     slot(set, index).segments.push_back(std::move(link));

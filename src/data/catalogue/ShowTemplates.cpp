@@ -99,18 +99,9 @@ bool ShowTemplates::LoadTutorial(std::string_view text) {
   reader.ReadItems(text, ROOT, "segment", [&](platform::XmlRecord& record) {
     SegmentSO settings;
     if (!settings.ReadFields(record)) return;
-    Segment seg;
-    seg.segmentType = settings.segmentType;
-    seg.segmentFilter = settings.segmentFilter;
-    seg.isTournamentMatch = settings.isTournamentMatch;
-    seg.isEliminationMatch = settings.isEliminationMatch;
-    seg.segmentTournament = settings.segmentTournament;
-    seg.isTitleMatch = settings.isTitleMatch;
-    seg.titleMatchType = settings.titleMatchType;
-    seg.id = static_cast<int32_t>(loaded.segments.size());
+    Segment seg = settings.NewSegment(static_cast<int32_t>(loaded.segments.size()));
     record.Read("id", seg.id);
     record.ReadList("cardIDs", seg.cardIDs);
-    seg.isPendingSetup = true;
     loaded.segments.push_back(std::move(seg));
   });
   if (reader.Failed()) return false;

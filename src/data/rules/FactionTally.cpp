@@ -1,19 +1,14 @@
 #include "data/rules/FactionTally.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
+#include "platform/core/StrictNumber.h"
 
 namespace tuvex {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 template <class Visit>
 void ForEachEntry(std::string_view text, Visit visit) {
@@ -29,11 +24,7 @@ void ForEachEntry(std::string_view text, Visit visit) {
 
 // The entry as a whole number, or nothing.
 std::optional<int32_t> ParseEntry(std::string_view entry) {
-  entry = Trim(entry);
-  int32_t id = 0;
-  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
-  if (entry.empty() || error != std::errc{} || end != entry.data() + entry.size()) return std::nullopt;
-  return id;
+  return platform::StrictNumber::Parse<int32_t>(platform::AsciiText::TrimSpacesAndTabs(entry));
 }
 
 }  // namespace

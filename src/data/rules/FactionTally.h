@@ -2,6 +2,8 @@
 // Counts how often each faction id occurs among a group of wrestlers, so the rating rules can ask
 // which faction the group shares most. Matches keep first-seen order among equal counts; talking
 // segments put the higher id first.
+// The ratings themselves are MatchBaseCard::RateMatch, MicSpotBaseCard::RateMicSpot and
+// SkitBaseCard::RateSkit (in src/data/cards/).
 #include <cstdint>
 #include <span>
 #include <string_view>

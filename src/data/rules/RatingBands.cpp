@@ -14,7 +14,7 @@ struct Band {
 };
 
 // Highest band first. The 28 band pays like the 32 band: the game has always paid 1.5 there.
-constexpr std::array<Band, 10> kBands{{
+constexpr std::array<Band, 10> BANDS{{
     {36, 1.0f, 2.0f},
     {32, 0.9f, 1.5f},
     {28, 0.8f, 1.5f},
@@ -27,30 +27,30 @@ constexpr std::array<Band, 10> kBands{{
     {2, 0.1f, 0.25f},
 }};
 
-// The index of the band the rating falls in, or kBands.size() below the lowest.
+// The index of the band the rating falls in, or BANDS.size() below the lowest.
 std::size_t BandOf(float rating) {
-  for (std::size_t i = 0; i < kBands.size(); ++i)
-    if (rating >= kBands[i].atLeast) return i;
-  return kBands.size();
+  for (std::size_t i = 0; i < BANDS.size(); ++i)
+    if (rating >= BANDS[i].atLeast) return i;
+  return BANDS.size();
 }
 
 }  // namespace
 
 float RatingBands::StarRating(float rating) {
   const std::size_t band = BandOf(rating);
-  return band < kBands.size() ? kBands[band].stars : 0.0f;
+  return band < BANDS.size() ? BANDS[band].stars : 0.0f;
 }
 
 float RatingBands::MultRating(float rating) {
   const std::size_t band = BandOf(rating);
-  return band < kBands.size() ? kBands[band].multiplier : 0.0f;
+  return band < BANDS.size() ? BANDS[band].multiplier : 0.0f;
 }
 
 int32_t RatingBands::FreeRating(float rating, std::size_t segments) {
   const std::size_t band = BandOf(rating);
   if (band == 0) return std::numeric_limits<int32_t>::max();
-  if (band >= kBands.size()) return 0;
-  const float missing = (kBands[band - 1].atLeast - rating) * static_cast<float>(segments);
+  if (band >= BANDS.size()) return 0;
+  const float missing = (BANDS[band - 1].atLeast - rating) * static_cast<float>(segments);
   const float points = std::floor(missing);
   // A NaN rating or an absurd segment count must not turn into an undefined conversion.
   if (!(points >= 0.0f)) return 0;

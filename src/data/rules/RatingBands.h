@@ -1,6 +1,8 @@
 #pragma once
 // The rating scale the results screens share: a show's or segment's rating turned into a star
 // fraction, an earnings multiplier, and the points still missing to the next band.
+// The ratings themselves are MatchBaseCard::RateMatch, MicSpotBaseCard::RateMicSpot and
+// SkitBaseCard::RateSkit (in src/data/cards/).
 #include <cstddef>
 #include <cstdint>
 

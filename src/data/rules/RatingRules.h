@@ -2,6 +2,8 @@
 // The pieces that match, mic spot and skit ratings share: the last-moment swing that can make or
 // break a segment, the venue's faction focus for the show being booked, and the performance,
 // faction and manager rules of the talking segments.
+// The ratings themselves are MatchBaseCard::RateMatch, MicSpotBaseCard::RateMicSpot and
+// SkitBaseCard::RateSkit (in src/data/cards/).
 #include <cstdint>
 #include <memory>
 #include <string>

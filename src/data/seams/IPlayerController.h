@@ -1,7 +1,8 @@
 #pragma once
-// What the game data asks of the player state, which sits above it: ownership, the date, the show
-// lists, the champions, the brand prefix and the like. PlayerController registers itself when it
-// is created; until then every question is answered as on a fresh install and logged once.
+// The seam for PlayerController: what the game data asks of the player state, which sits above
+// it (ownership, the date, the show lists, the champions, the brand prefix and the like).
+// PlayerController implements it and registers itself when it is created; until then every
+// question is answered as on a fresh install and logged once.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,15 +16,11 @@
 #include "data/cards/BaseCard.h"
 #include "data/show/GameMode.h"
 #include "data/show/Segment.h"
+#include "data/show/ShowList.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 
 namespace tuvex {
-
-class Show;
-
-// A brand's weekly or house shows, index = show number; an entry may be empty.
-using ShowList = std::vector<std::shared_ptr<Show>>;
 
 class IPlayerController {
  public:
@@ -63,6 +60,8 @@ class IPlayerController {
   // The current month's show type, -1 until chosen.
   virtual int32_t GetCurrentShowType() const;
   virtual const ShowList& MyShows() const;
+  // The brand's house shows, each with the id year index × 12 + month.
+  virtual const ShowList& HouseShows() const;
   // The house show being booked, or nullptr.
   virtual std::shared_ptr<Show> CurrentHouseShow() const;
   // The brand's two optional belts.

@@ -3,44 +3,33 @@
 #include "platform/core/Log.h"
 
 namespace tuvex {
-namespace {
 
-struct Answers {
-  std::function<bool()> isCurrentOtherFed;
-  std::function<bool()> isPreviousMic;
-  bool warnedOtherFed = false;
-  bool warnedPreviousMic = false;
-};
+Seam<bool()> UIControllerSeam::isCurrentOtherFed{"UIController.IsCurrentOtherFed",
+                                                 "asked before the screen manager started: no"};
+Seam<bool()> UIControllerSeam::isPreviousMic{"UIController.IsPreviousMic", "asked before the screen manager started: no"};
+Seam<std::vector<std::string>(int32_t)> UIControllerSeam::fedBelts{
+    "UIController.fedBelts", "asked before its screen registered: answered as with no screen open"};
+Seam<void(std::string_view)> UIControllerSeam::open{"UIController.Open", "called before the screen manager registered it"};
+Seam<void(const UIControllerSeam::CashChange&)> UIControllerSeam::animateCash{
+    "UIController cash animation", "called before its screen registered it: skipped for now"};
 
-Answers& State() {
-  static Answers answers;
-  return answers;
+bool UIControllerSeam::IsCurrentOtherFed() { return isCurrentOtherFed.Ask(false); }
+
+bool UIControllerSeam::IsPreviousMic() { return isPreviousMic.Ask(false); }
+
+std::vector<std::string> UIControllerSeam::FedBelts(int32_t federation) { return fedBelts.Ask({}, federation); }
+
+void UIControllerSeam::Open(std::string_view screenType) {
+  // Every skipped screen is logged by name: each one is a step of the player's flow left out.
+  if (!open.IsRegistered())
+    return platform::Log("UIController.Open({}) called before the screen manager registered it: skipped", screenType);
+  open.Call(screenType);
 }
 
-bool Ask(const std::function<bool()>& answer, bool& warned, const char* question) {
-  if (answer) return answer();
-  if (!warned) {
-    warned = true;
-    platform::Log("UIController.{} asked before the screen manager started: no", question);
-  }
-  return false;
+bool UIControllerSeam::AnimateCash(const CashChange& change) {
+  const bool animated = animateCash.IsRegistered();
+  animateCash.Call(change);
+  return animated;
 }
-
-}  // namespace
-
-bool UIControllerSeam::IsCurrentOtherFed() {
-  return Ask(State().isCurrentOtherFed, State().warnedOtherFed, "IsCurrentOtherFed");
-}
-
-bool UIControllerSeam::IsPreviousMic() {
-  return Ask(State().isPreviousMic, State().warnedPreviousMic, "IsPreviousMic");
-}
-
-void UIControllerSeam::Register(std::function<bool()> isCurrentOtherFed, std::function<bool()> isPreviousMic) {
-  State().isCurrentOtherFed = std::move(isCurrentOtherFed);
-  State().isPreviousMic = std::move(isPreviousMic);
-}
-
-void UIControllerSeam::Unregister() { State() = Answers{}; }
 
 }  // namespace tuvex

@@ -1,33 +1,17 @@
 #include "data/seams/UIShowSetupSeam.h"
 
-#include "platform/core/Log.h"
-
 namespace tuvex {
-namespace {
 
-struct State {
-  std::function<std::optional<Week>()> week;
-  bool warned = false;
-};
+Seam<std::optional<Week>()> UIShowSetupSeam::bookedWeek{
+    "UIShowSetup.week", "asked before the show setup started: no week is being booked"};
+Seam<bool()> UIShowSetupSeam::isCrossover{"UIShowSetup.IsCrossover",
+                                          "asked before its screen registered: answered as with no screen open"};
+Seam<void(int32_t)> UIShowSetupSeam::setShowID{"UIShowSetup.showID", "called before its screen registered it: skipped for now"};
 
-State& Current() {
-  static State state;
-  return state;
-}
+std::optional<Week> UIShowSetupSeam::BookedWeek() { return bookedWeek.Ask(std::nullopt); }
 
-}  // namespace
+bool UIShowSetupSeam::IsCrossover() { return isCrossover.Ask(false); }
 
-std::optional<Week> UIShowSetupSeam::BookedWeek() {
-  if (Current().week) return Current().week();
-  if (!Current().warned) {
-    Current().warned = true;
-    platform::Log("UIShowSetup.week asked before the show setup started: no week is being booked");
-  }
-  return std::nullopt;
-}
-
-void UIShowSetupSeam::Register(std::function<std::optional<Week>()> week) { Current().week = std::move(week); }
-
-void UIShowSetupSeam::Unregister() { Current() = State{}; }
+void UIShowSetupSeam::SetShowID(int32_t showID) { setShowID.Call(showID); }
 
 }  // namespace tuvex

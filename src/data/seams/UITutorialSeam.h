@@ -1,8 +1,8 @@
 #pragma once
-// The one question the rating rules ask of the tutorial (UITutorial), which lives above the game
-// data. The tutorial registers its answer when it starts; until then the question is logged once
-// and answered "not running", which is what holds while no tutorial screen exists.
-#include <functional>
+// The one question the game data and the player state ask of the tutorial (UITutorial), which
+// sits above them. The tutorial registers its answer when it starts; until then the question is
+// logged once and answered "not running", which is what holds while no tutorial screen exists.
+#include "data/seams/Seam.h"
 
 namespace tuvex {
 
@@ -11,8 +11,7 @@ class UITutorialSeam {
   // UITutorial::isTutorial: the scripted tutorial is running.
   static bool IsTutorial();
 
-  static void Register(std::function<bool()> isTutorial);
-  static void Unregister();
+  static Seam<bool()> isTutorial;
 };
 
 }  // namespace tuvex

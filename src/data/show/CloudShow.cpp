@@ -1,5 +1,6 @@
 #include "data/show/CloudShow.h"
 
+#include "data/show/JsonFields.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
 
@@ -10,9 +11,7 @@ using Json = platform::Json;
 void CloudShow::WriteJson(Json::Value& out) const {
   out["id"] = id;
   out["vCard"] = vCard;
-  Json::Value attendance = Json::Value::object();
-  sA.WriteJson(attendance);
-  out["sA"] = std::move(attendance);
+  out["sA"] = JsonFields::RecordObject(sA);
   out["sE"] = sE;
   out["tD"] = tD;
   out["tC"] = tC;
@@ -21,13 +20,7 @@ void CloudShow::WriteJson(Json::Value& out) const {
   out["mC"] = mC;
   out["mE"] = mE;
   out["shR"] = shR;
-  Json::Value list = Json::Value::array();
-  for (const CloudSegment& seg : s) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["s"] = std::move(list);
+  out["s"] = JsonFields::RecordArray(s);
 }
 
 CloudShow CloudShow::ReadJson(const Json::Value& in) {
@@ -43,43 +36,36 @@ CloudShow CloudShow::ReadJson(const Json::Value& in) {
   show.mC = Json::GetInt(in, "mC");
   show.mE = Json::GetInt(in, "mE");
   show.shR = Json::GetDouble(in, "shR");
-  if (const Json::Value* list = Json::Find(in, "s"); list && list->is_array())
-    for (const auto& item : *list) show.s.push_back(CloudSegment::ReadJson(item));
+  JsonFields::ReadRecordArray(in, "s", show.s);
   return show;
 }
 
 namespace {
 
 // The saved fields in the order WriteJson writes them.
-constexpr std::string_view kCloudShowFields[] = {"id", "vCard", "sA", "sE", "tD", "tC",
+constexpr std::string_view CLOUD_SHOW_FIELDS[] = {"id", "vCard", "sA", "sE", "tD", "tC",
                                                  "vC", "sC", "mC", "mE", "shR", "s"};
 
 }  // namespace
 
 void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.BeginObject();
-  out.Field(kCloudShowFields[0], id);
-  out.Field(kCloudShowFields[1], vCard);
+  out.Field(CLOUD_SHOW_FIELDS[0], id);
+  out.Field(CLOUD_SHOW_FIELDS[1], vCard);
   // The crowd and segment records keep only their tree forms; each is small.
-  Json::Value attendance = Json::Value::object();
-  sA.WriteJson(attendance);
-  out.Key(kCloudShowFields[2]);
-  out.Tree(attendance);
-  out.Field(kCloudShowFields[3], sE);
-  out.Field(kCloudShowFields[4], tD);
-  out.Field(kCloudShowFields[5], tC);
-  out.Field(kCloudShowFields[6], vC);
-  out.Field(kCloudShowFields[7], sC);
-  out.Field(kCloudShowFields[8], mC);
-  out.Field(kCloudShowFields[9], mE);
-  out.Field(kCloudShowFields[10], shR);
-  out.Key(kCloudShowFields[11]);
+  out.Key(CLOUD_SHOW_FIELDS[2]);
+  out.Tree(JsonFields::RecordObject(sA));
+  out.Field(CLOUD_SHOW_FIELDS[3], sE);
+  out.Field(CLOUD_SHOW_FIELDS[4], tD);
+  out.Field(CLOUD_SHOW_FIELDS[5], tC);
+  out.Field(CLOUD_SHOW_FIELDS[6], vC);
+  out.Field(CLOUD_SHOW_FIELDS[7], sC);
+  out.Field(CLOUD_SHOW_FIELDS[8], mC);
+  out.Field(CLOUD_SHOW_FIELDS[9], mE);
+  out.Field(CLOUD_SHOW_FIELDS[10], shR);
+  out.Key(CLOUD_SHOW_FIELDS[11]);
   out.BeginArray();
-  for (const CloudSegment& seg : s) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    out.Tree(item);
-  }
+  for (const CloudSegment& seg : s) out.Tree(JsonFields::RecordObject(seg));
   out.EndArray();
   out.EndObject();
 }
@@ -93,7 +79,7 @@ CloudShow CloudShow::ReadJson(platform::JsonReader& in) {
   in.EnterObject();
   // Every occurrence of a field is read as the tree reader would read it alone, since of a
   // repeated key the tree keeps the last one.
-  for (int field = -1; in.NextField(kCloudShowFields, field);) {
+  for (int field = -1; in.NextField(CLOUD_SHOW_FIELDS, field);) {
     switch (field) {
       case 0: show.id = in.ReadInt(); break;
       case 1: show.vCard = in.ReadInt(); break;

@@ -1,7 +1,7 @@
 #pragma once
-// Array fields of the saved JSON records (booked ids, skill changes, injury flags), written as
-// they stand and read back leniently: a missing field or a non-array gives an empty list and an
-// unreadable entry its default, as every other saved field does.
+// Array fields of the saved JSON records (booked ids, skill changes, injury flags, nested records),
+// written as they stand and read back leniently: a missing field or a non-array gives an empty list
+// and an unreadable entry its default, as every other saved field does.
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -23,6 +23,31 @@ class JsonFields {
     platform::Json::Value array = platform::Json::Value::array();
     for (bool value : values) array.push_back(value);
     return array;
+  }
+
+  // A record that writes itself into an object of its own (a crowd, a week, a segment).
+  template <class Record>
+  static platform::Json::Value RecordObject(const Record& record) {
+    platform::Json::Value object = platform::Json::Value::object();
+    record.WriteJson(object);
+    return object;
+  }
+
+  template <class Record>
+  static platform::Json::Value RecordArray(const std::vector<Record>& records) {
+    platform::Json::Value array = platform::Json::Value::array();
+    for (const Record& record : records) array.push_back(RecordObject(record));
+    return array;
+  }
+
+  // Appends the records of the array under key to out; out keeps what it holds when the field is
+  // missing or not an array.
+  template <class Record>
+  static void ReadRecordArray(const platform::Json::Value& in, std::string_view key, std::vector<Record>& out) {
+    const platform::Json::Value* array = platform::Json::Find(in, key);
+    if (!array || !array->is_array()) return;
+    out.reserve(out.size() + array->size());
+    for (const auto& item : *array) out.push_back(Record::ReadJson(item));
   }
 
   static std::vector<int32_t> ReadIntArray(const platform::Json::Value& in, std::string_view key) {

@@ -1,5 +1,7 @@
 #include "data/show/Month.h"
 
+#include "data/show/JsonFields.h"
+
 namespace tuvex {
 
 void Month::Write(platform::BinaryWriter& writer) const {
@@ -18,20 +20,13 @@ std::optional<Month> Month::Read(platform::BinaryReader& reader) {
 
 void Month::WriteJson(platform::Json::Value& out) const {
   out["showTypeID"] = showTypeID;
-  platform::Json::Value list = platform::Json::Value::array();
-  for (const Week& week : weeks) {
-    platform::Json::Value item = platform::Json::Value::object();
-    week.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["weeks"] = std::move(list);
+  out["weeks"] = JsonFields::RecordArray(weeks);
 }
 
 Month Month::ReadJson(const platform::Json::Value& in) {
   Month month;
   month.showTypeID = platform::Json::GetInt(in, "showTypeID", -1);
-  if (const auto* list = platform::Json::Find(in, "weeks"); list && list->is_array())
-    for (const auto& item : *list) month.weeks.push_back(Week::ReadJson(item));
+  JsonFields::ReadRecordArray(in, "weeks", month.weeks);
   return month;
 }
 

@@ -66,7 +66,7 @@ int32_t Segment::HolderCount(TitleMatchType type) {
 }
 
 std::string_view Segment::TitleName(TitleMatchType type) {
-  for (const auto& member : kTitleMatchTypeNames)
+  for (const auto& member : TITLE_MATCH_TYPE_NAMES)
     if (member.value == type) return member.name;
   return {};
 }
@@ -178,7 +178,7 @@ Segment Segment::ReadJson(const Json::Value& in) {
 namespace {
 
 // The saved fields in the order WriteJson writes them.
-constexpr std::string_view kSegmentFields[] = {
+constexpr std::string_view SEGMENT_FIELDS[] = {
     "segmentType", "segmentFilter", "isTournamentMatch", "isEliminationMatch", "segmentTournament",
     "isTitleMatch", "titleMatchType", "id", "cardIDs", "team1IDs", "team2IDs", "team3IDs", "team4IDs",
     "winnerIDs", "segmentRating", "segmentPassed", "teamSkillChange", "teamInjured", "DisQualify"};
@@ -187,25 +187,25 @@ constexpr std::string_view kSegmentFields[] = {
 
 void Segment::WriteJson(platform::JsonWriter& out) const {
   out.BeginObject();
-  out.Field(kSegmentFields[0], static_cast<int32_t>(segmentType));
-  out.Field(kSegmentFields[1], static_cast<int32_t>(segmentFilter));
-  out.Field(kSegmentFields[2], isTournamentMatch);
-  out.Field(kSegmentFields[3], isEliminationMatch);
-  out.Field(kSegmentFields[4], static_cast<int32_t>(segmentTournament));
-  out.Field(kSegmentFields[5], isTitleMatch);
-  out.Field(kSegmentFields[6], static_cast<int32_t>(titleMatchType));
-  out.Field(kSegmentFields[7], id);
-  out.Field(kSegmentFields[8], cardIDs);
-  out.Field(kSegmentFields[9], team1IDs);
-  out.Field(kSegmentFields[10], team2IDs);
-  out.Field(kSegmentFields[11], team3IDs);
-  out.Field(kSegmentFields[12], team4IDs);
-  out.Field(kSegmentFields[13], winnerIDs);
-  out.Field(kSegmentFields[14], segmentRating);
-  out.Field(kSegmentFields[15], segmentPassed);
-  out.Field(kSegmentFields[16], teamSkillChange);
-  out.Field(kSegmentFields[17], teamInjured);
-  out.Field(kSegmentFields[18], DisQualify);
+  out.Field(SEGMENT_FIELDS[0], static_cast<int32_t>(segmentType));
+  out.Field(SEGMENT_FIELDS[1], static_cast<int32_t>(segmentFilter));
+  out.Field(SEGMENT_FIELDS[2], isTournamentMatch);
+  out.Field(SEGMENT_FIELDS[3], isEliminationMatch);
+  out.Field(SEGMENT_FIELDS[4], static_cast<int32_t>(segmentTournament));
+  out.Field(SEGMENT_FIELDS[5], isTitleMatch);
+  out.Field(SEGMENT_FIELDS[6], static_cast<int32_t>(titleMatchType));
+  out.Field(SEGMENT_FIELDS[7], id);
+  out.Field(SEGMENT_FIELDS[8], cardIDs);
+  out.Field(SEGMENT_FIELDS[9], team1IDs);
+  out.Field(SEGMENT_FIELDS[10], team2IDs);
+  out.Field(SEGMENT_FIELDS[11], team3IDs);
+  out.Field(SEGMENT_FIELDS[12], team4IDs);
+  out.Field(SEGMENT_FIELDS[13], winnerIDs);
+  out.Field(SEGMENT_FIELDS[14], segmentRating);
+  out.Field(SEGMENT_FIELDS[15], segmentPassed);
+  out.Field(SEGMENT_FIELDS[16], teamSkillChange);
+  out.Field(SEGMENT_FIELDS[17], teamInjured);
+  out.Field(SEGMENT_FIELDS[18], DisQualify);
   out.EndObject();
 }
 
@@ -218,7 +218,7 @@ Segment Segment::ReadJson(platform::JsonReader& in) {
   in.EnterObject();
   // Every occurrence of a field is read as the tree reader would read it alone, since of a
   // repeated key the tree keeps the last one.
-  for (int field = -1; in.NextField(kSegmentFields, field);) {
+  for (int field = -1; in.NextField(SEGMENT_FIELDS, field);) {
     switch (field) {
       case 0: seg.segmentType = static_cast<SegmentType>(in.ReadInt()); break;
       case 1: seg.segmentFilter = static_cast<CardFilter>(in.ReadInt()); break;

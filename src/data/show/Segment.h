@@ -80,7 +80,7 @@ class Segment {
   // The match card every new match segment is booked with.
   static constexpr int32_t STANDARD_MATCH_CARD = 226;
 
-  static constexpr std::array<platform::XmlEnumMember<SegmentType>, 10> kSegmentTypeNames{{
+  static constexpr std::array<platform::XmlEnumMember<SegmentType>, 10> SEGMENT_TYPE_NAMES{{
       {"MATCH", SegmentType::MATCH},
       {"TAG_MATCH", SegmentType::TAG_MATCH},
       {"MIC_SPOT", SegmentType::MIC_SPOT},
@@ -92,7 +92,7 @@ class Segment {
       {"TAG2_MATCH", SegmentType::TAG2_MATCH},
       {"MATCH4", SegmentType::MATCH4},
   }};
-  static constexpr std::array<platform::XmlEnumMember<TitleMatchType>, 24> kTitleMatchTypeNames{{
+  static constexpr std::array<platform::XmlEnumMember<TitleMatchType>, 24> TITLE_MATCH_TYPE_NAMES{{
       {"TAG", TitleMatchType::TAG},
       {"CONTINENTAL", TitleMatchType::CONTINENTAL},
       {"WORLD", TitleMatchType::WORLD},
@@ -118,7 +118,7 @@ class Segment {
       {"TAGLADIESTRIOS3", TitleMatchType::TAGLADIESTRIOS3},
       {"NONE", TitleMatchType::NONE},
   }};
-  static constexpr std::array<platform::XmlEnumMember<Tournament>, 8> kTournamentNames{{
+  static constexpr std::array<platform::XmlEnumMember<Tournament>, 8> TOURNAMENT_NAMES{{
       {"A", Tournament::A},
       {"B", Tournament::B},
       {"C", Tournament::C},

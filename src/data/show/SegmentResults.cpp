@@ -317,7 +317,7 @@ struct AttackSkit {
   int32_t floor;
 };
 
-constexpr std::array<AttackSkit, 5> kAttackSkits{{
+constexpr std::array<AttackSkit, 5> ATTACK_SKITS{{
     {292, 1, 1, 20},
     {293, 1, 2, 28},
     {294, 2, 1, 20},
@@ -336,11 +336,11 @@ void SkitResults(Segment& seg, SkitBaseCard& skit) {
   seg.segmentPassed = skit.lastCheckPassed;
 
   if (DataLoader::CheckFlavorIDs(skit.id)) {
-    const auto attack = std::find_if(kAttackSkits.begin(), kAttackSkits.end(),
+    const auto attack = std::find_if(ATTACK_SKITS.begin(), ATTACK_SKITS.end(),
                                      [&](const AttackSkit& a) { return a.id == skit.id; });
     seg.segmentPassed = true;
     seg.teamInjured.assign(seg.team1.size(), false);
-    if (attack != kAttackSkits.end()) {
+    if (attack != ATTACK_SKITS.end()) {
       // A skit booked with fewer wrestlers than it attacks injures those it has.
       const std::size_t injured = std::min(attack->injured, seg.team1.size());
       for (std::size_t i = 0; i < injured; ++i) {

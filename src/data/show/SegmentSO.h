@@ -18,6 +18,8 @@ struct SegmentSO {
 
   // The seven settings from a template record; false when a value is malformed.
   bool ReadFields(platform::XmlRecord& record);
+  // A segment of these settings with the given id, still to be set up by the player.
+  Segment NewSegment(int32_t id) const;
 };
 
 }  // namespace tuvex

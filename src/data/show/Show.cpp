@@ -202,22 +202,14 @@ const Segment* Show::IsPHSegment(const BaseCard& wrestler) const {
 
 void Show::WriteJson(Json::Value& out) const {
   out["isP4V"] = isP4V;
-  Json::Value list = Json::Value::array();
-  for (const Segment& seg : segments) {
-    Json::Value item = Json::Value::object();
-    seg.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["segments"] = std::move(list);
+  out["segments"] = JsonFields::RecordArray(segments);
   out["id"] = id;
   out["autofill"] = autofill;
   out["rearrange"] = rearrange;
   out["autofillmerch"] = autofillmerch;
   out["venueCard"] = venueCard;
   out["showFinished"] = showFinished;
-  Json::Value attendance = Json::Value::object();
-  showAttendance.WriteJson(attendance);
-  out["showAttendance"] = std::move(attendance);
+  out["showAttendance"] = JsonFields::RecordObject(showAttendance);
   out["showEarnings"] = showEarnings;
   out["totalDraw"] = totalDraw;
   out["merchEarnings"] = merchEarnings;
@@ -234,10 +226,7 @@ void Show::WriteJson(Json::Value& out) const {
 Show Show::ReadJson(const Json::Value& in) {
   Show show;
   show.isP4V = Json::GetBool(in, "isP4V");
-  if (const Json::Value* list = Json::Find(in, "segments"); list && list->is_array()) {
-    show.segments.reserve(list->size());
-    for (const auto& item : *list) show.segments.push_back(Segment::ReadJson(item));
-  }
+  JsonFields::ReadRecordArray(in, "segments", show.segments);
   show.id = Json::GetInt(in, "id");
   show.autofill = Json::GetBool(in, "autofill");
   show.rearrange = Json::GetBool(in, "rearrange");
@@ -266,7 +255,7 @@ Show Show::ReadJson(const Json::Value& in) {
 namespace {
 
 // The saved fields in the order WriteJson writes them.
-constexpr std::string_view kShowFields[] = {
+constexpr std::string_view SHOW_FIELDS[] = {
     "isP4V", "segments", "id", "autofill", "rearrange", "autofillmerch", "venueCard", "showFinished",
     "showAttendance", "showEarnings", "totalDraw", "merchEarnings", "xfactorEarnings", "ticketCost",
     "venueCost", "sponsorCost", "matchesCost", "showRating", "Duplicate", "bonusesAdded"};
@@ -278,33 +267,31 @@ constexpr std::size_t TYPICAL_SEGMENTS = 11;
 
 void Show::WriteJson(platform::JsonWriter& out) const {
   out.BeginObject();
-  out.Field(kShowFields[0], isP4V);
-  out.Key(kShowFields[1]);
+  out.Field(SHOW_FIELDS[0], isP4V);
+  out.Key(SHOW_FIELDS[1]);
   out.BeginArray();
   for (const Segment& seg : segments) seg.WriteJson(out);
   out.EndArray();
-  out.Field(kShowFields[2], id);
-  out.Field(kShowFields[3], autofill);
-  out.Field(kShowFields[4], rearrange);
-  out.Field(kShowFields[5], autofillmerch);
-  out.Field(kShowFields[6], venueCard);
-  out.Field(kShowFields[7], showFinished);
+  out.Field(SHOW_FIELDS[2], id);
+  out.Field(SHOW_FIELDS[3], autofill);
+  out.Field(SHOW_FIELDS[4], rearrange);
+  out.Field(SHOW_FIELDS[5], autofillmerch);
+  out.Field(SHOW_FIELDS[6], venueCard);
+  out.Field(SHOW_FIELDS[7], showFinished);
   // The crowd record keeps only its tree form; it is two fields.
-  Json::Value attendance = Json::Value::object();
-  showAttendance.WriteJson(attendance);
-  out.Key(kShowFields[8]);
-  out.Tree(attendance);
-  out.Field(kShowFields[9], showEarnings);
-  out.Field(kShowFields[10], totalDraw);
-  out.Field(kShowFields[11], merchEarnings);
-  out.Field(kShowFields[12], xfactorEarnings);
-  out.Field(kShowFields[13], ticketCost);
-  out.Field(kShowFields[14], venueCost);
-  out.Field(kShowFields[15], sponsorCost);
-  out.Field(kShowFields[16], matchesCost);
-  out.Field(kShowFields[17], showRating);
-  out.Field(kShowFields[18], Duplicate);
-  out.Field(kShowFields[19], bonusesAdded);
+  out.Key(SHOW_FIELDS[8]);
+  out.Tree(JsonFields::RecordObject(showAttendance));
+  out.Field(SHOW_FIELDS[9], showEarnings);
+  out.Field(SHOW_FIELDS[10], totalDraw);
+  out.Field(SHOW_FIELDS[11], merchEarnings);
+  out.Field(SHOW_FIELDS[12], xfactorEarnings);
+  out.Field(SHOW_FIELDS[13], ticketCost);
+  out.Field(SHOW_FIELDS[14], venueCost);
+  out.Field(SHOW_FIELDS[15], sponsorCost);
+  out.Field(SHOW_FIELDS[16], matchesCost);
+  out.Field(SHOW_FIELDS[17], showRating);
+  out.Field(SHOW_FIELDS[18], Duplicate);
+  out.Field(SHOW_FIELDS[19], bonusesAdded);
   out.EndObject();
 }
 
@@ -317,7 +304,7 @@ Show Show::ReadJson(platform::JsonReader& in) {
   in.EnterObject();
   // Every occurrence of a field is read as the tree reader would read it alone, since of a
   // repeated key the tree keeps the last one.
-  for (int field = -1; in.NextField(kShowFields, field);) {
+  for (int field = -1; in.NextField(SHOW_FIELDS, field);) {
     switch (field) {
       case 0: show.isP4V = in.ReadBool(); break;
       case 1:

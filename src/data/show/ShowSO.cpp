@@ -70,17 +70,7 @@ Show ShowSO::Clone(int32_t week) const {
   const bool classic = IPlayerController::Instance().GameMode() == GameMode::CLASSIC;
   show.segments.reserve(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    const SegmentSO& source = segments[i];
-    Segment seg;
-    seg.id = static_cast<int32_t>(i);
-    seg.segmentType = source.segmentType;
-    seg.segmentFilter = source.segmentFilter;
-    seg.isTournamentMatch = source.isTournamentMatch;
-    seg.isEliminationMatch = source.isEliminationMatch;
-    seg.segmentTournament = source.segmentTournament;
-    seg.isTitleMatch = source.isTitleMatch;
-    seg.titleMatchType = source.titleMatchType;
-    seg.isPendingSetup = true;
+    Segment seg = segments[i].NewSegment(static_cast<int32_t>(i));
     if (!Segment::IsValidType(seg.segmentType))
       platform::LogWarning("Show template for week {}: segment {} has kind {}, which is not a segment kind", week, i,
                            static_cast<int32_t>(seg.segmentType));

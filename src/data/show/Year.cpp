@@ -1,5 +1,7 @@
 #include "data/show/Year.h"
 
+#include "data/show/JsonFields.h"
+
 namespace tuvex {
 
 void Year::Write(platform::BinaryWriter& writer) const {
@@ -18,20 +20,13 @@ std::optional<Year> Year::Read(platform::BinaryReader& reader) {
 
 void Year::WriteJson(platform::Json::Value& out) const {
   out["number"] = number;
-  platform::Json::Value list = platform::Json::Value::array();
-  for (const Month& month : months) {
-    platform::Json::Value item = platform::Json::Value::object();
-    month.WriteJson(item);
-    list.push_back(std::move(item));
-  }
-  out["months"] = std::move(list);
+  out["months"] = JsonFields::RecordArray(months);
 }
 
 Year Year::ReadJson(const platform::Json::Value& in) {
   Year year;
   year.number = platform::Json::GetInt(in, "number");
-  if (const auto* list = platform::Json::Find(in, "months"); list && list->is_array())
-    for (const auto& item : *list) year.months.push_back(Month::ReadJson(item));
+  JsonFields::ReadRecordArray(in, "months", year.months);
   return year;
 }
 

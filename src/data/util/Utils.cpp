@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/AsciiText.h"
 #include "platform/format/Culture.h"
 #include "platform/format/Format.h"
 #include "platform/format/NumberParser.h"
@@ -18,7 +19,7 @@ struct LargeValueStep {
 };
 
 // From the largest down: the first one a value reaches gives its suffix.
-constexpr std::array kLargeValueSteps{
+constexpr std::array LARGE_VALUE_STEPS{
     LargeValueStep{Utils::sv, "sv"}, LargeValueStep{Utils::Qv, "Qv"}, LargeValueStep{Utils::qv, "qv"},
     LargeValueStep{Utils::Tv, "Tv"}, LargeValueStep{Utils::Dv, "Dv"}, LargeValueStep{Utils::Uv, "Uv"},
     LargeValueStep{Utils::V, "V"},   LargeValueStep{Utils::Nd, "Nd"}, LargeValueStep{Utils::Od, "Od"},
@@ -30,13 +31,9 @@ constexpr std::array kLargeValueSteps{
     LargeValueStep{Utils::B, "B"},
 };
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The stored texts were written with either mark as the decimal point; read both as en-US does.
 std::string TrimmedWithPoint(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  std::string out(text);
+  std::string out(platform::AsciiText::TrimBlanks(text));
   for (char& c : out)
     if (c == ',') c = '.';
   return out;
@@ -57,7 +54,7 @@ std::string Utils::FormatNumber(int32_t num) {
 
 std::string Utils::LargeValueToString(double value) {
   using platform::Format;
-  for (const auto& step : kLargeValueSteps)
+  for (const auto& step : LARGE_VALUE_STEPS)
     if (value >= step.threshold) return Format::Number(value / step.threshold, "N2") + std::string(step.suffix);
   if (value >= m) return Format::Number(value / m, "N2") + "m";
   return Format::Number(value, "N0");

@@ -66,6 +66,117 @@ bool AnyOf(const Values& v, P first, int count) {
   return false;
 }
 
+// One curve's value at a state's time.
+struct Sample {
+  std::string path;
+  P property;
+  float value;
+  std::string sprite;
+  bool stepped;
+  bool used = false;
+};
+
+void SampleState(const AnimatorController::State& s, double time, std::vector<Sample>& out) {
+  if (!s.clip) return;
+  const float t = ClipTime(s, time);
+  for (const auto& c : s.clip->Curves()) {
+    const float v = c.Evaluate(t);
+    out.push_back({c.path, c.property, v, c.property == P::SPRITE ? s.clip->SpriteKey(v) : std::string(),
+                   c.IsStepped(), false});
+  }
+}
+
+void Write(std::vector<Values>& all, const Sample& s) {
+  Values& v = ValuesFor(all, s.path);
+  v.set[static_cast<int>(s.property)] = true;
+  v.value[static_cast<int>(s.property)] = s.value;
+  if (s.property == P::SPRITE) v.sprite = s.sprite;
+}
+
+// One layer's values into all: the current state's, blended by w into the next state's during a
+// transition. A stepped curve jumps half-way through.
+void BlendLayer(const AnimatorController::State& current, double time, const AnimatorController::State* next,
+                double nextTime, double w, std::vector<Values>& all) {
+  std::vector<Sample> from, to;
+  SampleState(current, time, from);
+  if (next) SampleState(*next, nextTime, to);
+  for (const Sample& a : from) {
+    auto match = std::find_if(to.begin(), to.end(), [&](const Sample& b) {
+      return !b.used && b.path == a.path && b.property == a.property;
+    });
+    if (match == to.end()) {
+      Write(all, a);
+      continue;
+    }
+    Sample blended = a.stepped ? (w >= 0.5 ? *match : a) : a;
+    if (!a.stepped) blended.value = a.value + (match->value - a.value) * static_cast<float>(w);
+    Write(all, blended);
+    match->used = true;
+  }
+  for (const Sample& b : to) {
+    if (!b.used) Write(all, b);
+  }
+}
+
+void ApplyTransform(const Values& v, GameObject* object) {
+  Transform* t = Transform::Of(object);
+  if (!t) return;
+  if (AnyOf(v, P::LOCAL_POSITION_X, 3)) {
+    Vector3 p = t->LocalPosition();
+    ApplyVector(v, P::LOCAL_POSITION_X, p);
+    t->SetLocalPosition(p);
+  }
+  if (AnyOf(v, P::LOCAL_SCALE_X, 3)) {
+    Vector3 s = t->LocalScale();
+    ApplyVector(v, P::LOCAL_SCALE_X, s);
+    t->SetLocalScale(s);
+  }
+  if (AnyOf(v, P::LOCAL_EULER_X, 3)) {
+    Vector3 e = t->LocalEulerAngles();
+    ApplyVector(v, P::LOCAL_EULER_X, e);
+    t->SetLocalEulerAngles(e);
+  }
+}
+
+void ApplyRectTransform(const Values& v, GameObject* object) {
+  if (!AnyOf(v, P::ANCHORED_POSITION_X, 4)) return;
+  RectTransform* r = RectTransform::Of(object);
+  if (!r) return;
+  Vector2 p = r->AnchoredPosition();
+  if (Has(v, P::ANCHORED_POSITION_X)) p.x = Get(v, P::ANCHORED_POSITION_X);
+  if (Has(v, P::ANCHORED_POSITION_Y)) p.y = Get(v, P::ANCHORED_POSITION_Y);
+  r->SetAnchoredPosition(p);
+  Vector2 s = r->SizeDelta();
+  if (Has(v, P::SIZE_DELTA_X)) s.x = Get(v, P::SIZE_DELTA_X);
+  if (Has(v, P::SIZE_DELTA_Y)) s.y = Get(v, P::SIZE_DELTA_Y);
+  r->SetSizeDelta(s);
+}
+
+Color Mixed(const Values& v, Color c) {
+  if (Has(v, P::COLOR_R)) c.r = Get(v, P::COLOR_R);
+  if (Has(v, P::COLOR_G)) c.g = Get(v, P::COLOR_G);
+  if (Has(v, P::COLOR_B)) c.b = Get(v, P::COLOR_B);
+  if (Has(v, P::COLOR_A)) c.a = Get(v, P::COLOR_A);
+  return c;
+}
+
+void ApplyColor(const Values& v, GameObject* object) {
+  if (!AnyOf(v, P::COLOR_R, 4)) return;
+  if (Graphic* g = object->GetComponent<Graphic>()) g->SetColor(Mixed(v, g->GetColor()));
+  else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>()) s->SetColor(Mixed(v, s->GetColor()));
+}
+
+void ApplyCanvasGroupAlpha(const Values& v, GameObject* object) {
+  if (!Has(v, P::CANVAS_GROUP_ALPHA)) return;
+  if (CanvasGroup* group = object->GetComponent<CanvasGroup>()) group->SetAlpha(Get(v, P::CANVAS_GROUP_ALPHA));
+}
+
+void ApplyActive(const Values& v, GameObject* object) {
+  if (!Has(v, P::ACTIVE)) return;
+  const bool active = Get(v, P::ACTIVE) >= 0.5f;
+  if (object->ActiveSelf() != active) object->SetActive(active);
+}
+
 }  // namespace
 
 Animator::Animator(const Animator& other) : Component(other), controller_(other.controller_), speed_(other.speed_) {}
@@ -122,28 +233,24 @@ double Animator::StateLength(const AnimatorController::State& state) {
   return length > 0 ? length : 1.0;
 }
 
-void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-  if (!CheckLayer(layer, "Play")) return;
+void Animator::RequestState(std::string_view state, int layer, const char* what, bool crossFade, float amount) {
+  if (!CheckLayer(layer, what)) return;
   const int index = controller_->FindState(layer, state);
   if (index < 0) {
     LogWarning("{}: animator has no state \"{}\" on layer {}", Path(), state, layer);
     return;
   }
   EnsureLayers();
-  layers_[static_cast<std::size_t>(layer)].request =
-      Request{false, index, std::isfinite(normalizedTime) ? normalizedTime : 0};
+  layers_[static_cast<std::size_t>(layer)].request = Request{crossFade, index, amount};
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  RequestState(state, layer, "Play", false, std::isfinite(normalizedTime) ? normalizedTime : 0);
 }
 
 void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer) {
-  if (!CheckLayer(layer, "CrossFade")) return;
-  const int index = controller_->FindState(layer, state);
-  if (index < 0) {
-    LogWarning("{}: animator has no state \"{}\" on layer {}", Path(), state, layer);
-    return;
-  }
-  EnsureLayers();
-  layers_[static_cast<std::size_t>(layer)].request =
-      Request{true, index, std::isfinite(normalizedDuration) ? std::max(0.0f, normalizedDuration) : 0};
+  const float duration = std::isfinite(normalizedDuration) ? std::max(0.0f, normalizedDuration) : 0;
+  RequestState(state, layer, "CrossFade", true, duration);
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -331,112 +438,27 @@ void Animator::Apply() {
     if (!current) continue;
     const auto* next = run.next >= 0 ? StateAt(layer, run.next) : nullptr;
     const double w = next && run.fadeDuration > 0 ? std::clamp(run.fade / run.fadeDuration, 0.0, 1.0) : 0.0;
-
-    struct Sample {
-      std::string path;
-      P property;
-      float value;
-      std::string sprite;
-      bool stepped;
-      bool used = false;
-    };
-    auto sample = [](const AnimatorController::State& s, double time, std::vector<Sample>& out) {
-      if (!s.clip) return;
-      const float t = ClipTime(s, time);
-      for (const auto& c : s.clip->Curves()) {
-        const float v = c.Evaluate(t);
-        out.push_back({c.path, c.property, v, c.property == P::SPRITE ? s.clip->SpriteKey(v) : std::string(),
-                       c.IsStepped(), false});
-      }
-    };
-    std::vector<Sample> from, to;
-    sample(*current, run.time, from);
-    if (next) sample(*next, run.nextTime, to);
-
-    auto write = [&](const Sample& s) {
-      Values& v = ValuesFor(all, s.path);
-      v.set[static_cast<int>(s.property)] = true;
-      v.value[static_cast<int>(s.property)] = s.value;
-      if (s.property == P::SPRITE) v.sprite = s.sprite;
-    };
-    for (const Sample& a : from) {
-      auto match = std::find_if(to.begin(), to.end(), [&](const Sample& b) {
-        return !b.used && b.path == a.path && b.property == a.property;
-      });
-      if (match == to.end()) {
-        write(a);
-        continue;
-      }
-      Sample blended = a.stepped ? (w >= 0.5 ? *match : a) : a;
-      if (!a.stepped) blended.value = a.value + (match->value - a.value) * static_cast<float>(w);
-      write(blended);
-      match->used = true;
-    }
-    for (const Sample& b : to) {
-      if (!b.used) write(b);
-    }
+    BlendLayer(*current, run.time, next, run.nextTime, w, all);
   }
-
   for (const Values& v : all) {
     GameObject* object = Resolve(v.path);
     if (!object || !object->IsAlive()) continue;
-    if (Transform* t = Transform::Of(object)) {
-      if (AnyOf(v, P::LOCAL_POSITION_X, 3)) {
-        Vector3 p = t->LocalPosition();
-        ApplyVector(v, P::LOCAL_POSITION_X, p);
-        t->SetLocalPosition(p);
-      }
-      if (AnyOf(v, P::LOCAL_SCALE_X, 3)) {
-        Vector3 s = t->LocalScale();
-        ApplyVector(v, P::LOCAL_SCALE_X, s);
-        t->SetLocalScale(s);
-      }
-      if (AnyOf(v, P::LOCAL_EULER_X, 3)) {
-        Vector3 e = t->LocalEulerAngles();
-        ApplyVector(v, P::LOCAL_EULER_X, e);
-        t->SetLocalEulerAngles(e);
-      }
-    }
-    if (AnyOf(v, P::ANCHORED_POSITION_X, 4)) {
-      if (RectTransform* r = RectTransform::Of(object)) {
-        Vector2 p = r->AnchoredPosition();
-        if (Has(v, P::ANCHORED_POSITION_X)) p.x = Get(v, P::ANCHORED_POSITION_X);
-        if (Has(v, P::ANCHORED_POSITION_Y)) p.y = Get(v, P::ANCHORED_POSITION_Y);
-        r->SetAnchoredPosition(p);
-        Vector2 s = r->SizeDelta();
-        if (Has(v, P::SIZE_DELTA_X)) s.x = Get(v, P::SIZE_DELTA_X);
-        if (Has(v, P::SIZE_DELTA_Y)) s.y = Get(v, P::SIZE_DELTA_Y);
-        r->SetSizeDelta(s);
-      }
-    }
-    if (AnyOf(v, P::COLOR_R, 4)) {
-      auto mix = [&](Color c) {
-        if (Has(v, P::COLOR_R)) c.r = Get(v, P::COLOR_R);
-        if (Has(v, P::COLOR_G)) c.g = Get(v, P::COLOR_G);
-        if (Has(v, P::COLOR_B)) c.b = Get(v, P::COLOR_B);
-        if (Has(v, P::COLOR_A)) c.a = Get(v, P::COLOR_A);
-        return c;
-      };
-      if (Graphic* g = object->GetComponent<Graphic>()) g->SetColor(mix(g->GetColor()));
-      else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>()) s->SetColor(mix(s->GetColor()));
-    }
-    if (Has(v, P::CANVAS_GROUP_ALPHA)) {
-      if (CanvasGroup* group = object->GetComponent<CanvasGroup>()) group->SetAlpha(Get(v, P::CANVAS_GROUP_ALPHA));
-    }
-    if (Has(v, P::SPRITE) && !v.sprite.empty()) {
-      Binding& b = bindings_[v.path];
-      if (b.lastSprite != v.sprite) {
-        b.lastSprite = v.sprite;
-        if (UIImage* image = object->GetComponent<UIImage>()) image->SetSprite(std::string_view(v.sprite));
-        else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>()) s->SetSprite(Sprite::Load(v.sprite));
-      }
-    }
+    ApplyTransform(v, object);
+    ApplyRectTransform(v, object);
+    ApplyColor(v, object);
+    ApplyCanvasGroupAlpha(v, object);
+    if (Has(v, P::SPRITE) && !v.sprite.empty()) ApplySprite(object, v.path, v.sprite);
     // Last: switching an object off may run its hooks, and they may destroy things.
-    if (Has(v, P::ACTIVE)) {
-      const bool active = Get(v, P::ACTIVE) >= 0.5f;
-      if (object->ActiveSelf() != active) object->SetActive(active);
-    }
+    ApplyActive(v, object);
   }
+}
+
+void Animator::ApplySprite(GameObject* object, const std::string& path, const std::string& sprite) {
+  Binding& b = bindings_[path];
+  if (b.lastSprite == sprite) return;
+  b.lastSprite = sprite;
+  if (UIImage* image = object->GetComponent<UIImage>()) image->SetSprite(std::string_view(sprite));
+  else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>()) s->SetSprite(Sprite::Load(sprite));
 }
 
 }  // namespace platform

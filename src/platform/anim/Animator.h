@@ -78,6 +78,8 @@ class Animator : public Component {
     std::string lastSprite;  // set only when it changes: loading a sprite is not free
   };
 
+  // Play and CrossFade alike: an unknown layer or state only warns; a known one waits for the pass.
+  void RequestState(std::string_view state, int layer, const char* what, bool crossFade, float amount);
   void EnsureLayers();
   const AnimatorController::State* StateAt(int layer, int state) const;
   static double StateLength(const AnimatorController::State& state);
@@ -86,6 +88,7 @@ class Animator : public Component {
   void Consume(const AnimatorController::Transition& t);
   void CheckTransitions(int layer, double previousTime);
   void Apply();
+  void ApplySprite(GameObject* object, const std::string& path, const std::string& sprite);
   GameObject* Resolve(const std::string& path);
   bool CheckLayer(int layer, const char* what) const;
 

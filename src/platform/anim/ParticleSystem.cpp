@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr float kGravity = 9.81f;
-constexpr float kDegrees = 3.14159265f / 180;
+constexpr float GRAVITY = 9.81f;
+constexpr float DEGREES = 3.14159265f / 180;
 
 // Each system made gets the next seed, so a run that builds the same effects in the same order
 // sees the same particles.
@@ -103,7 +103,7 @@ void ParticleSystem::EmitOne(const Transform* t) {
       // The base disc lies across the axis; a point nearer its rim leans further out, so the
       // spread grows with the angle.
       position = Vector3::Scale(Vector3{a, 0, b} * radius_, shapeScale_);
-      const float spread = std::tan(coneAngle_ * kDegrees);
+      const float spread = std::tan(coneAngle_ * DEGREES);
       direction = (Vector3{0, 1, 0} + Vector3{a, 0, b} * spread).Normalized();
       break;
     }
@@ -136,7 +136,7 @@ void ParticleSystem::EmitBetween(float from, float to) {
 void ParticleSystem::Simulate(float seconds) {
   if (!(seconds > 0)) return;
   const Transform* t = Transform::Of(GetGameObject());
-  Vector3 gravity{0, -kGravity * gravity_, 0};
+  Vector3 gravity{0, -GRAVITY * gravity_, 0};
   if (space_ == Space::LOCAL && t && gravity_ != 0) {
     // Gravity pulls down the world; in local space that is the world's down seen through the
     // transform's rotation and scale.

@@ -13,10 +13,10 @@ namespace platform {
 namespace {
 
 // Frame deltas of 1/30 do not add up to round seconds exactly; ends allow for that.
-constexpr double kEndSlack = 1e-6;
+constexpr double END_SLACK = 1e-6;
 // A huge delta over a tiny endless loop would otherwise fire its step callback without end.
-constexpr int kMaxStepsPerMove = 10000;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr int MAX_STEPS_PER_MOVE = 10000;
+constexpr double FOREVER = std::numeric_limits<double>::infinity();
 
 double Sanitized(double seconds) { return seconds > 0 && std::isfinite(seconds) ? seconds : 0; }
 
@@ -148,7 +148,7 @@ bool TweenManager::TargetAlive(const Entry& e) const { return !e.target || e.tar
 double TweenManager::LoopDuration(const Entry& e) const { return e.duration; }
 
 double TweenManager::FullDuration(const Entry& e) const {
-  if (e.loops < 0) return kInfinity;
+  if (e.loops < 0) return FOREVER;
   return e.delay + e.duration * e.loops;
 }
 
@@ -189,7 +189,7 @@ bool TweenManager::Goto(uint32_t slot, double x, bool finish) {
     return !Interrupted();
   }
   e.position = x;
-  if (!finish && x < e.delay - kEndSlack) {
+  if (!finish && x < e.delay - END_SLACK) {
     // Only a sequence moves its tweens backwards; before its start a tween shows its start.
     if (e.started && (e.completedLoops > 0 || e.complete || e.parent >= 0)) Rewind(slot);
     return true;
@@ -233,12 +233,12 @@ bool TweenManager::Goto(uint32_t slot, double x, bool finish) {
     return true;
   }
 
-  const double t = finish ? kInfinity : std::max(0.0, x - e.delay);
-  const double total = loops < 0 ? kInfinity : d * loops;
+  const double t = finish ? FOREVER : std::max(0.0, x - e.delay);
+  const double total = loops < 0 ? FOREVER : d * loops;
   int loopIndex;
   double fraction;
   bool done;
-  if (t >= total - kEndSlack) {
+  if (t >= total - END_SLACK) {
     loopIndex = loops - 1;
     fraction = 1;
     done = true;
@@ -257,7 +257,7 @@ bool TweenManager::Goto(uint32_t slot, double x, bool finish) {
   if (!Render(slot, loopIndex, fraction)) return false;
   if (!Fire(e.onUpdate, e)) return false;
   const int reached = done ? loops : loopIndex;
-  if (reached - e.completedLoops > kMaxStepsPerMove) e.completedLoops = reached - kMaxStepsPerMove;
+  if (reached - e.completedLoops > MAX_STEPS_PER_MOVE) e.completedLoops = reached - MAX_STEPS_PER_MOVE;
   while (e.completedLoops < reached) {
     ++e.completedLoops;
     if (!Fire(e.onStepComplete, e)) return false;
@@ -280,9 +280,9 @@ bool TweenManager::Render(uint32_t slot, int loopIndex, double fraction) {
   const double s = EaseValue(e.ease, directional) * d;
   if (loopIndex > e.seqLoop) {
     int crossings = 0;
-    for (int k = e.seqLoop; k < loopIndex && crossings < kMaxStepsPerMove; ++k, ++crossings) {
-      const bool kBackward = yoyo && k % 2 == 1;
-      if (!SequenceMove(slot, kBackward ? 0 : d)) return false;
+    for (int k = e.seqLoop; k < loopIndex && crossings < MAX_STEPS_PER_MOVE; ++k, ++crossings) {
+      const bool BACKWARD = yoyo && k % 2 == 1;
+      if (!SequenceMove(slot, BACKWARD ? 0 : d)) return false;
       if (!yoyo) {
         for (auto it = e.elements.rbegin(); it != e.elements.rend(); ++it) {
           if (it->slot >= 0) Rewind(static_cast<uint32_t>(it->slot));

@@ -1,7 +1,6 @@
 #include "platform/assets/SpriteFactory.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 
 #include "platform/assets/Image.h"
 #include "platform/core/Math.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 
@@ -58,10 +58,9 @@ std::vector<int> Numbers(std::string_view key, std::size_t from) {
   while (i <= key.size()) {
     const std::size_t slash = key.find('/', i);
     const std::string_view part = key.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i);
-    int v = 0;
-    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
-    if (ec != std::errc() || end != part.data() + part.size()) return {};
-    out.push_back(v);
+    const auto v = StrictNumber::Parse<int>(part);
+    if (!v) return {};
+    out.push_back(*v);
     if (slash == std::string_view::npos) break;
     i = slash + 1;
   }

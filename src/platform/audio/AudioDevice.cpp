@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-constexpr int kChannels = 32;
+constexpr int CHANNELS = 32;
 
 struct DeviceState {
   bool open = false;
@@ -55,8 +55,8 @@ bool AudioDevice::Open() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS);
-  Mix_AllocateChannels(kChannels);
-  s.serials.assign(kChannels, 0);
+  Mix_AllocateChannels(CHANNELS);
+  s.serials.assign(CHANNELS, 0);
   s.open = true;
   return true;
 }
@@ -79,7 +79,7 @@ int64_t AudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
   Mix_Chunk* chunk = clip.Chunk();
   if (!chunk) return NO_VOICE;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) {
+  if (channel < 0 || channel >= CHANNELS) {
     LogWarning("sound \"{}\" not played: every mixer channel is busy", Clip(clip.Name()));
     return NO_VOICE;
   }

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Frame sums of 1/30 fall a hair short of round seconds; a clip ends at its length.
-constexpr double kEndSlack = 1e-6;
+constexpr double END_SLACK = 1e-6;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void AudioSource::SetLoop(bool loop) {
 bool AudioSource::Sounding(const Voice& voice, double now) const {
   if (!voice.clip) return false;
   if (voice.loop) return true;
-  return now - voice.start < voice.clip->Length() - kEndSlack;
+  return now - voice.start < voice.clip->Length() - END_SLACK;
 }
 
 void AudioSource::StopVoice(Voice& voice) {

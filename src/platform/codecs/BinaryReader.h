@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/codecs/BinaryFormat.h"
+#include "platform/codecs/BinaryTraits.h"
 
 namespace platform {
 
@@ -79,24 +80,13 @@ class BinaryReader {
   Ptr ReadOneOf();
 
  private:
-  template <class T> struct IsVector : std::false_type {};
-  template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-  template <class T> struct IsSet : std::false_type {};
-  template <class T, class C, class A> struct IsSet<std::set<T, C, A>> : std::true_type {};
-  template <class T> struct IsMap : std::false_type {};
-  template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-  template <class T> struct IsOptional : std::false_type {};
-  template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-  template <class T> struct IsSharedPtr : std::false_type {};
-  template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
   // The fewest bytes one encoded value of T can take, to check counts before allocating.
   template <class T>
   static constexpr std::size_t MinSize() {
     if constexpr (std::is_same_v<T, bool>) return 2;
     else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double>) return 9;
     else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return 5;
-    else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) return 1;
+    else if constexpr (BinaryTraits::IsOptional<T>::value || BinaryTraits::IsSharedPtr<T>::value) return 1;
     else if constexpr (BinaryReadable<T>) return 10;
     else return 5;  // strings, byte arrays and containers: a tag and a count
   }
@@ -147,10 +137,10 @@ T BinaryReader::Read() {
     return ReadString();
   } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
     return ReadBytes();
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (BinaryTraits::IsVector<T>::value) {
     using E = typename T::value_type;
     return ReadList<E>([](BinaryReader& r) { return r.Read<E>(); });
-  } else if constexpr (IsSet<T>::value) {
+  } else if constexpr (BinaryTraits::IsSet<T>::value) {
     using E = typename T::value_type;
     T out;
     const uint32_t count = BeginContainer(BinaryTag::SET, MinSize<E>());
@@ -165,7 +155,7 @@ T BinaryReader::Read() {
     }
     if (count) EndContainer();
     return failed ? T{} : out;
-  } else if constexpr (IsMap<T>::value) {
+  } else if constexpr (BinaryTraits::IsMap<T>::value) {
     using K = typename T::key_type;
     using V = typename T::mapped_type;
     T out;
@@ -182,11 +172,11 @@ T BinaryReader::Read() {
     }
     if (count) EndContainer();
     return failed ? T{} : out;
-  } else if constexpr (IsOptional<T>::value) {
+  } else if constexpr (BinaryTraits::IsOptional<T>::value) {
     if (ReadNull()) return std::nullopt;
     T out = Read<typename T::value_type>();
     return failed ? T{} : out;
-  } else if constexpr (IsSharedPtr<T>::value) {
+  } else if constexpr (BinaryTraits::IsSharedPtr<T>::value) {
     using E = typename T::element_type;
     if (ReadNull()) return nullptr;
     auto record = ReadRecord<E>();

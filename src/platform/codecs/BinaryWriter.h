@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/codecs/BinaryFormat.h"
+#include "platform/codecs/BinaryTraits.h"
 
 namespace platform {
 
@@ -67,17 +68,6 @@ class BinaryWriter {
   std::vector<uint8_t> TakeBytes() { return std::move(bytes); }
 
  private:
-  template <class T> struct IsVector : std::false_type {};
-  template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-  template <class T> struct IsSet : std::false_type {};
-  template <class T, class C, class A> struct IsSet<std::set<T, C, A>> : std::true_type {};
-  template <class T> struct IsMap : std::false_type {};
-  template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-  template <class T> struct IsOptional : std::false_type {};
-  template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-  template <class T> struct IsSharedPtr : std::false_type {};
-  template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-
   void Tag(BinaryTag tag);
   void U32(uint32_t value);
   void Raw(const void* data, std::size_t size);
@@ -106,19 +96,19 @@ void BinaryWriter::Write(const T& value) {
     WriteString(value);
   } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
     WriteBytes(value);
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (BinaryTraits::IsVector<T>::value) {
     BeginContainer(BinaryTag::LIST, value.size());
     for (const auto& item : value) Write(item);
-  } else if constexpr (IsSet<T>::value) {
+  } else if constexpr (BinaryTraits::IsSet<T>::value) {
     BeginContainer(BinaryTag::SET, value.size());
     for (const auto& item : value) Write(item);
-  } else if constexpr (IsMap<T>::value) {
+  } else if constexpr (BinaryTraits::IsMap<T>::value) {
     BeginContainer(BinaryTag::MAP, value.size());
     for (const auto& [key, item] : value) {
       Write(key);
       Write(item);
     }
-  } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+  } else if constexpr (BinaryTraits::IsOptional<T>::value || BinaryTraits::IsSharedPtr<T>::value) {
     if (value) {
       Write(*value);
     } else {

@@ -14,33 +14,41 @@ namespace {
 constexpr int GZIP_WINDOW_BITS = 15 + 16;
 constexpr std::size_t CHUNK = 64 * 1024;
 
-// Owns a zlib stream so that it is ended on every path.
-class Deflater {
+// Owns a zlib stream so that it is ended (by End, once started) on every path.
+template <int (*End)(z_streamp)>
+class ZlibStream {
  public:
-  Deflater() {
-    ok = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8,
-                      Z_DEFAULT_STRATEGY) == Z_OK;
+  ZlibStream() = default;
+  ~ZlibStream() {
+    if (ok) End(&stream);
   }
-  ~Deflater() {
-    if (ok) deflateEnd(&stream);
-  }
-  Deflater(const Deflater&) = delete;
-  Deflater& operator=(const Deflater&) = delete;
+  ZlibStream(const ZlibStream&) = delete;
+  ZlibStream& operator=(const ZlibStream&) = delete;
   z_stream stream{};
   bool ok = false;
 };
 
-class Inflater {
+class Deflater : public ZlibStream<deflateEnd> {
+ public:
+  Deflater() {
+    ok = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+};
+
+class Inflater : public ZlibStream<inflateEnd> {
  public:
   Inflater() { ok = inflateInit2(&stream, GZIP_WINDOW_BITS) == Z_OK; }
-  ~Inflater() {
-    if (ok) inflateEnd(&stream);
-  }
-  Inflater(const Inflater&) = delete;
-  Inflater& operator=(const Inflater&) = delete;
-  z_stream stream{};
-  bool ok = false;
 };
+
+// Offers zlib the next piece of input (at most what a uInt counts) and the whole chunk for its
+// output; gives the size offered.
+uInt Offer(z_stream& z, std::size_t remaining, uint8_t (&chunk)[CHUNK]) {
+  const uInt feed = static_cast<uInt>(std::min<std::size_t>(remaining, std::numeric_limits<uInt>::max()));
+  z.avail_in = feed;
+  z.next_out = chunk;
+  z.avail_out = sizeof chunk;
+  return feed;
+}
 
 template <class Out>
 bool InflateInto(std::span<const uint8_t> data, std::size_t maxOutput, Out& out) {
@@ -55,10 +63,7 @@ bool InflateInto(std::span<const uint8_t> data, std::size_t maxOutput, Out& out)
   std::size_t remaining = data.size();
   uint8_t chunk[CHUNK];
   for (;;) {
-    const uInt feed = static_cast<uInt>(std::min<std::size_t>(remaining, std::numeric_limits<uInt>::max()));
-    z.avail_in = feed;
-    z.next_out = chunk;
-    z.avail_out = sizeof chunk;
+    const uInt feed = Offer(z, remaining, chunk);
     const int rc = inflate(&z, Z_NO_FLUSH);
     remaining -= feed - z.avail_in;
     const std::size_t produced = sizeof chunk - z.avail_out;
@@ -91,11 +96,8 @@ std::vector<uint8_t> Gzip::Compress(std::span<const uint8_t> data) {
   std::size_t remaining = data.size();
   uint8_t chunk[CHUNK];
   for (;;) {
-    const uInt feed = static_cast<uInt>(std::min<std::size_t>(remaining, std::numeric_limits<uInt>::max()));
-    z.avail_in = feed;
+    const uInt feed = Offer(z, remaining, chunk);
     const int flush = remaining == feed ? Z_FINISH : Z_NO_FLUSH;
-    z.next_out = chunk;
-    z.avail_out = sizeof chunk;
     const int rc = deflate(&z, flush);
     remaining -= feed - z.avail_in;
     out.insert(out.end(), chunk, chunk + (sizeof chunk - z.avail_out));

@@ -1,7 +1,5 @@
 #include "platform/codecs/Json.h"
 
-#include "platform/codecs/JsonWriter.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -13,41 +11,15 @@ namespace platform {
 
 namespace {
 
-// Nesting is checked before nlohmann sees the text, so that a deep input is refused without
-// building any of it.
-bool NestingWithin(std::string_view text, int maxDepth) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+template <class Real>
+void AppendShortest(std::string& out, Real value) {
+  if (!std::isfinite(value)) {
+    out.append("null");
+    return;
   }
-  return true;
-}
-
-std::string FormatNumber(double d) {
-  if (!std::isfinite(d)) return "null";
-  if (std::fabs(d) <= std::numeric_limits<float>::max()) {
-    const float f = static_cast<float>(d);
-    if (static_cast<double>(f) == d) return Json::FormatFloat(f);
-  }
-  return Json::FormatDouble(d);
+  char buf[32];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, result.ptr);
 }
 
 void Newline(std::string& out, bool pretty, int level) {
@@ -64,7 +36,7 @@ void WriteValue(std::string& out, const Json::Value& v, bool pretty, int level) 
     case T::boolean: out.append(v.get<bool>() ? "true" : "false"); return;
     case T::number_integer: out.append(std::to_string(v.get<int64_t>())); return;
     case T::number_unsigned: out.append(std::to_string(v.get<uint64_t>())); return;
-    case T::number_float: out.append(FormatNumber(v.get<double>())); return;
+    case T::number_float: Json::AppendNumber(out, v.get<double>()); return;
     case T::string: JsonWriter::AppendString(out, v.get_ref<const std::string&>()); return;
     case T::binary: out.append("null"); return;
     case T::array: {
@@ -108,30 +80,39 @@ void WriteValue(std::string& out, const Json::Value& v, bool pretty, int level) 
 
 template <class I>
 std::optional<I> IntegerOf(const Json::Value& v) {
-  if (v.is_number_integer() || v.is_number_unsigned()) {
-    if (v.is_number_unsigned()) {
-      const auto u = v.get<uint64_t>();
-      if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) return std::nullopt;
-      return static_cast<I>(u);
-    }
-    const auto i = v.get<int64_t>();
-    if (i < std::numeric_limits<I>::min() || i > std::numeric_limits<I>::max()) return std::nullopt;
-    return static_cast<I>(i);
-  }
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    // The bounds are compared as doubles on the open side, so the cast below is always defined.
-    if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) &&
-          d < -static_cast<double>(std::numeric_limits<I>::min())) ||
-        std::trunc(d) != d) {
-      return std::nullopt;
-    }
-    return static_cast<I>(d);
-  }
+  if (v.is_number_unsigned()) return Json::ToInteger<I>(v.get<uint64_t>());
+  if (v.is_number_integer()) return Json::ToInteger<I>(v.get<int64_t>());
+  if (v.is_number_float()) return Json::ToInteger<I>(v.get<double>());
   return std::nullopt;
 }
 
 }  // namespace
+
+bool Json::NestingWithin(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
 
 std::optional<Json::Value> Json::Parse(std::string_view text) {
   if (text.size() > MAX_TEXT_SIZE || !NestingWithin(text, MAX_DEPTH)) return std::nullopt;
@@ -204,17 +185,28 @@ std::string Json::GetString(const Value& object, std::string_view key, std::stri
 }
 
 std::string Json::FormatFloat(float value) {
-  if (!std::isfinite(value)) return "null";
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, end);
+  std::string out;
+  AppendShortest(out, value);
+  return out;
 }
 
 std::string Json::FormatDouble(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, end);
+  std::string out;
+  AppendShortest(out, value);
+  return out;
 }
+
+void Json::AppendNumber(std::string& out, double value) {
+  if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) {
+    const auto f = static_cast<float>(value);
+    if (static_cast<double>(f) == value) {
+      AppendShortest(out, f);
+      return;
+    }
+  }
+  AppendShortest(out, value);
+}
+
+void Json::AppendFloat(std::string& out, float value) { AppendShortest(out, value); }
 
 }  // namespace platform

@@ -7,54 +7,14 @@
 
 #include <locale.h>
 
+#include "platform/core/AsciiText.h"
+#include "platform/core/Utf8Text.h"
+
 namespace platform {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-void AppendUtf8(std::string& out, uint32_t codepoint) {
-  if (codepoint < 0x80) {
-    out.push_back(static_cast<char>(codepoint));
-  } else if (codepoint <= 0x7FF) {
-    out.push_back(static_cast<char>(0xC0u | (codepoint >> 6)));
-    out.push_back(static_cast<char>(0x80u | (codepoint & 0x3Fu)));
-  } else if (codepoint <= 0xFFFF) {
-    out.push_back(static_cast<char>(0xE0u | (codepoint >> 12)));
-    out.push_back(static_cast<char>(0x80u | ((codepoint >> 6) & 0x3Fu)));
-    out.push_back(static_cast<char>(0x80u | (codepoint & 0x3Fu)));
-  } else {
-    out.push_back(static_cast<char>(0xF0u | (codepoint >> 18)));
-    out.push_back(static_cast<char>(0x80u | ((codepoint >> 12) & 0x3Fu)));
-    out.push_back(static_cast<char>(0x80u | ((codepoint >> 6) & 0x3Fu)));
-    out.push_back(static_cast<char>(0x80u | (codepoint & 0x3Fu)));
-  }
-}
-
-// Length of the well-formed UTF-8 character at text[at] (2 to 4), 0 when none starts there.
-std::size_t MultiByteLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const auto in = [&](std::size_t i, unsigned lo, unsigned hi) {
-    return at + i < text.size() && byte(at + i) >= lo && byte(at + i) <= hi;
-  };
-  const unsigned lead = byte(at);
-  if (lead >= 0xC2 && lead <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
-  if (lead == 0xE0) return in(1, 0xA0, 0xBF) && in(2, 0x80, 0xBF) ? 3 : 0;
-  if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF)
-    return in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF) ? 3 : 0;
-  if (lead == 0xED) return in(1, 0x80, 0x9F) && in(2, 0x80, 0xBF) ? 3 : 0;
-  if (lead == 0xF0) return in(1, 0x90, 0xBF) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
-  if (lead >= 0xF1 && lead <= 0xF3) return in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
-  if (lead == 0xF4) return in(1, 0x80, 0x8F) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
-  return 0;
-}
 
 // The tree parser reads numbers in the "C" locale whatever the process's locale is.
 double StrtodC(const std::string& token) {
@@ -123,22 +83,20 @@ JsonReader::Kind JsonReader::Peek() {
   }
 }
 
-void JsonReader::EnterObject() {
-  if (!Expect('{')) return;
+void JsonReader::EnterObject() { Enter('{'); }
+
+void JsonReader::EnterArray() { Enter('['); }
+
+void JsonReader::Enter(char bracket) {
+  if (!Expect(bracket)) return;
   if (++depth > Json::MAX_DEPTH) Fail();
   first = true;
 }
 
-void JsonReader::EnterArray() {
-  if (!Expect('[')) return;
-  if (++depth > Json::MAX_DEPTH) Fail();
-  first = true;
-}
-
-bool JsonReader::NextField(std::string_view& key) {
+bool JsonReader::NextMember(char closing) {
   if (failed) return false;
   SkipWhitespace();
-  if (pos < text.size() && text[pos] == '}') {
+  if (pos < text.size() && text[pos] == closing) {
     ++pos;
     --depth;
     first = false;
@@ -146,6 +104,11 @@ bool JsonReader::NextField(std::string_view& key) {
   }
   if (!first && !Expect(',')) return false;
   first = false;
+  return true;
+}
+
+bool JsonReader::NextField(std::string_view& key) {
+  if (!NextMember('}')) return false;
   SkipWhitespace();
   if (pos >= text.size() || text[pos] != '"') return Fail();
   // A key without escapes is given as it stands in the text; only an escaped one is decoded.
@@ -182,19 +145,7 @@ bool JsonReader::NextField(std::span<const std::string_view> names, int& index) 
   return true;
 }
 
-bool JsonReader::NextElement() {
-  if (failed) return false;
-  SkipWhitespace();
-  if (pos < text.size() && text[pos] == ']') {
-    ++pos;
-    --depth;
-    first = false;
-    return false;
-  }
-  if (!first && !Expect(',')) return false;
-  first = false;
-  return true;
-}
+bool JsonReader::NextElement() { return NextMember(']'); }
 
 bool JsonReader::ScanString(std::string* out) {
   ++pos;  // the opening quote
@@ -217,7 +168,7 @@ bool JsonReader::ScanString(std::string* out) {
     }
     if (c < 0x20) return Fail();
     if (c >= 0x80) {
-      const std::size_t n = MultiByteLength(text, pos);
+      const std::size_t n = Utf8Text::CharLength(text, pos);
       if (n == 0) return Fail();
       pos += n;
       continue;
@@ -248,7 +199,7 @@ bool JsonReader::ScanString(std::string* out) {
       if (pos + 4 > text.size()) return -1;
       int value = 0;
       for (int i = 0; i < 4; ++i) {
-        const int h = HexValue(text[pos + static_cast<std::size_t>(i)]);
+        const int h = AsciiText::HexDigitValue(text[pos + static_cast<std::size_t>(i)]);
         if (h < 0) return -1;
         value = value * 16 + h;
       }
@@ -267,7 +218,7 @@ bool JsonReader::ScanString(std::string* out) {
     } else if (high >= 0xDC00 && high <= 0xDFFF) {
       return Fail();
     }
-    if (out) AppendUtf8(*out, codepoint);
+    if (out) Utf8Text::Append(*out, codepoint);
     run = pos;
   }
 }
@@ -377,21 +328,9 @@ std::optional<JsonReader::Number> JsonReader::ReadNumberValue() {
 template <class I>
 std::optional<I> JsonReader::IntegerOf(const Number& n) {
   switch (n.type) {
-    case Number::Type::UNSIGNED:
-      if (n.unsignedInteger > static_cast<uint64_t>(std::numeric_limits<I>::max())) return std::nullopt;
-      return static_cast<I>(n.unsignedInteger);
-    case Number::Type::INTEGER:
-      if (n.integer < std::numeric_limits<I>::min() || n.integer > std::numeric_limits<I>::max()) return std::nullopt;
-      return static_cast<I>(n.integer);
-    case Number::Type::FLOAT: {
-      const double d = n.real;
-      if (!(d >= static_cast<double>(std::numeric_limits<I>::min()) &&
-            d < -static_cast<double>(std::numeric_limits<I>::min())) ||
-          std::trunc(d) != d) {
-        return std::nullopt;
-      }
-      return static_cast<I>(d);
-    }
+    case Number::Type::UNSIGNED: return Json::ToInteger<I>(n.unsignedInteger);
+    case Number::Type::INTEGER: return Json::ToInteger<I>(n.integer);
+    case Number::Type::FLOAT: return Json::ToInteger<I>(n.real);
   }
   return std::nullopt;
 }
@@ -515,29 +454,7 @@ bool JsonReader::Finish() {
   // The tree parser stops at a NUL byte between tokens, but the nesting check before it has
   // seen the whole text, the rest included.
   if (text[pos] != '\0') return Fail();
-  int nesting = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (std::size_t i = pos; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++nesting > Json::MAX_DEPTH) return Fail();
-    } else if (c == ']' || c == '}') {
-      --nesting;
-    }
-  }
+  if (!Json::NestingWithin(text.substr(pos), Json::MAX_DEPTH)) return Fail();
   return true;
 }
 

@@ -67,6 +67,10 @@ class JsonReader {
   bool Fail();
   void SkipWhitespace();
   bool Expect(char c);
+  void Enter(char bracket);
+  // Past the separator before the next member of the open object or array; false (and the
+  // container left) at its closing bracket.
+  bool NextMember(char closing);
   // Reads a string starting at its quote; decoded into out when given.
   bool ScanString(std::string* out);
   bool ScanNumber(Number* out);

@@ -1,34 +1,16 @@
 #include "platform/codecs/JsonWriter.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 #include "platform/core/Utf8Text.h"
 
 namespace platform {
 
-void JsonWriter::BeginObject() {
-  Separate();
-  out.push_back('{');
-  needComma = false;
-}
+void JsonWriter::BeginObject() { Open('{'); }
 
-void JsonWriter::EndObject() {
-  out.push_back('}');
-  needComma = true;
-}
+void JsonWriter::EndObject() { Close('}'); }
 
-void JsonWriter::BeginArray() {
-  Separate();
-  out.push_back('[');
-  needComma = false;
-}
+void JsonWriter::BeginArray() { Open('['); }
 
-void JsonWriter::EndArray() {
-  out.push_back(']');
-  needComma = true;
-}
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Null() {
   Separate();
@@ -37,31 +19,12 @@ void JsonWriter::Null() {
 
 void JsonWriter::Float(float value) {
   Separate();
-  if (!std::isfinite(value)) {
-    out.append("null");
-    return;
-  }
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, result.ptr);
+  Json::AppendFloat(out, value);
 }
 
 void JsonWriter::Double(double value) {
-  if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) {
-    const float f = static_cast<float>(value);
-    if (static_cast<double>(f) == value) {
-      Float(f);
-      return;
-    }
-  }
   Separate();
-  if (!std::isfinite(value)) {
-    out.append("null");
-    return;
-  }
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, result.ptr);
+  Json::AppendNumber(out, value);
 }
 
 void JsonWriter::String(std::string_view value) {

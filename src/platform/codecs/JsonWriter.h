@@ -89,6 +89,15 @@ class JsonWriter {
     if (needComma) out.push_back(',');
     needComma = true;
   }
+  void Open(char bracket) {
+    Separate();
+    out.push_back(bracket);
+    needComma = false;
+  }
+  void Close(char bracket) {
+    out.push_back(bracket);
+    needComma = true;
+  }
 
   std::string& out;
   bool needComma = false;

@@ -96,6 +96,33 @@ inline uint32_t InverseMixColumn(uint32_t w) {
 // With eight columns the rows shift by 1, 3 and 4 columns (not 1, 2, 3 as in AES).
 constexpr int SHIFT1 = 1, SHIFT2 = 3, SHIFT3 = 4;
 
+using RoundTables = std::array<std::array<uint32_t, 256>, 4>;
+
+// One block through every round. Encryption and decryption differ only in their tables, their
+// round keys and the way the rows shift (Shift1..3 columns on, in eight), so both come here.
+template <int Shift1, int Shift2, int Shift3>
+void TransformBlock(const RoundTables& table, const std::array<uint8_t, 256>& box, const uint32_t* rk,
+                    const uint8_t* in, uint8_t* out) {
+  uint32_t s[8];
+  uint32_t t[8];
+  for (int j = 0; j < 8; ++j) s[j] = Load(in + 4 * j) ^ rk[j];
+  for (int round = 1; round < Rijndael256::ROUNDS; ++round) {
+    rk += 8;
+#pragma GCC unroll 8
+    for (int j = 0; j < 8; ++j) {
+      t[j] = table[0][s[j] & 0xff] ^ table[1][(s[(j + Shift1) & 7] >> 8) & 0xff] ^
+             table[2][(s[(j + Shift2) & 7] >> 16) & 0xff] ^ table[3][s[(j + Shift3) & 7] >> 24] ^ rk[j];
+    }
+    std::memcpy(s, t, sizeof s);
+  }
+  rk += 8;
+  for (int j = 0; j < 8; ++j) {
+    uint32_t w = Pack(box[s[j] & 0xff], box[(s[(j + Shift1) & 7] >> 8) & 0xff],
+                      box[(s[(j + Shift2) & 7] >> 16) & 0xff], box[s[(j + Shift3) & 7] >> 24]);
+    Store(out + 4 * j, w ^ rk[j]);
+  }
+}
+
 }  // namespace
 
 Rijndael256::Rijndael256(std::span<const uint8_t, KEY_SIZE> key) {
@@ -129,52 +156,12 @@ Rijndael256::~Rijndael256() {
 }
 
 void Rijndael256::EncryptBlock(const uint8_t* in, uint8_t* out) const {
-  const auto& te = TABLES.encrypt;
-  const uint32_t* rk = encryptKeys.data();
-  uint32_t s[8];
-  uint32_t t[8];
-  for (int j = 0; j < 8; ++j) s[j] = Load(in + 4 * j) ^ rk[j];
-  for (int round = 1; round < ROUNDS; ++round) {
-    rk += 8;
-#pragma GCC unroll 8
-    for (int j = 0; j < 8; ++j) {
-      t[j] = te[0][s[j] & 0xff] ^ te[1][(s[(j + SHIFT1) & 7] >> 8) & 0xff] ^
-             te[2][(s[(j + SHIFT2) & 7] >> 16) & 0xff] ^ te[3][s[(j + SHIFT3) & 7] >> 24] ^ rk[j];
-    }
-    std::memcpy(s, t, sizeof s);
-  }
-  rk += 8;
-  const auto& sb = TABLES.sbox;
-  for (int j = 0; j < 8; ++j) {
-    uint32_t w = Pack(sb[s[j] & 0xff], sb[(s[(j + SHIFT1) & 7] >> 8) & 0xff],
-                      sb[(s[(j + SHIFT2) & 7] >> 16) & 0xff], sb[s[(j + SHIFT3) & 7] >> 24]);
-    Store(out + 4 * j, w ^ rk[j]);
-  }
+  TransformBlock<SHIFT1, SHIFT2, SHIFT3>(TABLES.encrypt, TABLES.sbox, encryptKeys.data(), in, out);
 }
 
 void Rijndael256::DecryptBlock(const uint8_t* in, uint8_t* out) const {
-  const auto& td = TABLES.decrypt;
-  const uint32_t* rk = decryptKeys.data();
-  uint32_t s[8];
-  uint32_t t[8];
-  for (int j = 0; j < 8; ++j) s[j] = Load(in + 4 * j) ^ rk[j];
-  for (int round = 1; round < ROUNDS; ++round) {
-    rk += 8;
-#pragma GCC unroll 8
-    for (int j = 0; j < 8; ++j) {
-      t[j] = td[0][s[j] & 0xff] ^ td[1][(s[(j + 8 - SHIFT1) & 7] >> 8) & 0xff] ^
-             td[2][(s[(j + 8 - SHIFT2) & 7] >> 16) & 0xff] ^ td[3][s[(j + 8 - SHIFT3) & 7] >> 24] ^
-             rk[j];
-    }
-    std::memcpy(s, t, sizeof s);
-  }
-  rk += 8;
-  const auto& ib = TABLES.inverseSbox;
-  for (int j = 0; j < 8; ++j) {
-    uint32_t w = Pack(ib[s[j] & 0xff], ib[(s[(j + 8 - SHIFT1) & 7] >> 8) & 0xff],
-                      ib[(s[(j + 8 - SHIFT2) & 7] >> 16) & 0xff], ib[s[(j + 8 - SHIFT3) & 7] >> 24]);
-    Store(out + 4 * j, w ^ rk[j]);
-  }
+  // The inverse shifts the rows back: by 8 - shift columns on.
+  TransformBlock<8 - SHIFT1, 8 - SHIFT2, 8 - SHIFT3>(TABLES.decrypt, TABLES.inverseSbox, decryptKeys.data(), in, out);
 }
 
 std::vector<uint8_t> Rijndael256::EncryptCbc(std::span<const uint8_t, BLOCK_SIZE> iv,

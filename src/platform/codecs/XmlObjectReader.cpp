@@ -1,53 +1,33 @@
 #include "platform/codecs/XmlObjectReader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include <pugixml.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/StrictNumber.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kLoggedValueChars = 60;
+constexpr std::size_t LOGGED_VALUE_CHARS = 60;
 
 // Whitespace as XML defines it; numbers may be padded with it, as XML schema values may.
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string Quoted(std::string_view value) {
   std::string quoted(1, '"');
-  quoted.append(Clip(value, kLoggedValueChars));
+  quoted.append(Clip(value, LOGGED_VALUE_CHARS));
   quoted.push_back('"');
   return quoted;
 }
 
 // A leading "+" is allowed as XML schema numbers allow it, but not before a "-".
-bool StripPlus(std::string_view& text) {
-  if (text.empty()) return false;
-  if (text.front() != '+') return true;
-  text.remove_prefix(1);
-  return !text.empty() && text.front() != '-' && text.front() != '+';
-}
-
-bool ParseInt(std::string_view text, int32_t& out) {
-  if (!StripPlus(text)) return false;
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return false;
-  out = value;
-  return true;
-}
-
-bool ParseFloat(std::string_view text, float& out) {
-  if (!StripPlus(text)) return false;
-  float value = 0;
-  const auto [end, ec] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
-  out = value;
-  return true;
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const auto value = StrictNumber::Parse<T>(text, StrictNumber::WITH_PLUS);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 const char* TextOf(const pugi::xml_node& node) {
@@ -144,7 +124,7 @@ bool XmlRecord::Failed() const { return reader_.Failed(); }
 bool XmlRecord::Read(std::string_view name, int32_t& out) {
   const char* text = Find(name);
   if (text == nullptr) return !Failed();
-  if (ParseInt(Trim(text), out)) return true;
+  if (ParseNumber(Trim(text), out)) return true;
   Fail(name, Quoted(text) + " is not a 32-bit whole number");
   return false;
 }
@@ -152,7 +132,7 @@ bool XmlRecord::Read(std::string_view name, int32_t& out) {
 bool XmlRecord::Read(std::string_view name, float& out) {
   const char* text = Find(name);
   if (text == nullptr) return !Failed();
-  if (ParseFloat(Trim(text), out)) return true;
+  if (ParseNumber(Trim(text), out)) return true;
   Fail(name, Quoted(text) + " is not a number");
   return false;
 }
@@ -189,7 +169,7 @@ bool XmlRecord::ReadList(std::string_view name, std::vector<int32_t>& out) {
     found = true;
     const char* text = TextOf(pugi::xml_node(child.node));
     int32_t value = 0;
-    if (!ParseInt(Trim(text), value)) {
+    if (!ParseNumber(Trim(text), value)) {
       Fail(name, Quoted(text) + " is not a 32-bit whole number");
       return false;
     }
@@ -238,9 +218,9 @@ void XmlObjectReader::Fail(std::string_view record, std::string_view element, co
 
 bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Document& doc) {
   if (failed_) return false;
-  if (text.size() > kMaxBytes) {
+  if (text.size() > MAX_BYTES) {
     Fail("", "", "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
-                     std::to_string(kMaxBytes));
+                     std::to_string(MAX_BYTES));
     return false;
   }
   // Document type declarations are parsed only so that they can be refused: the data files
@@ -293,7 +273,7 @@ bool XmlObjectReader::ReadValueList(std::string_view text, std::string_view root
     const char* value = TextOf(item);
     if constexpr (std::is_same_v<T, int32_t>) {
       int32_t number = 0;
-      if (!ParseInt(XmlRecord::Trim(value), number)) {
+      if (!ParseNumber(XmlRecord::Trim(value), number)) {
         Fail(std::string(itemName) + " " + std::to_string(index), itemName,
              Quoted(value) + " is not a 32-bit whole number");
         return false;

@@ -92,7 +92,7 @@ class XmlRecord {
 class XmlObjectReader {
  public:
   // Largest document accepted, in bytes.
-  static constexpr std::size_t kMaxBytes = 8u * 1024u * 1024u;
+  static constexpr std::size_t MAX_BYTES = 8u * 1024u * 1024u;
 
   // fileName is only used to name the file in log lines.
   explicit XmlObjectReader(std::string fileName);

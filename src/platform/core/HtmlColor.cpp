@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/AsciiText.h"
+
 namespace platform {
 namespace {
 
@@ -14,7 +16,7 @@ struct NamedColor {
 };
 
 // The HTML names the game's texts use, with their HTML values ("green" is the HTML #008000).
-constexpr std::array kNamedColors{
+constexpr std::array NAMED_COLORS{
     NamedColor{"black", {0x00, 0x00, 0x00, 0xFF}},   NamedColor{"white", {0xFF, 0xFF, 0xFF, 0xFF}},
     NamedColor{"red", {0xFF, 0x00, 0x00, 0xFF}},     NamedColor{"green", {0x00, 0x80, 0x00, 0xFF}},
     NamedColor{"lime", {0x00, 0xFF, 0x00, 0xFF}},    NamedColor{"blue", {0x00, 0x00, 0xFF, 0xFF}},
@@ -24,22 +26,6 @@ constexpr std::array kNamedColors{
     NamedColor{"gray", {0x80, 0x80, 0x80, 0xFF}},    NamedColor{"silver", {0xC0, 0xC0, 0xC0, 0xFF}},
     NamedColor{"brown", {0xA5, 0x2A, 0x2A, 0xFF}},   NamedColor{"navy", {0x00, 0x00, 0x80, 0xFF}},
 };
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 uint8_t ToByte(float fraction) {
   if (!(fraction > 0.0f)) return 0;  // NaN too
@@ -52,15 +38,15 @@ uint8_t ToByte(float fraction) {
 std::optional<HtmlColor> HtmlColor::Parse(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text[0] != '#') {
-    for (const auto& named : kNamedColors)
-      if (EqualsNoCase(named.name, text)) return named.color;
+    for (const auto& named : NAMED_COLORS)
+      if (AsciiText::EqualsNoCase(named.name, text)) return named.color;
     return std::nullopt;
   }
   const std::string_view hex = text.substr(1);
   std::array<int, 8> nibbles{};
   if (hex.size() > nibbles.size()) return std::nullopt;
   for (std::size_t i = 0; i < hex.size(); ++i) {
-    nibbles[i] = HexValue(hex[i]);
+    nibbles[i] = AsciiText::HexDigitValue(hex[i]);
     if (nibbles[i] < 0) return std::nullopt;
   }
   const auto shortChannel = [&](std::size_t i) { return static_cast<uint8_t>(nibbles[i] * 17); };

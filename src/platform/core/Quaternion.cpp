@@ -6,7 +6,7 @@
 
 namespace platform {
 namespace {
-constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
+constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
 
 float Wrap360(float degrees) {
   float d = std::fmod(degrees, 360.0f);
@@ -20,7 +20,7 @@ float Wrap360(float degrees) {
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   if (axis.Length() < 1e-5f) return Identity();
   const Vector3 n = axis.Normalized();
-  const float half = degrees * kDeg * 0.5f;
+  const float half = degrees * DEG * 0.5f;
   const float s = std::sin(half);
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
@@ -74,7 +74,7 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
   const float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
-  return 2.0f * std::acos(d) / kDeg;
+  return 2.0f * std::acos(d) / DEG;
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -99,7 +99,7 @@ Vector3 Quaternion::EulerAngles() const {
     ey = std::atan2(m02, m22);
     ez = std::atan2(m10, m11);
   }
-  return {Wrap360(ex / kDeg), Wrap360(ey / kDeg), Wrap360(ez / kDeg)};
+  return {Wrap360(ex / DEG), Wrap360(ey / DEG), Wrap360(ez / DEG)};
 }
 
 }  // namespace platform

@@ -9,9 +9,9 @@
 
 namespace platform {
 namespace {
-constexpr double kTimeSlack = 1e-6;
+constexpr double TIME_SLACK = 1e-6;
 // A repeating call that fell far behind (a huge time scale) catches up at most this much a frame.
-constexpr int kMaxCatchUp = 100;
+constexpr int MAX_CATCH_UP = 100;
 }  // namespace
 
 bool DelayedCalls::Add(Component* owner, std::string_view name, double first, double period, bool repeating) {
@@ -74,11 +74,11 @@ void DelayedCalls::RunPass(uint64_t pass) {
   // By index: a call may schedule more (they wait for the next pass).
   const std::size_t n = calls_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    for (int fired = 0; fired < kMaxCatchUp; ++fired) {
+    for (int fired = 0; fired < MAX_CATCH_UP; ++fired) {
       Call& call = calls_[i];
       if (call.cancelled || !call.owner->target) break;
       if (call.pass == UINT64_MAX || call.pass >= pass) break;
-      if (now + kTimeSlack < call.due) break;
+      if (now + TIME_SLACK < call.due) break;
       auto* owner = static_cast<Component*>(call.owner->target);
       const std::string name = call.name;
       if (!call.repeating) {

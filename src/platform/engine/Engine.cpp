@@ -23,9 +23,9 @@ Engine* current = nullptr;
 Engine* previous = nullptr;
 
 // Windowed frames never report more than this, so a stall does not fling the game forward.
-constexpr double kMaxDelta = 1.0 / 3.0;
+constexpr double MAX_DELTA = 1.0 / 3.0;
 // Frame sums of 1/30 do not add up to round seconds exactly; waits allow for that.
-constexpr double kTimeSlack = 1e-6;
+constexpr double TIME_SLACK = 1e-6;
 
 double SteadyNow() {
   using namespace std::chrono;
@@ -208,7 +208,7 @@ void Engine::UpdateClocks() {
   if (options_.headless) {
     time_.unscaledTime = static_cast<double>(time_.frameCount) * period;
   } else {
-    if (lastFrameStart_ >= 0) unscaled = std::min(frameStart_ - lastFrameStart_, kMaxDelta);
+    if (lastFrameStart_ >= 0) unscaled = std::min(frameStart_ - lastFrameStart_, MAX_DELTA);
     lastFrameStart_ = frameStart_;
     time_.unscaledTime += unscaled;
   }
@@ -320,6 +320,11 @@ void Engine::SyncComponent(Component* c) {
   }
 }
 
+Scene* Engine::SceneForNewRoot() const {
+  Scene* scene = scenes_->GetScene(ErrorBoundary::CurrentScene());
+  return scene && scene->IsLoaded() ? scene : scenes_->GetScene(0);
+}
+
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* object = owned.get();
@@ -332,13 +337,8 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     object->scene_ = parent->scene_;
     parent->children_.push_back(std::move(owned));
   } else {
-    int index = ErrorBoundary::CurrentScene();
-    Scene* scene = scenes_->GetScene(index);
-    if (!scene || !scene->IsLoaded()) {
-      index = 0;
-      scene = scenes_->GetScene(0);
-    }
-    object->scene_ = index;
+    Scene* scene = SceneForNewRoot();
+    object->scene_ = scene->Index();
     scene->roots_.push_back(std::move(owned));
   }
   object->attached_ = true;
@@ -380,7 +380,7 @@ void Engine::ProcessDestroys() {
     for (auto& entry : batch) {
       Object* memory = entry.token->memory;
       if (!memory) continue;
-      if (entry.timed && entry.token->target && time_.time + kTimeSlack < entry.due) {
+      if (entry.timed && entry.token->target && time_.time + TIME_SLACK < entry.due) {
         later.push_back(entry);
         continue;
       }
@@ -550,14 +550,9 @@ GameObject* Engine::Instantiate(const GameObject* source, GameObject* parent, bo
     parent->children_.push_back(std::move(clone));
     object->SetSceneRecursive(parent->scene_);
   } else {
-    int index = ErrorBoundary::CurrentScene();
-    Scene* scene = scenes_->GetScene(index);
-    if (!scene || !scene->IsLoaded()) {
-      index = 0;
-      scene = scenes_->GetScene(0);
-    }
+    Scene* scene = SceneForNewRoot();
     scene->roots_.push_back(std::move(clone));
-    object->SetSceneRecursive(index);
+    object->SetSceneRecursive(scene->Index());
   }
   object->attached_ = true;
   RegisterTree(object);

@@ -180,6 +180,9 @@ class Engine {
   std::unique_ptr<GameObject> CloneTree(const GameObject& source, class CloneScope& scope,
                                         std::vector<std::pair<Component*, const Component*>>& copies);
   void RegisterTree(GameObject* object);
+  // The scene a new root object joins: the one whose code is running, or scene 0 when that one
+  // is gone or not loaded.
+  Scene* SceneForNewRoot() const;
 
   static std::vector<std::function<void(Engine&)>>& StartHooks();
 

@@ -1,17 +1,14 @@
 #include "platform/engine/ObjectPath.h"
 
-#include <charconv>
-
+#include "platform/core/StrictNumber.h"
 #include "platform/engine/GameObject.h"
 
 namespace platform {
 namespace {
 
 std::optional<int> ParseIndex(std::string_view digits) {
-  if (digits.empty()) return std::nullopt;
-  int value = 0;
-  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size() || value < 0) return std::nullopt;
+  const auto value = StrictNumber::Parse<int>(digits);
+  if (!value || *value < 0) return std::nullopt;
   return value;
 }
 

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr double kTimeSlack = 1e-6;
+constexpr double TIME_SLACK = 1e-6;
 
 bool OwnerActive(const RoutineState& state) {
   Object* owner = state.owner ? state.owner->target : nullptr;
@@ -196,9 +196,9 @@ bool RoutineScheduler::IsReady(const std::shared_ptr<RoutineState>& state, bool 
     case Wait::Kind::NEXT_FRAME:
       return true;
     case Wait::Kind::SECONDS:
-      return wait.seconds <= 0 || Time() - state->waitStart + kTimeSlack >= wait.seconds;
+      return wait.seconds <= 0 || Time() - state->waitStart + TIME_SLACK >= wait.seconds;
     case Wait::Kind::REALTIME:
-      return wait.seconds <= 0 || RealtimeSinceStartup() - state->waitStart + kTimeSlack >= wait.seconds;
+      return wait.seconds <= 0 || RealtimeSinceStartup() - state->waitStart + TIME_SLACK >= wait.seconds;
     case Wait::Kind::UNTIL: {
       if (!wait.until) return true;
       bool ready = false;

@@ -8,30 +8,30 @@ namespace platform {
 namespace {
 
 // Blanks, then punctuation and symbols in the common collation order, then digits, letters.
-constexpr std::string_view kBlanks = "\t\n\v\f\r ";
-constexpr std::string_view kPunctuation = "_-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
+constexpr std::string_view BLANKS = "\t\n\v\f\r ";
+constexpr std::string_view PUNCTUATION = "_-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
 
-constexpr int kIgnorable = -1;
-constexpr int kDigitBase = 100;
-constexpr int kLetterBase = 200;
-constexpr int kOtherBase = 300;
+constexpr int IGNORABLE = -1;
+constexpr int DIGIT_BASE = 100;
+constexpr int LETTER_BASE = 200;
+constexpr int OTHER_BASE = 300;
 
 // Primary weight of one byte; control characters weigh nothing.
 constexpr std::array<int, 256> BuildPrimary() {
   std::array<int, 256> weights{};
-  for (int c = 0; c < 256; ++c) weights[static_cast<std::size_t>(c)] = c < 0x20 || c == 0x7F ? kIgnorable : kOtherBase + c;
+  for (int c = 0; c < 256; ++c) weights[static_cast<std::size_t>(c)] = c < 0x20 || c == 0x7F ? IGNORABLE : OTHER_BASE + c;
   int next = 0;
-  for (const char c : kBlanks) weights[static_cast<unsigned char>(c)] = next++;
-  for (const char c : kPunctuation) weights[static_cast<unsigned char>(c)] = next++;
-  for (int c = '0'; c <= '9'; ++c) weights[static_cast<std::size_t>(c)] = kDigitBase + (c - '0');
+  for (const char c : BLANKS) weights[static_cast<unsigned char>(c)] = next++;
+  for (const char c : PUNCTUATION) weights[static_cast<unsigned char>(c)] = next++;
+  for (int c = '0'; c <= '9'; ++c) weights[static_cast<std::size_t>(c)] = DIGIT_BASE + (c - '0');
   for (int c = 'a'; c <= 'z'; ++c) {
-    weights[static_cast<std::size_t>(c)] = kLetterBase + (c - 'a');
-    weights[static_cast<std::size_t>(c - 'a' + 'A')] = kLetterBase + (c - 'a');
+    weights[static_cast<std::size_t>(c)] = LETTER_BASE + (c - 'a');
+    weights[static_cast<std::size_t>(c - 'a' + 'A')] = LETTER_BASE + (c - 'a');
   }
   return weights;
 }
 
-constexpr std::array<int, 256> kPrimary = BuildPrimary();
+constexpr std::array<int, 256> PRIMARY = BuildPrimary();
 
 bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -46,8 +46,8 @@ Keys KeysOf(std::string_view text) {
   keys.upper.reserve(text.size());
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if (kPrimary[c] == kIgnorable) continue;
-    keys.primary.push_back(kPrimary[c]);
+    if (PRIMARY[c] == IGNORABLE) continue;
+    keys.primary.push_back(PRIMARY[c]);
     keys.upper.push_back(IsUpper(c));
   }
   return keys;

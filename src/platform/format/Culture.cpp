@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ constexpr std::string_view NNBSP = "\u202F";
 
 // Sorted by name; the currency mapper takes the first culture of each currency, so the order
 // is part of the contract.
-constexpr std::array kCultures{
+constexpr std::array CULTURES{
     Culture{"ar-SA", "\u066C", "\u066B", 3, 3, "SAR", "\u0631.\u0633.\u200F"},
     Culture{"cs-CZ", NBSP, ",", 3, 3, "CZK", "K\u010D"},
     Culture{"da-DK", ".", ",", 3, 3, "DKK", "kr."},
@@ -57,19 +58,10 @@ constexpr std::array kCultures{
     Culture{"zh-TW", ",", ".", 3, 3, "TWD", "$"},
 };
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 const Culture& EnUsEntry() {
   static const Culture* entry = [] {
     const Culture* found = Culture::Find("en-US");
-    return found ? found : &kCultures.front();
+    return found ? found : &CULTURES.front();
   }();
   return *entry;
 }
@@ -87,12 +79,12 @@ std::string_view Culture::RegionCode() const {
   return dash == std::string_view::npos ? std::string_view{} : name.substr(dash + 1);
 }
 
-std::span<const Culture> Culture::All() { return kCultures; }
+std::span<const Culture> Culture::All() { return CULTURES; }
 
 const Culture* Culture::Find(std::string_view name) {
-  const auto it = std::find_if(kCultures.begin(), kCultures.end(),
-                               [&](const Culture& c) { return SameName(c.name, name); });
-  return it == kCultures.end() ? nullptr : &*it;
+  const auto it = std::find_if(CULTURES.begin(), CULTURES.end(),
+                               [&](const Culture& c) { return AsciiText::EqualsNoCase(c.name, name); });
+  return it == CULTURES.end() ? nullptr : &*it;
 }
 
 const Culture& Culture::EnUs() { return EnUsEntry(); }

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-constexpr int64_t kDay = 86400;
+constexpr int64_t DAY = 86400;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -61,7 +61,7 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
                                             int offsetSeconds) {
   if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-  const int64_t local = DaysFromCivil(year, month, day) * kDay + hour * 3600 + minute * 60 + second;
+  const int64_t local = DaysFromCivil(year, month, day) * DAY + hour * 3600 + minute * 60 + second;
   return FromEpoch(local - offsetSeconds, offsetSeconds);
 }
 
@@ -109,27 +109,27 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 int DateTime::Year() const {
   int64_t y;
   int m, d;
-  CivilFromDays(FloorDiv(LocalSeconds(), kDay), y, m, d);
+  CivilFromDays(FloorDiv(LocalSeconds(), DAY), y, m, d);
   return static_cast<int>(y);
 }
 
 int DateTime::Month() const {
   int64_t y;
   int m, d;
-  CivilFromDays(FloorDiv(LocalSeconds(), kDay), y, m, d);
+  CivilFromDays(FloorDiv(LocalSeconds(), DAY), y, m, d);
   return m;
 }
 
 int DateTime::Day() const {
   int64_t y;
   int m, d;
-  CivilFromDays(FloorDiv(LocalSeconds(), kDay), y, m, d);
+  CivilFromDays(FloorDiv(LocalSeconds(), DAY), y, m, d);
   return d;
 }
 
 int DateTime::SecondOfDay() const {
   const int64_t local = LocalSeconds();
-  return static_cast<int>(local - FloorDiv(local, kDay) * kDay);
+  return static_cast<int>(local - FloorDiv(local, DAY) * DAY);
 }
 
 int DateTime::Hour() const { return SecondOfDay() / 3600; }
@@ -137,12 +137,12 @@ int DateTime::Minute() const { return SecondOfDay() / 60 % 60; }
 int DateTime::Second() const { return SecondOfDay() % 60; }
 
 int DateTime::DayOfYear() const {
-  const int64_t days = FloorDiv(LocalSeconds(), kDay);
+  const int64_t days = FloorDiv(LocalSeconds(), DAY);
   return static_cast<int>(days - DaysFromCivil(Year(), 1, 1) + 1);
 }
 
 int DateTime::DayOfWeek() const {
-  const int64_t days = FloorDiv(LocalSeconds(), kDay);
+  const int64_t days = FloorDiv(LocalSeconds(), DAY);
   // 1970-01-01 was a Thursday.
   return static_cast<int>(((days % 7) + 7 + 4) % 7);
 }

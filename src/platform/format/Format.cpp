@@ -14,10 +14,10 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxPrecision = 100;
-constexpr int kDefaultDecimals = 2;  // what "N" and "F" show without a precision
-constexpr std::string_view kNaN = "NaN";
-constexpr std::string_view kInfinity = "\u221E";
+constexpr int MAX_PRECISION = 100;
+constexpr int DEFAULT_DECIMALS = 2;  // what "N" and "F" show without a precision
+constexpr std::string_view NA_N = "NaN";
+constexpr std::string_view INFINITY_SIGN = "\u221E";
 
 // A decimal number as digits and the position of the decimal point: 0.d1d2d3... x 10^scale.
 // No leading zeros; no digits at all means zero.
@@ -75,7 +75,7 @@ std::optional<StandardPattern> ParseStandard(std::string_view pattern) {
   if (!rest.empty()) {
     int precision = 0;
     std::from_chars(rest.data(), rest.data() + rest.size(), precision);
-    standard.precision = std::min(precision, kMaxPrecision);
+    standard.precision = std::min(precision, MAX_PRECISION);
   }
   return standard;
 }
@@ -145,8 +145,8 @@ std::optional<CustomPattern> ParseCustom(std::string_view pattern) {
     ++custom.maxFractionDigits;
     if (c == '0') custom.minFractionDigits = custom.maxFractionDigits;
   }
-  custom.maxFractionDigits = std::min(custom.maxFractionDigits, kMaxPrecision);
-  custom.minFractionDigits = std::min(custom.minFractionDigits, kMaxPrecision);
+  custom.maxFractionDigits = std::min(custom.maxFractionDigits, MAX_PRECISION);
+  custom.minFractionDigits = std::min(custom.minFractionDigits, MAX_PRECISION);
   return custom;
 }
 
@@ -262,8 +262,8 @@ Decimal SignificantDigits(double value, int significant) {
 }
 
 std::string NonFinite(double value) {
-  if (std::isnan(value)) return std::string(kNaN);
-  return value < 0 ? "-" + std::string(kInfinity) : std::string(kInfinity);
+  if (std::isnan(value)) return std::string(NA_N);
+  return value < 0 ? "-" + std::string(INFINITY_SIGN) : std::string(INFINITY_SIGN);
 }
 
 // Shortest text in the layout of .NET's round-trip "R": fixed unless the exponent is large.
@@ -311,7 +311,7 @@ std::string Format::Integer(bool negative, uint64_t magnitude, std::string_view 
     switch (standard->kind) {
       case 'N':
       case 'F': {
-        const int decimals = precision < 0 ? kDefaultDecimals : precision;
+        const int decimals = precision < 0 ? DEFAULT_DECIMALS : precision;
         return Join(negative, digits, std::string(static_cast<std::size_t>(decimals), '0'), standard->kind == 'N',
                     culture);
       }
@@ -353,9 +353,9 @@ std::string Format::Floating(double value, bool isFloat, std::string_view patter
     switch (standard->kind) {
       case 'N':
       case 'F': {
-        const int decimals = precision < 0 ? kDefaultDecimals : precision;
+        const int decimals = precision < 0 ? DEFAULT_DECIMALS : precision;
         // Largest double is 309 digits before the point.
-        std::array<char, 320 + kMaxPrecision> buffer{};
+        std::array<char, 320 + MAX_PRECISION> buffer{};
         const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                        std::chars_format::fixed, decimals).ptr;
         const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));

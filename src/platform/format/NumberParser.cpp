@@ -5,27 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "platform/core/AsciiText.h"
+#include "platform/core/StrictNumber.h"
+
 namespace platform {
 namespace {
 
-// The blanks .NET's parser skips: tab to carriage return, and space.
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // Takes a leading "+" or "-" off the text; true when it was "-".
 bool TakeSign(std::string_view& text) {
@@ -35,22 +21,23 @@ bool TakeSign(std::string_view& text) {
   return negative;
 }
 
+// Blanks around the number are skipped here and in ParseReal, as .NET skips them: tab to
+// carriage return, and space.
 template <class Int>
 std::optional<Int> ParseInteger(std::string_view text) {
-  text = TrimBlanks(text);
+  text = AsciiText::TrimBlanks(text);
   const bool negative = TakeSign(text);
   if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
-  uint64_t magnitude = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  const auto magnitude = StrictNumber::Parse<uint64_t>(text);
+  if (!magnitude) return std::nullopt;
   const auto max = static_cast<uint64_t>(std::numeric_limits<Int>::max());
   if (!negative) {
-    if (magnitude > max) return std::nullopt;
-    return static_cast<Int>(magnitude);
+    if (*magnitude > max) return std::nullopt;
+    return static_cast<Int>(*magnitude);
   }
-  if (magnitude > max + 1) return std::nullopt;
-  if (magnitude == max + 1) return std::numeric_limits<Int>::min();
-  return static_cast<Int>(-static_cast<Int>(magnitude));
+  if (*magnitude > max + 1) return std::nullopt;
+  if (*magnitude == max + 1) return std::numeric_limits<Int>::min();
+  return static_cast<Int>(-static_cast<Int>(*magnitude));
 }
 
 // Separators that are a kind of space also match a plain space, since people type that.
@@ -116,12 +103,13 @@ std::string Normalize(std::string_view text, bool negative, const Culture& cultu
 
 template <class Real>
 std::optional<Real> ParseReal(std::string_view text, const Culture& culture) {
-  text = TrimBlanks(text);
+  text = AsciiText::TrimBlanks(text);
   std::string_view body = text;
   const bool negative = TakeSign(body);
   using Limits = std::numeric_limits<Real>;
-  if (EqualsNoCase(body, "infinity") || body == "\u221E") return negative ? -Limits::infinity() : Limits::infinity();
-  if (EqualsNoCase(body, "nan")) return Limits::quiet_NaN();
+  if (AsciiText::EqualsNoCase(body, "infinity") || body == "\u221E")
+    return negative ? -Limits::infinity() : Limits::infinity();
+  if (AsciiText::EqualsNoCase(body, "nan")) return Limits::quiet_NaN();
 
   long decimalExponent = 0;
   const std::string plain = Normalize(body, negative, culture, decimalExponent);

@@ -15,6 +15,7 @@
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/engine/Scene.h"
 
 namespace platform {
@@ -30,17 +31,11 @@ std::map<std::string, HeadlessRunner::WaitCondition, std::less<>>& WaitCondition
 
 // ---- argument parsing ----
 
+// A script may put a "+" before any number.
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
-  T value{};
-  if (text.empty()) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return std::nullopt;
-  }
-  return value;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  return StrictNumber::Parse<T>(text);
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
@@ -163,174 +158,195 @@ std::string ObjectState(const GameObject* object) {
   return object->ActiveInHierarchy() ? "active" : "inactive";
 }
 
+// ---- the built-in commands ----
+
+using Command = HeadlessRunner::Command;
+
+// One number not below zero, of the unit named: the seconds to advance, the frames to run.
+template <class T>
+std::optional<std::string> CheckNotNegative(const std::string& arg, std::string_view unit) {
+  auto n = ParseNumber<T>(arg);
+  if (!n || *n < 0) return fmt::format("not a number of {}: {}", unit, arg);
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckAdvance(const Command& c) {
+  if (c.args.size() != 1) return "advance takes the seconds to run";
+  return CheckNotNegative<double>(c.args[0], "seconds");
+}
+
+bool RunAdvance(HeadlessRunner& r, const Command& c) {
+  r.GetEngine().Advance(*ParseNumber<double>(c.args[0]));
+  return true;
+}
+
+std::optional<std::string> CheckFrames(const Command& c) {
+  if (c.args.size() != 1) return "frames takes the number of frames";
+  return CheckNotNegative<int64_t>(c.args[0], "frames");
+}
+
+bool RunFrames(HeadlessRunner& r, const Command& c) {
+  r.GetEngine().RunFrames(*ParseNumber<int64_t>(c.args[0]));
+  return true;
+}
+
+std::optional<std::string> CheckSeed(const Command& c) {
+  if (c.args.size() != 1 || !ParseNumber<uint64_t>(c.args[0])) return "seed takes a whole number";
+  return std::nullopt;
+}
+
+bool RunSeed(HeadlessRunner&, const Command& c) {
+  SeedRandom(*ParseNumber<uint64_t>(c.args[0]));
+  return true;
+}
+
+std::optional<std::string> CheckFocus(const Command& c) {
+  if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off")) return "focus takes on or off";
+  return std::nullopt;
+}
+
+bool RunFocus(HeadlessRunner& r, const Command& c) {
+  r.GetEngine().SetFocus(c.args[0] == "on");
+  return true;
+}
+
+std::optional<std::string> CheckSetStore(const Command& c) {
+  if (c.args.size() < 2) return "set-store takes KEY TYPE VALUE";
+  auto type = ParseStoreType(c.args[1]);
+  if (!type) return "unknown store type: " + c.args[1];
+  if (c.args.size() < 3 && *type != StoreType::STRING && *type != StoreType::BYTES) return "set-store needs a value";
+  return CheckStoreValue(*type, c.Rest(2));
+}
+
+bool RunSetStore(HeadlessRunner&, const Command& c) {
+  KeyValueStore& store = KeyValueStore::Instance();
+  const std::string& key = c.args[0];
+  const std::string value = c.Rest(2);
+  switch (*ParseStoreType(c.args[1])) {
+    case StoreType::INT: store.SetInt(key, *ParseNumber<int32_t>(value)); break;
+    case StoreType::FLOAT: store.SetFloat(key, *ParseNumber<float>(value)); break;
+    case StoreType::BOOL: store.SetBool(key, *ParseBool(value)); break;
+    case StoreType::STRING: store.SetString(key, value); break;
+    case StoreType::BYTES: store.SetBytes(key, *ParseHex(value)); break;
+  }
+  return true;
+}
+
+// "int 5", as a failed store check reports what it found.
+std::string Described(const std::pair<StoreType, std::string>& stored) {
+  return std::string(StoreTypeName(stored.first)) + " " + stored.second;
+}
+
+std::optional<std::string> CheckAssertStore(const Command& c) {
+  if (c.args.size() < 2) return "assert-store takes KEY VALUE";
+  return std::nullopt;
+}
+
+bool RunAssertStore(HeadlessRunner& r, const Command& c) {
+  const std::string expected = c.Rest(1);
+  auto stored = StoredValue(c.args[0]);
+  if (!stored) return r.Fail(c, c.args[0] + " = " + expected, "missing");
+  if (StoreValueMatches(stored->first, stored->second, expected)) return true;
+  return r.Fail(c, c.args[0] + " = " + expected, Described(*stored));
+}
+
+bool RunAssertStoreMissing(HeadlessRunner& r, const Command& c) {
+  auto stored = StoredValue(c.args[0]);
+  if (!stored) return true;
+  return r.Fail(c, c.args[0] + " missing", Described(*stored));
+}
+
+bool RunAssertLog(HeadlessRunner& r, const Command& c) {
+  const std::string text = c.Rest(0);
+  for (const auto& line : RecentLogLines()) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return r.Fail(c, "a log line containing \"" + text + "\"", "none");
+}
+
+bool RunDumpStore(HeadlessRunner& r, const Command& c) {
+  for (const auto& line : KeyValueStore::Instance().Dump(c.args.empty() ? "" : c.args[0])) r.Out() << line << '\n';
+  r.Out().flush();
+  return true;
+}
+
+void DumpScenes(std::ostream& out, Engine& engine) {
+  for (Scene* scene : engine.Scenes().LoadedScenes()) {
+    out << "scene " << scene->Index() << ' ' << scene->Name() << '\n';
+    for (GameObject* root : scene->Roots()) DumpObject(out, root, 1);
+  }
+}
+
+bool RunDumpTree(HeadlessRunner& r, const Command& c) {
+  Engine& engine = r.GetEngine();
+  if (c.args.empty()) {
+    DumpScenes(r.Out(), engine);
+  } else {
+    GameObject* object = engine.FindPath(c.args[0]);
+    if (!object) return r.Fail(c, "object " + c.args[0], "missing");
+    DumpObject(r.Out(), object, 0);
+  }
+  r.Out().flush();
+  return true;
+}
+
+bool RunAssertActive(HeadlessRunner& r, const Command& c) {
+  GameObject* object = r.GetEngine().FindPath(c.args[0]);
+  if (object && object->ActiveInHierarchy()) return true;
+  return r.Fail(c, c.args[0] + " active", ObjectState(object));
+}
+
+bool RunAssertInactive(HeadlessRunner& r, const Command& c) {
+  GameObject* object = r.GetEngine().FindPath(c.args[0]);
+  if (object && !object->ActiveInHierarchy()) return true;
+  return r.Fail(c, c.args[0] + " inactive", ObjectState(object));
+}
+
+std::optional<std::string> CheckWaitUntil(const Command& c) {
+  if (c.args.empty()) return "wait-until takes a condition";
+  auto& conditions = WaitConditions();
+  auto it = conditions.find(c.args[0]);
+  if (it == conditions.end()) return "unknown wait-until condition: " + c.args[0];
+  if (it->second.checker) return it->second.checker(c);
+  return std::nullopt;
+}
+
+bool RunWaitUntil(HeadlessRunner& r, const Command& c) {
+  const auto& condition = WaitConditions().find(c.args[0])->second;
+  const double timeout = condition.timeout ? condition.timeout(c).value_or(r.Options().defaultWaitTimeout)
+                                           : r.Options().defaultWaitTimeout;
+  Engine& engine = r.GetEngine();
+  const auto frames = static_cast<int64_t>(std::ceil(timeout * engine.Options().frameRate - 1e-9));
+  auto [met, got] = condition.test(r, c);
+  for (int64_t i = 0; !met && i < frames && !engine.QuitRequested(); ++i) {
+    engine.RunFrame();
+    std::tie(met, got) = condition.test(r, c);
+  }
+  if (met) return true;
+  return r.Fail(c, fmt::format("{} within {}s", condition.expected(c), timeout), got);
+}
+
 void RegisterBuiltIns(std::map<std::string, CommandEntry, std::less<>>& commands) {
-  using Command = HeadlessRunner::Command;
-
-  commands["advance"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() != 1) return "advance takes the seconds to run";
-        auto s = ParseNumber<double>(c.args[0]);
-        if (!s || *s < 0) return "not a number of seconds: " + c.args[0];
-        return std::nullopt;
-      },
-      [](HeadlessRunner& r, const Command& c) {
-        r.GetEngine().Advance(*ParseNumber<double>(c.args[0]));
-        return true;
-      }};
-
-  commands["frames"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() != 1) return "frames takes the number of frames";
-        auto n = ParseNumber<int64_t>(c.args[0]);
-        if (!n || *n < 0) return "not a number of frames: " + c.args[0];
-        return std::nullopt;
-      },
-      [](HeadlessRunner& r, const Command& c) {
-        r.GetEngine().RunFrames(*ParseNumber<int64_t>(c.args[0]));
-        return true;
-      }};
-
-  commands["seed"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() != 1 || !ParseNumber<uint64_t>(c.args[0])) return "seed takes a whole number";
-        return std::nullopt;
-      },
-      [](HeadlessRunner&, const Command& c) {
-        SeedRandom(*ParseNumber<uint64_t>(c.args[0]));
-        return true;
-      }};
-
-  commands["focus"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() != 1 || (c.args[0] != "on" && c.args[0] != "off")) return "focus takes on or off";
-        return std::nullopt;
-      },
-      [](HeadlessRunner& r, const Command& c) {
-        r.GetEngine().SetFocus(c.args[0] == "on");
-        return true;
-      }};
-
-  commands["set-store"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() < 2) return "set-store takes KEY TYPE VALUE";
-        auto type = ParseStoreType(c.args[1]);
-        if (!type) return "unknown store type: " + c.args[1];
-        if (c.args.size() < 3 && *type != StoreType::STRING && *type != StoreType::BYTES)
-          return "set-store needs a value";
-        return CheckStoreValue(*type, c.Rest(2));
-      },
-      [](HeadlessRunner&, const Command& c) {
-        KeyValueStore& store = KeyValueStore::Instance();
-        const std::string& key = c.args[0];
-        const std::string value = c.Rest(2);
-        switch (*ParseStoreType(c.args[1])) {
-          case StoreType::INT: store.SetInt(key, *ParseNumber<int32_t>(value)); break;
-          case StoreType::FLOAT: store.SetFloat(key, *ParseNumber<float>(value)); break;
-          case StoreType::BOOL: store.SetBool(key, *ParseBool(value)); break;
-          case StoreType::STRING: store.SetString(key, value); break;
-          case StoreType::BYTES: store.SetBytes(key, *ParseHex(value)); break;
-        }
-        return true;
-      }};
-
-  commands["assert-store"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() < 2) return "assert-store takes KEY VALUE";
-        return std::nullopt;
-      },
-      [](HeadlessRunner& r, const Command& c) {
-        const std::string expected = c.Rest(1);
-        auto stored = StoredValue(c.args[0]);
-        if (!stored) return r.Fail(c, c.args[0] + " = " + expected, "missing");
-        if (StoreValueMatches(stored->first, stored->second, expected)) return true;
-        return r.Fail(c, c.args[0] + " = " + expected,
-                      std::string(StoreTypeName(stored->first)) + " " + stored->second);
-      }};
-
-  commands["assert-store-missing"] = {Args(1, 1), [](HeadlessRunner& r, const Command& c) {
-                                        auto stored = StoredValue(c.args[0]);
-                                        if (!stored) return true;
-                                        return r.Fail(c, c.args[0] + " missing",
-                                                      std::string(StoreTypeName(stored->first)) + " " + stored->second);
-                                      }};
-
-  commands["assert-log"] = {AtLeast(1), [](HeadlessRunner& r, const Command& c) {
-                              const std::string text = c.Rest(0);
-                              for (const auto& line : RecentLogLines()) {
-                                if (line.find(text) != std::string::npos) return true;
-                              }
-                              return r.Fail(c, "a log line containing \"" + text + "\"", "none");
-                            }};
-
-  commands["dump-store"] = {Args(0, 1), [](HeadlessRunner& r, const Command& c) {
-                              for (const auto& line : KeyValueStore::Instance().Dump(c.args.empty() ? "" : c.args[0]))
-                                r.Out() << line << '\n';
-                              r.Out().flush();
-                              return true;
-                            }};
-
-  commands["dump-tree"] = {Args(0, 1), [](HeadlessRunner& r, const Command& c) {
-                             Engine& engine = r.GetEngine();
-                             if (!c.args.empty()) {
-                               GameObject* object = engine.FindPath(c.args[0]);
-                               if (!object) return r.Fail(c, "object " + c.args[0], "missing");
-                               DumpObject(r.Out(), object, 0);
-                             } else {
-                               for (Scene* scene : engine.Scenes().LoadedScenes()) {
-                                 r.Out() << "scene " << scene->Index() << ' ' << scene->Name() << '\n';
-                                 for (GameObject* root : scene->Roots()) DumpObject(r.Out(), root, 1);
-                               }
-                             }
-                             r.Out().flush();
-                             return true;
-                           }};
-
-  commands["assert-active"] = {Args(1, 1), [](HeadlessRunner& r, const Command& c) {
-                                 GameObject* object = r.GetEngine().FindPath(c.args[0]);
-                                 if (object && object->ActiveInHierarchy()) return true;
-                                 return r.Fail(c, c.args[0] + " active", ObjectState(object));
-                               }};
-
-  commands["assert-inactive"] = {Args(1, 1), [](HeadlessRunner& r, const Command& c) {
-                                   GameObject* object = r.GetEngine().FindPath(c.args[0]);
-                                   if (object && !object->ActiveInHierarchy()) return true;
-                                   return r.Fail(c, c.args[0] + " inactive", ObjectState(object));
-                                 }};
-
-  commands["wait-until"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.empty()) return "wait-until takes a condition";
-        auto& conditions = WaitConditions();
-        auto it = conditions.find(c.args[0]);
-        if (it == conditions.end()) return "unknown wait-until condition: " + c.args[0];
-        if (it->second.checker) return it->second.checker(c);
-        return std::nullopt;
-      },
-      [](HeadlessRunner& r, const Command& c) {
-        const auto& condition = WaitConditions().find(c.args[0])->second;
-        const double timeout = condition.timeout ? condition.timeout(c).value_or(r.Options().defaultWaitTimeout)
-                                                 : r.Options().defaultWaitTimeout;
-        Engine& engine = r.GetEngine();
-        const auto frames = static_cast<int64_t>(std::ceil(timeout * engine.Options().frameRate - 1e-9));
-        auto [met, got] = condition.test(r, c);
-        for (int64_t i = 0; !met && i < frames && !engine.QuitRequested(); ++i) {
-          engine.RunFrame();
-          std::tie(met, got) = condition.test(r, c);
-        }
-        if (met) return true;
-        return r.Fail(c, fmt::format("{} within {}s", condition.expected(c), timeout), got);
-      }};
+  commands["advance"] = {CheckAdvance, RunAdvance};
+  commands["frames"] = {CheckFrames, RunFrames};
+  commands["seed"] = {CheckSeed, RunSeed};
+  commands["focus"] = {CheckFocus, RunFocus};
+  commands["set-store"] = {CheckSetStore, RunSetStore};
+  commands["assert-store"] = {CheckAssertStore, RunAssertStore};
+  commands["assert-store-missing"] = {Args(1, 1), RunAssertStoreMissing};
+  commands["assert-log"] = {AtLeast(1), RunAssertLog};
+  commands["dump-store"] = {Args(0, 1), RunDumpStore};
+  commands["dump-tree"] = {Args(0, 1), RunDumpTree};
+  commands["assert-active"] = {Args(1, 1), RunAssertActive};
+  commands["assert-inactive"] = {Args(1, 1), RunAssertInactive};
+  commands["wait-until"] = {CheckWaitUntil, RunWaitUntil};
 }
 
 void RegisterBuiltInWaits(std::map<std::string, HeadlessRunner::WaitCondition, std::less<>>& waits) {
-  using Command = HeadlessRunner::Command;
   waits["active"] = {
       [](const Command& c) -> std::optional<std::string> {
         if (c.args.size() < 2 || c.args.size() > 3) return "wait-until active takes PATH [SECONDS]";
-        if (c.args.size() == 3) {
-          auto s = ParseNumber<double>(c.args[2]);
-          if (!s || *s < 0) return "not a number of seconds: " + c.args[2];
-        }
+        if (c.args.size() == 3) return CheckNotNegative<double>(c.args[2], "seconds");
         return std::nullopt;
       },
       [](const Command& c) -> std::optional<double> {

@@ -2,11 +2,11 @@
 // as a finger would, so a covered or blocked target fails naming what the tap hit.
 #include "platform/headless/UIHeadlessCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "platform/core/StrictNumber.h"
 #include "platform/ui/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
@@ -22,12 +22,7 @@ namespace {
 
 using Command = HeadlessRunner::Command;
 
-std::optional<double> Number(const std::string& text) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
+std::optional<double> Number(std::string_view text) { return StrictNumber::Parse<double>(text); }
 
 HeadlessRunner::Checker Args(std::size_t min, std::size_t max, std::size_t firstNumber, std::size_t lastNumber,
                              std::string usage) {

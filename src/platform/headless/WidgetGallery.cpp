@@ -26,9 +26,9 @@
 namespace platform {
 namespace {
 
-constexpr float kWidth = 1080;
-constexpr float kHeight = 1920;
-constexpr float kHeader = 150;
+constexpr float WIDTH = 1080;
+constexpr float HEIGHT = 1920;
+constexpr float HEADER = 150;
 
 // Reports the link under a tap on its label into another label.
 class LinkReporter : public Component, public IPointerClickHandler {
@@ -355,7 +355,7 @@ void WidgetGallery::Build() {
   GameObject* root = rootRect->GetGameObject();
   root->AddComponent<Canvas>();
   auto* scaler = root->AddComponent<CanvasScaler>();
-  scaler->SetReferenceResolution({kWidth, kHeight});
+  scaler->SetReferenceResolution({WIDTH, HEIGHT});
   scaler->SetMatchWidthOrHeight(0);
   const UITheme& theme = UIFactory::Theme();
 
@@ -374,17 +374,17 @@ void WidgetGallery::Build() {
   RectTransform* titleRect = RectTransform::Of(title->GetGameObject());
   titleRect->SetAnchors({0, 1}, {1, 1});
   titleRect->SetPivot({0.5f, 1});
-  titleRect->SetSizeDelta({0, kHeader});
+  titleRect->SetSizeDelta({0, HEADER});
   titleRect->SetAnchoredPosition({0, 0});
   title->SetAlignment(TextAlignH::CENTER, TextAlignV::MIDDLE);
   title->SetCharacterSpacing(4);
   title->SetOutline(3, {0x05, 0x06, 0x10, 0xFF});
 
-  UIScrollView* scroll = UIFactory::ScrollView(root, "Scroll", {kWidth - 40, kHeight - kHeader - 20});
+  UIScrollView* scroll = UIFactory::ScrollView(root, "Scroll", {WIDTH - 40, HEIGHT - HEADER - 20});
   RectTransform* scrollRect = RectTransform::Of(scroll->GetGameObject());
   scrollRect->SetAnchors({0, 0}, {1, 1});
   scrollRect->SetOffsetMin({20, 20});
-  scrollRect->SetOffsetMax({-20, -kHeader});
+  scrollRect->SetOffsetMax({-20, -HEADER});
   scroll->GetGameObject()->GetComponent<UIImage>()->SetColor(Color::FromHex(0x141A36, 0.92f));
   RectTransform* content = scroll->Content();
   auto* column = content->GetGameObject()->AddComponent<VerticalLayoutGroup>();
@@ -400,7 +400,7 @@ void WidgetGallery::Build() {
   // Where the view stands, for scripts: "top", "scrolled" or "bottom".
   UILabel* state = UIFactory::Label(root, "ScrollState", "top", 30, "body", theme.dimText);
   RectTransform* stateRect = RectTransform::Of(state->GetGameObject());
-  stateRect->Place({1, 1}, {-30, -kHeader / 2}, {200, 50});
+  stateRect->Place({1, 1}, {-30, -HEADER / 2}, {200, 50});
   state->SetAlignment(TextAlignH::RIGHT, TextAlignV::MIDDLE);
   Ref<UILabel> stateRef(state);
   scroll->onValueChanged.Add([stateRef](Vector2 p) {

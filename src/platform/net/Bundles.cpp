@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -15,6 +14,7 @@
 #include <zip.h>
 
 #include "platform/net/Http.h"
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/system/Paths.h"
 
@@ -36,14 +36,7 @@ struct LoadedBundle {
 };
 
 bool IsHex(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+  return std::all_of(text.begin(), text.end(), [](char c) { return AsciiText::HexDigitValue(c) >= 0; });
 }
 
 // A bundle name becomes a folder name, so it is held to a plain word.
@@ -57,7 +50,7 @@ bool IsSafeName(std::string_view name) {
 
 std::optional<std::string> NormalVersion(std::string_view version) {
   if (version.empty() || version.size() > 32 || !IsHex(version)) return std::nullopt;
-  return Lower(version);
+  return AsciiText::Lower(version);
 }
 
 std::string FileName(std::string_view entry) {
@@ -335,7 +328,7 @@ std::shared_ptr<HttpRequest> Bundles::RequestBundle(std::string_view url, std::s
     return Http::FailLater(request, "expected SHA-256 is not 64 hex digits");
   }
   BundlesInternals::Job job{std::string(url), std::string(name), path->stem().string(),
-                            Lower(expectedSha256), path->parent_path(), *path};
+                            AsciiText::Lower(expectedSha256), path->parent_path(), *path};
   if (!EnsurePrivateDir(job.dir)) return Http::FailLater(request, "bundle cache unavailable");
 
   std::error_code ec;
@@ -391,10 +384,10 @@ std::optional<std::string> Bundles::LoadText(std::string_view asset) {
     }
     return nullptr;
   };
-  const std::string wanted = Lower(asset);
+  const std::string wanted = AsciiText::Lower(asset);
   const Entry* entry = find([&](const std::string& n) { return n == asset; });
-  if (!entry) entry = find([&](const std::string& n) { return Lower(FileName(n)) == wanted; });
-  if (!entry) entry = find([&](const std::string& n) { return Lower(Stem(FileName(n))) == wanted; });
+  if (!entry) entry = find([&](const std::string& n) { return AsciiText::Lower(FileName(n)) == wanted; });
+  if (!entry) entry = find([&](const std::string& n) { return AsciiText::Lower(Stem(FileName(n))) == wanted; });
   if (!entry) {
     Log("bundle text {} not found in {} loaded bundles", Clip(asset, 80), loaded.size());
     return std::nullopt;

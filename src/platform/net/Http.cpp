@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <curl/curl.h>
 
 #include "platform/assets/Image.h"
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -33,7 +33,7 @@ constexpr long STALL_SECONDS = 30;
 
 // Every engine pumps the transfers at its HTTP step; a headless run waits on the sockets there
 // instead of sleeping.
-const bool kPumpInstalled = [] {
+const bool PUMP_INSTALLED = [] {
   Engine::AddStartHook([](Engine& engine) {
     const int block = engine.IsHeadless() ? Http::MAX_PUMP_BLOCK_MS : 0;
     engine.AddPumpHook([block] { Http::Pump(block); });
@@ -68,8 +68,8 @@ std::optional<UrlParts> ParseUrl(std::string_view url) {
   }
   curl_url_cleanup(handle);
   if (parts) {
-    for (char& c : parts->scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (char& c : parts->host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    parts->scheme = AsciiText::Lower(parts->scheme);
+    parts->host = AsciiText::Lower(parts->host);
   }
   return parts;
 }

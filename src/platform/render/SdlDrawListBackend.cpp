@@ -8,26 +8,13 @@
 #include <SDL_image.h>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/GraySurface.h"
 #include "platform/core/Log.h"
 #include "platform/render/SoftwareRasterizer.h"
 #include "platform/assets/Texture.h"
 
 namespace platform {
 namespace {
-
-SDL_Surface* GrayCopy(SDL_Surface* source) {
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!s) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      uint8_t* p = row + x * 4;
-      const auto l = static_cast<uint8_t>(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2] + 0.5f);
-      p[0] = p[1] = p[2] = l;
-    }
-  }
-  return s;
-}
 
 SDL_Color ToSdl(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
 
@@ -49,7 +36,7 @@ SDL_Texture* SdlDrawListBackend::TextureFor(const std::shared_ptr<const Texture>
   auto& map = gray ? grayTextures_ : textures_;
   if (auto it = map.find(t->Id()); it != map.end()) return it->second.texture;
   SDL_Surface* source = t->Surface();
-  SDL_Surface* graySurface = gray ? GrayCopy(source) : nullptr;
+  SDL_Surface* graySurface = gray ? GraySurface::CopyOf(source) : nullptr;
   SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, gray && graySurface ? graySurface : source);
   if (graySurface) SDL_FreeSurface(graySurface);
   if (!made) {

@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/render/DrawList.h"
+#include "platform/render/GraySurface.h"
 #include "platform/core/Log.h"
 #include "platform/assets/Texture.h"
 
@@ -108,20 +109,6 @@ void Shade(const Color& color, bool gray, uint8_t out[4]) {
   out[1] = Color::ToByte(c.g);
   out[2] = Color::ToByte(c.b);
   out[3] = Color::ToByte(c.a);
-}
-
-SDL_Surface* GrayCopy(SDL_Surface* source) {
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!s) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      uint8_t* p = row + x * 4;
-      const auto l = static_cast<uint8_t>(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2] + 0.5f);
-      p[0] = p[1] = p[2] = l;
-    }
-  }
-  return s;
 }
 
 }  // namespace
@@ -282,7 +269,7 @@ SDL_Surface* SoftwareRasterizer::SourceFor(const std::shared_ptr<const Texture>&
   if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
   if (!gray) return surface;
   if (auto it = grays_.find(texture->Id()); it != grays_.end()) return it->second.surface;
-  SDL_Surface* copy = GrayCopy(surface);
+  SDL_Surface* copy = GraySurface::CopyOf(surface);
   if (!copy) return nullptr;
   grays_[texture->Id()] = Entry{texture, copy, nullptr};
   return copy;

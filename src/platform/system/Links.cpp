@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/system/Services.h"
 #include "platform/system/Settings.h"
@@ -24,11 +25,7 @@ std::vector<pid_t>& Launchers() {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
+  return text.size() >= prefix.size() && AsciiText::EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 bool AllDigits(std::string_view text) {

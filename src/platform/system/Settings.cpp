@@ -1,8 +1,6 @@
 #include "platform/system/Settings.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <fstream>
 #include <map>
 #include <set>
@@ -10,7 +8,9 @@
 
 #include <unistd.h>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/system/Paths.h"
 
 extern char** environ;
@@ -36,17 +36,8 @@ SettingsState& State() {
   return state;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+// Lines, names and values lose every ASCII blank at either end.
+constexpr auto Trim = &AsciiText::TrimBlanks;
 
 // "server.base_url" -> "TUVEX_SERVER_BASE_URL": dots and dashes become underscores.
 std::string VariableName(std::string_view key) {
@@ -84,7 +75,7 @@ void ReadIni(const fs::path& file, std::map<std::string, std::string, std::less<
         LogWarning("settings file {} line {}: unclosed section header ignored", file.string(), lineNumber);
         continue;
       }
-      section = Lower(Trim(text.substr(1, text.size() - 2)));
+      section = AsciiText::Lower(Trim(text.substr(1, text.size() - 2)));
       continue;
     }
     const auto equals = text.find('=');
@@ -96,7 +87,7 @@ void ReadIni(const fs::path& file, std::map<std::string, std::string, std::less<
     }
     std::string_view value = Trim(text.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    const std::string key = section.empty() ? Lower(name) : section + "." + Lower(name);
+    const std::string key = section.empty() ? AsciiText::Lower(name) : section + "." + AsciiText::Lower(name);
     into[key] = std::string(value);
   }
 }
@@ -127,7 +118,7 @@ void Settings::LoadFiles(std::initializer_list<std::filesystem::path> files) {
 
 void Settings::Override(std::string_view key, std::string_view value) {
   EnsureLoaded();
-  State().overrides[Lower(key)] = std::string(value);
+  State().overrides[AsciiText::Lower(key)] = std::string(value);
 }
 
 void Settings::Clear() {
@@ -142,7 +133,7 @@ void Settings::Clear() {
 std::optional<std::string> Settings::Get(std::string_view key) {
   EnsureLoaded();
   const SettingsState& s = State();
-  const std::string name = Lower(key);
+  const std::string name = AsciiText::Lower(key);
   if (auto it = s.overrides.find(name); it != s.overrides.end()) return it->second;
   if (auto it = s.variables.find(VariableName(name)); it != s.variables.end()) return it->second;
   if (auto it = s.files.find(name); it != s.files.end()) return it->second;
@@ -157,20 +148,18 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
 int Settings::GetInt(std::string_view key, int fallback) {
   auto value = Get(key);
   if (!value) return fallback;
-  std::string_view text = Trim(*value);
-  int result = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), result);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+  const auto result = StrictNumber::Parse<int>(Trim(*value));
+  if (!result) {
     LogWarning("setting {} is not a whole number; using {}", key, fallback);
     return fallback;
   }
-  return result;
+  return *result;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {
   auto value = Get(key);
   if (!value) return fallback;
-  const std::string text = Lower(Trim(*value));
+  const std::string text = AsciiText::Lower(Trim(*value));
   if (text == "1" || text == "true" || text == "yes" || text == "on") return true;
   if (text == "0" || text == "false" || text == "no" || text == "off") return false;
   LogWarning("setting {} is not true or false; using {}", key, fallback);
@@ -184,15 +173,15 @@ bool Settings::RequireKeys(std::initializer_list<std::string_view> keys) {
     if (value && !Trim(*value).empty()) continue;
     all = false;
     auto& reported = State().reportedMissing;
-    if (reported.insert(Lower(key)).second) {
-      LogError("required setting {} is missing: set it in deploy.ini or {}", key, VariableName(Lower(key)));
+    if (reported.insert(AsciiText::Lower(key)).second) {
+      LogError("required setting {} is missing: set it in deploy.ini or {}", key, VariableName(AsciiText::Lower(key)));
     }
   }
   return all;
 }
 
 bool Settings::IsSecret(std::string_view key) {
-  const std::string name = Lower(key);
+  const std::string name = AsciiText::Lower(key);
   if (name == "cipher.key" || name == "cipher.iv") return true;
   // The account's id and name are the player's identity and are never shown either.
   if (name.starts_with("account.user")) return true;

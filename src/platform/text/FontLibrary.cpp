@@ -14,8 +14,8 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxPixelSize = 512;
-constexpr const char* kDefaultFace = "body";
+constexpr int MAX_PIXEL_SIZE = 512;
+constexpr const char* DEFAULT_FACE = "body";
 
 // The faces the game's look is built on (Debian's font packages), each with the others and
 // DejaVu behind it for characters it lacks.
@@ -170,7 +170,7 @@ std::optional<FontLibrary::Resolved> FontLibrary::Resolve(std::string_view face,
 
 int FontLibrary::WholeSize(float size) {
   if (!(size > 0)) return 1;
-  return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixelSize);
+  return std::clamp(static_cast<int>(std::lround(size)), 1, MAX_PIXEL_SIZE);
 }
 
 FontLibrary::OpenFont* FontLibrary::Open(std::string_view face, FontStyle style, int pixelSize) {
@@ -178,11 +178,11 @@ FontLibrary::OpenFont* FontLibrary::Open(std::string_view face, FontStyle style,
   if (faces_.find(face) == faces_.end()) {
     if (!reportedMissing_.contains(face)) {
       reportedMissing_[std::string(face)] = true;
-      LogWarning("fonts: no face named \"{}\", using {}", Clip(face, 60), kDefaultFace);
+      LogWarning("fonts: no face named \"{}\", using {}", Clip(face, 60), DEFAULT_FACE);
     }
-    face = kDefaultFace;
+    face = DEFAULT_FACE;
   }
-  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
   auto faceIt = fonts_.find(face);
   if (faceIt == fonts_.end()) faceIt = fonts_.emplace(std::string(face), FaceFonts{}).first;
   auto& sizes = faceIt->second.bySize[static_cast<int>(style) & 3];
@@ -288,7 +288,7 @@ float FontLibrary::Kerning(std::string_view face, FontStyle style, float size, c
 
 const GlyphBitmap* FontLibrary::Bitmap(std::string_view face, FontStyle style, int pixelSize, char32_t codepoint) {
   bool provided = false;
-  OpenFont* font = ForGlyph(face, style, std::clamp(pixelSize, 1, kMaxPixelSize), codepoint, &provided);
+  OpenFont* font = ForGlyph(face, style, std::clamp(pixelSize, 1, MAX_PIXEL_SIZE), codepoint, &provided);
   if (!font) return nullptr;
   CachedGlyph& glyph = font->glyphs[codepoint];
   if (glyph.bitmapReady) return &glyph.bitmap;

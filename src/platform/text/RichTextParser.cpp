@@ -1,33 +1,21 @@
 #include "platform/text/RichTextParser.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <unordered_map>
 
+#include "platform/core/AsciiText.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/core/Utf8Text.h"
 
 namespace platform {
 namespace {
 
 // Longer than any tag the game writes; a "<" with no ">" this close is plain text.
-constexpr std::size_t kMaxTagLength = 256;
-constexpr float kMaxTagSize = 1000;
+constexpr std::size_t MAX_TAG_LENGTH = 256;
+constexpr float MAX_TAG_SIZE = 1000;
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
+// Tags are trimmed of spaces and tabs only.
+constexpr auto Trim = &AsciiText::TrimSpacesAndTabs;
 
 // A value as written after "=": quotes removed when they match; nullopt for an unbalanced quote.
 std::optional<std::string_view> Unquote(std::string_view v) {
@@ -37,22 +25,6 @@ std::optional<std::string_view> Unquote(std::string_view v) {
     return v.substr(1, v.size() - 2);
   }
   return v;
-}
-
-std::optional<float> StrictFloat(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  float value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> StrictInt(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  int value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
 }
 
 std::optional<TextSizeSpec> ParseSize(std::string_view v) {
@@ -65,12 +37,13 @@ std::optional<TextSizeSpec> ParseSize(std::string_view v) {
     spec.kind = TextSizeSpec::Kind::DELTA;
     if (v.front() == '+') v.remove_prefix(1);
   }
-  if (v.size() > 2 && EqualsNoCase(v.substr(v.size() - 2), "px") && spec.kind == TextSizeSpec::Kind::ABSOLUTE)
+  if (v.size() > 2 && AsciiText::EqualsNoCase(v.substr(v.size() - 2), "px") &&
+      spec.kind == TextSizeSpec::Kind::ABSOLUTE)
     v.remove_suffix(2);
-  auto number = StrictFloat(v);
+  auto number = StrictNumber::Parse<float>(v);
   if (!number) return std::nullopt;
   if (spec.kind != TextSizeSpec::Kind::DELTA && *number < 0) return std::nullopt;
-  spec.value = std::clamp(*number, -kMaxTagSize, kMaxTagSize * (spec.kind == TextSizeSpec::Kind::PERCENT ? 10 : 1));
+  spec.value = std::clamp(*number, -MAX_TAG_SIZE, MAX_TAG_SIZE * (spec.kind == TextSizeSpec::Kind::PERCENT ? 10 : 1));
   return spec;
 }
 
@@ -78,9 +51,7 @@ std::optional<TextSizeSpec> ParseSize(std::string_view v) {
 std::pair<std::string, std::string_view> SplitName(std::string_view content) {
   std::size_t end = 0;
   while (end < content.size() && content[end] != '=' && content[end] != ' ') ++end;
-  std::string name(content.substr(0, end));
-  for (char& c : name) c = Lower(c);
-  return {name, content.substr(end)};
+  return {AsciiText::Lower(content.substr(0, end)), content.substr(end)};
 }
 
 // "=value" -> value; nullopt when there is no "=".
@@ -97,9 +68,8 @@ std::optional<std::vector<std::pair<std::string, std::string_view>>> Attributes(
   while (!rest.empty()) {
     std::size_t eq = rest.find('=');
     if (eq == std::string_view::npos || eq == 0) return std::nullopt;
-    std::string key(Trim(rest.substr(0, eq)));
+    std::string key = AsciiText::Lower(Trim(rest.substr(0, eq)));
     if (key.empty() || key.find(' ') != std::string::npos) return std::nullopt;
-    for (char& c : key) c = Lower(c);
     rest = Trim(rest.substr(eq + 1));
     std::string_view value;
     if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
@@ -164,7 +134,7 @@ class Builder {
     if (name == "line-height") {
       auto value = AssignedValue(rest);
       if (!value || value->empty() || value->back() != '%') return false;
-      auto percent = StrictFloat(Trim(value->substr(0, value->size() - 1)));
+      auto percent = StrictNumber::Parse<float>(Trim(value->substr(0, value->size() - 1)));
       if (!percent || *percent < 0) return false;
       lineHeights_.push_back(std::min(*percent, 1000.0f));
       dirty_ = true;
@@ -207,13 +177,13 @@ class Builder {
       }
       return true;
     };
-    if (EqualsNoCase(name, "color")) return pop(colors_);
-    if (EqualsNoCase(name, "size")) return pop(sizes_);
-    if (EqualsNoCase(name, "line-height")) return pop(lineHeights_);
-    if (EqualsNoCase(name, "link")) return pop(links_);
-    if (EqualsNoCase(name, "b")) return down(bold_);
-    if (EqualsNoCase(name, "i")) return down(italic_);
-    if (EqualsNoCase(name, "u")) return down(underline_);
+    if (AsciiText::EqualsNoCase(name, "color")) return pop(colors_);
+    if (AsciiText::EqualsNoCase(name, "size")) return pop(sizes_);
+    if (AsciiText::EqualsNoCase(name, "line-height")) return pop(lineHeights_);
+    if (AsciiText::EqualsNoCase(name, "link")) return pop(links_);
+    if (AsciiText::EqualsNoCase(name, "b")) return down(bold_);
+    if (AsciiText::EqualsNoCase(name, "i")) return down(italic_);
+    if (AsciiText::EqualsNoCase(name, "u")) return down(underline_);
     return false;
   }
 
@@ -222,7 +192,7 @@ class Builder {
     std::string spriteName;
     if (auto direct = AssignedValue(rest)) {
       // <sprite=4> or <sprite="name">
-      if (auto n = StrictInt(*direct); n && *n >= 0) index = *n;
+      if (auto n = StrictNumber::Parse<int>(*direct); n && *n >= 0) index = *n;
       else if (!direct->empty() && direct->find(' ') == std::string_view::npos) spriteName = std::string(*direct);
       else return false;
     } else {
@@ -230,7 +200,7 @@ class Builder {
       if (!attributes) return false;
       for (const auto& [key, value] : *attributes) {
         if (key == "index") {
-          auto n = StrictInt(value);
+          auto n = StrictNumber::Parse<int>(value);
           if (!n || *n < 0) return false;
           index = *n;
         } else if (key == "name") {
@@ -293,7 +263,7 @@ float TextSizeSpec::Resolve(float base) const {
     case Kind::PERCENT: size = base * value / 100.0f; break;
     case Kind::DELTA: size = base + value; break;
   }
-  return std::clamp(size, 0.0f, kMaxTagSize);
+  return std::clamp(size, 0.0f, MAX_TAG_SIZE);
 }
 
 std::string RichText::PlainText() const {
@@ -316,7 +286,7 @@ RichText RichTextParser::Parse(std::string_view text, bool richText) {
   while (i < text.size()) {
     const char c = text[i];
     if (c == '<' && richText) {
-      const std::size_t limit = std::min(text.size(), i + 1 + kMaxTagLength);
+      const std::size_t limit = std::min(text.size(), i + 1 + MAX_TAG_LENGTH);
       std::size_t close = i + 1;
       while (close < limit && text[close] != '>' && text[close] != '<') ++close;
       if (close < limit && text[close] == '>' && builder.ApplyTag(text.substr(i + 1, close - i - 1))) {

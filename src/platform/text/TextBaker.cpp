@@ -97,23 +97,24 @@ void Sample(SDL_Surface* s, float u, float v, float out[4]) {
   for (int c = 0; c < 3; ++c) out[c] = acc[3] > 0 ? acc[c] / acc[3] : 0;
 }
 
-}  // namespace
+// A glyph's picture where it lands, top-left in layout pixels.
+struct GlyphDraw {
+  const GlyphBitmap* bitmap;
+  int x, y;
+  HtmlColor color;
+};
 
-BakedText TextBaker::Bake(const TextLayoutResult& layout, const TextSettings& settings, float pixelScale, bool clip,
-                          float width, float height) {
-  BakedText out;
-  if (!(pixelScale > 0) || !std::isfinite(pixelScale)) return out;
+int OutlinePixels(const TextSettings& settings, float pixelScale) {
+  if (!(settings.outlineWidth > 0)) return 0;
+  return std::max(1, static_cast<int>(std::lround(settings.outlineWidth * pixelScale)));
+}
+
+// The glyphs that take ink, each widening box by itself and its outline.
+std::vector<GlyphDraw> PlaceGlyphs(const TextLayoutResult& layout, const TextSettings& settings, float pixelScale,
+                                   int outline, PixelBox& box) {
   FontLibrary& fonts = FontLibrary::Instance();
-  const int outline = settings.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(settings.outlineWidth * pixelScale))) : 0;
-
-  struct GlyphDraw {
-    const GlyphBitmap* bitmap;
-    int x, y;  // top-left in layout pixels
-    HtmlColor color;
-  };
   std::vector<GlyphDraw> glyphs;
   glyphs.reserve(layout.glyphs.size());
-  PixelBox box;
   for (const PlacedGlyph& g : layout.glyphs) {
     if (g.size * pixelScale < 0.5f) continue;  // <size=0> text takes no ink
     const GlyphBitmap* bitmap = fonts.Bitmap(settings.font, g.style, PixelSize(g.size, pixelScale), g.codepoint);
@@ -123,14 +124,21 @@ BakedText TextBaker::Bake(const TextLayoutResult& layout, const TextSettings& se
     glyphs.push_back({bitmap, x, y, g.color});
     box.Add(x - outline, y - outline, x + bitmap->width + outline, y + bitmap->height + outline);
   }
-  for (const PlacedSprite& s : layout.sprites) {
-    box.Add(static_cast<int>(std::floor(s.x * pixelScale)), static_cast<int>(std::floor(s.y * pixelScale)),
-            static_cast<int>(std::ceil((s.x + s.width) * pixelScale)), static_cast<int>(std::ceil((s.y + s.height) * pixelScale)));
-  }
-  for (const TextBox& u : layout.underlines) {
-    box.Add(static_cast<int>(std::floor(u.x * pixelScale)), static_cast<int>(std::floor(u.y * pixelScale)),
-            static_cast<int>(std::ceil((u.x + u.width) * pixelScale)), static_cast<int>(std::ceil((u.y + u.height) * pixelScale)));
-  }
+  return glyphs;
+}
+
+// A rectangle in units, widened outwards to whole pixels.
+void AddUnitRect(PixelBox& box, float x, float y, float width, float height, float pixelScale) {
+  const auto down = [pixelScale](float v) { return static_cast<int>(std::floor(v * pixelScale)); };
+  const auto up = [pixelScale](float v) { return static_cast<int>(std::ceil(v * pixelScale)); };
+  box.Add(down(x), down(y), up(x + width), up(y + height));
+}
+
+// The picture's extent: everything drawn, cut to the clip rectangle and to the largest side.
+PixelBox PictureBox(PixelBox box, const TextLayoutResult& layout, float pixelScale, bool clip, float width,
+                    float height) {
+  for (const PlacedSprite& s : layout.sprites) AddUnitRect(box, s.x, s.y, s.width, s.height, pixelScale);
+  for (const TextBox& u : layout.underlines) AddUnitRect(box, u.x, u.y, u.width, u.height, pixelScale);
   if (clip) {
     const PixelBox rect{0, 0, static_cast<int>(std::ceil(width * pixelScale)), static_cast<int>(std::ceil(height * pixelScale))};
     box.x0 = std::max(box.x0, rect.x0);
@@ -138,84 +146,113 @@ BakedText TextBaker::Bake(const TextLayoutResult& layout, const TextSettings& se
     box.x1 = std::min(box.x1, rect.x1);
     box.y1 = std::min(box.y1, rect.y1);
   }
-  box.x1 = std::min(box.x1, box.x0 + MAX_SIDE);
-  box.y1 = std::min(box.y1, box.y0 + MAX_SIDE);
+  box.x1 = std::min(box.x1, box.x0 + TextBaker::MAX_SIDE);
+  box.y1 = std::min(box.y1, box.y0 + TextBaker::MAX_SIDE);
+  return box;
+}
+
+// The union of the glyphs' coverage on a w x h canvas whose top-left is (ox, oy).
+std::vector<uint8_t> CoverageMask(const std::vector<GlyphDraw>& glyphs, int w, int h, int ox, int oy) {
+  std::vector<uint8_t> mask(static_cast<std::size_t>(w) * h, 0);
+  for (const GlyphDraw& d : glyphs) {
+    for (int y = 0; y < d.bitmap->height; ++y) {
+      const int cy = d.y - oy + y;
+      if (cy < 0 || cy >= h) continue;
+      for (int x = 0; x < d.bitmap->width; ++x) {
+        const int cx = d.x - ox + x;
+        if (cx < 0 || cx >= w) continue;
+        uint8_t& m = mask[static_cast<std::size_t>(cy) * w + cx];
+        m = std::max(m, d.bitmap->coverage[static_cast<std::size_t>(y) * d.bitmap->width + x]);
+      }
+    }
+  }
+  return mask;
+}
+
+// The offsets within about radius + 1/2 of the middle, so that a thin outline still reads round.
+std::vector<std::pair<int, int>> Disc(int radius) {
+  std::vector<std::pair<int, int>> disc;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx)
+      if (dx * dx + dy * dy <= radius * radius + radius) disc.emplace_back(dx, dy);
+  return disc;
+}
+
+// The glyphs' coverage widened by the outline radius, in the outline colour.
+void DrawOutline(PixelCanvas& canvas, const std::vector<GlyphDraw>& glyphs, int outline, HtmlColor oc, int ox, int oy) {
+  const int w = canvas.Width(), h = canvas.Height();
+  const std::vector<uint8_t> mask = CoverageMask(glyphs, w, h, ox, oy);
+  const std::vector<std::pair<int, int>> disc = Disc(outline);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t best = 0;
+      for (const auto& [dx, dy] : disc) {
+        const int sx = x + dx, sy = y + dy;
+        if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+        best = std::max(best, mask[static_cast<std::size_t>(sy) * w + sx]);
+        if (best == 255) break;
+      }
+      if (best) canvas.Blend(x, y, oc.RedFraction(), oc.GreenFraction(), oc.BlueFraction(), best / 255.0f * oc.AlphaFraction());
+    }
+  }
+}
+
+void DrawSprite(PixelCanvas& canvas, const PlacedSprite& s, float pixelScale, int ox, int oy) {
+  auto image = TextSpriteAtlas::Instance().Find(s.spriteIndex);
+  if (!image || !image->Surface()) return;
+  SDL_Surface* surface = image->Surface();
+  const float px0 = s.x * pixelScale, py0 = s.y * pixelScale;
+  const float pw = s.width * pixelScale, ph = s.height * pixelScale;
+  if (pw <= 0 || ph <= 0) return;
+  for (int y = static_cast<int>(std::floor(py0)); y < static_cast<int>(std::ceil(py0 + ph)); ++y) {
+    for (int x = static_cast<int>(std::floor(px0)); x < static_cast<int>(std::ceil(px0 + pw)); ++x) {
+      const float u = (x + 0.5f - px0) / pw, v = (y + 0.5f - py0) / ph;
+      if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+      float c[4];
+      Sample(surface, u, v, c);
+      canvas.Blend(x - ox, y - oy, c[0] * s.tint.RedFraction(), c[1] * s.tint.GreenFraction(),
+                   c[2] * s.tint.BlueFraction(), c[3] * s.tint.AlphaFraction());
+    }
+  }
+}
+
+void DrawGlyph(PixelCanvas& canvas, const GlyphDraw& d, int ox, int oy) {
+  const float r = d.color.RedFraction(), g = d.color.GreenFraction(), b = d.color.BlueFraction(), a = d.color.AlphaFraction();
+  for (int y = 0; y < d.bitmap->height; ++y) {
+    const uint8_t* row = &d.bitmap->coverage[static_cast<std::size_t>(y) * d.bitmap->width];
+    for (int x = 0; x < d.bitmap->width; ++x)
+      if (row[x]) canvas.Blend(d.x - ox + x, d.y - oy + y, r, g, b, row[x] / 255.0f * a);
+  }
+}
+
+// At least one pixel tall, however thin the line.
+void DrawUnderline(PixelCanvas& canvas, const TextBox& u, float pixelScale, int ox, int oy) {
+  const int x0 = static_cast<int>(std::lround(u.x * pixelScale)), x1 = static_cast<int>(std::lround((u.x + u.width) * pixelScale));
+  const int y0 = static_cast<int>(std::lround(u.y * pixelScale));
+  const int y1 = std::max(y0 + 1, static_cast<int>(std::lround((u.y + u.height) * pixelScale)));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      canvas.Blend(x - ox, y - oy, u.color.RedFraction(), u.color.GreenFraction(), u.color.BlueFraction(), u.color.AlphaFraction());
+}
+
+}  // namespace
+
+BakedText TextBaker::Bake(const TextLayoutResult& layout, const TextSettings& settings, float pixelScale, bool clip,
+                          float width, float height) {
+  BakedText out;
+  if (!(pixelScale > 0) || !std::isfinite(pixelScale)) return out;
+  const int outline = OutlinePixels(settings, pixelScale);
+  PixelBox glyphBox;
+  const std::vector<GlyphDraw> glyphs = PlaceGlyphs(layout, settings, pixelScale, outline, glyphBox);
+  const PixelBox box = PictureBox(glyphBox, layout, pixelScale, clip, width, height);
   if (box.Empty()) return out;
 
   PixelCanvas canvas(box.x1 - box.x0, box.y1 - box.y0);
   const int ox = box.x0, oy = box.y0;
-
-  if (outline > 0 && !glyphs.empty()) {
-    // The union of the glyphs' coverage, widened by the outline radius, in the outline colour.
-    const int w = canvas.Width(), h = canvas.Height();
-    std::vector<uint8_t> mask(static_cast<std::size_t>(w) * h, 0);
-    for (const GlyphDraw& d : glyphs) {
-      for (int y = 0; y < d.bitmap->height; ++y) {
-        const int cy = d.y - oy + y;
-        if (cy < 0 || cy >= h) continue;
-        for (int x = 0; x < d.bitmap->width; ++x) {
-          const int cx = d.x - ox + x;
-          if (cx < 0 || cx >= w) continue;
-          uint8_t& m = mask[static_cast<std::size_t>(cy) * w + cx];
-          m = std::max(m, d.bitmap->coverage[static_cast<std::size_t>(y) * d.bitmap->width + x]);
-        }
-      }
-    }
-    std::vector<std::pair<int, int>> disc;
-    for (int dy = -outline; dy <= outline; ++dy)
-      for (int dx = -outline; dx <= outline; ++dx)
-        if (dx * dx + dy * dy <= outline * outline + outline) disc.emplace_back(dx, dy);
-    const HtmlColor oc = settings.outlineColor;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        uint8_t best = 0;
-        for (const auto& [dx, dy] : disc) {
-          const int sx = x + dx, sy = y + dy;
-          if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-          best = std::max(best, mask[static_cast<std::size_t>(sy) * w + sx]);
-          if (best == 255) break;
-        }
-        if (best) canvas.Blend(x, y, oc.RedFraction(), oc.GreenFraction(), oc.BlueFraction(), best / 255.0f * oc.AlphaFraction());
-      }
-    }
-  }
-
-  for (const PlacedSprite& s : layout.sprites) {
-    auto image = TextSpriteAtlas::Instance().Find(s.spriteIndex);
-    if (!image || !image->Surface()) continue;
-    SDL_Surface* surface = image->Surface();
-    const float px0 = s.x * pixelScale, py0 = s.y * pixelScale;
-    const float pw = s.width * pixelScale, ph = s.height * pixelScale;
-    if (pw <= 0 || ph <= 0) continue;
-    for (int y = static_cast<int>(std::floor(py0)); y < static_cast<int>(std::ceil(py0 + ph)); ++y) {
-      for (int x = static_cast<int>(std::floor(px0)); x < static_cast<int>(std::ceil(px0 + pw)); ++x) {
-        const float u = (x + 0.5f - px0) / pw, v = (y + 0.5f - py0) / ph;
-        if (u < 0 || u > 1 || v < 0 || v > 1) continue;
-        float c[4];
-        Sample(surface, u, v, c);
-        canvas.Blend(x - ox, y - oy, c[0] * s.tint.RedFraction(), c[1] * s.tint.GreenFraction(),
-                     c[2] * s.tint.BlueFraction(), c[3] * s.tint.AlphaFraction());
-      }
-    }
-  }
-
-  for (const GlyphDraw& d : glyphs) {
-    const float r = d.color.RedFraction(), g = d.color.GreenFraction(), b = d.color.BlueFraction(), a = d.color.AlphaFraction();
-    for (int y = 0; y < d.bitmap->height; ++y) {
-      const uint8_t* row = &d.bitmap->coverage[static_cast<std::size_t>(y) * d.bitmap->width];
-      for (int x = 0; x < d.bitmap->width; ++x)
-        if (row[x]) canvas.Blend(d.x - ox + x, d.y - oy + y, r, g, b, row[x] / 255.0f * a);
-    }
-  }
-
-  for (const TextBox& u : layout.underlines) {
-    const int x0 = static_cast<int>(std::lround(u.x * pixelScale)), x1 = static_cast<int>(std::lround((u.x + u.width) * pixelScale));
-    const int y0 = static_cast<int>(std::lround(u.y * pixelScale));
-    const int y1 = std::max(y0 + 1, static_cast<int>(std::lround((u.y + u.height) * pixelScale)));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        canvas.Blend(x - ox, y - oy, u.color.RedFraction(), u.color.GreenFraction(), u.color.BlueFraction(), u.color.AlphaFraction());
-  }
+  if (outline > 0 && !glyphs.empty()) DrawOutline(canvas, glyphs, outline, settings.outlineColor, ox, oy);
+  for (const PlacedSprite& s : layout.sprites) DrawSprite(canvas, s, pixelScale, ox, oy);
+  for (const GlyphDraw& d : glyphs) DrawGlyph(canvas, d, ox, oy);
+  for (const TextBox& u : layout.underlines) DrawUnderline(canvas, u, pixelScale, ox, oy);
 
   SDL_Surface* surface = canvas.ToSurface();
   if (!surface) return out;

@@ -10,11 +10,11 @@
 namespace platform {
 namespace {
 
-constexpr float kUnbounded = std::numeric_limits<float>::infinity();
-constexpr float kFitSlack = 0.01f;
-constexpr char32_t kEllipsis = U'\u2026';
-constexpr char32_t kNoBreakSpace = U'\u00A0';
-constexpr char32_t kZeroWidthSpace = U'\u200B';
+constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
+constexpr float FIT_SLACK = 0.01f;
+constexpr char32_t ELLIPSIS = U'\u2026';
+constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
+constexpr char32_t ZERO_WIDTH_SPACE = U'\u200B';
 
 // One element measured at one size.
 struct Item {
@@ -72,11 +72,11 @@ class LayoutPass {
         case RichTextKind::CHARACTER: {
           char32_t c = settings_.upperCase ? TextLayout::ToUpper(e.codepoint) : e.codepoint;
           item.codepoint = c;
-          if (c == kZeroWidthSpace) {
+          if (c == ZERO_WIDTH_SPACE) {
             item.whitespace = true;
             break;
           }
-          const char32_t measured = c == kNoBreakSpace ? U' ' : c;
+          const char32_t measured = c == NO_BREAK_SPACE ? U' ' : c;
           float advance = fonts.Glyph(settings_.font, item.style, item.size, measured).advance;
           if (previous != 0 && previousSize == item.size && previousStyle == item.style && !items_.empty()) {
             items_.back().advance += fonts.Kerning(settings_.font, item.style, item.size, previous, measured);
@@ -163,7 +163,7 @@ class LayoutPass {
         continue;
       }
       const float ink = it.kind == RichTextKind::TAB ? w : w - settings_.characterSpacing;
-      while (settings_.wrap && i > start && x + ink > maxWidth + kFitSlack) {
+      while (settings_.wrap && i > start && x + ink > maxWidth + FIT_SLACK) {
         if (breakAt > start && breakAt <= i) {
           lines.push_back({start, breakAt});
           start = breakAt;
@@ -229,12 +229,12 @@ class LayoutPass {
   bool Fits(float size, float innerW, float innerH) {
     Measure(size);
     bool broke = false;
-    const auto ranges = BreakLines(settings_.wrap ? innerW : kUnbounded, &broke);
+    const auto ranges = BreakLines(settings_.wrap ? innerW : UNBOUNDED, &broke);
     if (broke) return false;
     const auto lines = Stack(ranges, size);
     for (const auto& l : lines)
-      if (l.width > innerW + kFitSlack) return false;
-    return Height(lines) <= innerH + kFitSlack;
+      if (l.width > innerW + FIT_SLACK) return false;
+    return Height(lines) <= innerH + FIT_SLACK;
   }
 
   TextLayoutResult Place(float size, float width, float height, bool fixedRect) {
@@ -243,14 +243,14 @@ class LayoutPass {
     const float innerW = std::max(0.0f, width - settings_.marginLeft - settings_.marginRight);
     const float innerH = std::max(0.0f, height - settings_.marginTop - settings_.marginBottom);
     Measure(size);
-    auto ranges = BreakLines(settings_.wrap ? innerW : kUnbounded, &out.brokeWord);
+    auto ranges = BreakLines(settings_.wrap ? innerW : UNBOUNDED, &out.brokeWord);
     auto lines = Stack(ranges, size);
 
     const bool cut = fixedRect && (settings_.overflow == TextOverflow::TRUNCATE || settings_.overflow == TextOverflow::ELLIPSIS);
     if (cut) {
       std::size_t keep = lines.size();
       for (std::size_t k = 1; k < lines.size(); ++k) {
-        if (lines[k].top + lines[k].height > innerH + kFitSlack) {
+        if (lines[k].top + lines[k].height > innerH + FIT_SLACK) {
           keep = k;
           break;
         }
@@ -263,7 +263,7 @@ class LayoutPass {
       if (settings_.overflow == TextOverflow::ELLIPSIS && !lines.empty()) {
         TextLine& last = lines.back();
         Range& r = ranges.back();
-        if (out.truncated || last.width > innerW + kFitSlack) {
+        if (out.truncated || last.width > innerW + FIT_SLACK) {
           out.truncated = true;
           AddEllipsis(r, innerW);
           last.width = Width(r.begin, r.end);
@@ -298,7 +298,7 @@ class LayoutPass {
         const float advance = Advance(it, x);
         const float penX = line.left + x;
         const float ink = advance - ((it.kind == RichTextKind::CHARACTER || it.kind == RichTextKind::SPRITE) ? settings_.characterSpacing : 0);
-        if (it.kind == RichTextKind::CHARACTER && !it.whitespace && it.codepoint != kNoBreakSpace) {
+        if (it.kind == RichTextKind::CHARACTER && !it.whitespace && it.codepoint != NO_BREAK_SPACE) {
           PlacedGlyph g;
           g.x = penX;
           g.baseline = line.baseline;
@@ -360,12 +360,12 @@ class LayoutPass {
       }
     dots = styleFrom ? *styleFrom : (items_.empty() ? Item{} : items_.front());
     dots.kind = RichTextKind::CHARACTER;
-    dots.codepoint = kEllipsis;
+    dots.codepoint = ELLIPSIS;
     dots.whitespace = false;
     dots.breakAfter = false;
-    dots.advance = FontLibrary::Instance().Glyph(settings_.font, dots.style, dots.size, kEllipsis).advance + settings_.characterSpacing;
+    dots.advance = FontLibrary::Instance().Glyph(settings_.font, dots.style, dots.size, ELLIPSIS).advance + settings_.characterSpacing;
     int end = r.end;
-    while (end > r.begin && (Width(r.begin, end) + dots.advance - settings_.characterSpacing > innerW + kFitSlack || items_[end - 1].whitespace))
+    while (end > r.begin && (Width(r.begin, end) + dots.advance - settings_.characterSpacing > innerW + FIT_SLACK || items_[end - 1].whitespace))
       --end;
     // The dots go in place of the first item cut (or after the line when nothing was cut).
     items_.insert(items_.begin() + end, dots);
@@ -421,7 +421,7 @@ float TextLayout::PreferredWidth(const RichText& text, const TextSettings& setti
   single.autoSize = false;
   single.overflow = TextOverflow::OVERFLOW;
   LayoutPass engine(text, single);
-  const auto result = engine.Place(std::max(0.0f, settings.fontSize), kUnbounded, kUnbounded, false);
+  const auto result = engine.Place(std::max(0.0f, settings.fontSize), UNBOUNDED, UNBOUNDED, false);
   return result.contentWidth + settings.marginLeft + settings.marginRight;
 }
 
@@ -431,7 +431,7 @@ float TextLayout::PreferredHeight(const RichText& text, const TextSettings& sett
   open.overflow = TextOverflow::OVERFLOW;
   open.alignV = TextAlignV::TOP;
   LayoutPass engine(text, open);
-  const auto result = engine.Place(std::max(0.0f, settings.fontSize), atWidth, kUnbounded, false);
+  const auto result = engine.Place(std::max(0.0f, settings.fontSize), atWidth, UNBOUNDED, false);
   return result.contentHeight + settings.marginTop + settings.marginBottom;
 }
 

@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr int kSide = 64;
-constexpr float kPi = 3.14159265358979f;
+constexpr int SIDE = 64;
+constexpr float PI = 3.14159265358979f;
 
 struct Rgba {
   uint8_t r, g, b, a;
@@ -21,17 +21,17 @@ struct Rgba {
 
 // Draws a picture by asking, for 4x4 points inside each pixel, which colour covers that point.
 std::shared_ptr<const Image> Paint(const std::function<std::optional<Rgba>(float x, float y)>& at) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
       for (int sy = 0; sy < 4; ++sy) {
         for (int sx = 0; sx < 4; ++sx) {
           // Unit coordinates, centre 0, y up.
-          const float u = ((x + (sx + 0.5f) / 4) / kSide) * 2 - 1;
-          const float v = 1 - ((y + (sy + 0.5f) / 4) / kSide) * 2;
+          const float u = ((x + (sx + 0.5f) / 4) / SIDE) * 2 - 1;
+          const float v = 1 - ((y + (sy + 0.5f) / 4) / SIDE) * 2;
           if (auto c = at(u, v)) {
             const float ca = c->a / 255.0f;
             r += c->r * ca;
@@ -70,7 +70,7 @@ bool InStar(float x, float y, float outer, float inner) {
   // Five points, the first straight up; a point is inside when it lies inside the polygon.
   std::array<std::pair<float, float>, 10> p;
   for (int i = 0; i < 10; ++i) {
-    const float angle = kPi / 2 + i * kPi / 5;
+    const float angle = PI / 2 + i * PI / 5;
     const float radius = (i % 2 == 0) ? outer : inner;
     p[i] = {std::cos(angle) * radius, std::sin(angle) * radius};
   }

@@ -19,7 +19,7 @@
 namespace platform {
 namespace {
 
-const Color kBackground = Color::FromHex(0x0D1020);
+const Color BACKGROUND = Color::FromHex(0x0D1020);
 
 struct Affine {
   Vector2 origin, x, y;
@@ -216,7 +216,7 @@ std::vector<Graphic*> RenderQueue::Raycast(Vector2 screen) const {
 void RenderQueue::Build(DrawList& list, int width, int height) const {
   Mesh mesh;
   const Camera* first = views_.empty() ? nullptr : views_.front().camera;
-  list.AddClear(first && first->ClearsBackground() ? first->BackgroundColor() : kBackground);
+  list.AddClear(first && first->ClearsBackground() ? first->BackgroundColor() : BACKGROUND);
   std::vector<const SpriteMask*> lastMasks;
   std::optional<const Camera*> maskCamera;
   auto emitUnit = [&](const Unit* u, const Camera* camera) {

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 // A press is felt at once; the release springs back over a few frames.
-constexpr float kScaleSpeed = 1 / 0.08f;
+constexpr float SCALE_SPEED = 1 / 0.08f;
 }  // namespace
 
 void UIButton::Click() {
@@ -51,7 +51,7 @@ void UIButton::Update() {
   if (target == currentFactor_) return;
   float next = target;
   if (target > currentFactor_) {
-    next = std::min(target, currentFactor_ + static_cast<float>(UnscaledDeltaTime()) * kScaleSpeed * (1 - pressedScale_));
+    next = std::min(target, currentFactor_ + static_cast<float>(UnscaledDeltaTime()) * SCALE_SPEED * (1 - pressedScale_));
   }
   ApplyScale(next);
 }

@@ -12,12 +12,12 @@
 
 namespace platform {
 namespace {
-constexpr float kDeg = std::numbers::pi_v<float> / 180.0f;
-constexpr int kMaxTiles = 4096;
+constexpr float DEG = std::numbers::pi_v<float> / 180.0f;
+constexpr int MAX_TILES = 4096;
 
 // Where a ray from c at angle degrees leaves rect.
 Vector2 RayExit(const Rect& r, Vector2 c, float degrees) {
-  const float dx = std::cos(degrees * kDeg), dy = std::sin(degrees * kDeg);
+  const float dx = std::cos(degrees * DEG), dy = std::sin(degrees * DEG);
   float t = 1e30f;
   if (dx > 1e-6f) t = std::min(t, (r.XMax() - c.x) / dx);
   if (dx < -1e-6f) t = std::min(t, (r.XMin() - c.x) / dx);
@@ -125,7 +125,7 @@ void UIImage::AddTiled(Mesh& mesh, const Rect& r) const {
   float tileW = PreferredWidth(), tileH = PreferredHeight();
   if (tileW <= 0 || tileH <= 0) return;
   // Too many tiles would flood the renderer: tiles grow instead.
-  while ((r.width / tileW) * (r.height / tileH) > kMaxTiles) {
+  while ((r.width / tileW) * (r.height / tileH) > MAX_TILES) {
     tileW *= 2;
     tileH *= 2;
   }
@@ -194,7 +194,7 @@ void UIImage::AddFilled(Mesh& mesh, const Rect& r) const {
   for (const Vector2& c : rc) {
     const Vector2 d = c - centre;
     if (d.Length() < 1e-4f) continue;
-    float rel = std::fmod(dir * (std::atan2(d.y, d.x) / kDeg - start), 360.0f);
+    float rel = std::fmod(dir * (std::atan2(d.y, d.x) / DEG - start), 360.0f);
     if (rel < 0) rel += 360;
     if (rel > 1e-3f && rel < sweep - 1e-3f) angles.push_back(rel);
   }

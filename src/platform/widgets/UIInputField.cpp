@@ -15,8 +15,8 @@
 namespace platform {
 namespace {
 
-constexpr float kCaretWidth = 4;
-constexpr char32_t kPasswordMark = U'*';
+constexpr float CARET_WIDTH = 4;
+constexpr char32_t PASSWORD_MARK = U'*';
 
 // Typed and pasted text is edited as code points; invalid bytes are dropped.
 std::u32string Decode(std::string_view text) { return Utf8Text::ToCodepoints(text); }
@@ -112,7 +112,7 @@ std::string UIInputField::SelectedText() const {
 
 void UIInputField::Refresh() {
   if (UILabel* label = textComponent_.Get()) {
-    if (contentType_ == ContentType::PASSWORD) label->SetText(std::string(Chars().size(), static_cast<char>(kPasswordMark)));
+    if (contentType_ == ContentType::PASSWORD) label->SetText(std::string(Chars().size(), static_cast<char>(PASSWORD_MARK)));
     else label->SetText(text_);
   }
   if (GameObject* placeholder = placeholder_.Get()) placeholder->SetActive(text_.empty());
@@ -159,8 +159,8 @@ void UIInputField::PlaceCaret() {
   RectTransform* rt = RectTransform::Of(caret->GetGameObject());
   rt->SetAnchors({0, 1}, {0, 1});
   rt->SetPivot({0, 1});
-  rt->SetSizeDelta({kCaretWidth, height});
-  rt->SetAnchoredPosition({x - kCaretWidth / 2, -top});
+  rt->SetSizeDelta({CARET_WIDTH, height});
+  rt->SetAnchoredPosition({x - CARET_WIDTH / 2, -top});
   const bool blinkOn = std::fmod(UnscaledTime() - focusTime_, 1.0) < 0.5;
   caret->GetGameObject()->SetActive(blinkOn);
 }

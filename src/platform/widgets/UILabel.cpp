@@ -14,6 +14,17 @@
 #include "platform/widgets/UIInputField.h"
 
 namespace platform {
+namespace {
+
+// The one-field look setters, through SetSettings: a changed look is laid out and drawn afresh.
+template <class T>
+void ChangeSetting(UILabel& label, T TextSettings::*field, T value) {
+  TextSettings settings = label.Settings();
+  settings.*field = value;
+  label.SetSettings(settings);
+}
+
+}  // namespace
 
 void UILabel::SetText(std::string text) {
   if (text == text_) return;
@@ -45,26 +56,11 @@ void UILabel::SetFontSize(float size) {
   settings_.fontSize = std::max(0.0f, size);
   Dirty();
 }
-void UILabel::SetBold(bool on) {
-  settings_.bold = on;
-  Dirty();
-}
-void UILabel::SetItalic(bool on) {
-  settings_.italic = on;
-  Dirty();
-}
-void UILabel::SetUnderline(bool on) {
-  settings_.underline = on;
-  Dirty();
-}
-void UILabel::SetUpperCase(bool on) {
-  settings_.upperCase = on;
-  Dirty();
-}
-void UILabel::SetWrap(bool on) {
-  settings_.wrap = on;
-  Dirty();
-}
+void UILabel::SetBold(bool on) { ChangeSetting(*this, &TextSettings::bold, on); }
+void UILabel::SetItalic(bool on) { ChangeSetting(*this, &TextSettings::italic, on); }
+void UILabel::SetUnderline(bool on) { ChangeSetting(*this, &TextSettings::underline, on); }
+void UILabel::SetUpperCase(bool on) { ChangeSetting(*this, &TextSettings::upperCase, on); }
+void UILabel::SetWrap(bool on) { ChangeSetting(*this, &TextSettings::wrap, on); }
 void UILabel::SetRichText(bool on) {
   if (settings_.richText == on) return;
   settings_.richText = on;
@@ -80,18 +76,9 @@ void UILabel::SetAlignment(TextAnchor anchor) {
   const int i = static_cast<int>(anchor);
   SetAlignment(static_cast<TextAlignH>(i % 3), static_cast<TextAlignV>(i / 3));
 }
-void UILabel::SetCharacterSpacing(float units) {
-  settings_.characterSpacing = units;
-  Dirty();
-}
-void UILabel::SetLineSpacing(float units) {
-  settings_.lineSpacing = units;
-  Dirty();
-}
-void UILabel::SetOverflow(TextOverflow overflow) {
-  settings_.overflow = overflow;
-  Dirty();
-}
+void UILabel::SetCharacterSpacing(float units) { ChangeSetting(*this, &TextSettings::characterSpacing, units); }
+void UILabel::SetLineSpacing(float units) { ChangeSetting(*this, &TextSettings::lineSpacing, units); }
+void UILabel::SetOverflow(TextOverflow overflow) { ChangeSetting(*this, &TextSettings::overflow, overflow); }
 void UILabel::SetMargins(float left, float top, float right, float bottom) {
   settings_.marginLeft = left;
   settings_.marginTop = top;
@@ -221,10 +208,6 @@ std::optional<std::string> UILabel::LinkAt(Vector2 screen) const {
   if (!local) return std::nullopt;
   return LinkAtLocal(*local);
 }
-
-namespace {
-
-}  // namespace
 
 }  // namespace platform
 

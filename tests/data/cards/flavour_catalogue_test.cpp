@@ -4,13 +4,11 @@
 
 #include "data/cards/flavour_support.h"
 
-namespace flavour_test {
 namespace {
 
-using tuvex::CardFilter;
-using tuvex::CardType;
-using tuvex::DataLoader;
-using tuvex::VenueBaseCard;
+using namespace tuvex;
+using test::FlavourTest;
+using TitleType = Segment::TitleMatchType;
 
 class FlavourCatalogue : public FlavourTest {
  protected:
@@ -171,4 +169,3 @@ TEST_F(FlavourCatalogue, VenuesGrowToTheirMaxSeats) {
 }
 
 }  // namespace
-}  // namespace flavour_test

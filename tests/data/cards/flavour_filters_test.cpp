@@ -4,11 +4,10 @@
 
 #include "data/cards/flavour_support.h"
 
-namespace flavour_test {
 namespace {
 
-using tuvex::CardFilter;
-using tuvex::CardType;
+using namespace tuvex;
+using test::FlavourTest;
 using Status = WrestlerBaseCard::Status;
 
 class FlavourFilters : public FlavourTest {
@@ -169,7 +168,7 @@ TEST_F(FlavourBrands, NeitherHoldsWhileTheCrossoverIsBooked) {
   CatalogueWrestler(43, true);
   auto team = Flavor(640, CardType::TAG_TEAM, "41", "43");
   player.secondRoster = {43};
-  crossover = true;
+  screens.crossover = true;
   EXPECT_FALSE(team->IsWrestlerInFirstFed());
   EXPECT_FALSE(team->IsWrestlerInSecondFed());
 }
@@ -203,7 +202,7 @@ class FlavourMerch : public FlavourTest {
       card->stats.SkillMax = card->stats.MicMax = card->stats.PopMax = 30;
       cards.push_back(card);
     }
-    tuvex::DataLoader::Instance().gimmicks.Add(1, {1, 1001, 2001, 3001});
+    DataLoader::Instance().gimmicks.Add(1, {1, 1001, 2001, 3001});
     return cards;
   }
 
@@ -237,7 +236,7 @@ TEST_F(FlavourMerch, FourVersionWrestlerCountsOwnedMaxedVersions) {
 
 TEST_F(FlavourMerch, SingleVersionWrestlerSellsByCurrentStatus) {
   auto catalogue = CatalogueWrestler(41, true, "", 41);
-  tuvex::DataLoader::Instance().gimmicks.Add(41, {41});
+  DataLoader::Instance().gimmicks.Add(41, {41});
   merch->unlockRequirements.MaxOut = 41;
   auto owned = Own(catalogue);
   const std::vector<std::pair<Status, int32_t>> table = {
@@ -254,7 +253,7 @@ TEST_F(FlavourMerch, EarnsNothingWithoutTheWrestlerOrTheStep) {
   EXPECT_EQ(merch->MerchCash(), 0);  // wrestler not owned
 
   auto catalogue = CatalogueWrestler(41, true, "", 41);
-  tuvex::DataLoader::Instance().gimmicks.Add(41, {41});
+  DataLoader::Instance().gimmicks.Add(41, {41});
   merch->unlockRequirements.MaxOut = 41;
   Own(catalogue)->currentCharacterStatus = Status::Legendary;
   merch->merchCash = {10, 20};
@@ -263,4 +262,3 @@ TEST_F(FlavourMerch, EarnsNothingWithoutTheWrestlerOrTheStep) {
 }
 
 }  // namespace
-}  // namespace flavour_test

@@ -4,10 +4,11 @@
 
 #include "data/cards/flavour_support.h"
 
-namespace flavour_test {
 namespace {
 
-using tuvex::CardType;
+using namespace tuvex;
+using test::FlavourTest;
+using TitleType = Segment::TitleMatchType;
 
 class FlavourNames : public FlavourTest {};
 
@@ -15,7 +16,7 @@ TEST_F(FlavourNames, AmpersandTeamShowsMembersCustomisedNames) {
   CatalogueWrestler(41, true, "Zanic Jaskington");
   CatalogueWrestler(1041, true, "The Masked Zanic", 41);
   CatalogueWrestler(43, true, "Novov Trentford");
-  tuvex::DataLoader::Instance().uniqueNames.Add(41, {41, 1041});
+  DataLoader::Instance().uniqueNames.Add(41, {41, 1041});
   auto team = Flavor(640, CardType::TAG_TEAM, "41", "43", "Zanic Jaskington & Novov Trentford");
 
   EXPECT_EQ(team->Name(), "Zanic Jaskington & Novov Trentford");
@@ -71,7 +72,7 @@ class FlavourImages : public FlavourTest {
     for (int32_t federation : {0, 2}) {
       std::vector<std::string> list;
       for (int32_t type = 0; type < 24; ++type) list.push_back("Belts/" + std::to_string(federation) + "_" + std::to_string(type));
-      belts[federation] = list;
+      screens.belts[federation] = list;
     }
   }
 };
@@ -96,7 +97,7 @@ TEST_F(FlavourImages, MissingBeltPictureGivesNoPicture) {
   player.federation = 3;  // no belts registered for it
   EXPECT_EQ(Flavor(619, CardType::SPONSOR, "", "")->FrontImage(), "");
   player.federation = 0;
-  belts[0].resize(3);  // too short for the ladies belt
+  screens.belts[0].resize(3);  // too short for the ladies belt
   EXPECT_EQ(Flavor(622, CardType::SPONSOR, "", "")->FrontImage(), "");
   EXPECT_FALSE(LogLinesWith("Card 622: federation 0 has no belt picture 4").empty());
 }
@@ -114,17 +115,17 @@ TEST_F(FlavourImages, OtherCardsUseTheirOwnPictures) {
 
 TEST_F(FlavourImages, EventSharingAWrestlersIdShowsThatWrestlersFace) {
   auto wrestler = CatalogueWrestler(607, true, "Old Trainer", 607);
-  tuvex::DataLoader::Instance().gimmicks.Add(607, {607});
+  DataLoader::Instance().gimmicks.Add(607, {607});
   EXPECT_EQ(Flavor(607, CardType::EVENT, "", "")->HeadshotImage(), wrestler->HeadshotImage());
   EXPECT_EQ(wrestler->HeadshotImage(), "Dravik2_0/607a_head");
   EXPECT_EQ(Flavor(608, CardType::EVENT, "", "")->HeadshotImage(), "Heads/608_head");
 }
 
 TEST_F(FlavourImages, UnregisteredScreensGiveNoBeltAndNoCrossover) {
-  tuvex::FlavorScreenSeam::Unregister();
+  UIControllerSeam::fedBelts.Unregister();
+  UIShowSetupSeam::isCrossover.Unregister();
   EXPECT_EQ(Flavor(621, CardType::SPONSOR, "", "")->FrontImage(), "");
-  EXPECT_FALSE(tuvex::FlavorScreenSeam::IsCrossover());
+  EXPECT_FALSE(UIShowSetupSeam::IsCrossover());
 }
 
 }  // namespace
-}  // namespace flavour_test

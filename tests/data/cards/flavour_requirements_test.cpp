@@ -3,10 +3,10 @@
 
 #include "data/cards/flavour_support.h"
 
-namespace flavour_test {
 namespace {
 
-using tuvex::CardType;
+using namespace tuvex;
+using test::FlavourTest;
 using Team = FlavorBaseCard::Team;
 
 class FlavourSides : public FlavourTest {};
@@ -138,4 +138,3 @@ INSTANTIATE_TEST_SUITE_P(
         OneTeamCase{"card without sides", "", "", {4}, false, false, false, true, false, false}));
 
 }  // namespace
-}  // namespace flavour_test

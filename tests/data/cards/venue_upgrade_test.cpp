@@ -4,11 +4,10 @@
 
 #include "data/cards/flavour_support.h"
 
-namespace flavour_test {
 namespace {
 
-using tuvex::AchievementType;
-using tuvex::VenueBaseCard;
+using namespace tuvex;
+using test::FlavourTest;
 using Size = VenueBaseCard::VenueSize;
 using Region = VenueBaseCard::Region;
 
@@ -27,7 +26,7 @@ class VenueUpgrade : public FlavourTest {
   }
 
   static void RedeemRentDiscount() {
-    platform::KeyValueStore::Instance().SetBool(VenueBaseCard::kRentDiscountKey, true);
+    platform::KeyValueStore::Instance().SetBool(VenueBaseCard::RENT_DISCOUNT_KEY, true);
   }
 };
 
@@ -90,7 +89,7 @@ TEST_F(VenueUpgrade, RentDiscountRoundsUp) {
 
 TEST_F(VenueUpgrade, OtherCodesGiveNoDiscount) {
   platform::KeyValueStore::Instance().SetBool("UsedInternalCheatPEBBLEHOLSTER", true);
-  platform::KeyValueStore::Instance().SetBool(VenueBaseCard::kRentDiscountKey, false);
+  platform::KeyValueStore::Instance().SetBool(VenueBaseCard::RENT_DISCOUNT_KEY, false);
   VenueBaseCard venue = SmallVenue();
   venue.Upgrade();
   EXPECT_EQ(venue.costToPlay, 125);
@@ -103,7 +102,7 @@ TEST_F(VenueUpgrade, DiscountedRentInSinglePrecision) {
 }
 
 TEST_F(VenueUpgrade, WithoutAPlayerStateTheUpgradeStillHappens) {
-  tuvex::IPlayerController::Register(nullptr);
+  IPlayerController::Register(nullptr);
   VenueBaseCard venue = SmallVenue();
   venue.Upgrade();
   EXPECT_EQ(venue.currentSize, Size::Medium);
@@ -130,4 +129,3 @@ TEST_F(VenueUpgrade, GoalAndRegionNames) {
 }
 
 }  // namespace
-}  // namespace flavour_test

@@ -6,10 +6,9 @@
 
 namespace {
 
-using catalogue_test::CatalogueTest;
-using catalogue_test::DataSet;
-using tuvex::DataLoader;
-using tuvex::WrestlerBaseCard;
+using namespace tuvex;
+using test::CatalogueTest;
+using test::DataSet;
 using Align = WrestlerBaseCard::Align;
 using Status = WrestlerBaseCard::Status;
 
@@ -49,10 +48,10 @@ std::string Record(const Versions& v) {
 
 class WrestlerLoadTest : public CatalogueTest {
  protected:
-  std::optional<tuvex::CardMap<WrestlerBaseCard>> Load(const std::string& records) {
-    return tuvex::AllWrestlerCardCollection::Load(DataSet(records));
+  std::optional<CardMap<WrestlerBaseCard>> Load(const std::string& records) {
+    return AllWrestlerCardCollection::Load(DataSet(records));
   }
-  static const WrestlerBaseCard& Card(const tuvex::CardMap<WrestlerBaseCard>& cards, int32_t id) {
+  static const WrestlerBaseCard& Card(const CardMap<WrestlerBaseCard>& cards, int32_t id) {
     const auto* card = cards.Find(id);
     EXPECT_NE(card, nullptr) << id;
     static const WrestlerBaseCard none;
@@ -126,7 +125,7 @@ TEST_F(WrestlerLoadTest, FourVersionsBorrowFinishersAndShareTheCdTier) {
     EXPECT_TRUE(card->hardcore);
     EXPECT_TRUE(card->gender);
     EXPECT_FALSE(card->isIcon);
-    EXPECT_EQ(card->cardType, tuvex::CardType::WRESTLER);
+    EXPECT_EQ(card->cardType, CardType::WRESTLER);
     EXPECT_EQ(card->stringID, std::to_string(card->id));
   }
   // A card not yet owned: nothing grown, working at the lowest status.

@@ -4,9 +4,8 @@
 
 namespace {
 
-using catalogue_test::CatalogueTest;
-using tuvex::DataLoader;
-using tuvex::WrestlerBaseCard;
+using namespace tuvex;
+using test::CatalogueTest;
 using Align = WrestlerBaseCard::Align;
 using Status = WrestlerBaseCard::Status;
 
@@ -247,7 +246,7 @@ TEST_F(WrestlerRulesTest, OwnershipOfTheCharactersVersions) {
 TEST_F(WrestlerRulesTest, MerchIsTheFirstFlavourTiedToVersionAAndOwned) {
   EXPECT_FALSE(B().IsHaveMerch());
   for (int id : {1260, 1261}) {
-    auto merch = std::make_shared<tuvex::FlavorBaseCard>();
+    auto merch = std::make_shared<FlavorBaseCard>();
     merch->id = id;
     merch->unlockRequirements.MaxOut = 7;
     DataLoader::Instance().flavors.Add(id, merch);

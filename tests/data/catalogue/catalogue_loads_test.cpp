@@ -9,11 +9,10 @@
 
 namespace {
 
-using catalogue_test::CatalogueTest;
-using catalogue_test::DataSet;
-using catalogue_test::MinimalCatalogue;
-using tuvex::CardType;
-using tuvex::DataLoader;
+using namespace tuvex;
+using test::CatalogueTest;
+using test::DataSet;
+using test::MinimalCatalogue;
 
 std::string FlavorCard(int id, const std::string& extra = "") {
   return "<card><Card>" + std::to_string(id) + "</Card><Name>Card " + std::to_string(id) +
@@ -31,14 +30,14 @@ std::string VenueCard(int id, const char* size) {
 class CatalogueLoadsTest : public CatalogueTest {};
 
 TEST_F(CatalogueLoadsTest, VenueSeatsRentAndPriceComeFromItsSize) {
-  const auto venues = tuvex::VenueCardCollection::Load(DataSet(VenueCard(280, "Large") + VenueCard(271, "Large") +
+  const auto venues = VenueCardCollection::Load(DataSet(VenueCard(280, "Large") + VenueCard(271, "Large") +
                                                                VenueCard(282, "Small")));
   ASSERT_TRUE(venues);
   const auto& sold = **venues->Find(280);
   EXPECT_EQ(sold.currentCapacity, 3000);
   EXPECT_EQ(sold.cashCost, 15000);
   EXPECT_EQ(sold.costToPlay, 150);
-  EXPECT_EQ(sold.region, tuvex::VenueBaseCard::Region::NAE);
+  EXPECT_EQ(sold.region, VenueBaseCard::Region::NAE);
   EXPECT_EQ(sold.cardType, CardType::VENUE);
   const auto& free = **venues->Find(271);
   EXPECT_EQ(free.cashCost, 0);
@@ -53,7 +52,7 @@ TEST_F(CatalogueLoadsTest, FreeVenueList) {
 
 TEST_F(CatalogueLoadsTest, FlavourKindAndClassFollowTheFile) {
   DataLoader::Instance().exclusive = {651};
-  const auto couples = tuvex::FlavorCardCollection::Load(DataSet(FlavorCard(650) + FlavorCard(651)), "Couples");
+  const auto couples = FlavorCardCollection::Load(DataSet(FlavorCard(650) + FlavorCard(651)), "Couples");
   ASSERT_TRUE(couples);
   EXPECT_EQ((**couples->Find(650)).cardClass, "Couples");
   EXPECT_EQ((**couples->Find(650)).cardType, CardType::TAG_TEAM);
@@ -65,7 +64,7 @@ TEST_F(CatalogueLoadsTest, FlavourKindAndClassFollowTheFile) {
       {"Blood", CardType::BLOOD_FEUD}, {"Event", CardType::EVENT},       {"Sponsor", CardType::SPONSOR},
       {"Other", CardType::FLAVOR}};
   for (const auto& [cls, kind] : kinds) {
-    const auto cards = tuvex::FlavorCardCollection::Load(DataSet(FlavorCard(670)), cls);
+    const auto cards = FlavorCardCollection::Load(DataSet(FlavorCard(670)), cls);
     ASSERT_TRUE(cards) << cls;
     const auto& card = **cards->Find(670);
     EXPECT_EQ(card.cardType, kind) << cls;
@@ -75,7 +74,7 @@ TEST_F(CatalogueLoadsTest, FlavourKindAndClassFollowTheFile) {
 }
 
 TEST_F(CatalogueLoadsTest, HeatedRematchIsWorthOneStarAndIconsAreCollected) {
-  const auto cards = tuvex::FlavorCardCollection::Load(
+  const auto cards = FlavorCardCollection::Load(
       DataSet(FlavorCard(731, "<Bonuses><Match>0.25</Match><Cash>5</Cash></Bonuses>") +
               FlavorCard(1394, "<Icon>164</Icon><MerchCash>1</MerchCash><MerchCash>2</MerchCash>")),
       "Sponsor");
@@ -87,7 +86,7 @@ TEST_F(CatalogueLoadsTest, HeatedRematchIsWorthOneStarAndIconsAreCollected) {
 }
 
 TEST_F(CatalogueLoadsTest, FactionFeudListsAreParsed) {
-  const auto factions = tuvex::FactionCardCollection::Load(DataSet(
+  const auto factions = FactionCardCollection::Load(DataSet(
       "<card><Card>1</Card><Name>One</Name><Feud>2, 5</Feud></card><card><Card>2</Card><Feud></Feud></card>"
       "<card><Card>3</Card></card>"));
   ASSERT_TRUE(factions);
@@ -95,7 +94,7 @@ TEST_F(CatalogueLoadsTest, FactionFeudListsAreParsed) {
   EXPECT_EQ((*factions)[0].feud, (std::vector<int32_t>{2, 5}));
   EXPECT_TRUE((*factions)[1].feud.empty());
   EXPECT_TRUE((*factions)[2].feud.empty());
-  EXPECT_FALSE(tuvex::FactionCardCollection::Load(DataSet("<card><Card>1</Card><Feud>2,x</Feud></card>")));
+  EXPECT_FALSE(FactionCardCollection::Load(DataSet("<card><Card>1</Card><Feud>2,x</Feud></card>")));
   EXPECT_EQ(LogLinesWith("element Feud").size(), 1u);
 }
 
@@ -204,42 +203,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.label); });
 
 TEST_F(CatalogueLoadsTest, IdPredicatesMarkExactlyTheirRanges) {
-  struct Case { int32_t id; bool (tuvex::BaseCard::*predicate)() const; bool expected; };
+  struct Case { int32_t id; bool (BaseCard::*predicate)() const; bool expected; };
   const Case cases[] = {
-      {782, &tuvex::BaseCard::IsCelebrity, true},     {783, &tuvex::BaseCard::IsCelebrity, true},
-      {781, &tuvex::BaseCard::IsCelebrity, false},    {784, &tuvex::BaseCard::IsCelebrity, false},
-      {589, &tuvex::BaseCard::IsDrawSponsor, true},   {591, &tuvex::BaseCard::IsDrawSponsor, true},
-      {592, &tuvex::BaseCard::IsDrawSponsor, false},  {588, &tuvex::BaseCard::IsDrawSponsor, false},
-      {618, &tuvex::BaseCard::IsStipulationSponsor, true}, {624, &tuvex::BaseCard::IsStipulationSponsor, false},
-      {297, &tuvex::BaseCard::IsHouseMicSpot, true},  {303, &tuvex::BaseCard::IsHouseMicSpot, false},
-      {100002, &tuvex::BaseCard::IsAngleFirst, true}, {100003, &tuvex::BaseCard::IsAngleFirst, false},
-      {100003, &tuvex::BaseCard::IsAngleSecond, true}, {100005, &tuvex::BaseCard::IsAngle, true},
-      {100006, &tuvex::BaseCard::IsAngle, false},     {731, &tuvex::BaseCard::IsDuplicate, true},
-      {745, &tuvex::BaseCard::IsUpset, true},         {743, &tuvex::BaseCard::IsSingleChamp, true},
-      {744, &tuvex::BaseCard::IsTagChamp, true},      {905, &tuvex::BaseCard::IsReferee, true},
-      {904, &tuvex::BaseCard::IsLoser, true},         {1258, &tuvex::BaseCard::IsCrossover, true},
+      {782, &BaseCard::IsCelebrity, true},     {783, &BaseCard::IsCelebrity, true},
+      {781, &BaseCard::IsCelebrity, false},    {784, &BaseCard::IsCelebrity, false},
+      {589, &BaseCard::IsDrawSponsor, true},   {591, &BaseCard::IsDrawSponsor, true},
+      {592, &BaseCard::IsDrawSponsor, false},  {588, &BaseCard::IsDrawSponsor, false},
+      {618, &BaseCard::IsStipulationSponsor, true}, {624, &BaseCard::IsStipulationSponsor, false},
+      {297, &BaseCard::IsHouseMicSpot, true},  {303, &BaseCard::IsHouseMicSpot, false},
+      {100002, &BaseCard::IsAngleFirst, true}, {100003, &BaseCard::IsAngleFirst, false},
+      {100003, &BaseCard::IsAngleSecond, true}, {100005, &BaseCard::IsAngle, true},
+      {100006, &BaseCard::IsAngle, false},     {731, &BaseCard::IsDuplicate, true},
+      {745, &BaseCard::IsUpset, true},         {743, &BaseCard::IsSingleChamp, true},
+      {744, &BaseCard::IsTagChamp, true},      {905, &BaseCard::IsReferee, true},
+      {904, &BaseCard::IsLoser, true},         {1258, &BaseCard::IsCrossover, true},
   };
   for (const auto& c : cases) {
-    tuvex::BaseCard card;
+    BaseCard card;
     card.id = c.id;
     EXPECT_EQ((card.*c.predicate)(), c.expected) << c.id;
   }
 }
 
-std::shared_ptr<tuvex::Show> ShowWith(int32_t cardId, bool finished) {
-  auto show = std::make_shared<tuvex::Show>();
+std::shared_ptr<Show> ShowWith(int32_t cardId, bool finished) {
+  auto show = std::make_shared<Show>();
   show->showFinished = finished;
-  tuvex::Segment segment;
-  segment.segmentType = tuvex::Segment::SegmentType::MATCH;
+  Segment segment;
+  segment.segmentType = Segment::SegmentType::MATCH;
   segment.cardIDs = {12, cardId};
   show->segments.push_back(segment);
   return show;
 }
 
 TEST_F(CatalogueLoadsTest, ShowsPlayedLooksAtTheLastFinishedShowsOnly) {
-  tuvex::BaseCard card;
+  BaseCard card;
   card.id = 226;
-  std::vector<std::shared_ptr<tuvex::Show>> shows;
+  std::vector<std::shared_ptr<Show>> shows;
   for (int i = 0; i < 5; ++i) shows.push_back(ShowWith(226, true));
   EXPECT_EQ(card.GetShowsPlayed(3, shows), 3);
   EXPECT_EQ(card.GetShowsPlayed(9, shows), 5);
@@ -253,7 +252,7 @@ TEST_F(CatalogueLoadsTest, ShowsPlayedLooksAtTheLastFinishedShowsOnly) {
 }
 
 TEST_F(CatalogueLoadsTest, BaseCardDefaultsAndSoundKeys) {
-  tuvex::BaseCard slot;
+  BaseCard slot;
   slot.cardType = CardType::PLACEHOLDER;
   slot.stringID = "0";
   EXPECT_EQ(slot.CostToPlay(), 0);
@@ -263,7 +262,7 @@ TEST_F(CatalogueLoadsTest, BaseCardDefaultsAndSoundKeys) {
   EXPECT_EQ(slot.FrontImage(), "Cards/0");
   EXPECT_EQ(slot.HeadshotImage(), "Heads/0_head");
 
-  tuvex::BaseCard placement;
+  BaseCard placement;
   placement.id = 1383;
   placement.name = "\"Crunch\" Placement";
   EXPECT_EQ(placement.Sound(), "sound2.0/Crunch Placement");

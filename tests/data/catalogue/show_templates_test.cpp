@@ -4,11 +4,12 @@
 
 #include "data/catalogue/ShowTemplates.h"
 #include "data/show/Week.h"
-#include "data/show/show_fake_player.h"
+#include "support/fake_player.h"
+#include "support/fake_screens.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
@@ -137,6 +138,7 @@ TEST_F(ShowTemplatesShipped, HouseShowAndTutorial) {
 
 TEST_F(ShowTemplatesShipped, WeeksBuildTheirShowsFromTheTemplates) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   const Week payPerView(3, 7);
   EXPECT_EQ(payPerView.ShowTypeID(), -1);
   EXPECT_EQ(payPerView.GetShow(), nullptr);  // no show type chosen yet
@@ -165,6 +167,7 @@ TEST_F(ShowTemplatesShipped, WeeksBuildTheirShowsFromTheTemplates) {
 
 TEST_F(ShowTemplatesShipped, HouseShowWeek) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   player.year = 1;
   player.month = 2;
   const Week house(Week::HOUSE_SHOW, 0);
@@ -180,6 +183,7 @@ TEST_F(ShowTemplatesShipped, HouseShowWeek) {
 
 TEST_F(ShowTemplatesShipped, MissingTemplatesGiveNoShow) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   player.showType = 24;
   EXPECT_FALSE(Week(0, 0).GenerateShow());
   EXPECT_EQ(Week(0, 0).GetShow(), nullptr);
@@ -224,4 +228,3 @@ TEST(ShowTemplatesLoad, OutOfRangeItemsAreSkipped) {
 }
 
 }  // namespace
-}  // namespace tuvex

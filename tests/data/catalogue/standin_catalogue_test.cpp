@@ -9,10 +9,8 @@
 
 namespace {
 
-using catalogue_test::CatalogueTest;
-using tuvex::CardType;
-using tuvex::DataLoader;
-using tuvex::WrestlerBaseCard;
+using namespace tuvex;
+using test::CatalogueTest;
 using Align = WrestlerBaseCard::Align;
 using Status = WrestlerBaseCard::Status;
 
@@ -149,7 +147,7 @@ TEST_F(StandInCatalogueTest, EveryReservedIdExistsWithItsKind) {
   for (int32_t id : Span(808, 837)) {
     const auto& x = **loader.xfactors.Find(id);
     const bool match = id >= 817 && id <= 822;
-    EXPECT_EQ(x.type, match ? tuvex::XFactorBaseCard::Type::Match : tuvex::XFactorBaseCard::Type::Side) << id;
+    EXPECT_EQ(x.type, match ? XFactorBaseCard::Type::Match : XFactorBaseCard::Type::Side) << id;
     if (id >= 823 && id <= 833) {
       EXPECT_TRUE(x.hardcore && x.art == "weapon") << id;
     }

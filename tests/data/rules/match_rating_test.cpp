@@ -10,14 +10,10 @@
 #include "data/cards/XFactorBaseCard.h"
 #include "data/rules/rating_support.h"
 
-namespace rating_test {
 namespace {
 
-using tuvex::CardType;
-using tuvex::FlavorBaseCard;
-using tuvex::MatchBaseCard;
-using tuvex::Segment;
-using tuvex::XFactorBaseCard;
+using namespace tuvex;
+using test::RatingTest;
 using BonusType = Segment::BonusType;
 using SegmentType = Segment::SegmentType;
 using Flavors = std::vector<const FlavorBaseCard*>;
@@ -189,7 +185,7 @@ TEST_F(MatchRulesTest, VenueFocusBonusNeedsABookedWeekAndAnExactFaction) {
   BookShowAt(500, "7");
   EXPECT_EQ(match.BonusVenue(focused), 2);
   EXPECT_EQ(match.BonusVenue(near), 0);
-  otherFed = true;
+  screens.otherFed = true;
   EXPECT_EQ(match.BonusVenue(focused), 0) << "a rival federation's show";
 }
 
@@ -286,8 +282,8 @@ TEST_F(MatchRulesTest, SurpriseFinishExceptions) {
     Segment seg;
     MatchBaseCard card;
     card.id = Segment::STANDARD_MATCH_CARD;
-    tutorial = false;
-    c.prepare(seg, card, tutorial);
+    screens.tutorial = false;
+    c.prepare(seg, card, screens.tutorial);
     Script({1.0f, 0.1f}, {});
     card.GetWinner(f, u, 0, seg, false);
     EXPECT_EQ(seg.DisQualify, 0) << c.name;
@@ -505,7 +501,7 @@ TEST_F(MatchRulesTest, MatchBonusFromRivalriesPairsAndTheFlavour) {
     pair->cardClass = "TagTeam";
     pair->unlockRequirements.CardA = a;
     pair->unlockRequirements.CardB = b;
-    tuvex::DataLoader::Instance().flavors.Add(id, pair);
+    DataLoader::Instance().flavors.Add(id, pair);
   }
   Script({0.1f}, Performances(4, 0));
   EXPECT_EQ(Rate(Team{Wrestler(1, 10), Wrestler(2, 10)}, Team{Wrestler(3, 10), Wrestler(4, 10)}), 3);
@@ -533,7 +529,7 @@ class SwingTable : public RatingTest, public ::testing::WithParamInterface<Swing
 TEST_P(SwingTable, MovesTheScoreAsTheBandSays) {
   const SwingCase& c = GetParam();
   Script({c.r}, {});
-  EXPECT_EQ(tuvex::RatingRules::Swing(c.score), c.expected);
+  EXPECT_EQ(RatingRules::Swing(c.score), c.expected);
   EXPECT_TRUE(draws->Spent());
 }
 
@@ -636,4 +632,3 @@ TEST_F(MatchRulesTest, SeededMatchRepeatsDrawForDraw) {
 }
 
 }  // namespace
-}  // namespace rating_test

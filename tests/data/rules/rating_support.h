@@ -1,7 +1,7 @@
 #pragma once
-// Shared set-up for the rating tests: a small player state and screen state registered with the
-// seams, an empty content loader the tests fill by hand, and a scripted generator that hands out
-// exactly the draws a test lists and records every draw it was asked for.
+// Shared set-up for the rating tests: the stand-in player state and screens, an empty content
+// loader the tests fill by hand, and a scripted generator that hands out exactly the draws a test
+// lists and records every draw it was asked for.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,19 +13,15 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/IPlayerController.h"
+#include "data/cards/MatchBaseCard.h"
 #include "data/show/Show.h"
-#include "data/seams/UIControllerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
 #include "data/show/Week.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
+#include "support/fake_player.h"
+#include "support/fake_screens.h"
 
-namespace rating_test {
-
-using Team = std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>>;
-using Align = tuvex::WrestlerBaseCard::Align;
+namespace tuvex::test {
 
 // Hands out the listed fractions and whole numbers in order; an unlisted draw fails the test.
 // `calls` is the order of all draws: "F" for a fraction, "I(a,b)" for a whole number.
@@ -67,51 +63,23 @@ class ScriptedDraws : public platform::RandomSource {
   }
 };
 
-// The player state the rules ask: debuts, stables, the show being booked, belts, the year and
-// the achievements they advance.
-struct RatingPlayer : tuvex::IPlayerController {
-  std::set<int32_t> debuts;
-  std::map<int32_t, std::vector<int32_t>> stables;
-  std::shared_ptr<tuvex::Show> show;
-  std::vector<ChampionSlots> champions;
-  int32_t yearCurrent = 1980;
-  std::map<tuvex::AchievementType, int32_t> progress;
-
-  const std::set<int32_t>& DebutBonus() const override { return debuts; }
-  std::vector<int32_t> GetFactionID(int32_t cardId) const override {
-    const auto it = stables.find(cardId);
-    return it == stables.end() ? std::vector<int32_t>{} : it->second;
-  }
-  std::shared_ptr<tuvex::Show> CurrentShow() const override { return show; }
-  int32_t YearCurrent() const override { return yearCurrent; }
-  std::vector<ChampionSlots> Champions() const override { return champions; }
-  void CheckProgressAchievement(tuvex::AchievementType type) override { ++progress[type]; }
-};
-
 class RatingTest : public ::testing::Test {
  protected:
-  RatingPlayer player;
+  using Team = MatchBaseCard::Team;
+  using Align = WrestlerBaseCard::Align;
+
+  FakePlayer player;
+  FakeScreens screens;
   std::shared_ptr<ScriptedDraws> draws = std::make_shared<ScriptedDraws>();
-  bool otherFed = false;
-  bool tutorial = false;
-  std::optional<tuvex::Week> bookedWeek;
 
   void SetUp() override {
     platform::KeyValueStore::Instance().DeleteAll();
-    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
-    tuvex::IPlayerController::Register(&player);
-    tuvex::UIControllerSeam::Register([this] { return otherFed; }, [] { return false; });
-    tuvex::UIShowSetupSeam::Register([this] { return bookedWeek; });
-    tuvex::UITutorialSeam::Register([this] { return tutorial; });
+    DataLoader::Instance() = DataLoader{};
   }
 
   void TearDown() override {
     platform::SetRandomSource(nullptr);
-    tuvex::IPlayerController::Register(nullptr);
-    tuvex::UIControllerSeam::Unregister();
-    tuvex::UIShowSetupSeam::Unregister();
-    tuvex::UITutorialSeam::Unregister();
-    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
+    DataLoader::Instance() = DataLoader{};
     platform::KeyValueStore::Instance().DeleteAll();
   }
 
@@ -123,10 +91,9 @@ class RatingTest : public ::testing::Test {
 
   // A wrestler card outside the catalogue: no promotion steps, so its maxima and push are the
   // printed ones, and its growth draws one whole number. Its style suits no card by default.
-  static std::shared_ptr<tuvex::WrestlerBaseCard> Wrestler(int32_t id, int32_t skill, int32_t push = 0,
-                                                           std::string faction = "0",
-                                                           Align align = Align::Pure_Good) {
-    auto w = std::make_shared<tuvex::WrestlerBaseCard>();
+  static std::shared_ptr<WrestlerBaseCard> Wrestler(int32_t id, int32_t skill, int32_t push = 0,
+                                                    std::string faction = "0", Align align = Align::Pure_Good) {
+    auto w = std::make_shared<WrestlerBaseCard>();
     w->id = id;
     w->stringID = std::to_string(id);
     w->characterNumber = id;
@@ -146,21 +113,21 @@ class RatingTest : public ::testing::Test {
 
   // Books a week of a show held at the venue, whose faction focus is `focus`.
   void BookShowAt(int32_t venueId, const std::string& focus) {
-    auto venue = std::make_shared<tuvex::VenueBaseCard>();
+    auto venue = std::make_shared<VenueBaseCard>();
     venue->id = venueId;
     venue->focus = focus;
-    tuvex::DataLoader::Instance().venues.Add(venueId, venue);
-    player.show = std::make_shared<tuvex::Show>();
-    player.show->venueCard = venueId;
-    bookedWeek = tuvex::Week{0, 0};
+    DataLoader::Instance().venues.Add(venueId, venue);
+    player.currentShow = std::make_shared<Show>();
+    player.currentShow->venueCard = venueId;
+    screens.bookedWeek = Week{0, 0};
   }
 
   // Catalogue factions 1..count, with the feuds given as (faction, rival) pairs.
   static void Factions(int32_t count, std::vector<std::pair<int32_t, int32_t>> feuds = {}) {
-    auto& factions = tuvex::DataLoader::Instance().factions;
+    auto& factions = DataLoader::Instance().factions;
     factions.clear();
     for (int32_t i = 1; i <= count; ++i) {
-      tuvex::BaseFaction faction;
+      BaseFaction faction;
       faction.id = i;
       factions.push_back(faction);
     }
@@ -168,4 +135,4 @@ class RatingTest : public ::testing::Test {
   }
 };
 
-}  // namespace rating_test
+}  // namespace tuvex::test

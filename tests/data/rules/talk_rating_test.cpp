@@ -5,12 +5,10 @@
 #include "data/cards/SkitBaseCard.h"
 #include "data/rules/rating_support.h"
 
-namespace rating_test {
 namespace {
 
-using tuvex::MicSpotBaseCard;
-using tuvex::Segment;
-using tuvex::SkitBaseCard;
+using namespace tuvex;
+using test::RatingTest;
 using BonusType = Segment::BonusType;
 
 class TalkRatingTest : public RatingTest {
@@ -36,10 +34,10 @@ class TalkRatingTest : public RatingTest {
     return ints;
   }
 
-  int32_t RateMic(const Team& team, const tuvex::FlavorBaseCard* flavor = nullptr) {
+  int32_t RateMic(const Team& team, const FlavorBaseCard* flavor = nullptr) {
     return mic.RateMicSpot(team, flavor, ratings, bonuses);
   }
-  int32_t RateSkit(const Team& team, const tuvex::FlavorBaseCard* flavor = nullptr) {
+  int32_t RateSkit(const Team& team, const FlavorBaseCard* flavor = nullptr) {
     return skit.RateSkit(team, flavor, ratings, bonuses);
   }
 };
@@ -174,7 +172,7 @@ TEST_F(TalkRatingTest, SkitSuitsEveryTypeItsTextContains) {
 // ---- bonuses ----
 
 TEST_F(TalkRatingTest, FlavourAndManagerFocusAddToEveryWrestler) {
-  auto flavor = std::make_shared<tuvex::FlavorBaseCard>();
+  auto flavor = std::make_shared<FlavorBaseCard>();
   flavor->id = 610;
   flavor->bonuses.Mic = 2;
   flavor->wrestlerBonuses.Mic = 3;
@@ -235,10 +233,10 @@ class InjurySkitTest : public TalkRatingTest {
   // Catalogue wrestlers: CheckFaction reads the catalogue's factions of the ids.
   Team Catalogue(const std::vector<std::string>& factions) {
     Team team;
-    tuvex::DataLoader::Instance().wrestlers.clear();
+    DataLoader::Instance().wrestlers.clear();
     for (std::size_t i = 0; i < factions.size(); ++i) {
       auto w = Wrestler(static_cast<int32_t>(i) + 1, 30, 0, factions[i]);
-      tuvex::DataLoader::Instance().wrestlers.Add(w->id, w);
+      DataLoader::Instance().wrestlers.Add(w->id, w);
       team.push_back(w);
     }
     return team;
@@ -320,4 +318,3 @@ TEST_F(TalkRatingTest, SeededTalksRepeat) {
 }
 
 }  // namespace
-}  // namespace rating_test

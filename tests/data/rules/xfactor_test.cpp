@@ -1,22 +1,22 @@
 // The X-factor dice: when a card passes, when it backfires, which characters make it pass, and
 // what each outcome does to the sides' push and the match score.
+#include <algorithm>
+
 #include "data/cards/XFactorBaseCard.h"
 
 #include "data/rules/rating_support.h"
 
-namespace rating_test {
 namespace {
 
-using tuvex::AchievementType;
-using tuvex::XFactorBaseCard;
+using namespace tuvex;
+using test::RatingTest;
 
 class XFactorDiceTest : public RatingTest {
  protected:
   XFactorBaseCard card;
 
   int32_t Progress(AchievementType type) const {
-    const auto it = player.progress.find(type);
-    return it == player.progress.end() ? 0 : it->second;
+    return static_cast<int32_t>(std::count(player.achievementChecks.begin(), player.achievementChecks.end(), type));
   }
 };
 
@@ -149,4 +149,3 @@ TEST_F(XFactorDiceTest, SeededRollsRepeat) {
 }
 
 }  // namespace
-}  // namespace rating_test

@@ -2,11 +2,12 @@
 
 #include "data/show/Show.h"
 #include "platform/system/KeyValueStore.h"
-#include "data/show/show_fake_player.h"
+#include "support/fake_player.h"
+#include "support/fake_screens.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
@@ -38,6 +39,7 @@ class ShowAddSegment : public ::testing::Test {
   void SetUp() override { platform::KeyValueStore::Instance().DeleteAll(); }
   void TearDown() override { platform::KeyValueStore::Instance().DeleteAll(); }
   test::FakePlayer player;
+  test::FakeScreens screens;
 };
 
 TEST_F(ShowAddSegment, MicSpotOpensTheShowWithTheNextId) {
@@ -91,7 +93,7 @@ TEST_F(ShowAddSegment, EmptyShowTakesTheSegment) {
 
 TEST_F(ShowAddSegment, MarksBoughtSlotsInOrder) {
   auto& store = platform::KeyValueStore::Instance();
-  player.bookedWeek = Week(2, 10);
+  screens.bookedWeek = Week(2, 10);
   store.SetBool("AddSegment03", true);
   store.SetBool("AddSegment23", true);
   store.SetBool("AddSegment02", true);  // another week's purchase
@@ -107,7 +109,7 @@ TEST_F(ShowAddSegment, MarksBoughtSlotsInOrder) {
 
 TEST_F(ShowAddSegment, SecondBrandReadsItsOwnPurchases) {
   auto& store = platform::KeyValueStore::Instance();
-  player.bookedWeek = Week(0, 0);
+  screens.bookedWeek = Week(0, 0);
   player.secondFedKey = "SECOND";
   store.SetBool("AddSegment01", true);
   Show show = Card();
@@ -140,4 +142,3 @@ TEST_F(ShowAddSegment, CleanChampionsDeletesThePendingKeysOfTheMappedBelts) {
 }
 
 }  // namespace
-}  // namespace tuvex

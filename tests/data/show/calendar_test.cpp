@@ -5,8 +5,9 @@
 #include "platform/codecs/Base64.h"
 #include "platform/codecs/BinaryEncoding.h"
 
-namespace tuvex {
 namespace {
+
+using namespace tuvex;
 
 TEST(ShowCalendar, From1980HasTwentyYearsAndShows0To959) {
   const Calendar calendar(1980);
@@ -140,4 +141,3 @@ TEST(ShowCalendar, YearsRoundTripThroughTheJsonWrapper) {
 }
 
 }  // namespace
-}  // namespace tuvex

@@ -6,13 +6,10 @@
 
 namespace {
 
-using results_test::ResultsTest;
-using results_test::SegmentType;
-using results_test::TitleMatchType;
-using tuvex::DataLoader;
-using tuvex::Program;
-using tuvex::Segment;
-using tuvex::Show;
+using namespace tuvex;
+using test::ResultsTest;
+using SegmentType = Segment::SegmentType;
+using TitleMatchType = Segment::TitleMatchType;
 
 Program::Month Link(platform::Vector3f from, platform::Vector3f where, std::string description = {},
                     TitleMatchType title = TitleMatchType::TAG) {
@@ -77,14 +74,14 @@ TEST_F(ProgramTest, QueriesAboutTheWeekBeingBooked) {
   InForce().segments = {Link({1, 2, 4}, {3, 5, 4}, "Win and you are in"), Link({3, 0, 2}, {3, 6, 4}),
                         Link({0, 0, 0}, {2, 1, 2}, "", TitleMatchType::WORLD)};
   const DataLoader& loader = DataLoader::Instance();
-  bookedWeek = tuvex::Week{1, 5};
+  screens.bookedWeek = Week{1, 5};
   EXPECT_TRUE(loader.IsProgramContender(2));
   EXPECT_FALSE(loader.IsProgramContender(5));
   EXPECT_EQ(loader.ProgramDescription(2), "Win and you are in");
   EXPECT_EQ(loader.ProgramDescription(3), "");
   EXPECT_TRUE(loader.GetProgram(5).empty());
 
-  bookedWeek = tuvex::Week{3, 7};
+  screens.bookedWeek = Week{3, 7};
   EXPECT_EQ(loader.GetProgram(5).size(), 1u);
   EXPECT_TRUE(loader.IsProgramContender(0));
   EXPECT_FALSE(loader.IsProgramOccupied(5));
@@ -93,7 +90,7 @@ TEST_F(ProgramTest, QueriesAboutTheWeekBeingBooked) {
   EXPECT_FALSE(loader.IsProgramOccupied(6, 2));
 
   // A holder link has no source segment, so it makes no contender.
-  bookedWeek = tuvex::Week{0, 4};
+  screens.bookedWeek = Week{0, 4};
   EXPECT_FALSE(loader.IsProgramContender(0));
 }
 
@@ -114,10 +111,10 @@ TEST_P(ProgramSkipTest, NoProgrammeApplies) {
                         Link({0, 0, 0}, {week, 1, 2}, "", TitleMatchType::WORLD)};
   auto champ = Wrestler(50, 30);
   player.champions.push_back({TitleMatchType::WORLD, {champ}});
-  tutorial = c.tutorial;
-  otherFed = c.rival;
-  if (c.classic) player.gameMode = tuvex::GameMode::CLASSIC;
-  bookedWeek = tuvex::Week{c.week, 0};
+  screens.tutorial = c.tutorial;
+  screens.otherFed = c.rival;
+  if (c.classic) player.gameMode = GameMode::CLASSIC;
+  screens.bookedWeek = Week{c.week, 0};
   const DataLoader& loader = DataLoader::Instance();
   EXPECT_TRUE(loader.IsSkipProgram());
   EXPECT_FALSE(loader.IsProgramContender(0));
@@ -147,7 +144,7 @@ TEST_F(ProgramTest, EarlierWeeksSlotCardIsSeated) {
   PlayedShow(2, 6, 7, 6);  // two weeks before the last
   PlayedShow(2, 3, 4, 3);
   PlayedShow(2, 5, 8, 5);  // the last
-  bookedWeek = tuvex::Week{3, 4};
+  screens.bookedWeek = Week{3, 4};
   Show ppv;
   for (int32_t i = 0; i < 6; ++i) ppv.segments.push_back(Booked(SegmentType::MATCH, {{0, Match(226)}}, i));
   ppv.SetProgramSegments();
@@ -158,7 +155,7 @@ TEST_F(ProgramTest, EarlierWeeksSlotCardIsSeated) {
 
 TEST_F(ProgramTest, SourceBeforeTheListOrWithoutWinnerSeatsNothing) {
   InForce().segments = {Link({0, 0, 2}, {3, 1, 2})};
-  bookedWeek = tuvex::Week{3, 1};
+  screens.bookedWeek = Week{3, 1};
   PlayedShow(0, 1, 2, 1);
   Show ppv;
   ppv.segments = {Booked(SegmentType::MATCH, {{0, Match(226)}}, 0), Booked(SegmentType::MATCH, {{0, Match(226)}}, 1)};
@@ -178,7 +175,7 @@ TEST_F(ProgramTest, BeltHolderIsSeatedIntoANonTitleSegment) {
   InForce().segments = {Link({0, 0, 0}, {2, 1, 2}, "", TitleMatchType::WORLD)};
   auto champ = Wrestler(50, 40);
   player.champions.push_back({TitleMatchType::WORLD, {champ}});
-  bookedWeek = tuvex::Week{2, 2};
+  screens.bookedWeek = Week{2, 2};
   Show show;
   show.segments = {Booked(SegmentType::MIC_SPOT, {}, 0), Booked(SegmentType::MATCH, {{0, Match(226)}}, 1)};
   show.SetProgramSegments();
@@ -197,7 +194,7 @@ TEST_F(ProgramTest, TagWinnersFillBothSlotsOfATagMatch) {
   tag.winnerIDs = {11, 12};
   source->segments = {tag};
   player.myShows = {source, std::make_shared<Show>()};
-  bookedWeek = tuvex::Week{1, 1};
+  screens.bookedWeek = Week{1, 1};
   Show show;
   show.segments = {Booked(SegmentType::TAG_MATCH, {{0, Match(226)}}, 0)};
   show.SetProgramSegments();
@@ -209,11 +206,11 @@ TEST_F(ProgramTest, TagWinnersFillBothSlotsOfATagMatch) {
 
 TEST_F(ProgramTest, TitleChallengerWhoAlreadyHoldsTheBeltKeepsTheBooking) {
   // The challenger comes from the catalogue (for the character number) and the collection.
-  auto catalogueChamp = std::make_shared<tuvex::WrestlerBaseCard>();
+  auto catalogueChamp = std::make_shared<WrestlerBaseCard>();
   catalogueChamp->id = 21;
   catalogueChamp->characterNumber = 21;
   DataLoader::Instance().wrestlers.Add(21, catalogueChamp);
-  auto catalogueOther = std::make_shared<tuvex::WrestlerBaseCard>();
+  auto catalogueOther = std::make_shared<WrestlerBaseCard>();
   catalogueOther->id = 22;
   catalogueOther->characterNumber = 22;
   DataLoader::Instance().wrestlers.Add(22, catalogueOther);
@@ -222,7 +219,7 @@ TEST_F(ProgramTest, TitleChallengerWhoAlreadyHoldsTheBeltKeepsTheBooking) {
   auto booked = Wrestler(23, 30);
   player.champions.push_back({TitleMatchType::WORLD, {champ}});
   InForce().segments = {Link({2, 0, 2}, {3, 1, 4})};
-  bookedWeek = tuvex::Week{3, 3};
+  screens.bookedWeek = Week{3, 3};
 
   auto build = [&] {
     Show ppv;
@@ -249,14 +246,14 @@ TEST_F(ProgramTest, TitleChallengerWhoAlreadyHoldsTheBeltKeepsTheBooking) {
 
 TEST_F(ProgramTest, SameNightBattleRoyalWinnerChallengesForTheTitle) {
   InForce().segments = {Link({3, 0, 2}, {3, 1, 4})};
-  bookedWeek = tuvex::Week{3, 3};
-  auto venue = std::make_shared<tuvex::VenueBaseCard>();
+  screens.bookedWeek = Week{3, 3};
+  auto venue = std::make_shared<VenueBaseCard>();
   venue->id = 500;
   venue->currentCapacity = 1000;
-  player.collection.push_back(venue);
+  player.Own(venue);
   auto champ = Wrestler(1, 40);
   player.champions.push_back({TitleMatchType::WORLD, {champ}});
-  std::vector<std::pair<std::size_t, std::shared_ptr<tuvex::BaseCard>>> ring{{0, Match(226)}};
+  std::vector<std::pair<std::size_t, std::shared_ptr<BaseCard>>> ring{{0, Match(226)}};
   for (int32_t i = 0; i < 10; ++i) ring.emplace_back(2 + i, Wrestler(100 + i, 20 + i));
   Segment royal = Booked(SegmentType::BATTLE_ROYAL_10, ring, 0);
   Segment title = Booked(SegmentType::MATCH, {{0, Match(226)}, {2, champ}}, 1);
@@ -284,7 +281,7 @@ TEST_F(ProgramTest, SecondBrandWordingReplacesEveryOccurrence) {
 
 TEST_F(ProgramTest, AuthoredProgrammesNameSegmentsOfTheirTemplates) {
   ASSERT_TRUE(DataLoader::Instance().LoadPrograms());
-  auto& templates = tuvex::ShowTemplates::Instance();
+  auto& templates = ShowTemplates::Instance();
   ASSERT_TRUE(templates.Load());
   const auto& programs = DataLoader::Instance().programs;
   ASSERT_EQ(programs.size(), 2u);

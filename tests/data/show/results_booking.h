@@ -1,85 +1,43 @@
 #pragma once
-// A small booker for whole years of shows: a player state that owns copies of the stand-in
-// catalogue, and a helper that books each week's show from its template the way the booking
-// screens would (kind card first, wrestlers in every slot, champions in title matches), then
-// commits the results as the results screen does. Used by the year test and the benchmark.
+// A small booker for whole years of shows: the stand-in player state owning copies of the
+// stand-in catalogue, and a helper that books each week's show from its template the way the
+// booking screens would (kind card first, wrestlers in every slot, champions in title matches),
+// then commits the results as the results screen does. Used by the year test and the benchmark.
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/IPlayerController.h"
 #include "data/show/Show.h"
 #include "data/catalogue/ShowTemplates.h"
-#include "data/seams/UIShowSetupSeam.h"
 #include "data/show/Week.h"
 #include "platform/system/KeyValueStore.h"
+#include "support/fake_player.h"
+#include "support/fake_screens.h"
 
-namespace results_booking {
+namespace tuvex::test {
 
-using tuvex::Segment;
-using SegmentType = Segment::SegmentType;
-using TitleMatchType = Segment::TitleMatchType;
+// The stand-in player state with the stand-in catalogue's cards and the belts the booker fills.
+struct YearPlayer : FakePlayer {
+  std::vector<std::shared_ptr<WrestlerBaseCard>> roster;
 
-struct YearPlayer : tuvex::IPlayerController {
-  int32_t year = 0;
-  int32_t month = 0;
-  int32_t yearCurrent = 1980;
-  int32_t showType = 0;
-  tuvex::ShowList myShows;
-  std::vector<ChampionSlots> champions;
-  std::map<int32_t, std::shared_ptr<tuvex::BaseCard>> collection;
-  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> roster;
-  std::map<tuvex::VenueBaseCard::Region, tuvex::VenueBaseCard::Heat> heat;
-  std::set<int32_t> none;
-  int32_t injuries = 0;
-
-  int32_t Year() const override { return year; }
-  int32_t Month() const override { return month; }
-  int32_t YearCurrent() const override { return yearCurrent; }
-  int32_t GetCurrentShowType() const override { return showType; }
-  tuvex::GameMode GameMode() const override { return tuvex::GameMode::PROGRAMM; }
-  const tuvex::ShowList& MyShows() const override { return myShows; }
-  std::vector<ChampionSlots> Champions() const override { return champions; }
-  std::string SecondFedKey() const override { return {}; }
-  Segment::TitleMatchType ChampOneType() const override { return TitleMatchType::CRUISERWEIGHT; }
-  Segment::TitleMatchType ChampTwoType() const override { return TitleMatchType::TAGLADIES; }
-  bool IsOwned(int32_t id) const override { return collection.count(id) != 0; }
-  bool IsHardcoreSwitched(int32_t) const override { return false; }
-  std::optional<int32_t> FinisherLevel(std::string_view) const override { return std::nullopt; }
-  const std::set<int32_t>& DebutBonus() const override { return none; }
-  std::vector<int32_t> GetFactionID(int32_t) const override { return {}; }
-  std::shared_ptr<tuvex::Show> CurrentShow() const override { return nullptr; }
-  void CheckProgressAchievement(tuvex::AchievementType) override {}
-  std::shared_ptr<tuvex::BaseCard> GetCard(int32_t id) const override {
-    const auto it = collection.find(id);
-    return it == collection.end() ? nullptr : it->second;
+  YearPlayer() {
+    showType = 0;
+    commissioner = 0;
+    champOne = Segment::TitleMatchType::CRUISERWEIGHT;
+    champTwo = Segment::TitleMatchType::TAGLADIES;
   }
-  std::shared_ptr<tuvex::VenueBaseCard> GetVenueCard(int32_t id) const override {
-    return std::dynamic_pointer_cast<tuvex::VenueBaseCard>(GetCard(id));
-  }
-  int32_t Commissioner() const override { return 0; }
-  const std::map<tuvex::VenueBaseCard::Region, tuvex::VenueBaseCard::Heat>& VenueHeat() const override { return heat; }
-  std::shared_ptr<tuvex::WrestlerBaseCard> GetChamp(TitleMatchType type) const override {
-    for (const auto& belt : champions)
-      if (belt.type == type && !belt.holders.empty()) return belt.holders.front();
-    return nullptr;
-  }
-  void SetInjured(int32_t) override { ++injuries; }
-  void SetSkitInjured(int32_t, int32_t) override { ++injuries; }
 
   // Owns a copy of every catalogue card the booker uses, venues grown to their printed size,
   // and seats the first wrestlers as holders of the template belts.
   void OwnCatalogue() {
-    const auto& loader = tuvex::DataLoader::Instance();
+    const auto& loader = DataLoader::Instance();
     for (const auto& [id, w] : loader.wrestlers) {
       if (!w || w->IsLocal()) continue;
       // A card that joins the collection starts from its printed values.
-      auto copy = std::make_shared<tuvex::WrestlerBaseCard>(*w);
+      auto copy = std::make_shared<WrestlerBaseCard>(*w);
       copy->currentStats = copy->stats;
       copy->currentCharacterStatus = copy->characterStatus;
       copy->maxCharacterStatus = copy->characterStatus;
@@ -91,26 +49,26 @@ struct YearPlayer : tuvex::IPlayerController {
     for (const auto& [id, m] : loader.micSpots) collection[id] = m;
     for (const auto& [id, s] : loader.skits) collection[id] = s;
     for (const auto& [id, v] : loader.venues) {
-      auto copy = std::make_shared<tuvex::VenueBaseCard>(*v);
+      auto copy = std::make_shared<VenueBaseCard>(*v);
       copy->currentSize = copy->size;
       copy->currentCapacity = copy->CapacityOf(copy->size);
       copy->costToPlay = copy->currentCapacity / 20;
       collection[id] = copy;
     }
     for (int32_t r = 0; r <= 6; ++r)
-      heat[static_cast<tuvex::VenueBaseCard::Region>(r)] = static_cast<tuvex::VenueBaseCard::Heat>(r % 5);
+      heat[static_cast<VenueBaseCard::Region>(r)] = static_cast<VenueBaseCard::Heat>(r % 5);
     std::size_t next = 0;
-    auto holders = [&](TitleMatchType type, std::size_t n) {
+    auto holders = [&](Segment::TitleMatchType type, std::size_t n) {
       ChampionSlots belt{type, {}};
       for (std::size_t i = 0; i < n && next < roster.size(); ++i) belt.holders.push_back(roster[next++]);
       champions.push_back(belt);
     };
-    holders(TitleMatchType::WORLD, 1);
-    holders(TitleMatchType::CONTINENTAL, 1);
-    holders(TitleMatchType::LADIES, 1);
-    holders(TitleMatchType::CRUISERWEIGHT, 1);
-    holders(TitleMatchType::TAG, 2);
-    holders(TitleMatchType::TAGLADIES, 2);
+    holders(Segment::TitleMatchType::WORLD, 1);
+    holders(Segment::TitleMatchType::CONTINENTAL, 1);
+    holders(Segment::TitleMatchType::LADIES, 1);
+    holders(Segment::TitleMatchType::CRUISERWEIGHT, 1);
+    holders(Segment::TitleMatchType::TAG, 2);
+    holders(Segment::TitleMatchType::TAGLADIES, 2);
   }
 
   // Moves the pending champions into the belts, as the results screen does; false when a key
@@ -124,7 +82,7 @@ struct YearPlayer : tuvex::IPlayerController {
         const std::string key = belt.holders.size() == 1 ? name : name + std::to_string(slot);
         const int32_t id = store.GetInt(key, 0);
         if (id == 0) continue;
-        auto w = std::dynamic_pointer_cast<tuvex::WrestlerBaseCard>(GetCard(id));
+        auto w = std::dynamic_pointer_cast<WrestlerBaseCard>(GetCard(id));
         if (!w) ok = false;
         else belt.holders[slot] = w;
         store.DeleteKey(key);
@@ -135,20 +93,20 @@ struct YearPlayer : tuvex::IPlayerController {
 };
 
 // The wrestler slots of each kind, in the order the booking fills them.
-inline std::vector<std::size_t> WrestlerSlots(SegmentType type) {
+inline std::vector<std::size_t> WrestlerSlots(Segment::SegmentType type) {
   switch (type) {
-    case SegmentType::MATCH: return {2, 4};
-    case SegmentType::MATCH3: return {2, 4, 6};
-    case SegmentType::MATCH4: return {2, 4, 6, 8};
-    case SegmentType::TAG_MATCH: return {2, 3, 6, 7};
-    case SegmentType::TAG2_MATCH: return {2, 3, 6};
-    case SegmentType::TAG3_MATCH: return {2, 3, 4, 6, 7, 8};
-    case SegmentType::MIC_SPOT: return {1, 2};
-    case SegmentType::SKIT: return {1, 2, 3};
-    case SegmentType::BATTLE_ROYAL_10:
-    case SegmentType::BATTLE_ROYAL_20: {
+    case Segment::SegmentType::MATCH: return {2, 4};
+    case Segment::SegmentType::MATCH3: return {2, 4, 6};
+    case Segment::SegmentType::MATCH4: return {2, 4, 6, 8};
+    case Segment::SegmentType::TAG_MATCH: return {2, 3, 6, 7};
+    case Segment::SegmentType::TAG2_MATCH: return {2, 3, 6};
+    case Segment::SegmentType::TAG3_MATCH: return {2, 3, 4, 6, 7, 8};
+    case Segment::SegmentType::MIC_SPOT: return {1, 2};
+    case Segment::SegmentType::SKIT: return {1, 2, 3};
+    case Segment::SegmentType::BATTLE_ROYAL_10:
+    case Segment::SegmentType::BATTLE_ROYAL_20: {
       std::vector<std::size_t> slots;
-      for (std::size_t i = 0; i < (type == SegmentType::BATTLE_ROYAL_10 ? 10u : 20u); ++i) slots.push_back(i + 2);
+      for (std::size_t i = 0; i < (type == Segment::SegmentType::BATTLE_ROYAL_10 ? 10u : 20u); ++i) slots.push_back(i + 2);
       return slots;
     }
   }
@@ -157,25 +115,25 @@ inline std::vector<std::size_t> WrestlerSlots(SegmentType type) {
 
 class Booker {
  public:
-  explicit Booker(YearPlayer& player) : player_(player) {
-    const auto& loader = tuvex::DataLoader::Instance();
+  Booker(YearPlayer& player, FakeScreens& screens) : player_(player), screens_(screens) {
+    const auto& loader = DataLoader::Instance();
     for (const auto& [id, m] : loader.micSpots) micIds_.push_back(id);
     for (const auto& [id, s] : loader.skits) skitIds_.push_back(id);
     for (const auto& [id, v] : loader.venues) venueIds_.push_back(id);
   }
 
   // The show of index i (year i / 48, month (i mod 48) / 4, week i mod 4), booked and ready.
-  std::optional<tuvex::Show> Book(int32_t index) {
+  std::optional<Show> Book(int32_t index) {
     const int32_t week = index % 4;
     player_.month = (index % 48) / 4;
     player_.year = index / 48;
     // Every show type once a year: the months take turns between the two programme sets.
     player_.showType = (player_.month * 7 + player_.year) % 24;
-    week_ = tuvex::Week{week, index};
-    tuvex::UIShowSetupSeam::Register([this] { return week_; });
-    auto generated = week_.GenerateShow();
+    const Week booked{week, index};
+    screens_.bookedWeek = booked;
+    auto generated = booked.GenerateShow();
     if (!generated) return std::nullopt;
-    tuvex::Show show = std::move(*generated);
+    Show show = std::move(*generated);
     show.id = index;
     show.venueCard = venueIds_.empty() ? 0 : venueIds_[static_cast<std::size_t>(index) % venueIds_.size()];
     for (Segment& seg : show.segments) {
@@ -188,7 +146,7 @@ class Booker {
   }
 
   // What the results screen keeps of a played show: the booked and winning ids.
-  void Commit(const std::shared_ptr<tuvex::Show>& show) {
+  void Commit(const std::shared_ptr<Show>& show) {
     for (Segment& seg : show->segments) {
       seg.cardIDs.assign(seg.cards.size(), 0);
       for (std::size_t i = 0; i < seg.cards.size(); ++i) seg.cardIDs[i] = seg.cards[i] ? seg.cards[i]->id : 0;
@@ -199,7 +157,7 @@ class Booker {
   }
 
  private:
-  std::shared_ptr<tuvex::WrestlerBaseCard> NextWrestler(const Segment& seg) {
+  std::shared_ptr<WrestlerBaseCard> NextWrestler(const Segment& seg) {
     for (std::size_t tries = 0; tries < player_.roster.size(); ++tries) {
       auto w = player_.roster[cursor_++ % player_.roster.size()];
       const bool seated = std::any_of(seg.cards.begin(), seg.cards.end(), [&](const auto& c) { return c == w; });
@@ -210,9 +168,9 @@ class Booker {
 
   void Fill(Segment& seg) {
     if (seg.cards.empty()) return;
-    int32_t kind = tuvex::Segment::STANDARD_MATCH_CARD;
-    if (seg.segmentType == SegmentType::MIC_SPOT && !micIds_.empty()) kind = micIds_[cursor_ % micIds_.size()];
-    if (seg.segmentType == SegmentType::SKIT && !skitIds_.empty()) kind = skitIds_[cursor_ % skitIds_.size()];
+    int32_t kind = Segment::STANDARD_MATCH_CARD;
+    if (seg.segmentType == Segment::SegmentType::MIC_SPOT && !micIds_.empty()) kind = micIds_[cursor_ % micIds_.size()];
+    if (seg.segmentType == Segment::SegmentType::SKIT && !skitIds_.empty()) kind = skitIds_[cursor_ % skitIds_.size()];
     seg.cards[0] = player_.GetCard(kind);
     if (seg.isTitleMatch) {
       for (const auto& belt : player_.champions) {
@@ -228,11 +186,11 @@ class Booker {
   }
 
   YearPlayer& player_;
-  tuvex::Week week_;
+  FakeScreens& screens_;
   std::size_t cursor_ = 0;
   std::vector<int32_t> micIds_;
   std::vector<int32_t> skitIds_;
   std::vector<int32_t> venueIds_;
 };
 
-}  // namespace results_booking
+}  // namespace tuvex::test

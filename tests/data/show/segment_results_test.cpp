@@ -4,17 +4,17 @@
 
 namespace {
 
-using results_test::ResultsTest;
-using results_test::SegmentType;
-using results_test::TitleMatchType;
-using tuvex::Segment;
+using namespace tuvex;
+using test::ResultsTest;
+using SegmentType = Segment::SegmentType;
+using TitleMatchType = Segment::TitleMatchType;
 
 class SegmentResultsTest : public ResultsTest {
  protected:
   // A match of the kind with one wrestler (or a tag side) per side; ids from `first` upwards.
   Segment MatchOf(SegmentType type, float injuryChance, int32_t first = 1) {
     auto match = Match(226, injuryChance);
-    std::vector<std::pair<std::size_t, std::shared_ptr<tuvex::BaseCard>>> seats{{0, match}};
+    std::vector<std::pair<std::size_t, std::shared_ptr<BaseCard>>> seats{{0, match}};
     std::vector<std::size_t> slots;
     switch (type) {
       case SegmentType::MATCH: slots = {2, 4}; break;
@@ -81,9 +81,9 @@ TEST_F(SegmentResultsTest, AfterTheFirstMonthEverySideRollsInOrder) {
 TEST_F(SegmentResultsTest, LocalsAreNeverInjuredAndIconsNeverMarked) {
   player.month = 3;
   Segment seg = MatchOf(SegmentType::MATCH, 100);
-  auto local = std::dynamic_pointer_cast<tuvex::WrestlerBaseCard>(seg.cards[2]);
+  auto local = std::dynamic_pointer_cast<WrestlerBaseCard>(seg.cards[2]);
   local->characterNumber = 10000;
-  auto icon = std::dynamic_pointer_cast<tuvex::WrestlerBaseCard>(seg.cards[4]);
+  auto icon = std::dynamic_pointer_cast<WrestlerBaseCard>(seg.cards[4]);
   icon->isIcon = true;
   seg.GetResults(0);
   EXPECT_EQ(player.injured, (std::vector<int32_t>{2}));
@@ -103,7 +103,7 @@ TEST_P(HardcoreInjuryTest, HardcoreWrestlersFallSafer) {
   const HardcoreCase& c = GetParam();
   player.month = 2;
   Segment seg = MatchOf(SegmentType::MATCH, 10);
-  for (std::size_t slot : {2u, 4u}) std::dynamic_pointer_cast<tuvex::WrestlerBaseCard>(seg.cards[slot])->hardcore = c.hardcore;
+  for (std::size_t slot : {2u, 4u}) std::dynamic_pointer_cast<WrestlerBaseCard>(seg.cards[slot])->hardcore = c.hardcore;
   Constant(c.draw);
   seg.GetResults(0);
   EXPECT_EQ(player.injured.size(), c.injured ? 2u : 0u);
@@ -128,7 +128,7 @@ TEST_F(SegmentResultsTest, RepeatedMatchRatesZeroButIsStillFought) {
 
 TEST_F(SegmentResultsTest, RepeatedBattleRoyalKeepsItsRating) {
   auto build = [&](int32_t first) {
-    std::vector<std::pair<std::size_t, std::shared_ptr<tuvex::BaseCard>>> seats{{0, Match(226)}};
+    std::vector<std::pair<std::size_t, std::shared_ptr<BaseCard>>> seats{{0, Match(226)}};
     for (int32_t i = 0; i < 10; ++i) seats.emplace_back(2 + i, Wrestler(first + i, 25 + i));
     return Booked(SegmentType::BATTLE_ROYAL_10, seats);
   };
@@ -178,7 +178,7 @@ TEST_F(SegmentResultsTest, BattleRoyalWithNothingToCompareStillHasABookedWinner)
 }
 
 TEST_F(SegmentResultsTest, AttackSkitInjuresAndLiftsTheRating) {
-  auto skit = std::make_shared<tuvex::SkitBaseCard>();
+  auto skit = std::make_shared<SkitBaseCard>();
   skit->id = 295;
   auto a = Wrestler(1, 5);
   auto b = Wrestler(2, 5);
@@ -193,7 +193,7 @@ TEST_F(SegmentResultsTest, AttackSkitInjuresAndLiftsTheRating) {
 }
 
 TEST_F(SegmentResultsTest, MicSpotWithoutStarsFailsEvenWhenItsCheckPassed) {
-  auto mic = std::make_shared<tuvex::MicSpotBaseCard>();
+  auto mic = std::make_shared<MicSpotBaseCard>();
   mic->id = 300;
   mic->passCheck = "EASY";
   Segment seg = Booked(SegmentType::MIC_SPOT, {{0, mic}, {2, Wrestler(1, 30)}});
@@ -223,9 +223,9 @@ TEST_F(SegmentResultsTest, SingleTitleWinnerBecomesThePendingChampion) {
 TEST_F(SegmentResultsTest, HardcoreTitleAlwaysEndsWithItsWinner) {
   player.champions.push_back({TitleMatchType::HARDCORE, {nullptr}});
   // A double count-out sponsor forces a finish without a winner in any other match.
-  auto sponsor = std::make_shared<tuvex::FlavorBaseCard>();
+  auto sponsor = std::make_shared<FlavorBaseCard>();
   sponsor->id = 590;
-  sponsor->cardType = tuvex::CardType::SPONSOR;
+  sponsor->cardType = CardType::SPONSOR;
   Segment seg = MatchOf(SegmentType::MATCH, 0);
   seg.cards[1] = sponsor;
   seg.isTitleMatch = true;
@@ -250,7 +250,7 @@ TEST_F(SegmentResultsTest, TagTitleWritesOneKeyPerHolderOnlyOnACleanWin) {
   }
 
   store.DeleteAll();
-  auto sponsor = std::make_shared<tuvex::FlavorBaseCard>();
+  auto sponsor = std::make_shared<FlavorBaseCard>();
   sponsor->id = 589;
   Segment draw = MatchOf(SegmentType::TAG_MATCH, 0, 20);
   draw.cards[1] = sponsor;
@@ -295,8 +295,8 @@ TEST_F(SegmentResultsTest, BadBookingsFinishUnrated) {
   bad.push_back(Booked(SegmentType::MATCH, {{0, match}, {2, Wrestler(1, 20)}}));              // side 2 empty
   bad.push_back(Booked(SegmentType::TAG_MATCH, {{0, match}, {2, Wrestler(2, 20)}, {6, Wrestler(3, 20)}}));
   bad.push_back(Booked(SegmentType::MATCH, {{2, Wrestler(4, 20)}, {4, Wrestler(5, 20)}}));  // no match card
-  bad.push_back(Booked(SegmentType::MIC_SPOT, {{0, std::make_shared<tuvex::MicSpotBaseCard>()}}));
-  bad.push_back(Booked(SegmentType::SKIT, {{0, std::make_shared<tuvex::SkitBaseCard>()}}));
+  bad.push_back(Booked(SegmentType::MIC_SPOT, {{0, std::make_shared<MicSpotBaseCard>()}}));
+  bad.push_back(Booked(SegmentType::SKIT, {{0, std::make_shared<SkitBaseCard>()}}));
   Segment noCards;
   noCards.segmentType = SegmentType::MATCH3;
   bad.push_back(noCards);

@@ -3,11 +3,12 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/show/Segment.h"
-#include "data/show/show_fake_player.h"
+#include "support/fake_player.h"
+#include "support/fake_screens.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
@@ -50,6 +51,7 @@ TEST(ShowSegment, HolderCountsAndKeyNames) {
 
 TEST(ShowSegment, ProcessCardIDsSeatsOwnedCardsAndLeavesTheRestEmpty) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   auto match = player.Own<MatchBaseCard>(226);
   auto wrestler = player.Own<WrestlerBaseCard>(21);
   Segment seg;
@@ -75,13 +77,14 @@ TEST(ShowSegment, ProcessCardIDsSeatsOwnedCardsAndLeavesTheRestEmpty) {
 
 TEST(ShowSegment, ProcessCardIDsSurvivesBadShapes) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   player.Own<WrestlerBaseCard>(5);
   Segment unknown;
   unknown.segmentType = static_cast<SegmentType>(42);
   unknown.cardIDs = {5, 5, 5};
   unknown.isTitleMatch = true;
   unknown.titleMatchType = TitleMatchType::WORLD;
-  player.bookedWeek = Week(0, 0);
+  screens.bookedWeek = Week(0, 0);
   player.Seat(TitleMatchType::WORLD, {std::make_shared<WrestlerBaseCard>()});
   unknown.ProcessCardIDs();
   EXPECT_TRUE(unknown.cards.empty());
@@ -96,6 +99,7 @@ TEST(ShowSegment, ProcessCardIDsSurvivesBadShapes) {
 
 TEST(ShowSegment, ChampionsAreSeatedOnlyWhileAWeekIsBooked) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   auto champA = std::make_shared<WrestlerBaseCard>();
   champA->id = 8;
   auto champB = std::make_shared<WrestlerBaseCard>();
@@ -112,7 +116,7 @@ TEST(ShowSegment, ChampionsAreSeatedOnlyWhileAWeekIsBooked) {
   tag.ProcessCardIDs();
   EXPECT_EQ(tag.cards[2], booked);  // no week booked: nobody seated
 
-  player.bookedWeek = Week(1, 5);
+  screens.bookedWeek = Week(1, 5);
   tag.ProcessCardIDs();
   EXPECT_EQ(tag.cards[2], champA);
   EXPECT_EQ(tag.cards[3], champB);
@@ -157,4 +161,3 @@ TEST(ShowSegment, CheckVenueMatchesTheFocusAgainstTheFactionList) {
 }
 
 }  // namespace
-}  // namespace tuvex

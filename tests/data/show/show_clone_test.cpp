@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/show/ShowSO.h"
-#include "data/show/show_fake_player.h"
+#include "support/fake_player.h"
+#include "support/fake_screens.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
@@ -32,6 +33,7 @@ ShowSO SampleTemplate() {
 
 TEST(ShowClone, TemplateForThePayPerViewWeekHasNoVenueYet) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   const Show show = SampleTemplate().Clone(3);
   EXPECT_TRUE(show.isP4V);
   EXPECT_EQ(show.venueCard, 0);
@@ -42,6 +44,7 @@ TEST(ShowClone, TemplateForThePayPerViewWeekHasNoVenueYet) {
 
 TEST(ShowClone, TemplateForAWeeklyShowStartsAtTheStandardVenue) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   for (int32_t week : {0, 1, 2, 4}) {
     const Show show = SampleTemplate().Clone(week);
     EXPECT_FALSE(show.isP4V) << week;
@@ -51,6 +54,7 @@ TEST(ShowClone, TemplateForAWeeklyShowStartsAtTheStandardVenue) {
 
 TEST(ShowClone, TemplateSegmentsArePendingWithTheStandardBooking) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   const ShowSO source = SampleTemplate();
   const Show show = source.Clone(0);
   ASSERT_EQ(show.segments.size(), source.segments.size());
@@ -94,6 +98,7 @@ TEST(ShowClone, PlaceholderBeltsBecomeThePlayersChosenBelts) {
   };
   for (const Case& c : cases) {
     test::FakePlayer player;
+    test::FakeScreens screens;
     player.champOne = c.chosen;
     ShowSO source;
     source.segments = {Template(SegmentType::MATCH4, CardFilter::WRESTLERS_MEN, true, TitleMatchType::CRUISERWEIGHT)};
@@ -106,6 +111,7 @@ TEST(ShowClone, PlaceholderBeltsBecomeThePlayersChosenBelts) {
 
 TEST(ShowClone, SecondPlaceholderTakesTheSecondBeltAndRivalShowsKeepThem) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   player.champOne = TitleMatchType::TAGLADIESTRIOS;
   player.champTwo = TitleMatchType::HARDCORE;
   ShowSO source;
@@ -120,7 +126,7 @@ TEST(ShowClone, SecondPlaceholderTakesTheSecondBeltAndRivalShowsKeepThem) {
   EXPECT_EQ(mine.segments[1].segmentFilter, CardFilter::WRESTLERS_HARDCORE);
   EXPECT_EQ(mine.segments[2].titleMatchType, TitleMatchType::TAGLADIES);  // not a title match
 
-  player.otherFed = true;
+  screens.otherFed = true;
   const Show rival = source.Clone(2);
   EXPECT_EQ(rival.segments[0].titleMatchType, TitleMatchType::CRUISERWEIGHT);
   EXPECT_EQ(rival.segments[0].segmentType, SegmentType::MATCH);
@@ -129,6 +135,7 @@ TEST(ShowClone, SecondPlaceholderTakesTheSecondBeltAndRivalShowsKeepThem) {
 
 TEST(ShowClone, ClassicModeOpensMicSpotsToEveryWrestler) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   EXPECT_EQ(SampleTemplate().Clone(0).segments[0].segmentFilter, CardFilter::WRESTLERS_GOOD);
   player.gameMode = GameMode::CLASSIC;
   const Show show = SampleTemplate().Clone(0);
@@ -138,6 +145,7 @@ TEST(ShowClone, ClassicModeOpensMicSpotsToEveryWrestler) {
 
 TEST(ShowClone, EmptyOrBrokenTemplatesGiveDefinedShows) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   EXPECT_TRUE(ShowSO().Clone(0).segments.empty());
   ShowSO broken;
   broken.segments = {Template(static_cast<SegmentType>(77))};
@@ -184,6 +192,7 @@ Show CommittedShow() {
 
 TEST(ShowClone, CopyOfACommittedShowKeepsBookingsAndDropsResults) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   player.Seat(TitleMatchType::LADIES, {nullptr});
   const Show source = CommittedShow();
   const Show copy = source.Clone(1);
@@ -218,6 +227,7 @@ TEST(ShowClone, CopyOfACommittedShowKeepsBookingsAndDropsResults) {
 
 TEST(ShowClone, CopyGivesBeltsMissingFromTheChampionMapTheFirstOptionalBelt) {
   test::FakePlayer player;
+  test::FakeScreens screens;
   player.champOne = TitleMatchType::UNISEX;
   player.Seat(TitleMatchType::WORLD, {nullptr});
   const Show copy = CommittedShow().Clone(3);
@@ -228,13 +238,13 @@ TEST(ShowClone, CopyGivesBeltsMissingFromTheChampionMapTheFirstOptionalBelt) {
 
 TEST(ShowClone, RivalCopiesHaveNoBonusSlots) {
   test::FakePlayer player;
-  player.otherFed = true;
+  test::FakeScreens screens;
+  screens.otherFed = true;
   EXPECT_TRUE(CommittedShow().Clone(0).bonusesAdded.empty());
-  player.otherFed = false;
+  screens.otherFed = false;
   Show shortFlags = CommittedShow();
   shortFlags.bonusesAdded = {true};
   EXPECT_EQ(shortFlags.Clone(0).bonusesAdded, (std::vector<bool>{true, false, false, false}));
 }
 
 }  // namespace
-}  // namespace tuvex

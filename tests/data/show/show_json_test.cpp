@@ -5,9 +5,9 @@
 #include "data/show/Show.h"
 #include "data/util/StringZipExtensions.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
@@ -206,4 +206,3 @@ TEST(ShowJson, CloudRecordsUseTheirShortKeys) {
 }
 
 }  // namespace
-}  // namespace tuvex

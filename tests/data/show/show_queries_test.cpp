@@ -2,9 +2,9 @@
 
 #include "data/show/Show.h"
 
-namespace tuvex {
 namespace {
 
+using namespace tuvex;
 using SegmentType = Segment::SegmentType;
 
 struct Result {
@@ -151,4 +151,3 @@ TEST(ShowQueries, EmptyShowAndUnknownKindsAnswerNothing) {
 }
 
 }  // namespace
-}  // namespace tuvex

@@ -9,14 +9,12 @@
 
 namespace {
 
-using results_test::ResultsTest;
-using results_test::SegmentType;
-using tuvex::Attendance;
-using tuvex::Segment;
-using tuvex::Show;
-using Region = tuvex::VenueBaseCard::Region;
-using Heat = tuvex::VenueBaseCard::Heat;
-using VenueSize = tuvex::VenueBaseCard::VenueSize;
+using namespace tuvex;
+using test::ResultsTest;
+using SegmentType = Segment::SegmentType;
+using Region = VenueBaseCard::Region;
+using Heat = VenueBaseCard::Heat;
+using VenueSize = VenueBaseCard::VenueSize;
 
 struct BandCase {
   float rating;
@@ -40,7 +38,7 @@ TEST_P(BandTest, RatingFallsInItsBand) {
   EXPECT_FLOAT_EQ(seg.GetStarRating(), c.stars);
 }
 
-constexpr int32_t kNoNextBand = std::numeric_limits<int32_t>::max();
+constexpr int32_t NO_NEXT_BAND = std::numeric_limits<int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandTest,
                          ::testing::Values(BandCase{0, 0, 0, 0}, BandCase{1.99f, 0, 0, 0}, BandCase{2, 0.1f, 0.25f, 10},
@@ -49,29 +47,29 @@ INSTANTIATE_TEST_SUITE_P(Bands, BandTest,
                                            BandCase{20, 0.6f, 1.0f, 20}, BandCase{24, 0.7f, 1.25f, 20},
                                            BandCase{27.9f, 0.7f, 1.25f, 0}, BandCase{28, 0.8f, 1.5f, 20},
                                            BandCase{30, 0.8f, 1.5f, 10}, BandCase{32, 0.9f, 1.5f, 20},
-                                           BandCase{35.5f, 0.9f, 1.5f, 2}, BandCase{36, 1.0f, 2.0f, kNoNextBand},
-                                           BandCase{90, 1.0f, 2.0f, kNoNextBand}));
+                                           BandCase{35.5f, 0.9f, 1.5f, 2}, BandCase{36, 1.0f, 2.0f, NO_NEXT_BAND},
+                                           BandCase{90, 1.0f, 2.0f, NO_NEXT_BAND}));
 
 TEST(RatingBandsTest, FreeRatingOfAShowWithoutSegmentsIsZero) {
-  EXPECT_EQ(tuvex::RatingBands::FreeRating(30, 0), 0);
+  EXPECT_EQ(RatingBands::FreeRating(30, 0), 0);
 }
 
 class ShowResultsTest : public ResultsTest {
  protected:
-  std::shared_ptr<tuvex::VenueBaseCard> Venue(int32_t id, int32_t capacity, int32_t rent, VenueSize size,
+  std::shared_ptr<VenueBaseCard> Venue(int32_t id, int32_t capacity, int32_t rent, VenueSize size,
                                               Region region = Region::NAE) {
-    auto venue = std::make_shared<tuvex::VenueBaseCard>();
+    auto venue = std::make_shared<VenueBaseCard>();
     venue->id = id;
     venue->currentCapacity = capacity;
     venue->costToPlay = rent;
     venue->currentSize = size;
     venue->region = region;
-    player.collection.push_back(venue);
+    player.Own(venue);
     return venue;
   }
 
   // A segment that is already played at the rating, with these cards on it.
-  static Segment Played(float rating, std::vector<std::pair<std::size_t, std::shared_ptr<tuvex::BaseCard>>> seats,
+  static Segment Played(float rating, std::vector<std::pair<std::size_t, std::shared_ptr<BaseCard>>> seats,
                         int32_t id = 0) {
     Segment seg = Booked(SegmentType::MATCH, std::move(seats), id);
     seg.segmentRating = rating;
@@ -84,13 +82,13 @@ TEST_F(ShowResultsTest, EarningsOfAPayPerView) {
   // Draw above 160 at a large hall: the top crowd whatever the neutral heat adds, 1,000 gross.
   Venue(500, 10000, 400, VenueSize::Large);
   player.heat[Region::NAE] = Heat::Neutral;
-  tuvex::FedComItem commissioner;
-  commissioner.bonuses = {{tuvex::BonusType::MIC, 2}, {tuvex::BonusType::CASH, 50}};
-  tuvex::DataLoader::Instance().commisioners = {tuvex::FedComItem{}, commissioner};
+  FedComItem commissioner;
+  commissioner.bonuses = {{BonusType::MIC, 2}, {BonusType::CASH, 50}};
+  DataLoader::Instance().commisioners = {FedComItem{}, commissioner};
   player.commissioner = 1;
-  auto sponsor = std::make_shared<tuvex::FlavorBaseCard>();
+  auto sponsor = std::make_shared<FlavorBaseCard>();
   sponsor->id = 600;
-  sponsor->cardType = tuvex::CardType::SPONSOR;
+  sponsor->cardType = CardType::SPONSOR;
   sponsor->bonuses.Cash = 200;
 
   Show show;
@@ -120,12 +118,12 @@ TEST_F(ShowResultsTest, EarningsOfAPayPerView) {
 
 TEST_F(ShowResultsTest, CommissionerCashIsLeftOutInTheTutorial) {
   Venue(500, 10000, 400, VenueSize::Large);
-  tuvex::FedComItem commissioner;
-  commissioner.bonuses = {{tuvex::BonusType::CASH, 50}};
-  tuvex::DataLoader::Instance().commisioners = {commissioner};
+  FedComItem commissioner;
+  commissioner.bonuses = {{BonusType::CASH, 50}};
+  DataLoader::Instance().commisioners = {commissioner};
   player.commissioner = 0;
   player.heat[Region::NAE] = Heat::Neutral;
-  tutorial = true;
+  screens.tutorial = true;
   Show show;
   show.venueCard = 500;
   show.segments.push_back(Played(20, {{0, Match(226)}, {2, Wrestler(1, 50, 20)}, {4, Wrestler(2, 50, 20)}}));
@@ -184,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShowResultsTest, RivalShowsDrawTheHeatButIgnoreIt) {
   player.heat[Region::Asia] = Heat::Hottest;
-  otherFed = true;
+  screens.otherFed = true;
   Attendance crowd;
   crowd.GetAttendance(static_cast<int32_t>(Region::Asia), 0, 1000, static_cast<int32_t>(VenueSize::Large), 65, false);
   EXPECT_EQ(crowd.aString, "Poor");
@@ -211,19 +209,19 @@ TEST_F(ShowResultsTest, VenueCardFillsTheCrowdFromItsOwnSeats) {
 
 TEST_F(ShowResultsTest, CardsOnTheShowAddUp) {
   Venue(500, 1000, 10, VenueSize::Large);
-  auto xPass = std::make_shared<tuvex::XFactorBaseCard>();
+  auto xPass = std::make_shared<XFactorBaseCard>();
   xPass->id = 810;
   xPass->isPass = true;
   xPass->pass.Cash = 70;
   xPass->fail.Cash = -1000;
-  auto xFail = std::make_shared<tuvex::XFactorBaseCard>();
+  auto xFail = std::make_shared<XFactorBaseCard>();
   xFail->id = 811;
   xFail->fail.Cash = 30;
-  auto event = std::make_shared<tuvex::FlavorBaseCard>();
+  auto event = std::make_shared<FlavorBaseCard>();
   event->id = 700;
-  event->cardType = tuvex::CardType::EVENT;
+  event->cardType = CardType::EVENT;
   event->bonuses.Cash = 40;
-  auto merchSkit = std::make_shared<tuvex::SkitBaseCard>();
+  auto merchSkit = std::make_shared<SkitBaseCard>();
   merchSkit->id = 1208;
   merchSkit->costToPlay = 5;
 
@@ -314,9 +312,9 @@ TEST_F(ShowResultsTest, ShowWithoutSegmentsOrVenueHasADefinedResult) {
 
 TEST_F(ShowResultsTest, TournamentWinnersMeetInTheFinalWithTheirFlavours) {
   Venue(500, 1000, 0, VenueSize::Large);
-  auto flavorA = std::make_shared<tuvex::FlavorBaseCard>();
+  auto flavorA = std::make_shared<FlavorBaseCard>();
   flavorA->id = 701;
-  auto flavorB = std::make_shared<tuvex::FlavorBaseCard>();
+  auto flavorB = std::make_shared<FlavorBaseCard>();
   flavorB->id = 702;
   auto match = Match(226);
   auto w1 = Wrestler(1, 30);
@@ -344,8 +342,8 @@ TEST_F(ShowResultsTest, TournamentWinnersMeetInTheFinalWithTheirFlavours) {
   ASSERT_EQ(fb.winners.size(), 1u);
   EXPECT_EQ(fin.cards[2], fa.winners[0]);
   EXPECT_EQ(fin.cards[4], fb.winners[0]);
-  EXPECT_EQ(fin.cards[3], fa.winners[0] == w1 ? std::shared_ptr<tuvex::BaseCard>(flavorA) : nullptr);
-  EXPECT_EQ(fin.cards[5], fb.winners[0] == w3 ? nullptr : std::shared_ptr<tuvex::BaseCard>(flavorB));
+  EXPECT_EQ(fin.cards[3], fa.winners[0] == w1 ? std::shared_ptr<BaseCard>(flavorA) : nullptr);
+  EXPECT_EQ(fin.cards[5], fb.winners[0] == w3 ? nullptr : std::shared_ptr<BaseCard>(flavorB));
   ASSERT_EQ(fin.winners.size(), 1u);
   EXPECT_TRUE(fin.winners[0] == fa.winners[0] || fin.winners[0] == fb.winners[0]);
 }
@@ -367,7 +365,7 @@ TEST_F(ShowResultsTest, FinalWithoutItsRoundsKeepsItsBooking) {
 
 TEST_F(ShowResultsTest, TalkingSegmentSometimesLiftsOneTalker) {
   // A draw above 0.93 with nobody grown gives one talker a point; only the talking kinds.
-  auto skit = std::make_shared<tuvex::SkitBaseCard>();
+  auto skit = std::make_shared<SkitBaseCard>();
   skit->id = 290;
   auto talker = Wrestler(1, 10);
   talker->stats.PopMax = 40;

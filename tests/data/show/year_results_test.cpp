@@ -4,45 +4,38 @@
 
 #include <cmath>
 
-#include "data/seams/UIControllerSeam.h"
-#include "data/seams/UITutorialSeam.h"
 #include "platform/core/Random.h"
 #include "data/show/results_booking.h"
 
 namespace {
 
-using results_booking::Booker;
-using results_booking::YearPlayer;
-using tuvex::Segment;
+using namespace tuvex;
+using test::Booker;
+using test::FakeScreens;
+using test::YearPlayer;
 
 class ResultsYearTest : public ::testing::Test {
  protected:
   YearPlayer player;
+  FakeScreens screens;
 
   void SetUp() override {
     platform::KeyValueStore::Instance().DeleteAll();
-    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
-    tuvex::DataLoader::SetCatalogueSource(nullptr);
-    tuvex::IPlayerController::Register(&player);
-    tuvex::UIControllerSeam::Register([] { return false; }, [] { return false; });
-    tuvex::UITutorialSeam::Register([] { return false; });
+    DataLoader::Instance() = DataLoader{};
+    DataLoader::SetCatalogueSource(nullptr);
   }
 
   void TearDown() override {
-    tuvex::IPlayerController::Register(nullptr);
-    tuvex::UIControllerSeam::Unregister();
-    tuvex::UIShowSetupSeam::Unregister();
-    tuvex::UITutorialSeam::Unregister();
-    tuvex::DataLoader::Instance() = tuvex::DataLoader{};
+    DataLoader::Instance() = DataLoader{};
     platform::KeyValueStore::Instance().DeleteAll();
   }
 };
 
-bool Booked(const Segment& seg, const std::shared_ptr<tuvex::WrestlerBaseCard>& w) {
+bool Booked(const Segment& seg, const std::shared_ptr<WrestlerBaseCard>& w) {
   return w && std::any_of(seg.cards.begin(), seg.cards.end(), [&](const auto& card) { return card == w; });
 }
 
-void CheckSegment(const tuvex::Show& show, const Segment& seg) {
+void CheckSegment(const Show& show, const Segment& seg) {
   SCOPED_TRACE("segment " + std::to_string(seg.id) + " kind " + std::to_string(static_cast<int32_t>(seg.segmentType)));
   EXPECT_TRUE(seg.segmentFinished);
   EXPECT_TRUE(std::isfinite(seg.segmentRating));
@@ -62,24 +55,24 @@ void CheckSegment(const tuvex::Show& show, const Segment& seg) {
 }
 
 TEST_F(ResultsYearTest, AYearOfShowsKeepsEveryInvariant) {
-  ASSERT_TRUE(tuvex::DataLoader::Instance().LoadCatalogue());
-  ASSERT_TRUE(tuvex::DataLoader::Instance().LoadPrograms());
-  ASSERT_TRUE(tuvex::ShowTemplates::Instance().Load());
+  ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
+  ASSERT_TRUE(DataLoader::Instance().LoadPrograms());
+  ASSERT_TRUE(ShowTemplates::Instance().Load());
   player.OwnCatalogue();
   ASSERT_GE(player.roster.size(), 60u);
-  tuvex::FedComItem commissioner;
-  commissioner.bonuses = {{tuvex::BonusType::CASH, 300}};
-  tuvex::DataLoader::Instance().commisioners = {commissioner};
+  FedComItem commissioner;
+  commissioner.bonuses = {{BonusType::CASH, 300}};
+  DataLoader::Instance().commisioners = {commissioner};
   platform::SeedRandom(48);
 
-  Booker booker(player);
+  Booker booker(player, screens);
   int64_t cash = 0;
   int32_t programmeSeats = 0;
   for (int32_t i = 0; i < 48; ++i) {
     SCOPED_TRACE("show " + std::to_string(i));
     auto booked = booker.Book(i);
     ASSERT_TRUE(booked.has_value());
-    auto show = std::make_shared<tuvex::Show>(std::move(*booked));
+    auto show = std::make_shared<Show>(std::move(*booked));
     ASSERT_FALSE(show->segments.empty());
     for (const Segment& seg : show->segments)
       programmeSeats += static_cast<int32_t>(std::count(seg.programCards.begin(), seg.programCards.end(), true));
@@ -111,7 +104,7 @@ TEST_F(ResultsYearTest, AYearOfShowsKeepsEveryInvariant) {
     for (const auto& belt : player.champions)
       for (const auto& holder : belt.holders) {
         ASSERT_NE(holder, nullptr);
-        EXPECT_EQ(holder->cardType, tuvex::CardType::WRESTLER);
+        EXPECT_EQ(holder->cardType, CardType::WRESTLER);
       }
     booker.Commit(show);
   }

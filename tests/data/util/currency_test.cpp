@@ -9,7 +9,7 @@
 
 namespace {
 
-using tuvex::CurrencyCodeMapper;
+using namespace tuvex;
 
 TEST(UtilsCurrency, KnownCodes) {
   const struct {

@@ -11,8 +11,7 @@
 
 namespace {
 
-using tuvex::CodecError;
-using tuvex::Helper;
+using namespace tuvex;
 
 // Key bytes 7i+1 and vector bytes 255-3i (i = 0..31): a test pair, not a deployment one.
 constexpr const char* TEST_KEY = "AQgPFh0kKzI5QEdOVVxjanF4f4aNlJuiqbC3vsXM09o=";

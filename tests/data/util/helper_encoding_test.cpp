@@ -12,10 +12,8 @@
 
 namespace {
 
+using namespace tuvex;
 using platform::Json;
-using tuvex::CodecError;
-using tuvex::Helper;
-using tuvex::StringZipExtensions;
 
 enum class SlotKind : int32_t { MATCH = 0, MIC_SPOT = 1, SKIT = 2 };
 

@@ -11,8 +11,7 @@
 
 namespace {
 
-using tuvex::TimeSpan;
-using tuvex::Utils;
+using namespace tuvex;
 
 // Runs a test body under a culture and restores the one before.
 class CultureScope {

@@ -15,7 +15,7 @@
 
 namespace {
 
-using tuvex::Utils;
+using namespace tuvex;
 
 TEST(UtilsMath, RangeToPercent) {
   const struct {

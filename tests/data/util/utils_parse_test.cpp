@@ -11,7 +11,7 @@
 
 namespace {
 
-using tuvex::Utils;
+using namespace tuvex;
 
 TEST(UtilsParse, WholeNumbers) {
   const struct {

@@ -13,13 +13,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
-namespace animatortest {
 namespace {
 
-using platform::AnimatedProperty;
-using platform::AnimationClip;
-using platform::Animator;
-using platform::AnimatorController;
+using namespace platform;
+using namespace tuvex::test;
 using Mode = AnimatorController::ConditionMode;
 using Type = AnimatorController::ParameterType;
 
@@ -35,7 +32,7 @@ std::shared_ptr<AnimationClip> Hold(const std::string& name, float x, float leng
   return clip;
 }
 
-class AnimatorTest : public enginetest::EngineTest {
+class AnimatorTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -222,4 +219,3 @@ TEST(AnimatorControllerBuild, BadTransitionsAreRefused) {
 }
 
 }  // namespace
-}  // namespace animatortest

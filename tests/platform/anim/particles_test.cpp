@@ -16,7 +16,7 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
+using namespace tuvex::test;
 
 class ParticlesTest : public UiTest {
  protected:

@@ -14,13 +14,10 @@
 #include "platform/anim/Tweens.h"
 #include "support/engine_fixture.h"
 
-namespace tweentest {
 namespace {
 
-using platform::Ease;
-using platform::LoopType;
-using platform::Tween;
-using platform::Tweens;
+using namespace platform;
+using namespace tuvex::test;
 
 struct EaseCase {
   Ease ease;
@@ -62,7 +59,7 @@ TEST(TweenEase, CurvesAtKnownPoints) {
   EXPECT_EQ(platform::DEFAULT_EASE, Ease::OUT_QUAD);
 }
 
-class TweenTest : public enginetest::EngineTest {
+class TweenTest : public EngineTest {
  protected:
   // A float tween on value_, counting getter and setter calls.
   Tween ValueTween(float end, double duration) {
@@ -510,4 +507,3 @@ TEST_F(TweenTest, ATweenInsideASequenceIsNotControlledAlone) {
 }
 
 }  // namespace
-}  // namespace tweentest

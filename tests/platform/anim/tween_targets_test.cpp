@@ -10,16 +10,12 @@
 #include "platform/anim/Tweens.h"
 #include "platform/widgets/UIImage.h"
 
-namespace tweentest {
 namespace {
 
-using platform::Ease;
-using platform::RotateMode;
-using platform::Tweens;
-using platform::Vector2;
-using platform::Vector3;
+using namespace platform;
+using namespace tuvex::test;
 
-class TweenTargetTest : public enginetest::EngineTest {
+class TweenTargetTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -168,4 +164,3 @@ TEST_F(TweenTargetTest, NullTargetsAreRefused) {
 }
 
 }  // namespace
-}  // namespace tweentest

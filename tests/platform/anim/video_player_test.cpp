@@ -13,8 +13,8 @@
 
 namespace {
 
-using platform::VideoClip;
-using platform::VideoPlayer;
+using namespace platform;
+using namespace tuvex::test;
 
 // "videotest/three/0" .. "/2" exist; nothing else under the prefix.
 void RegisterFrames() {
@@ -32,7 +32,7 @@ void RegisterFrames() {
   });
 }
 
-class VideoTest : public uitest::UiTest {
+class VideoTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();

@@ -15,10 +15,8 @@
 
 namespace {
 
-using platform::Image;
-using platform::Resources;
-using services_test::LogCapture;
-using services_test::TempDir;
+using namespace platform;
+using namespace tuvex::test;
 
 void Write(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());

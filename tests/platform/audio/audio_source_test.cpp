@@ -18,11 +18,10 @@
 #include "platform/anim/Tweens.h"
 #include "support/temp_dir.h"
 
-namespace audiotest {
 namespace {
 
-using platform::AudioClip;
-using platform::AudioSource;
+using namespace platform;
+using namespace tuvex::test;
 
 void Put16(std::vector<uint8_t>& b, uint32_t v) {
   b.push_back(v & 0xff);
@@ -144,10 +143,12 @@ TEST(AudioClipFormat, GarbageIsRefusedWithoutACrash) {
   auto ogg = VorbisOgg(44100, 1000);
   ogg.resize(ogg.size() / 3);
   auto partial = AudioClip::FromBytes("partial", ogg);  // only whole pages count
-  if (partial) EXPECT_LT(partial->Length(), 1000.0 / 44100);
+  if (partial) {
+    EXPECT_LT(partial->Length(), 1000.0 / 44100);
+  }
 }
 
-class AudioTest : public enginetest::EngineTest {
+class AudioTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -173,7 +174,7 @@ class AudioTest : public enginetest::EngineTest {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
-  services_test::TempDir dir;
+  TempDir dir;
   platform::GameObject* object = nullptr;
   AudioSource* source = nullptr;
 };
@@ -317,4 +318,3 @@ TEST_F(AudioTest, ACopiedSourceTakesTheSettingsNotThePlayback) {
 }
 
 }  // namespace
-}  // namespace audiotest

@@ -10,8 +10,7 @@
 
 namespace {
 
-using platform::Base64;
-using platform::Crypto;
+using namespace platform;
 
 TEST(CodecsBase64, EncodesTheRfcExamples) {
   const std::pair<const char*, const char*> cases[] = {

@@ -17,9 +17,7 @@
 
 namespace {
 
-using platform::BinaryReader;
-using platform::BinaryTag;
-using platform::BinaryWriter;
+using namespace platform;
 using Bytes = std::vector<uint8_t>;
 
 enum class Mood : int32_t { CALM = 0, ANGRY = 1, HAPPY = 2 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::Gzip;
+using namespace platform;
 using Bytes = std::vector<uint8_t>;
 
 Bytes RandomText(std::size_t n) {

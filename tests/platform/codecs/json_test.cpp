@@ -4,13 +4,14 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/codecs/Json.h"
 
 namespace {
 
-using platform::Json;
+using namespace platform;
 
 std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
 
@@ -21,6 +22,70 @@ TEST(CodecsJson, ParseHonoursTheDepthCap) {
   // Brackets inside strings are text, not nesting.
   const std::string inString = "[\"" + std::string(200, '[') + "\\\"" + std::string(200, '{') + "\"]";
   EXPECT_TRUE(Json::Parse(inString).has_value());
+}
+
+TEST(CodecsJson, NestingCountsOnlyBracketsOutsideStrings) {
+  const struct {
+    const char* text;
+    int maxDepth;
+    bool within;
+  } cases[] = {
+      {"", 0, true},
+      {"1", 0, true},
+      {"[]", 0, false},
+      {"[]", 1, true},
+      {"[{}]", 1, false},
+      {"[[],[],{}]", 2, true},
+      {"[\"[[[\"]", 1, true},
+      {"[\"\\\"[[\"]", 1, true},      // an escaped quote does not end the string
+      {"[\"\\\\\"[[]]", 1, false},   // an escaped backslash does
+      {"]]][[", 2, true},              // closers count down: only the depth reached matters
+      {"{\"a\":[1,{\"b\":[]}]}", 3, false},
+      {"{\"a\":[1,{\"b\":[]}]}", 4, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Json::NestingWithin(c.text, c.maxDepth), c.within) << c.text;
+  EXPECT_TRUE(Json::NestingWithin(Nested(Json::MAX_DEPTH)));
+  EXPECT_FALSE(Json::NestingWithin(Nested(Json::MAX_DEPTH + 1)));
+}
+
+TEST(CodecsJson, AppendsNumbersAsWritePrintsThem) {
+  std::string out = "x:";
+  Json::AppendNumber(out, 0.1f);
+  out += ',';
+  Json::AppendNumber(out, 0.1);
+  out += ',';
+  Json::AppendNumber(out, std::numeric_limits<double>::infinity());
+  out += ',';
+  Json::AppendFloat(out, 2.5f);
+  out += ',';
+  Json::AppendFloat(out, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(out, "x:0.1,0.1,null,2.5,null");
+  Json::Value tree = Json::Value::array({0.1f, 0.1, 1e300});
+  std::string appended = "[";
+  for (const auto& v : tree) {
+    if (appended.size() > 1) appended += ',';
+    Json::AppendNumber(appended, v.get<double>());
+  }
+  EXPECT_EQ(appended + "]", Json::Write(tree));
+}
+
+TEST(CodecsJson, ToIntegerTakesWholeValuesWithinRange) {
+  EXPECT_EQ(Json::ToInteger<int32_t>(int64_t{-2147483648LL}), INT32_MIN);
+  EXPECT_EQ(Json::ToInteger<int32_t>(int64_t{2147483648LL}), std::nullopt);
+  EXPECT_EQ(Json::ToInteger<int32_t>(int64_t{-2147483649LL}), std::nullopt);
+  EXPECT_EQ(Json::ToInteger<int32_t>(uint64_t{2147483647u}), INT32_MAX);
+  EXPECT_EQ(Json::ToInteger<int64_t>(uint64_t{9223372036854775808u}), std::nullopt);
+  const struct {
+    double value;
+    std::optional<int32_t> expected;
+  } reals[] = {
+      {3.0, 3},         {-0.0, 0},           {2147483647.0, INT32_MAX}, {-2147483648.0, INT32_MIN},
+      {2.5, std::nullopt}, {2147483648.0, std::nullopt}, {-2147483649.0, std::nullopt},
+      {std::numeric_limits<double>::infinity(), std::nullopt}, {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& c : reals) EXPECT_EQ(Json::ToInteger<int32_t>(c.value), c.expected) << c.value;
+  EXPECT_EQ(Json::ToInteger<int64_t>(9223372036854775808.0), std::nullopt);
+  EXPECT_EQ(Json::ToInteger<int64_t>(-9223372036854775808.0), INT64_MIN);
 }
 
 TEST(CodecsJson, ParseHonoursTheSizeCap) {

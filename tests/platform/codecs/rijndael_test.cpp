@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::Rijndael256;
+using namespace platform;
 using Bytes = std::vector<uint8_t>;
 
 Bytes FromHex(std::string_view hex) {

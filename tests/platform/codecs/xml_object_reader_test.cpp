@@ -11,8 +11,10 @@
 
 namespace {
 
+using namespace platform;
+
 enum class Colour { Red, Green, Blue };
-constexpr std::array<platform::XmlEnumMember<Colour>, 3> kColours{{
+constexpr std::array<platform::XmlEnumMember<Colour>, 3> COLOURS{{
     {"Red", Colour::Red}, {"Green", Colour::Green}, {"Blue", Colour::Blue}}};
 
 struct Item {
@@ -32,7 +34,7 @@ void ReadItem(platform::XmlRecord& r, Item& item) {
   r.Read("Weight", item.weight);
   r.Read("Flag", item.flag);
   r.Read("Name", item.name);
-  r.ReadEnum("Colour", item.colour, kColours);
+  r.ReadEnum("Colour", item.colour, COLOURS);
   r.ReadList("Step", item.steps);
   r.ReadList("Tag", item.tags);
   r.ReadRecord("Inner", [&item](platform::XmlRecord& inner) {
@@ -212,7 +214,7 @@ TEST_F(XmlObjectReaderTest, OnlyTheFirstErrorIsLoggedAndReadingStops) {
 
 TEST_F(XmlObjectReaderTest, RefusesDocumentsOverTheSizeLimit) {
   std::string text = "<data-set>";
-  text.append(platform::XmlObjectReader::kMaxBytes, ' ');
+  text.append(platform::XmlObjectReader::MAX_BYTES, ' ');
   text += "</data-set>";
   const auto outcome = ReadAll(text, "huge.xml");
   EXPECT_FALSE(outcome.ok);

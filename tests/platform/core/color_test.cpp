@@ -9,7 +9,7 @@
 
 namespace {
 
-using platform::HtmlColor;
+using namespace platform;
 
 TEST(FormatColor, ParsesHexForms) {
   const struct {

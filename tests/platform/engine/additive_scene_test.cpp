@@ -12,18 +12,17 @@
 #include "platform/engine/Time.h"
 #include "platform/anim/Tweens.h"
 
-namespace scenetest {
 namespace {
 
-using enginetest::Journal;
-using enginetest::Recorder;
+using namespace platform;
+using namespace tuvex::test;
 
 platform::Routine AwaitLoad(std::shared_ptr<platform::SceneOperation> operation, int64_t* doneFrame) {
   co_await operation->AsWait();
   *doneFrame = platform::FrameCount();
 }
 
-class SceneTest : public enginetest::EngineTest {
+class SceneTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -156,4 +155,3 @@ TEST(SceneApplication, SwitchesAndTheLowMemoryNotice) {
 }
 
 }  // namespace
-}  // namespace scenetest

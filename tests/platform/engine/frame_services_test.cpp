@@ -12,8 +12,8 @@
 
 namespace {
 
-using enginetest::EngineTest;
-using platform::Routine;
+using namespace platform;
+using namespace tuvex::test;
 
 struct Fetched {
   bool resumed = false;
@@ -32,7 +32,7 @@ Routine FetchText(std::string url, Fetched* out) {
 class Host : public platform::Component {};
 
 TEST_F(EngineTest, RoutineAwaitingARequestResumesWithItsAnswer) {
-  tuvex_test::HttpTestServer server;
+  HttpTestServer server;
   auto* object = platform::CreateObject("Fetcher");
   auto* host = object->AddComponent<Host>();
   Fetched fetched;

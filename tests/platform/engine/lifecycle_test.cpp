@@ -6,11 +6,10 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 
-namespace enginetest {
 namespace {
 
-using platform::GameObject;
-using platform::Ref;
+using namespace platform;
+using namespace tuvex::test;
 
 TEST_F(EngineTest, HooksRunInOrderParentFirst) {
   GameObject* parent = platform::CreateObject("Parent");
@@ -390,4 +389,3 @@ TEST_F(EngineTest, EngineShutdownDestroysEverything) {
 }
 
 }  // namespace
-}  // namespace enginetest

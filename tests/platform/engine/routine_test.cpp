@@ -7,12 +7,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Wait.h"
 
-namespace enginetest {
 namespace {
 
-using platform::GameObject;
-using platform::Routine;
-using platform::RoutineHandle;
+using namespace platform;
+using namespace tuvex::test;
 
 // Frame numbers at which a routine passed each point.
 using Marks = std::vector<int64_t>;
@@ -325,4 +323,3 @@ TEST_F(RoutineTest, DestroyWithDelayKeepsTheObjectAliveThatLong) {
 }
 
 }  // namespace
-}  // namespace enginetest

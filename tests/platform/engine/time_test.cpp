@@ -5,10 +5,10 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 
-namespace enginetest {
 namespace {
 
-using platform::DateTime;
+using namespace platform;
+using namespace tuvex::test;
 
 TEST(EngineTimeTest, HeadlessFramesAreExactlyOneFramePeriod) {
   platform::EngineOptions options;
@@ -128,4 +128,3 @@ TEST(DateTimeTest, ParseIso) {
 }
 
 }  // namespace
-}  // namespace enginetest

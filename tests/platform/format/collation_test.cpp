@@ -9,7 +9,7 @@
 
 namespace {
 
-using platform::Collation;
+using namespace platform;
 
 TEST(FormatCollation, SortsNamesAsEnUs) {
   std::vector<std::string> names = {"bob", "Adam", "\xC3\xA1" "bc", "adam", "Carl", "10 Men", "9 Lives",

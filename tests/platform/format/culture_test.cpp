@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::Culture;
+using namespace platform;
 
 TEST(FormatCulture, DefaultIsEnUs) {
   EXPECT_EQ(Culture::Current().name, "en-US");

@@ -13,8 +13,7 @@
 
 namespace {
 
-using platform::Culture;
-using platform::Format;
+using namespace platform;
 
 const Culture& Named(std::string_view name) {
   const Culture* culture = Culture::Find(name);

@@ -12,8 +12,7 @@
 
 namespace {
 
-using platform::Culture;
-using platform::NumberParser;
+using namespace platform;
 
 const Culture& Named(std::string_view name) {
   const Culture* culture = Culture::Find(name);

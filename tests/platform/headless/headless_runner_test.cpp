@@ -8,12 +8,10 @@
 #include "platform/core/Random.h"
 #include "platform/engine/Wait.h"
 
-namespace enginetest {
 namespace {
 
-using platform::GameObject;
-using platform::HeadlessOptions;
-using platform::HeadlessRunner;
+using namespace platform;
+using namespace tuvex::test;
 
 class ShowLater : public platform::Component {
  public:
@@ -202,4 +200,3 @@ TEST(HeadlessParseTest, QuotesAndRestOfLine) {
 }
 
 }  // namespace
-}  // namespace enginetest

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform;
 
-const fs::path kGalleryDir = fs::path(TUVEX_SOURCE_DIR) / "tests/platform/headless/gallery";
+const fs::path GALLERY_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/platform/headless/gallery";
 
 class GalleryTest : public ::testing::Test {
  protected:
@@ -64,7 +64,7 @@ class GalleryTest : public ::testing::Test {
 class GalleryScriptTest : public GalleryTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(GalleryScriptTest, ScriptPasses) {
-  const std::string script = ReadFile(kGalleryDir / GetParam());
+  const std::string script = ReadFile(GALLERY_DIR / GetParam());
   ASSERT_FALSE(script.empty()) << GetParam();
   EXPECT_EQ(Run(script), 0) << output.str();
 }
@@ -151,7 +151,7 @@ TEST_F(GalleryTest, ScreenshotsMatchTheReferences) {
   const bool update = std::getenv("TUVEX_UPDATE_GALLERY_REFS") != nullptr;
   for (const char* name : {"top", "controls", "dropdown"}) {
     const fs::path shot = outDir / (std::string(name) + ".png");
-    const fs::path ref = kGalleryDir / ("ref_" + std::string(name) + ".png");
+    const fs::path ref = GALLERY_DIR / ("ref_" + std::string(name) + ".png");
     ASSERT_TRUE(fs::exists(shot)) << shot;
     if (update) {
       fs::copy_file(shot, ref, fs::copy_options::overwrite_existing);

@@ -23,10 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::Bundles;
-using platform::HttpRequest;
-using tuvex_test::HttpTestServer;
-using tuvex_test::PumpUntil;
+using namespace platform;
+using namespace tuvex::test;
 
 constexpr const char* VERSION_A = "0123456789abcdef0123456789abcdef";
 constexpr const char* VERSION_B = "00000000000000000000000000000b02";

@@ -23,10 +23,8 @@
 
 namespace {
 
-using platform::Http;
-using platform::HttpRequest;
-using tuvex_test::HttpTestServer;
-using tuvex_test::PumpUntil;
+using namespace platform;
+using namespace tuvex::test;
 
 class HttpClientTest : public ::testing::Test {
  protected:

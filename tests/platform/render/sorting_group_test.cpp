@@ -15,7 +15,7 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
+using namespace tuvex::test;
 
 struct Rgba {
   int r, g, b;
@@ -24,7 +24,7 @@ struct Rgba {
 
 std::ostream& operator<<(std::ostream& os, const Rgba& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
-constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBackground{0x0D, 0x10, 0x20};
+constexpr Rgba RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, BACKGROUND{0x0D, 0x10, 0x20};
 
 class SortGroupTest : public UiTest {
  protected:
@@ -89,11 +89,11 @@ TEST_F(SortGroupTest, AGroupSortsItsSubtreeAsOneUnitAmongItsNeighbours) {
     Rgba onlyA, aAndB, onlyB;
   };
   const Case cases[] = {
-      {"group above C", true, 10, "Default", kRed, kRed, kGreen},
-      {"group below C: A's own order no longer lifts it", true, -10, "Default", kBlue, kBlue, kBlue},
-      {"an earlier layer puts the group under C", true, 100, "Back", kBlue, kBlue, kBlue},
-      {"a later layer puts the group over C", true, -100, "Front", kRed, kRed, kGreen},
-      {"off: each child sorts by itself", false, -10, "Back", kRed, kRed, kBlue},
+      {"group above C", true, 10, "Default", RED, RED, GREEN},
+      {"group below C: A's own order no longer lifts it", true, -10, "Default", BLUE, BLUE, BLUE},
+      {"an earlier layer puts the group under C", true, 100, "Back", BLUE, BLUE, BLUE},
+      {"a later layer puts the group over C", true, -100, "Front", RED, RED, GREEN},
+      {"off: each child sorts by itself", false, -10, "Back", RED, RED, BLUE},
   };
   for (const Case& c : cases) {
     group->SetEnabled(c.on);
@@ -103,8 +103,8 @@ TEST_F(SortGroupTest, AGroupSortsItsSubtreeAsOneUnitAmongItsNeighbours) {
     EXPECT_EQ(At(510, 960), c.onlyA) << c.what;
     EXPECT_EQ(At(565, 960), c.aAndB) << c.what;  // inside the group A (0) stays over B (-5)
     EXPECT_EQ(At(620, 960), c.onlyB) << c.what;
-    EXPECT_EQ(At(670, 960), kBlue) << c.what;
-    EXPECT_EQ(At(380, 960), kBackground) << c.what;
+    EXPECT_EQ(At(670, 960), BLUE) << c.what;
+    EXPECT_EQ(At(380, 960), BACKGROUND) << c.what;
   }
 }
 
@@ -122,30 +122,30 @@ TEST_F(SortGroupTest, NestedGroupsStayInsideTheirOuterGroup) {
   Square("Blue", nullptr, 0.4f, 3, Color::Blue(), 5);
   Render();
   // Outer (0) sits under Blue (5), with everything in it, the inner group's 50 included.
-  EXPECT_EQ(At(510, 960), kBlue);
-  EXPECT_EQ(At(620, 960), kBlue);
+  EXPECT_EQ(At(510, 960), BLUE);
+  EXPECT_EQ(At(620, 960), BLUE);
   outer->GetComponent<SortingGroup>()->SetSortingOrder(6);
   Render();
   // Over Blue now; inside Outer the inner group (50) covers OuterGreen (20).
-  EXPECT_EQ(At(510, 960), kRed);
-  EXPECT_EQ(At(565, 960), kRed);
-  EXPECT_EQ(At(620, 960), kGreen);
+  EXPECT_EQ(At(510, 960), RED);
+  EXPECT_EQ(At(565, 960), RED);
+  EXPECT_EQ(At(620, 960), GREEN);
 }
 
 TEST_F(SortGroupTest, AClipRectCutsDrawingAndTapsAndMeetsRectMasks) {
   Graphic* red = Panel("Red", nullptr, 300, 300, 200, 200, Color::Red());  // 200..400
   red->SetClipRect(Rect(250, 250, 100, 100));
   Render();
-  EXPECT_EQ(At(260, 260), kRed);
-  EXPECT_EQ(At(340, 340), kRed);
-  EXPECT_EQ(At(220, 300), kBackground);
-  EXPECT_EQ(At(360, 300), kBackground);
+  EXPECT_EQ(At(260, 260), RED);
+  EXPECT_EQ(At(340, 340), RED);
+  EXPECT_EQ(At(220, 300), BACKGROUND);
+  EXPECT_EQ(At(360, 300), BACKGROUND);
   auto hits = [&](Vector2 p) { return RenderQueue::Collect(*engine).Raycast(p); };
   EXPECT_EQ(hits({260, 260}).size(), 1u);
   EXPECT_TRUE(hits({220, 220}).empty()) << "a tap outside the clip misses";
   red->DisableClipRect();
   Render();
-  EXPECT_EQ(At(220, 300), kRed);
+  EXPECT_EQ(At(220, 300), RED);
   EXPECT_EQ(hits({220, 220}).size(), 1u);
 
   // Under a rect mask (300..500 across) the two clips intersect: only 300..350 shows.
@@ -154,22 +154,22 @@ TEST_F(SortGroupTest, AClipRectCutsDrawingAndTapsAndMeetsRectMasks) {
   // Centred on the mask's left edge: 200..400 across.
   Graphic* green = Panel("Green", masked->GetGameObject(), 0, 100, 200, 200, Color::Green());
   Render();
-  ASSERT_EQ(At(310, 800), kGreen) << "the panel spans 200..400, masked to 300..400";
-  EXPECT_EQ(At(290, 800), kBackground);
+  ASSERT_EQ(At(310, 800), GREEN) << "the panel spans 200..400, masked to 300..400";
+  EXPECT_EQ(At(290, 800), BACKGROUND);
   green->SetClipRect(Rect(250, 700, 100, 200));  // 250..350
   Render();
-  EXPECT_EQ(At(310, 800), kGreen);
-  EXPECT_EQ(At(340, 800), kGreen);
-  EXPECT_EQ(At(290, 800), kBackground) << "outside the mask";
-  EXPECT_EQ(At(360, 800), kBackground) << "outside the clip rect";
+  EXPECT_EQ(At(310, 800), GREEN);
+  EXPECT_EQ(At(340, 800), GREEN);
+  EXPECT_EQ(At(290, 800), BACKGROUND) << "outside the mask";
+  EXPECT_EQ(At(360, 800), BACKGROUND) << "outside the clip rect";
   EXPECT_EQ(hits({340, 800}).size(), 1u);
   EXPECT_TRUE(hits({360, 800}).empty());
   EXPECT_TRUE(hits({290, 800}).empty());
   // A graphic that is not maskable escapes the mask but not its own clip rect.
   green->SetMaskable(false);
   Render();
-  EXPECT_EQ(At(290, 800), kGreen);
-  EXPECT_EQ(At(360, 800), kBackground);
+  EXPECT_EQ(At(290, 800), GREEN);
+  EXPECT_EQ(At(360, 800), BACKGROUND);
   EXPECT_TRUE(hits({290, 800}).empty()) << "taps stay inside the mask";
 }
 
@@ -189,25 +189,25 @@ TEST_F(SortGroupTest, SpriteMasksShowSpritesInsideOrOutsideThem) {
   auto* green = Square("Green", nullptr, -0.5f, 1, Color::Green(), 2);
   green->SetMaskInteraction(SpriteMaskInteraction::VISIBLE_OUTSIDE_MASK);
   Render();
-  EXPECT_EQ(At(560, 960), kRed) << "inside the mask";
-  EXPECT_EQ(At(620, 960), kBlue) << "red outside the mask is hidden";
-  EXPECT_EQ(At(460, 960), kGreen) << "green outside the mask";
-  EXPECT_EQ(At(510, 960), kBlue) << "green inside the mask is hidden";
-  EXPECT_EQ(At(380, 960), kBackground) << "the mask itself draws nothing";
+  EXPECT_EQ(At(560, 960), RED) << "inside the mask";
+  EXPECT_EQ(At(620, 960), BLUE) << "red outside the mask is hidden";
+  EXPECT_EQ(At(460, 960), GREEN) << "green outside the mask";
+  EXPECT_EQ(At(510, 960), BLUE) << "green inside the mask is hidden";
+  EXPECT_EQ(At(380, 960), BACKGROUND) << "the mask itself draws nothing";
   // A sorting range of (order 0, order 1] keeps the mask off green: it shows whole.
   mask->SetSortingRange("Default", 0, "Default", 1);
   Render();
-  EXPECT_EQ(At(560, 960), kRed);
-  EXPECT_EQ(At(620, 960), kBlue);
-  EXPECT_EQ(At(510, 960), kGreen);
+  EXPECT_EQ(At(560, 960), RED);
+  EXPECT_EQ(At(620, 960), BLUE);
+  EXPECT_EQ(At(510, 960), GREEN);
   // Without any mask an inside sprite shows nowhere and an outside one everywhere.
   mask->SetEnabled(false);
   Render();
-  EXPECT_EQ(At(560, 960), kBlue);
-  EXPECT_EQ(At(510, 960), kGreen);
+  EXPECT_EQ(At(560, 960), BLUE);
+  EXPECT_EQ(At(510, 960), GREEN);
   red->SetMaskInteraction(SpriteMaskInteraction::NONE);
   Render();
-  EXPECT_EQ(At(620, 960), kRed);
+  EXPECT_EQ(At(620, 960), RED);
 }
 
 }  // namespace

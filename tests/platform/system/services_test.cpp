@@ -21,9 +21,8 @@
 
 namespace {
 
-using platform::Services;
-using services_test::LogCapture;
-using services_test::TempDir;
+using namespace platform;
+using namespace tuvex::test;
 
 class ServicesTest : public ::testing::Test {
  protected:
@@ -228,7 +227,6 @@ TEST_F(ServicesTest, WindowedLinkStartsXdgOpenWithTheAddressAsOneArgument) {
 }
 
 TEST_F(ServicesTest, NotificationsArePendingUntilTheirWallClockTimeThenLogged) {
-  using platform::Notifications;
   int64_t now = 1'800'000'000;
   Services::SetWallClock([&] { return now; });
   Notifications::RegisterChannel("game_channel0", "Default Game Channel", "Generic notifications");

@@ -13,7 +13,8 @@
 
 namespace {
 
-using platform::KeyValueStore;
+using namespace platform;
+using namespace tuvex::test;
 
 constexpr int KEYS_PER_FRAME = 40;
 
@@ -67,7 +68,7 @@ RunResult RunAndKill(const std::filesystem::path& file, int framesBeforeKill, in
 TEST(ServicesStoreCrashTest, KillNineKeepsEveryCommittedFrameAndNoHalfFrame) {
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    services_test::TempDir dir;
+    TempDir dir;
     const auto file = dir / "store.sqlite";
     const int framesBeforeKill = platform::RandomInt(5, 120);
     const int extraMicroseconds = platform::RandomInt(0, 4000);

@@ -15,10 +15,8 @@
 
 namespace {
 
-using platform::KeyValueStore;
-using platform::StoreType;
-using services_test::LogCapture;
-using services_test::TempDir;
+using namespace platform;
+using namespace tuvex::test;
 
 // A raw connection to the store file, for looking at and editing rows behind the store's back.
 class RawDb {

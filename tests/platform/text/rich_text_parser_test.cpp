@@ -11,10 +11,7 @@
 
 namespace {
 
-using platform::HtmlColor;
-using platform::RichText;
-using platform::RichTextKind;
-using platform::RichTextParser;
+using namespace platform;
 
 const platform::RichTextStyle& StyleAt(const RichText& t, std::size_t i) { return t.styles[t.elements.at(i).style]; }
 

@@ -11,9 +11,7 @@
 namespace {
 
 using namespace platform;
-using uitest::ClickCounter;
-using uitest::EventRecorder;
-using uitest::UiTest;
+using namespace tuvex::test;
 
 class EventsTest : public UiTest {
  protected:

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
+using namespace tuvex::test;
 
 class LayoutTest : public UiTest {
  protected:

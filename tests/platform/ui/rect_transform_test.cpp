@@ -11,7 +11,7 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
+using namespace tuvex::test;
 
 void ExpectNear(Vector2 a, Vector2 b, float eps = 1e-3f) {
   EXPECT_NEAR(a.x, b.x, eps);

@@ -24,7 +24,7 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
+using namespace tuvex::test;
 
 struct Rgba {
   int r, g, b, a;
@@ -61,7 +61,7 @@ class RenderTest : public UiTest {
   }
 
   SDL_Surface* surface = nullptr;
-  static constexpr Rgba kBackground{0x0D, 0x10, 0x20, 255};
+  static constexpr Rgba BACKGROUND{0x0D, 0x10, 0x20, 255};
 };
 
 TEST_F(RenderTest, PanelsDrawInTreeOrderWithTheirColours) {
@@ -73,8 +73,8 @@ TEST_F(RenderTest, PanelsDrawInTreeOrderWithTheirColours) {
   ExpectColor(150, 150, {255, 0, 0, 255});
   ExpectColor(250, 250, {0, 0, 255, 255});  // overlap: the later sibling on top
   ExpectColor(350, 350, {0, 0, 255, 255});
-  ExpectColor(50, 50, kBackground);
-  ExpectColor(1000, 1800, kBackground);
+  ExpectColor(50, 50, BACKGROUND);
+  ExpectColor(1000, 1800, BACKGROUND);
 }
 
 TEST_F(RenderTest, NestedCanvasWithOverrideSortingDrawsAboveItsNeighbours) {
@@ -104,18 +104,18 @@ TEST_F(RenderTest, FilledImagesShowTheirFillAmount) {
   dial->SetFillAmount(0.25f);
   Render();
   ExpectColor(150, 300, {255, 255, 255, 255});
-  ExpectColor(250, 300, kBackground);
+  ExpectColor(250, 300, BACKGROUND);
   // A clockwise quarter from the bottom is the lower-left quarter.
   ExpectColor(740, 240, {0, 255, 0, 255});
-  ExpectColor(860, 240, kBackground);
-  ExpectColor(740, 360, kBackground);
+  ExpectColor(860, 240, BACKGROUND);
+  ExpectColor(740, 360, BACKGROUND);
   bar->SetFillOrigin(1);  // from the right
   dial->SetFillAmount(0.5f);
   Render();
   ExpectColor(450, 300, {255, 255, 255, 255});
-  ExpectColor(350, 300, kBackground);
+  ExpectColor(350, 300, BACKGROUND);
   ExpectColor(740, 360, {0, 255, 0, 255});
-  ExpectColor(860, 240, kBackground);
+  ExpectColor(860, 240, BACKGROUND);
   bar->SetFillAmount(7);  // clamped to 1
   EXPECT_FLOAT_EQ(bar->FillAmount(), 1);
 }
@@ -135,7 +135,7 @@ TEST_F(RenderTest, GreyMaterialGroupAlphaAndMaskClipping) {
   // Half of white over the background.
   ExpectColor(500, 1500, {(255 + 0x0D) / 2, (255 + 0x10) / 2, (255 + 0x20) / 2, 255}, 4);
   ExpectColor(800, 1500, {255, 0, 0, 255});
-  ExpectColor(900, 1500, kBackground);
+  ExpectColor(900, 1500, BACKGROUND);
   wide->SetMaskable(false);
   Render();
   ExpectColor(900, 1500, {255, 0, 0, 255});

@@ -9,9 +9,8 @@
 
 namespace {
 
-using platform::Color;
-using platform::UIColorPicker;
-using platform::Vector2;
+using namespace platform;
+using namespace tuvex::test;
 
 void ExpectColorNear(const Color& a, const Color& b, float eps = 2e-3f) {
   EXPECT_NEAR(a.r, b.r, eps);
@@ -52,7 +51,7 @@ TEST(ColorPickerHsv, KnownColoursConvertBothWays) {
   EXPECT_TRUE(std::isfinite(odd.r) && std::isfinite(odd.g) && std::isfinite(odd.b));
 }
 
-class ColorPickerTest : public uitest::UiTest {
+class ColorPickerTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();

@@ -22,8 +22,9 @@
 namespace {
 
 using namespace platform;
+using namespace tuvex::test;
 
-class WidgetTest : public uitest::UiTest {
+class WidgetTest : public UiTest {
  protected:
   // Places a widget's root with its centre at (x, y) in canvas units.
   template <class T>

@@ -15,10 +15,10 @@
 namespace {
 
 using namespace platform;
-using uitest::UiTest;
-
+using namespace tuvex::test;
 using Rgb = std::vector<int>;
-const Rgb kBackground{0x0D, 0x10, 0x20};
+
+const Rgb BACKGROUND{0x0D, 0x10, 0x20};
 
 class ImageFxTest : public UiTest {
  protected:
@@ -85,7 +85,7 @@ TEST_F(ImageFxTest, RawImageShowsThePartOfItsTextureInItsUvRect) {
     Render();
     ExpectNear(540 - 60, 960 - 60, c.lowerLeft);
     ExpectNear(540 + 60, 960 + 60, c.upperRight);
-    ExpectNear(540 + 120, 960, kBackground);
+    ExpectNear(540 + 120, 960, BACKGROUND);
   }
   raw->SetTexture(nullptr);
   raw->SetColor(Color::Red());
@@ -103,10 +103,10 @@ TEST_F(ImageFxTest, OutlineDrawsItsColourAroundTheGraphicAndBeneathIt) {
   ExpectNear(540 + 53, 960, {255, 0, 0});      // just outside its right edge
   ExpectNear(540, 960 - 53, {255, 0, 0});      // and below it
   ExpectNear(540 + 53, 960 + 53, {255, 0, 0});  // the corners too
-  ExpectNear(540 + 60, 960, kBackground);      // no further than the distance
+  ExpectNear(540 + 60, 960, BACKGROUND);      // no further than the distance
   outline->SetEnabled(false);
   Render();
-  ExpectNear(540 + 53, 960, kBackground);
+  ExpectNear(540 + 53, 960, BACKGROUND);
 }
 
 TEST_F(ImageFxTest, GradientBlendsItsColoursAcrossTheGraphic) {

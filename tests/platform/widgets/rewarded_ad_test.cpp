@@ -17,15 +17,15 @@
 
 namespace {
 
-using platform::Ads;
-using platform::RewardedAd;
+using namespace platform;
+using namespace tuvex::test;
 
 platform::Vector2 ScreenCentre(platform::GameObject* object) {
   auto corners = platform::RectTransform::Of(object)->WorldCorners();
   return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
-class AdsTest : public uitest::UiTest {
+class AdsTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -35,7 +35,7 @@ class AdsTest : public uitest::UiTest {
     platform::Settings::Override("ads.fail_open", "false");
     // Something to tap under the ad, in the middle of the screen where the ad's panel is.
     auto* under = Panel("Under", nullptr, 540, 960, 1080, 1920);
-    counter = under->GetGameObject()->AddComponent<uitest::ClickCounter>();
+    counter = under->GetGameObject()->AddComponent<ClickCounter>();
   }
   void TearDown() override {
     platform::Settings::Override("ads.fail_load", "false");
@@ -60,7 +60,7 @@ class AdsTest : public uitest::UiTest {
 
   platform::GameObject* Overlay() const { return engine->FindPath("RewardedAd"); }
 
-  uitest::ClickCounter* counter = nullptr;
+  ClickCounter* counter = nullptr;
   std::shared_ptr<RewardedAd> loaded;
   std::optional<platform::AdError> loadError;
 };

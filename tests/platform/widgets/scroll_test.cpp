@@ -19,8 +19,9 @@
 namespace {
 
 using namespace platform;
+using namespace tuvex::test;
 
-class ScrollTest : public uitest::UiTest {
+class ScrollTest : public UiTest {
  protected:
   // A vertical view 600x800 centred at (540, 960): screen y 560..1360, content 2000 tall.
   void SetUp() override {

@@ -1,0 +1,26 @@
+#pragma once
+// What the player state asks of the game root (GameController), which sits above it: the
+// currency display and the uploads it starts itself. The root registers each answer when it
+// starts; until then each call is logged once and does the least (nothing to refresh, no cash
+// counter on screen, no upload).
+#include "data/seams/Seam.h"
+#include "platform/core/Vector3.h"
+
+namespace tuvex {
+
+class GameControllerSeam {
+ public:
+  // GameController::UpdateCurrency: refreshes the currency display.
+  static void UpdateCurrency();
+  // GameController::GetActiveCashPosition: the on-screen position of the active cash counter;
+  // the zero vector when none is visible.
+  static platform::Vector3 GetActiveCashPosition();
+  // GameController::SaveSecond: starts the upload of the second brand's save.
+  static void SaveSecond();
+
+  static Seam<void()> updateCurrency;
+  static Seam<platform::Vector3()> getActiveCashPosition;
+  static Seam<void()> saveSecond;
+};
+
+}  // namespace tuvex

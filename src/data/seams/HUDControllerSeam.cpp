@@ -1,0 +1,12 @@
+#include "data/seams/HUDControllerSeam.h"
+
+namespace tuvex {
+
+Seam<void()> HUDControllerSeam::hudUpdate{"HUDController.HUDUpdate", "called before its screen registered it: skipped for now"};
+Seam<void()> HUDControllerSeam::disable{"HUDController.Disable", "called before its screen registered it: skipped for now"};
+
+void HUDControllerSeam::HUDUpdate() { hudUpdate.Call(); }
+
+void HUDControllerSeam::Disable() { disable.Call(); }
+
+}  // namespace tuvex

@@ -1,0 +1,9 @@
+#include "data/seams/UIAnglesSeam.h"
+
+namespace tuvex {
+
+Seam<void()> UIAnglesSeam::clean{"UIAngles.Clean", "called before its screen registered it: skipped for now"};
+
+void UIAnglesSeam::Clean() { clean.Call(); }
+
+}  // namespace tuvex

@@ -1,0 +1,132 @@
+// The seam a lower layer calls an upper class through: the registered answer, or the least the
+// caller expects with one log line, and what the seam classes answer before anything registers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/seams/GameControllerSeam.h"
+#include "data/seams/Seam.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIPopUpSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
+#include "data/seams/UITutorialSeam.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using namespace tuvex;
+
+class SeamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetLogRingSize(500);
+    platform::ClearLogRing();
+  }
+
+  static std::size_t LinesWith(const std::string& needle) {
+    const auto lines = platform::RecentLogLines();
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(needle) != std::string::npos; }));
+  }
+};
+
+TEST_F(SeamTest, AnUnansweredQuestionGetsTheDefaultAndIsLoggedOnce) {
+  Seam<int32_t(int32_t)> seam{"UIExample.Count", "asked before the example started: none"};
+  EXPECT_FALSE(seam.IsRegistered());
+  EXPECT_EQ(seam.Ask(-1, 5), -1);
+  EXPECT_EQ(seam.Ask(7, 5), 7);
+  EXPECT_EQ(LinesWith("UIExample.Count asked before the example started: none"), 1u);
+}
+
+TEST_F(SeamTest, TheRegisteredAnswerIsAskedWithTheArguments) {
+  Seam<int32_t(int32_t)> seam{"UIExample.Count", "unanswered"};
+  std::vector<int32_t> asked;
+  seam.Register([&](int32_t n) {
+    asked.push_back(n);
+    return n * 2;
+  });
+  EXPECT_TRUE(seam.IsRegistered());
+  EXPECT_EQ(seam.Ask(-1, 21), 42);
+  EXPECT_EQ(seam.Ask(-1, 3), 6);
+  EXPECT_EQ(asked, (std::vector<int32_t>{21, 3}));
+  EXPECT_EQ(LinesWith("UIExample.Count"), 0u);
+}
+
+TEST_F(SeamTest, UnregisteringBringsBackTheDefaultAndItsLogLine) {
+  Seam<bool()> seam{"UIExample.IsOpen", "unanswered: no"};
+  seam.Ask(false);
+  seam.Register([] { return true; });
+  EXPECT_TRUE(seam.Ask(false));
+  seam.Unregister();
+  EXPECT_FALSE(seam.IsRegistered());
+  EXPECT_FALSE(seam.Ask(false));
+  EXPECT_FALSE(seam.Ask(false));
+  EXPECT_EQ(LinesWith("UIExample.IsOpen unanswered: no"), 2u);
+}
+
+TEST_F(SeamTest, EachSeamWarnsForItself) {
+  Seam<bool()> first{"UIExample.First", "unanswered"};
+  Seam<bool()> second{"UIExample.Second", "unanswered"};
+  first.Ask(false);
+  second.Ask(false);
+  first.Ask(false);
+  EXPECT_EQ(LinesWith("UIExample.First"), 1u);
+  EXPECT_EQ(LinesWith("UIExample.Second"), 1u);
+}
+
+TEST_F(SeamTest, ACallRunsTheAnswerOrNothing) {
+  Seam<void(const std::string&)> seam{"UIExample.Show", "called before the example started: skipped"};
+  std::vector<std::string> shown;
+  seam.Call("lost");
+  seam.Call("lost too");
+  EXPECT_EQ(LinesWith("UIExample.Show called before the example started: skipped"), 1u);
+  seam.Register([&](const std::string& text) { shown.push_back(text); });
+  seam.Call("seen");
+  EXPECT_EQ(shown, (std::vector<std::string>{"seen"}));
+}
+
+TEST_F(SeamTest, TheSeamClassesAnswerAsWhileNoScreenIsOpen) {
+  EXPECT_FALSE(UIControllerSeam::IsCurrentOtherFed());
+  EXPECT_FALSE(UIControllerSeam::IsPreviousMic());
+  EXPECT_TRUE(UIControllerSeam::FedBelts(2).empty());
+  EXPECT_FALSE(UIShowSetupSeam::BookedWeek());
+  EXPECT_FALSE(UIShowSetupSeam::IsCrossover());
+  EXPECT_FALSE(UITutorialSeam::IsTutorial());
+  const platform::Vector3 counter = GameControllerSeam::GetActiveCashPosition();
+  EXPECT_EQ(counter.x, 0.0f);
+  EXPECT_EQ(counter.y, 0.0f);
+  EXPECT_EQ(counter.z, 0.0f);
+}
+
+TEST_F(SeamTest, TheCashAnimationSaysWhetherItRan) {
+  int32_t animated = 0;
+  EXPECT_FALSE(UIControllerSeam::AnimateCash({0, 100, "+$ 100"}));
+  UIControllerSeam::animateCash.Register([&](const UIControllerSeam::CashChange& change) { animated += change.to; });
+  EXPECT_TRUE(UIControllerSeam::AnimateCash({0, 100, "+$ 100"}));
+  UIControllerSeam::animateCash.Unregister();
+  EXPECT_EQ(animated, 100);
+}
+
+TEST_F(SeamTest, EveryMessageWithoutAPopUpGoesToTheLog) {
+  UIPopUpSeam::ShowMessage("first message");
+  UIPopUpSeam::ShowMessage("second message");
+  EXPECT_EQ(LinesWith("its message was: first message"), 1u);
+  EXPECT_EQ(LinesWith("its message was: second message"), 1u);
+  std::vector<std::string> shown;
+  UIPopUpSeam::showMessage.Register([&](std::string_view message) { shown.emplace_back(message); });
+  UIPopUpSeam::ShowMessage("third message");
+  UIPopUpSeam::showMessage.Unregister();
+  EXPECT_EQ(shown, (std::vector<std::string>{"third message"}));
+  EXPECT_EQ(LinesWith("third message"), 0u);
+}
+
+TEST_F(SeamTest, EverySkippedScreenIsLoggedByName) {
+  UIControllerSeam::Open("FedSelect");
+  UIControllerSeam::Open("SchemeSelect");
+  EXPECT_EQ(LinesWith("UIController.Open(FedSelect)"), 1u);
+  EXPECT_EQ(LinesWith("UIController.Open(SchemeSelect)"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The software rasterizer checked against exact pixels: copies, stretches, tints, clips, and the
+// triangles it hands to SDL kept in order between its own rectangles.
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/SoftwareRasterizer.h"
+#include "platform/assets/Texture.h"
+#include "support/pixels.h"
+
+namespace {
+
+using namespace platform;
+using namespace tuvex::test;
+
+// A w x h texture whose pixel (x, y) is (10x+1, 10y+2, 3, alpha(x, y)).
+std::shared_ptr<const Texture> Pattern(int w, int h, uint8_t alpha = 255) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      p[0] = static_cast<uint8_t>(10 * x + 1);
+      p[1] = static_cast<uint8_t>(10 * y + 2);
+      p[2] = 3;
+      p[3] = alpha;
+    }
+  }
+  return Texture::FromSurface(s, "pattern");
+}
+
+// Two triangles over the pixel rect (x0, y0)..(x1, y1) showing uv (u0, v0)..(u1, v1).
+void AddRect(DrawList& list, const std::shared_ptr<const Texture>& texture, float x0, float y0, float x1, float y1,
+             Color color, Rect uv = Rect(0, 0, 1, 1), std::optional<Rect> clip = std::nullopt) {
+  DrawCommand& cmd = list.Begin(texture, clip, MaterialKind::DEFAULT);
+  const int base = static_cast<int>(cmd.vertices.size());
+  cmd.vertices.push_back({x0, y1, color, uv.XMin(), uv.YMax()});
+  cmd.vertices.push_back({x0, y0, color, uv.XMin(), uv.YMin()});
+  cmd.vertices.push_back({x1, y0, color, uv.XMax(), uv.YMin()});
+  cmd.vertices.push_back({x1, y1, color, uv.XMax(), uv.YMax()});
+  for (int i : {0, 1, 2, 2, 3, 0}) cmd.indices.push_back(base + i);
+}
+
+class RasterizerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32); }
+  void TearDown() override { SDL_FreeSurface(surface); }
+  void Draw(const DrawList& list) { SoftwareRasterizer(surface).Draw(list); }
+  SDL_Surface* surface = nullptr;
+};
+
+TEST_F(RasterizerTest, PicturesAtTheirOwnSizeCopyExactlyAndStretchedOnesRepeatTexels) {
+  const auto texture = Pattern(4, 3);
+  DrawList list;
+  list.AddClear(Color::Black());
+  AddRect(list, texture, 5, 6, 9, 9, Color::White());
+  // Twice as wide and three times as tall, from the picture's right half.
+  AddRect(list, texture, 20, 10, 28, 19, Color::White(), Rect(0.5f, 0, 0.5f, 1));
+  Draw(list);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(surface, 5 + x, 6 + y), (Rgba{10 * x + 1, 10 * y + 2, 3, 255}));
+  }
+  EXPECT_EQ(PixelAt(surface, 4, 6), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(surface, 9, 6), (Rgba{0, 0, 0, 255}));
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_EQ(PixelAt(surface, 20 + x, 10 + y), (Rgba{10 * (2 + x / 4) + 1, 10 * (y / 3) + 2, 3, 255})) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(RasterizerTest, TintAndAlphaBlendOverWhatIsThere) {
+  const auto texture = Pattern(2, 2, 128);
+  DrawList list;
+  list.AddClear(Color::FromBytes(200, 100, 0));
+  AddRect(list, texture, 0, 0, 2, 2, Color(1, 0.5f, 1, 0.5f));
+  // A plain translucent fill.
+  AddRect(list, Texture::White(), 10, 0, 12, 2, Color(0, 0, 1, 0.25f));
+  Draw(list);
+  // Texel (1, 0) = (11, 2, 3) at alpha 128, tinted by (1, .5, 1) and alpha .5: alpha 64.
+  const double a = 64 / 255.0;
+  ExpectNear(PixelAt(surface, 1, 0), {static_cast<int>(11 * a + 200 * (1 - a) + 0.5), static_cast<int>(1 * a + 100 * (1 - a) + 0.5),
+                                      static_cast<int>(3 * a + 0.5), 255},
+             2, "tinted texel");
+  ExpectNear(PixelAt(surface, 10, 1), {150, 75, 64, 255}, 2, "translucent fill");
+  ExpectNear(PixelAt(surface, 5, 1), {200, 100, 0, 255}, 0, "untouched");
+}
+
+TEST_F(RasterizerTest, ClipsCutRectanglesAndTriangles) {
+  DrawList list;
+  list.AddClear(Color::Black());
+  AddRect(list, Texture::White(), 0, 0, 64, 48, Color::Red(), Rect(0, 0, 1, 1), Rect(10, 10, 5, 5));
+  Draw(list);
+  EXPECT_EQ(PixelAt(surface, 10, 10), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(surface, 14, 14), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(surface, 15, 14), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(surface, 9, 12), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(RasterizerTest, TurnedShapesDrawBetweenRectanglesInListOrder) {
+  DrawList list;
+  list.AddClear(Color::Black());
+  AddRect(list, Texture::White(), 0, 0, 64, 20, Color::Blue());
+  // A diamond (a square turned 45 degrees) around (32, 24): not a rectangle, so triangles.
+  DrawCommand& cmd = list.Begin(Texture::White(), std::nullopt, MaterialKind::DEFAULT);
+  const int base = static_cast<int>(cmd.vertices.size());
+  for (auto [x, y] : {std::pair{32.0f, 10.0f}, {46.0f, 24.0f}, {32.0f, 38.0f}, {18.0f, 24.0f}}) {
+    cmd.vertices.push_back({x, y, Color::Green(), 0.5f, 0.5f});
+  }
+  for (int i : {0, 1, 2, 2, 3, 0}) cmd.indices.push_back(base + i);
+  AddRect(list, Texture::White(), 30, 30, 64, 48, Color::Red());
+  Draw(list);
+  EXPECT_EQ(PixelAt(surface, 32, 24), (Rgba{0, 255, 0, 255})) << "the diamond's middle";
+  EXPECT_EQ(PixelAt(surface, 32, 15), (Rgba{0, 255, 0, 255})) << "drawn over the earlier blue";
+  EXPECT_EQ(PixelAt(surface, 19, 11), (Rgba{0, 0, 255, 255})) << "outside the diamond, the blue stays";
+  EXPECT_EQ(PixelAt(surface, 32, 34), (Rgba{255, 0, 0, 255})) << "the later red covers the diamond";
+  EXPECT_EQ(PixelAt(surface, 20, 36), (Rgba{0, 0, 0, 255}));
+}
+
+TEST(RasterizerQuads, OnlyPlainRectanglesCount) {
+  auto v = [](float x, float y, float u, float vv, Color c = Color::White()) { return DrawVertex{x, y, c, u, vv}; };
+  SoftwareRasterizer::Quad q{};
+  const int quad[6] = {0, 1, 2, 2, 3, 0};
+  std::vector<DrawVertex> rect{v(0, 10, 0, 1), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1)};
+  ASSERT_TRUE(SoftwareRasterizer::AsQuad(rect, quad, q));
+  EXPECT_FLOAT_EQ(q.x1, 10);
+  EXPECT_FLOAT_EQ(q.v1, 1);
+  struct Case {
+    const char* name;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+  };
+  const std::vector<Case> refused = {
+      {"turned", {v(5, 0, 0, 0), v(10, 5, 1, 0), v(5, 10, 1, 1), v(0, 5, 0, 1)}, {0, 1, 2, 2, 3, 0}},
+      {"mirrored", {v(0, 10, 1, 1), v(0, 0, 1, 0), v(10, 0, 0, 0), v(10, 10, 0, 1)}, {0, 1, 2, 2, 3, 0}},
+      {"picture turned", {v(0, 10, 1, 1), v(0, 0, 0, 1), v(10, 0, 0, 0), v(10, 10, 1, 0)}, {0, 1, 2, 2, 3, 0}},
+      {"shaded", {v(0, 10, 0, 1, Color::Red()), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1)}, {0, 1, 2, 2, 3, 0}},
+      {"two halves on one side", {v(0, 10, 0, 1), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1)}, {0, 1, 2, 0, 1, 3}},
+      {"two triangles apart", {v(0, 10, 0, 1), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1), v(20, 20, 0, 0)},
+       {0, 1, 2, 2, 3, 4}},
+  };
+  for (const Case& c : refused) EXPECT_FALSE(SoftwareRasterizer::AsQuad(c.vertices, c.indices.data(), q)) << c.name;
+}
+
+}  // namespace
