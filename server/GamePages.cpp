@@ -15,6 +15,7 @@ namespace tuvex::server {
 namespace {
 
 constexpr int MAX_LISTED_CODES = 5;
+constexpr std::string_view UNLISTED_SLOT = "unlisted";
 
 std::string_view FieldOf(const Fields& form, std::string_view name) {
   for (const auto& [key, value] : form) {
@@ -200,13 +201,16 @@ Answer GamePages::Inbox() {
   return Json(array);
 }
 
-// Entry i of the list fills the game's slot i + 1, so an empty slot before a filled one stays
-// in the list as an empty entry; the list ends at the last filled slot.
+// Entry i of the list fills the game's slot i + 1; the list ends at the last filled slot. The
+// game matches the upper-cased typed text against every entry, so a slot without a code is sent
+// as UNLISTED_SLOT, which has lower-case letters and so never matches: an empty entry would
+// hand out that slot's gifts to a player who typed nothing. With no code at all the list is that
+// one entry, since the game splits even an empty text into one entry.
 Answer GamePages::Cheats() {
   const auto codes = store_.PromoCodes();
   if (!codes.Ok()) return Failure();
-  std::vector<std::string> slots(MAX_LISTED_CODES);
-  int last = 0;
+  std::vector<std::string> slots(MAX_LISTED_CODES, std::string(UNLISTED_SLOT));
+  int last = 1;
   for (const PromoCode& code : codes.value) {
     if (code.slot < 1 || code.slot > MAX_LISTED_CODES) continue;
     slots[static_cast<std::size_t>(code.slot - 1)] = code.code;

@@ -10,11 +10,11 @@
 #include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
 #include "server/OperatorCommands.h"
-#include "server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 
-using namespace server_test;
+using namespace tuvex::test;
 using tuvex::Helper;
 using tuvex::server::OperatorCommands;
 
@@ -79,7 +79,7 @@ TEST_F(OperatorCommandsTest, PromoCodesAreListedRedeemedAndRemoved) {
   EXPECT_EQ(Run({"promo", "add", "SIXTH", "--slot", "6"}), 2);
   EXPECT_EQ(Run({"promo", "add", "BAD-CODE"}), 2);
   EXPECT_EQ(Run({"promo", "add", "BIGGIFT", "--cash", "50000", "--token", "2", "--cards", "507", "--uses", "0"}), 0);
-  EXPECT_EQ(Helper::Decrypt(Get("/Tuvex/cheat_get.php").body), ",SUMMER26");
+  EXPECT_EQ(Helper::Decrypt(Get("/Tuvex/cheat_get.php").body), "unlisted,SUMMER26");
 
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(platform::Json::Text(Record(Post("redeem.php", {{"email", "biggift"}})), "Redeemed"), "0");

@@ -11,12 +11,12 @@
 #include "server/BundlePublisher.h"
 #include "server/PageTable.h"
 #include "server/ServerStore.h"
-#include "server_fixture.h"
+#include "support/server_fixture.h"
 #include "support/http_test_server.h"
 
 namespace {
 
-using namespace server_test;
+using namespace tuvex::test;
 using tuvex::Helper;
 using tuvex::server::Page;
 using tuvex::server::PageAction;
@@ -102,11 +102,11 @@ TEST_F(PagesTest, EncipheredValuesSurviveTheGameClientAndTheRestore) {
   ASSERT_NE(cipher.find('='), std::string::npos);
   const auto upload = platform::Http::PostForm(fmt::format("http://127.0.0.1:{}/Tuvex/player_save_latest.php", port),
                                                FullUpload(PLAYER, DEVICE_A, 10, cash));
-  ASSERT_TRUE(tuvex_test::PumpUntil([&] { return upload->IsDone(); }));
+  ASSERT_TRUE(PumpUntil([&] { return upload->IsDone(); }));
   EXPECT_EQ(upload->Body(), "ok");
   const auto restore = platform::Http::PostForm(fmt::format("http://127.0.0.1:{}/Tuvex/player_get.php", port),
                                                 {{"PlayerID", PLAYER}, {"LastDevice", DEVICE_A}});
-  ASSERT_TRUE(tuvex_test::PumpUntil([&] { return restore->IsDone(); }));
+  ASSERT_TRUE(PumpUntil([&] { return restore->IsDone(); }));
   const auto record = platform::Json::Parse(restore->Body());
   ASSERT_TRUE(record && record->is_array());
   EXPECT_EQ(platform::Json::Text((*record)[0], "Cash"), cipher);
@@ -290,15 +290,17 @@ TEST_F(PagesTest, InboxIsAJsonArrayOfMessagesInIdOrder) {
   EXPECT_EQ((*inbox)[1]["Header"], "Later");
 }
 
+// A slot without a code must never match a typed code, not even an empty one, which the game
+// upper-cases before it compares.
 TEST_F(PagesTest, CheatListIsTheListedSlotsEnciphered) {
-  EXPECT_EQ(Helper::Decrypt(Get("/Tuvex/cheat_get.php").body), "");
+  EXPECT_EQ(Helper::Decrypt(Get("/Tuvex/cheat_get.php").body), "unlisted");
   ASSERT_EQ(store->AddPromoCode(Listed("FIRSTCODE", 1)), tuvex::server::StoreStatus::OK);
   ASSERT_EQ(store->AddPromoCode(Listed("THIRDCODE", 3)), tuvex::server::StoreStatus::OK);
   ASSERT_EQ(store->AddPromoCode(Listed("SERVERONLY", 0)), tuvex::server::StoreStatus::OK);
   EXPECT_EQ(store->AddPromoCode(Listed("OTHER", 3)), tuvex::server::StoreStatus::TAKEN);
   const Reply reply = Get("/Tuvex/cheat_get.php");
   EXPECT_EQ(reply.status, 200);
-  EXPECT_EQ(Helper::Decrypt(reply.body), "FIRSTCODE,,THIRDCODE");
+  EXPECT_EQ(Helper::Decrypt(reply.body), "FIRSTCODE,unlisted,THIRDCODE");
 }
 
 TEST_F(PagesTest, RedeemAnswersACodesEntryAndCountsItsUses) {

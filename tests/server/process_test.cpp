@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "server_fixture.h"
-#include "server_process.h"
+#include "support/server_fixture.h"
+#include "support/server_process.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using namespace server_test;
+using namespace tuvex::test;
 
 class ProcessTest : public ::testing::Test {
  protected:
@@ -28,7 +28,7 @@ class ProcessTest : public ::testing::Test {
   }
   int WaitForPort() const { return ServerProcess::WaitForPort(home / "port"); }
 
-  services_test::TempDir home;
+  TempDir home;
 };
 
 // Writes and then rolls back from a connection of its own: true while another connection holds

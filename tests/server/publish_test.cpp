@@ -9,12 +9,12 @@
 #include "platform/net/Http.h"
 #include "platform/system/Paths.h"
 #include "server/BundlePublisher.h"
-#include "server_fixture.h"
+#include "support/server_fixture.h"
 #include "support/http_test_server.h"
 
 namespace {
 
-using namespace server_test;
+using namespace tuvex::test;
 using platform::Bundles;
 using tuvex::server::BundlePublisher;
 
@@ -43,7 +43,7 @@ class PublishTest : public ServerFixture {
     if (manifest.status != 200) return false;
     auto request = Bundles::RequestBundle(fmt::format("http://127.0.0.1:{}/Tuvex54/iOS/data", port), "data",
                                           manifest.body);
-    return tuvex_test::PumpUntil([&] { return request->IsDone(); }) && request->Success();
+    return PumpUntil([&] { return request->IsDone(); }) && request->Success();
   }
 };
 

@@ -12,11 +12,11 @@
 
 #include "data/util/Helper.h"
 #include "server/PageTable.h"
-#include "server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 
-using namespace server_test;
+using namespace tuvex::test;
 using tuvex::Helper;
 using tuvex::server::PageTable;
 
@@ -213,7 +213,7 @@ TEST_F(RefusalsTest, UnknownPagesAndWrongMethodsAreRefused) {
 }
 
 TEST_F(RefusalsTest, NothingSecretIsLogged) {
-  services_test::LogCapture log;
+  LogCapture log;
   const Fields full = FullUpload(PLAYER, DEVICE_A, 10, 10);
   ASSERT_EQ(Post("player_save_latest.php", full).body, "ok");
   EXPECT_EQ(Post("player_save_latest.php", With(full, "Cash", "not base64")).status, 400);

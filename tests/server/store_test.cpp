@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "data/util/Helper.h"
-#include "server_fixture.h"
+#include "support/server_fixture.h"
 
 namespace {
 
-using namespace server_test;
+using namespace tuvex::test;
 using tuvex::Helper;
 
 using StoreTest = ServerFixture;

@@ -1,7 +1,8 @@
 #pragma once
 // The tuvex-server executable run as a child process, the way the game and the end-to-end tests
 // start it: its own data and config folders, the test cipher pair in its environment, standard
-// output kept for checks, and a way to wait for its port file.
+// output kept for checks, and a way to wait for its port file. A test program that uses it
+// defines TUVEX_SERVER_BINARY as the built executable (see tests/CMakeLists.txt).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,7 +19,7 @@
 
 extern char** environ;
 
-namespace server_test {
+namespace tuvex::test {
 
 class ServerProcess {
  public:
@@ -98,4 +99,4 @@ class ServerProcess {
   std::optional<int> exitStatus_;
 };
 
-}  // namespace server_test
+}  // namespace tuvex::test

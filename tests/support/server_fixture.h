@@ -22,7 +22,7 @@
 #include "server/UrlEncodedForm.h"
 #include "support/temp_dir.h"
 
-namespace server_test {
+namespace tuvex::test {
 
 using tuvex::server::Fields;
 
@@ -162,7 +162,7 @@ class ServerFixture : public ::testing::Test {
     return Post("player_save_latest.php", FullUpload(PLAYER, device, cards, cash));
   }
 
-  services_test::TempDir dir;
+  TempDir dir;
   std::unique_ptr<tuvex::server::SqliteServerStore> store;
   std::unique_ptr<tuvex::server::ContentStore> content;
   std::unique_ptr<tuvex::server::GamePages> pages;
@@ -172,4 +172,4 @@ class ServerFixture : public ::testing::Test {
   int port = 0;
 };
 
-}  // namespace server_test
+}  // namespace tuvex::test
