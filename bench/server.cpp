@@ -21,6 +21,7 @@
 #include "data/util/StringZipExtensions.h"
 #include "platform/codecs/Crypto.h"
 #include "platform/core/Random.h"
+#include "platform/net/Http.h"
 #include "platform/system/Settings.h"
 #include "server/ContentStore.h"
 #include "server/GamePages.h"
@@ -163,8 +164,9 @@ class LateGameSave {
   // and then the collection, and the date; everything else goes up as it was.
   Fields Form(int step) {
     std::vector<std::string> wrestlers = wrestlers_;
-    for (int k = 0; k < 12 * step; ++k) wrestlers[static_cast<std::size_t>(platform::RandomInt(0, WRESTLERS))] =
-        WrestlerEntry(platform::RandomInt(0, WRESTLERS));
+    for (int k = 0; k < 12 * step; ++k)
+      wrestlers[static_cast<std::size_t>(platform::RandomInt(0, WRESTLERS))] =
+          WrestlerEntry(platform::RandomInt(0, WRESTLERS));
     const std::vector<tuvex::CloudShow> shows(shows_.begin(), shows_.end() - STEPS + step);
     const std::vector<std::string> cards(cards_.begin(), cards_.begin() + CARDS + step / 2);
     const auto fixed = [this](const char* name) {
@@ -271,7 +273,7 @@ class BenchServer {
     std::call_once(built_, [this] {
       for (int client = 0; client < CLIENTS; ++client) {
         LateGameSave save(Player(client), 2026 + static_cast<uint64_t>(client));
-        for (int step = 0; step < STEPS; ++step) bodies_.push_back(tuvex::server::UrlEncodedForm::Encode(save.Form(step)));
+        for (int step = 0; step < STEPS; ++step) bodies_.push_back(platform::Http::EncodeForm(save.Form(step)));
       }
     });
     return bodies_[static_cast<std::size_t>(client * STEPS + step % STEPS)];
@@ -339,8 +341,10 @@ bool Upload(httplib::Client& client, const std::string& body, Latencies* times) 
   const auto start = std::chrono::steady_clock::now();
   auto result = client.Post("/Tuvex/player_save_latest.php", body, FORM);
   if (times) times->Add(Milliseconds(std::chrono::steady_clock::now() - start));
-  if (!result) fmt::print(stderr, "upload: {}\n", httplib::to_string(result.error()));
-  else if (result->status != 200) fmt::print(stderr, "upload: {} {}\n", result->status, result->body);
+  if (!result)
+    fmt::print(stderr, "upload: {}\n", httplib::to_string(result.error()));
+  else if (result->status != 200)
+    fmt::print(stderr, "upload: {} {}\n", result->status, result->body);
   return result && result->status == 200 && result->body == "ok";
 }
 
@@ -379,8 +383,8 @@ void BM_FullUpload(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.SetBytesProcessed(bytes);
-  state.counters["form_kib"] = benchmark::Counter(static_cast<double>(server.Upload(me).size()) / 1024,
-                                                  benchmark::Counter::kAvgThreads);
+  state.counters["form_kib"] =
+      benchmark::Counter(static_cast<double>(server.Upload(me).size()) / 1024, benchmark::Counter::kAvgThreads);
   Report(state, UploadTimes(), "upload");
 }
 BENCHMARK(BM_FullUpload)->Threads(CLIENTS)->UseRealTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
@@ -403,7 +407,8 @@ void BM_FirstFullUpload(benchmark::State& state) {
   int count = 0;
   for (auto _ : state) {
     const std::string player = fmt::format("first-{}-{}-{}", me, state.iterations(), ++count);
-    const std::string body = "PlayerID=" + player + "&SupportID=" + platform::Crypto::Md5Hex(player) + form.substr(rest);
+    const std::string body =
+        "PlayerID=" + player + "&SupportID=" + platform::Crypto::Md5Hex(player) + form.substr(rest);
     if (!Upload(client, body, &UploadTimes())) state.SkipWithError("an upload failed");
   }
   state.SetItemsProcessed(state.iterations());

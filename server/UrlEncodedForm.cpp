@@ -11,11 +11,6 @@ int HexValue(char c) {
   return -1;
 }
 
-bool IsUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-         c == '.' || c == '_';
-}
-
 }  // namespace
 
 std::string UrlEncodedForm::DecodeComponent(std::string_view text) {
@@ -58,36 +53,6 @@ Fields UrlEncodedForm::Decode(std::string_view body) {
     fields.emplace_back(std::move(name), std::move(value));
   }
   return fields;
-}
-
-std::string UrlEncodedForm::EncodeComponent(std::string_view text) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (IsUnreserved(c)) {
-      out += ch;
-    } else if (c == ' ') {
-      out += '+';
-    } else {
-      out += '%';
-      out += HEX[c >> 4];
-      out += HEX[c & 0x0F];
-    }
-  }
-  return out;
-}
-
-std::string UrlEncodedForm::Encode(const Fields& fields) {
-  std::string out;
-  for (const auto& [name, value] : fields) {
-    if (!out.empty()) out += '&';
-    out += EncodeComponent(name);
-    out += '=';
-    out += EncodeComponent(value);
-  }
-  return out;
 }
 
 }  // namespace tuvex::server

@@ -1,8 +1,8 @@
 #pragma once
 // The application/x-www-form-urlencoded form of a request body, decoded the way PHP fills its
 // $_POST: pairs split at "&", name and value at the first "=", "+" read as a blank and "%" with
-// two hex digits as that byte, while a "%" without them stays as it stands. The encoder writes
-// what a browser or curl sends, so that tests and tools talk to the server as the game does.
+// two hex digits as that byte, while a "%" without them stays as it stands. Bodies are made by
+// the game's own encoder, platform::Http::EncodeForm.
 #include <string>
 #include <string_view>
 
@@ -16,10 +16,6 @@ class UrlEncodedForm {
   // to nothing is dropped, as PHP drops it.
   static Fields Decode(std::string_view body);
   static std::string DecodeComponent(std::string_view text);
-
-  // Letters, digits and "*-._" as they are, a blank as "+", every other byte as %XX.
-  static std::string Encode(const Fields& fields);
-  static std::string EncodeComponent(std::string_view text);
 };
 
 }  // namespace tuvex::server

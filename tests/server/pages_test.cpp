@@ -11,8 +11,8 @@
 #include "server/BundlePublisher.h"
 #include "server/PageTable.h"
 #include "server/ServerStore.h"
-#include "support/server_fixture.h"
 #include "support/http_test_server.h"
+#include "support/server_fixture.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ TEST_F(PagesTest, EncipheredValuesSurviveTheGameClientAndTheRestore) {
 
 TEST_F(PagesTest, FormBodiesDecodeByTheUrlEncodingRules) {
   Fields sent = FullUpload(PLAYER, DEVICE_A, 5, 10);
-  std::string body = tuvex::server::UrlEncodedForm::Encode(sent);
-  const std::string name = "DeviceName=" + tuvex::server::UrlEncodedForm::EncodeComponent("Test Phone 9");
+  std::string body = platform::Http::EncodeForm(sent);
+  const std::string name = "DeviceName=" + std::string("Test+Phone+9");
   ASSERT_NE(body.find(name), std::string::npos);
   body.replace(body.find(name), name.size(), "DeviceName=Test+Phone%2B9%zz%2f");
   ASSERT_EQ(PostRaw("/Tuvex/player_save_latest.php", body).body, "ok");
@@ -136,7 +136,9 @@ TEST_F(PagesTest, UpdateHandsTheAccountToTheNewDeviceAndTheOldOneIsSentAway) {
   const Fields full = FullUpload(PLAYER, DEVICE_A, 150, 999);
   EXPECT_EQ(Post("player_save_latest.php", full).body, "disconnect");
   EXPECT_EQ(Post("player_shop.php", PageForm("player_shop.php", full, {})).body, "disconnect");
-  EXPECT_EQ(Post("player_save_second.php", PageForm("player_save_second.php", full, {{"Wait", "1"}, {"Fed", Helper::Encrypt("")}})).body,
+  EXPECT_EQ(Post("player_save_second.php",
+                 PageForm("player_save_second.php", full, {{"Wait", "1"}, {"Fed", Helper::Encrypt("")}}))
+                .body,
             "disconnect");
   const auto record = Record(Post("player_get.php", {{"PlayerID", PLAYER}, {"LastDevice", DEVICE_B}}));
   EXPECT_EQ(Helper::Decrypt(platform::Json::Text(record, "Cash")), "500");
@@ -204,10 +206,9 @@ TEST_F(PagesTest, SecondBrandUploadsFeedTheirOwnRecordOnly) {
   ASSERT_EQ(Post("player_save_second.php", second).body, "ok");
 
   const std::string drafted = Helper::Encrypt("second brand after its draft");
-  ASSERT_EQ(Post("player_save_second_wrestlers.php",
-                 {{"PlayerID", PLAYER}, {"Fed", drafted}, {"LastDevice", DEVICE_A}})
-                .body,
-            "ok");
+  ASSERT_EQ(
+      Post("player_save_second_wrestlers.php", {{"PlayerID", PLAYER}, {"Fed", drafted}, {"LastDevice", DEVICE_A}}).body,
+      "ok");
   const Fields record = RecordFields(Record(Post("player_second_get.php", {{"PlayerID", PLAYER}})));
   EXPECT_EQ(Value(record, "Fed"), drafted);
   EXPECT_EQ(Value(record, "Calendar"), Value(full, "Calendar"));
@@ -226,7 +227,8 @@ struct SmallRecordCase {
 TEST_F(PagesTest, SmallUploadsComeBackFromTheirReadingPages) {
   const SmallRecordCase cases[] = {
       {"player_save_secondpurchase.php", "player_secondpurchase_get.php", {"PlayerID", "Purchase"}},
-      {"player_seven.php", "player_seven_get.php",
+      {"player_seven.php",
+       "player_seven_get.php",
        {"PlayerID", "SupportID", "SevenTimer", "SevenIDs", "AdsTimer", "AdsIDs"}},
       {"player_finisher.php", "player_finisher_get.php", {"PlayerID", "SupportID", "Finishers"}},
       {"player_save_nooboffer.php", "player_nooboffer_get.php", {"PlayerID", "CData"}},
@@ -236,9 +238,12 @@ TEST_F(PagesTest, SmallUploadsComeBackFromTheirReadingPages) {
     for (int round = 1; round <= 2; ++round) {
       Fields form;
       for (const std::string& name : c.names) {
-        if (name == "PlayerID") form.emplace_back(name, PLAYER);
-        else if (name == "SupportID") form.emplace_back(name, SupportId(PLAYER));
-        else form.emplace_back(name, Helper::Encrypt(name + std::to_string(round)));
+        if (name == "PlayerID")
+          form.emplace_back(name, PLAYER);
+        else if (name == "SupportID")
+          form.emplace_back(name, SupportId(PLAYER));
+        else
+          form.emplace_back(name, Helper::Encrypt(name + std::to_string(round)));
       }
       ASSERT_EQ(Post(c.upload, form).body, "ok") << c.upload;
       EXPECT_EQ(RecordFields(Record(Post(c.reader, {{"PlayerID", PLAYER}}))), form) << c.reader << round;
@@ -249,8 +254,12 @@ TEST_F(PagesTest, SmallUploadsComeBackFromTheirReadingPages) {
 }
 
 TEST_F(PagesTest, TokenEventsAreKept) {
-  const Fields report = {{"SupportID", SupportId(PLAYER)}, {"Event", "TradeToken"}, {"Earning", "0"},
-                         {"Tokens", "4"},                  {"Cash", "25000"},       {"Cards", "120"},
+  const Fields report = {{"SupportID", SupportId(PLAYER)},
+                         {"Event", "TradeToken"},
+                         {"Earning", "0"},
+                         {"Tokens", "4"},
+                         {"Cash", "25000"},
+                         {"Cards", "120"},
                          {"Device", "Test Phone 9"}};
   ASSERT_EQ(Post("token_event.php", report).body, "ok");
   const auto events = store->TokenEvents(SupportId(PLAYER));
@@ -330,17 +339,16 @@ TEST_F(PagesTest, SiblingPagesServeWhatWasSeeded) {
   const Fields pellor = {{"Cards", Helper::Encrypt("1,2,3")}, {"Teams", "null"}, {"Cash", Helper::Encrypt(900)}};
   ASSERT_EQ(store->PutSiblingRecord(tuvex::server::SiblingRecord::PELLOR_SAVE, PLAYER, pellor, TEST_TIME),
             tuvex::server::StoreStatus::OK);
-  ASSERT_EQ(store->PutSiblingRecord(tuvex::server::SiblingRecord::QUENBY_CARDS, PLAYER, {{"Cards", "5,80,81"}},
-                                    TEST_TIME),
-            tuvex::server::StoreStatus::OK);
+  ASSERT_EQ(
+      store->PutSiblingRecord(tuvex::server::SiblingRecord::QUENBY_CARDS, PLAYER, {{"Cards", "5,80,81"}}, TEST_TIME),
+      tuvex::server::StoreStatus::OK);
   EXPECT_EQ(PostRaw("/Pellor/player_check.php", "PlayerID=" + std::string(PLAYER)).body, "1");
   EXPECT_EQ(RecordFields(Record(PostRaw("/Pellor/player_get_tuvex.php", "PlayerID=" + std::string(PLAYER)))), pellor);
-  EXPECT_EQ(Helper::Decrypt(PostRaw("/Quenby/player_80_cards.php", "PlayerID=" + std::string(PLAYER)).body),
-            "5,80,81");
+  EXPECT_EQ(Helper::Decrypt(PostRaw("/Quenby/player_80_cards.php", "PlayerID=" + std::string(PLAYER)).body), "5,80,81");
 
-  const Fields promo = {{"PlayerID", PLAYER}, {"SupportID", SupportId(PLAYER)},
-                        {"Promo", Helper::Encrypt("1,0,0,0,3,0,0,0,0,0,0")}};
-  EXPECT_EQ(PostRaw("/Quenby/player_promo.php", tuvex::server::UrlEncodedForm::Encode(promo)).body, "ok");
+  const Fields promo = {
+      {"PlayerID", PLAYER}, {"SupportID", SupportId(PLAYER)}, {"Promo", Helper::Encrypt("1,0,0,0,3,0,0,0,0,0,0")}};
+  EXPECT_EQ(PostRaw("/Quenby/player_promo.php", platform::Http::EncodeForm(promo)).body, "ok");
   const auto kept = store->ReadSiblingRecord(tuvex::server::SiblingRecord::QUENBY_PROMO, PLAYER);
   ASSERT_TRUE(kept.Ok());
   EXPECT_EQ(kept.value, promo);
@@ -393,7 +401,7 @@ TEST_F(PagesTest, EveryPageIsRouted) {
       }
       form.emplace_back(std::string(spec.name), value);
     }
-    EXPECT_EQ(PostRaw(path, tuvex::server::UrlEncodedForm::Encode(form)).status, 200) << path;
+    EXPECT_EQ(PostRaw(path, platform::Http::EncodeForm(form)).status, 200) << path;
     EXPECT_EQ(Get(path).status, 405) << path;
   }
 }

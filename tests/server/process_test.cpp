@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "platform/net/Http.h"
 #include "support/server_fixture.h"
 #include "support/server_process.h"
 #include "support/temp_dir.h"
@@ -23,8 +24,11 @@ class ProcessTest : public ::testing::Test {
   void SetUp() override { UseTestCipher(); }
 
   std::vector<std::string> ServeArgs() const {
-    return {"--port", "0", "--port-file", (home / "port").string(), "--db", (home / "db.sqlite").string(),
-            "--content", (home / "content").string(), "--clock", std::to_string(TEST_TIME)};
+    return {"--port",      "0",
+            "--port-file", (home / "port").string(),
+            "--db",        (home / "db.sqlite").string(),
+            "--content",   (home / "content").string(),
+            "--clock",     std::to_string(TEST_TIME)};
   }
   int WaitForPort() const { return ServerProcess::WaitForPort(home / "port"); }
 
@@ -92,9 +96,9 @@ TEST_F(ProcessTest, CommandLineMistakesAreRefused) {
 
 TEST_F(ProcessTest, OperatorCommandsWorkOnTheGivenDatabase) {
   const std::string db = (home / "db.sqlite").string();
-  ServerProcess add({"inbox", "add", "--header", "Hello", "--message", "World", "--db", db, "--clock",
-                     std::to_string(TEST_TIME)},
-                    home.Path(), "add", TEST_KEY, TEST_IV);
+  ServerProcess add(
+      {"inbox", "add", "--header", "Hello", "--message", "World", "--db", db, "--clock", std::to_string(TEST_TIME)},
+      home.Path(), "add", TEST_KEY, TEST_IV);
   ASSERT_EQ(add.Wait(), 0);
   EXPECT_EQ(add.Output(), "inbox message " + std::to_string(TEST_TIME) + " added\n");
   ServerProcess server(ServeArgs(), home.Path(), "serve", TEST_KEY, TEST_IV);
@@ -119,9 +123,10 @@ TEST_F(ProcessTest, AKillInMidUploadLeavesTheEarlierRecordWhole) {
     ASSERT_GT(port, 0);
     httplib::Client client("127.0.0.1", port);
     const auto form = "application/x-www-form-urlencoded";
-    auto saved = client.Post("/Tuvex/player_save_latest.php", tuvex::server::UrlEncodedForm::Encode(first), form);
+    auto saved = client.Post("/Tuvex/player_save_latest.php", platform::Http::EncodeForm(first), form);
     ASSERT_TRUE(saved && saved->body == "ok");
-    auto read = client.Post("/Tuvex/player_get.php", "PlayerID=" + std::string(PLAYER) + "&LastDevice=" + DEVICE_A, form);
+    auto read =
+        client.Post("/Tuvex/player_get.php", "PlayerID=" + std::string(PLAYER) + "&LastDevice=" + DEVICE_A, form);
     ASSERT_TRUE(read);
     before = read->body;
 
@@ -141,8 +146,8 @@ TEST_F(ProcessTest, AKillInMidUploadLeavesTheEarlierRecordWhole) {
     std::thread upload([&] {
       httplib::Client late("127.0.0.1", port);
       late.set_read_timeout(120, 0);
-      late.Post("/Tuvex/player_save_latest.php",
-                tuvex::server::UrlEncodedForm::Encode(FullUpload(PLAYER, DEVICE_A, 150, 999)), form);
+      late.Post("/Tuvex/player_save_latest.php", platform::Http::EncodeForm(FullUpload(PLAYER, DEVICE_A, 150, 999)),
+                form);
     });
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     bool inside = false;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "data/util/Helper.h"
+#include "platform/net/Http.h"
 #include "server/PageTable.h"
 #include "support/server_fixture.h"
 
@@ -121,7 +122,7 @@ TEST_F(RefusalsTest, FormsOutsideTheFieldListAreRefusedAndStoreNothing) {
 }
 
 TEST_F(RefusalsTest, BodiesThatAreNotFormsAreRefused) {
-  const std::string body = tuvex::server::UrlEncodedForm::Encode({{"PlayerID", PLAYER}});
+  const std::string body = platform::Http::EncodeForm({{"PlayerID", PLAYER}});
   EXPECT_EQ(PostRaw("/Tuvex/player_check.php", body, "application/json").status, 415);
   EXPECT_EQ(PostRaw("/Tuvex/player_check.php", body, "multipart/form-data; boundary=x").status, 415);
   EXPECT_EQ(PostRaw("/Tuvex/player_check.php", body, "application/x-www-form-urlencoded; charset=UTF-8").status, 200);
@@ -164,10 +165,9 @@ TEST_F(RefusalsTest, BodiesOverThePageCapAreRefusedBeforeTheyAreRead) {
 // value cut short; it must not be stored.
 TEST_F(RefusalsTest, ABodyCutShortIsNotTakenForAForm) {
   const Fields full = FullUpload(PLAYER, DEVICE_A, 10, 10);
-  const std::string body = tuvex::server::UrlEncodedForm::Encode(full);
+  const std::string body = platform::Http::EncodeForm(full);
   // "Skins" comes last; cut after 40 of its 44 characters it is still whole Base64.
-  const std::string cut =
-      tuvex::server::UrlEncodedForm::Encode(With(full, "Skins", FieldValue(full, "Skins").substr(0, 40)));
+  const std::string cut = platform::Http::EncodeForm(With(full, "Skins", FieldValue(full, "Skins").substr(0, 40)));
   ASSERT_EQ(body.rfind(cut, 0), 0u);
   const std::string head = fmt::format(
       "POST /Tuvex/player_save_latest.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "data/util/Helper.h"
+#include "platform/net/Http.h"
 #include "support/server_fixture.h"
 
 namespace {
@@ -30,6 +31,21 @@ void ExecOnFile(const std::filesystem::path& file, const char* sql) {
   sqlite3_close(db);
 }
 
+// The teams upload of the player on device A, carrying teams as its "Teams".
+Fields TeamsUpload(const std::string& teams) {
+  return {{"PlayerID", PLAYER},
+          {"SupportID", SupportId(PLAYER)},
+          {"DeviceName", "x"},
+          {"DeviceOS", "x"},
+          {"Cash", Helper::Encrypt(5)},
+          {"Tokens", Helper::Encrypt(5)},
+          {"GTokens", Helper::Encrypt(5)},
+          {"House", "0"},
+          {"Teams", teams},
+          {"Skins", Helper::Encrypt("s")},
+          {"LastDevice", DEVICE_A}};
+}
+
 Fields RecordFields(const platform::Json::Value& record) {
   Fields fields;
   if (!record.is_object()) return fields;
@@ -48,17 +64,7 @@ TEST_F(StoreTest, AFailedUploadLeavesTheEarlierRecordWhole) {
              "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
   const Reply failed = Post("player_save_latest.php", FullUpload(PLAYER, DEVICE_A, 150, 999));
   EXPECT_EQ(failed.status, 500);
-  const Reply partial = Post("player_teams.php", {{"PlayerID", PLAYER},
-                                                  {"SupportID", SupportId(PLAYER)},
-                                                  {"DeviceName", "x"},
-                                                  {"DeviceOS", "x"},
-                                                  {"Cash", Helper::Encrypt(5)},
-                                                  {"Tokens", Helper::Encrypt(5)},
-                                                  {"GTokens", Helper::Encrypt(5)},
-                                                  {"House", "0"},
-                                                  {"Teams", Helper::Encrypt("t")},
-                                                  {"Skins", Helper::Encrypt("s")},
-                                                  {"LastDevice", DEVICE_A}});
+  const Reply partial = Post("player_teams.php", TeamsUpload(Helper::Encrypt("t")));
   EXPECT_EQ(partial.status, 500);
   ExecOnFile(DbFile(), "DROP TRIGGER fail_insert; DROP TRIGGER fail_update;");
 
@@ -76,17 +82,7 @@ TEST_F(StoreTest, LargeValuesComeBackExactlyAsTheyGrowAndShrink) {
   for (const std::size_t length : {4096u, 4100u, 16384u, 16388u, 60000u, 20000u, 4092u, 8u, 0u, 32768u}) {
     std::string teams(length, 'T');
     if (length >= 8) teams.replace(length - 8, 8, "xyz+/w==");
-    const Reply saved = Post("player_teams.php", {{"PlayerID", PLAYER},
-                                                  {"SupportID", SupportId(PLAYER)},
-                                                  {"DeviceName", "x"},
-                                                  {"DeviceOS", "x"},
-                                                  {"Cash", Helper::Encrypt(5)},
-                                                  {"Tokens", Helper::Encrypt(5)},
-                                                  {"GTokens", Helper::Encrypt(5)},
-                                                  {"House", "0"},
-                                                  {"Teams", teams},
-                                                  {"Skins", Helper::Encrypt("s")},
-                                                  {"LastDevice", DEVICE_A}});
+    const Reply saved = Post("player_teams.php", TeamsUpload(teams));
     ASSERT_EQ(saved.body, "ok") << length;
     const auto record = Record(Post("player_get.php", {{"PlayerID", PLAYER}, {"LastDevice", DEVICE_A}}));
     const std::string back = platform::Json::Text(record, "Teams");
@@ -105,12 +101,11 @@ TEST_F(StoreTest, ConcurrentUploadsAndChecksAllLand) {
       httplib::Client http("127.0.0.1", port);
       const std::string player = "player-" + std::to_string(c);
       for (int round = 1; round <= ROUNDS; ++round) {
-        const std::string body =
-            tuvex::server::UrlEncodedForm::Encode(FullUpload(player, DEVICE_A, round, round * 10));
+        const std::string body = platform::Http::EncodeForm(FullUpload(player, DEVICE_A, round, round * 10));
         auto saved = http.Post("/Tuvex/player_save_latest.php", body, "application/x-www-form-urlencoded");
         auto checked = http.Post("/Tuvex/player_check.php", "PlayerID=" + player, "application/x-www-form-urlencoded");
-        const std::string expected = std::string(DEVICE_A) + " " + std::to_string(round) + " " +
-                                     std::to_string(TEST_TIME);
+        const std::string expected =
+            std::string(DEVICE_A) + " " + std::to_string(round) + " " + std::to_string(TEST_TIME);
         if (!saved || saved->body != "ok" || !checked || checked->body != expected) ++failures;
       }
     });

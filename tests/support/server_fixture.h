@@ -14,6 +14,7 @@
 #include "data/util/StringZipExtensions.h"
 #include "platform/codecs/Crypto.h"
 #include "platform/codecs/Json.h"
+#include "platform/net/Http.h"
 #include "platform/system/Settings.h"
 #include "server/ContentStore.h"
 #include "server/GamePages.h"
@@ -115,8 +116,7 @@ class ServerFixture : public ::testing::Test {
     store = tuvex::server::SqliteServerStore::Open(DbFile());
     ASSERT_NE(store, nullptr);
     content = std::make_unique<tuvex::server::ContentStore>(dir / "content");
-    pages = std::make_unique<tuvex::server::GamePages>(*store, tuvex::server::ServerClock::Pinned(TEST_TIME),
-                                                       "1.4.2");
+    pages = std::make_unique<tuvex::server::GamePages>(*store, tuvex::server::ServerClock::Pinned(TEST_TIME), "1.4.2");
     tuvex::server::GameServer::Options options;
     options.port = 0;
     options.threads = 8;
@@ -143,7 +143,7 @@ class ServerFixture : public ::testing::Test {
     return {result->status, result->body};
   }
   Reply Post(const std::string& page, const Fields& fields) {
-    return PostRaw("/Tuvex/" + page, tuvex::server::UrlEncodedForm::Encode(fields));
+    return PostRaw("/Tuvex/" + page, platform::Http::EncodeForm(fields));
   }
   Reply Get(const std::string& path) {
     auto result = client->Get(path.c_str());
