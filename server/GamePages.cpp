@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 #include "data/util/Helper.h"
 #include "platform/codecs/Json.h"
@@ -40,6 +41,15 @@ Answer Failure() { return Answer{500, "error"}; }
 
 Answer Json(const platform::Json::Value& value) {
   return Answer{200, platform::Json::Write(value), "application/json"};
+}
+
+// What a reading page answers when its record is not there ("null") or cannot be read; nothing
+// when it is there.
+template <class T>
+std::optional<Answer> Missing(const Stored<T>& read) {
+  if (read.status == StoreStatus::NOT_FOUND) return Text(GamePages::UNKNOWN);
+  if (!read.Ok()) return Failure();
+  return std::nullopt;
 }
 
 // A record as the reading pages give it: an array whose first element holds the fields.
@@ -103,8 +113,7 @@ Answer GamePages::Check(const Fields& form) {
   const std::string_view player = FieldOf(form, "PlayerID");
   if (player.empty()) return Text(UNKNOWN);
   const auto account = store_.FindAccount(player);
-  if (account.status == StoreStatus::NOT_FOUND) return Text(UNKNOWN);
-  if (!account.Ok()) return Failure();
+  if (auto missing = Missing(account)) return *missing;
   const AccountSummary& a = account.value;
   return Text(a.device + " " + std::to_string(a.cardsCount) + " " + std::to_string(a.savedAt));
 }
@@ -115,8 +124,7 @@ Answer GamePages::GetMain(const Fields& form) {
   const std::string_view player = FieldOf(form, "PlayerID");
   if (player.empty()) return Text(UNKNOWN);
   const auto record = store_.ReadRecord(player, RecordKind::MAIN);
-  if (record.status == StoreStatus::NOT_FOUND) return Text(UNKNOWN);
-  if (!record.Ok()) return Failure();
+  if (auto missing = Missing(record)) return *missing;
   if (store_.ClaimAccount(player, FieldOf(form, "LastDevice")) == StoreStatus::FAILED) return Failure();
   return RecordAnswer(record.value);
 }
@@ -135,8 +143,7 @@ Answer GamePages::ReadRecord(const Page& page, const Fields& form) {
   const std::string_view player = FieldOf(form, "PlayerID");
   if (player.empty()) return Text(UNKNOWN);
   const auto record = store_.ReadRecord(player, page.record);
-  if (record.status == StoreStatus::NOT_FOUND) return Text(UNKNOWN);
-  if (!record.Ok()) return Failure();
+  if (auto missing = Missing(record)) return *missing;
   return RecordAnswer(record.value);
 }
 
@@ -155,8 +162,7 @@ Answer GamePages::StoreUpload(const Page& page, Fields& form) {
       platform::Log("upload to {} refused: another device holds the account", PageName(page));
       return Text(DISCONNECT);
     case StoreStatus::TOO_LARGE:
-      platform::LogWarning("upload to {} refused: the record would outgrow what a restore can carry",
-                           PageName(page));
+      platform::LogWarning("upload to {} refused: the record would outgrow what a restore can carry", PageName(page));
       return Answer{413, "record too large"};
     default: return Failure();
   }
@@ -228,8 +234,7 @@ Answer GamePages::Cheats() {
 
 Answer GamePages::Redeem(const Fields& form) {
   const auto redeemed = store_.RedeemCode(UpperCase(FieldOf(form, "email")));
-  if (redeemed.status == StoreStatus::NOT_FOUND) return Text(UNKNOWN);
-  if (!redeemed.Ok()) return Failure();
+  if (auto missing = Missing(redeemed)) return *missing;
   const PromoCode& code = redeemed.value.code;
   platform::Json::Value object = platform::Json::Value::object();
   object["Redeemed"] = redeemed.value.alreadyUsed ? "1" : "0";
@@ -246,8 +251,7 @@ Answer GamePages::SiblingCheck(const Fields& form) {
   const std::string_view player = FieldOf(form, "PlayerID");
   if (player.empty()) return Text(UNKNOWN);
   const auto record = store_.ReadSiblingRecord(SiblingRecord::PELLOR_SAVE, player);
-  if (record.status == StoreStatus::NOT_FOUND) return Text(UNKNOWN);
-  if (!record.Ok()) return Failure();
+  if (auto missing = Missing(record)) return *missing;
   return Text("1");
 }
 
@@ -255,8 +259,7 @@ Answer GamePages::SiblingGet(const Fields& form) {
   const std::string_view player = FieldOf(form, "PlayerID");
   if (player.empty()) return Text(UNKNOWN);
   const auto record = store_.ReadSiblingRecord(SiblingRecord::PELLOR_SAVE, player);
-  if (record.status == StoreStatus::NOT_FOUND) return Text(UNKNOWN);
-  if (!record.Ok()) return Failure();
+  if (auto missing = Missing(record)) return *missing;
   return RecordAnswer(record.value);
 }
 
@@ -264,8 +267,7 @@ Answer GamePages::QuenbyCards(const Fields& form) {
   const std::string_view player = FieldOf(form, "PlayerID");
   if (player.empty()) return Text(UNKNOWN);
   const auto record = store_.ReadSiblingRecord(SiblingRecord::QUENBY_CARDS, player);
-  if (record.status == StoreStatus::NOT_FOUND) return Text(UNKNOWN);
-  if (!record.Ok()) return Failure();
+  if (auto missing = Missing(record)) return *missing;
   const auto enciphered = Helper::TryEncrypt(FieldOf(record.value, "Cards"));
   if (!enciphered) return Failure();
   return Text(*enciphered);
