@@ -36,6 +36,8 @@ using tuvex::Helper;
 using tuvex::server::Fields;
 
 constexpr int CLIENTS = 16;
+// As generous as the game's own request time-out: a slow answer shows in the latencies.
+constexpr int CLIENT_TIMEOUT_SECONDS = 60;
 constexpr const char* DEVICE = "0123456789abcdef0123456789abcdef";
 constexpr const char* FORM = "application/x-www-form-urlencoded";
 
@@ -360,6 +362,7 @@ void Report(benchmark::State& state, Latencies& latencies, const char* name) {
   if (state.thread_index() != 0) return;
   state.counters[std::string(name) + "_p50_ms"] = latencies.Percentile(0.50);
   state.counters[std::string(name) + "_p99_ms"] = latencies.Percentile(0.99);
+  state.counters[std::string(name) + "_max_ms"] = latencies.Percentile(1.0);
 }
 
 void BM_FullUpload(benchmark::State& state) {
@@ -373,6 +376,7 @@ void BM_FullUpload(benchmark::State& state) {
   if (me == 0) UploadTimes().Clear();
   httplib::Client client("127.0.0.1", server.Port());
   client.set_keep_alive(true);
+  client.set_read_timeout(CLIENT_TIMEOUT_SECONDS, 0);
   client.set_tcp_nodelay(true);  // as the game's libcurl client does
   int step = 0;
   int64_t bytes = 0;
@@ -402,6 +406,7 @@ void BM_FirstFullUpload(benchmark::State& state) {
   const std::size_t rest = form.find("&DeviceName=");
   httplib::Client client("127.0.0.1", server.Port());
   client.set_keep_alive(true);
+  client.set_read_timeout(CLIENT_TIMEOUT_SECONDS, 0);
   client.set_tcp_nodelay(true);
   if (me == 0) UploadTimes().Clear();
   int count = 0;
@@ -453,6 +458,7 @@ void BM_PlayerCheck(benchmark::State& state) {
   const std::string body = "PlayerID=" + BenchServer::Player(state.thread_index());
   httplib::Client client("127.0.0.1", server.Port());
   client.set_keep_alive(true);
+  client.set_read_timeout(CLIENT_TIMEOUT_SECONDS, 0);
   client.set_tcp_nodelay(true);  // as the game's libcurl client does
   // Every client's player is saved first, so that the checks find an account.
   if (!Upload(client, server.Upload(state.thread_index()), nullptr)) state.SkipWithError("the first upload failed");
@@ -477,6 +483,7 @@ void BM_PlayerCheckDuringUploads(benchmark::State& state) {
   const std::string check = "PlayerID=" + BenchServer::Player(state.thread_index());
   httplib::Client client("127.0.0.1", server.Port());
   client.set_keep_alive(true);
+  client.set_read_timeout(CLIENT_TIMEOUT_SECONDS, 0);
   client.set_tcp_nodelay(true);  // as the game's libcurl client does
   if (!Upload(client, server.Upload(state.thread_index()), nullptr)) state.SkipWithError("the first upload failed");
   if (state.thread_index() == 0) {

@@ -1,41 +1,51 @@
 #include "server/UrlEncodedForm.h"
 
+#include <array>
+#include <cstdint>
+
 namespace tuvex::server {
 
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of a hexadecimal digit, -1 for any other byte.
+constexpr std::array<int8_t, 256> HEX_VALUE = [] {
+  std::array<int8_t, 256> table{};
+  table.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = static_cast<int8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) table[static_cast<std::size_t>(c)] = static_cast<int8_t>(c - 'A' + 10);
+  return table;
+}();
 
 }  // namespace
 
+// One pass into a buffer of the input's size (decoding never lengthens): a Base64 value escapes
+// its "+" and "/" every few bytes, so the runs between escapes are too short to copy apart.
 std::string UrlEncodedForm::DecodeComponent(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  // Runs between escapes are copied whole: Base64 values are long runs with a few %2B and %2F.
-  while (!text.empty()) {
-    std::size_t special = 0;
-    while (special < text.size() && text[special] != '%' && text[special] != '+') ++special;
-    out.append(text.substr(0, special));
-    if (special == text.size()) break;
-    text.remove_prefix(special);
-    if (text[0] == '+') {
-      out += ' ';
-      text.remove_prefix(1);
+  std::string out(text.size(), '\0');
+  char* to = out.data();
+  const char* from = text.data();
+  const char* const end = from + text.size();
+  while (from < end) {
+    const char c = *from;
+    if (c == '+') {
+      *to++ = ' ';
+      ++from;
       continue;
     }
-    if (text.size() >= 3 && HexValue(text[1]) >= 0 && HexValue(text[2]) >= 0) {
-      out += static_cast<char>(HexValue(text[1]) * 16 + HexValue(text[2]));
-      text.remove_prefix(3);
-      continue;
+    if (c == '%' && end - from >= 3) {
+      const int high = HEX_VALUE[static_cast<unsigned char>(from[1])];
+      const int low = HEX_VALUE[static_cast<unsigned char>(from[2])];
+      if (high >= 0 && low >= 0) {
+        *to++ = static_cast<char>(high * 16 + low);
+        from += 3;
+        continue;
+      }
     }
-    out += '%';
-    text.remove_prefix(1);
+    *to++ = c;
+    ++from;
   }
+  out.resize(static_cast<std::size_t>(to - out.data()));
   return out;
 }
 
