@@ -182,6 +182,13 @@ const std::vector<std::string>& CloudSaveTexts::StreaksKeys() {
   return keys;
 }
 
+const std::vector<std::string>& CloudSaveTexts::PromoFlagKeys() {
+  static const std::vector<std::string> keys{"UsedInternalCheatNCDFTZY2", "UsedInternalCheatNCDFTZY3",
+                                             "UsedInternalCheatNCDFTZY4", "UsedInternalCheatNSTKOTA2",
+                                             "UsedInternalCheatNSTKOTA3"};
+  return keys;
+}
+
 std::string CloudSaveTexts::WriteFlags(std::span<const std::string> keys) {
   std::string text;
   for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -58,6 +58,10 @@ class CloudSaveTexts {
   static const std::vector<std::string>& AddRosterKeys();
   // "Streaks": "Claimed5", "Claimed15", "Claimed30".
   static const std::vector<std::string>& StreaksKeys();
+  // "CData": the used flags of the five promo-code slots the server fills ("UsedInternalCheat" +
+  // the slot's code). Only the first and last slot codes are fixed by the promo-code screen's
+  // list; the three between are this list's own until that screen names them.
+  static const std::vector<std::string>& PromoFlagKeys();
   // How many leading entries each list's reader requires.
   static constexpr std::size_t ADD_SEGMENTS_REQUIRED = 16;
   static constexpr std::size_t STREAKS_REQUIRED = 3;

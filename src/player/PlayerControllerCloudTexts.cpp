@@ -3,6 +3,7 @@
 // the player state reads it back.
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
@@ -178,25 +179,29 @@ bool PlayerController::SetStatsString(std::string_view text) {
     }
     entries.push_back(std::move(*entry));
   }
-  const auto wrestlers = GetWrestlers();
-  const auto venues = GetVenues();
+  // The first owned card of each id text, as a search of the list in order finds it.
+  std::unordered_map<std::string_view, WrestlerBaseCard*> wrestlers;
+  std::unordered_map<std::string_view, VenueBaseCard*> venues;
+  const auto ownedWrestlers = GetWrestlers();
+  const auto ownedVenues = GetVenues();
+  for (const auto& card : ownedWrestlers) wrestlers.try_emplace(card->stringID, card.get());
+  for (const auto& card : ownedVenues) venues.try_emplace(card->stringID, card.get());
   for (const ProgressEntry& entry : entries) {
     const bool wrestlerForm = entry.values.size() == WRESTLER_FIELDS - 1;
     if (wrestlerForm) {
-      const auto w = std::find_if(wrestlers.begin(), wrestlers.end(), [&](const auto& c) { return c->stringID == entry.id; });
-      if (w != wrestlers.end()) {
-        ApplyWrestlerEntry(**w, entry.values);
+      if (const auto w = wrestlers.find(entry.id); w != wrestlers.end()) {
+        ApplyWrestlerEntry(*w->second, entry.values);
         continue;
       }
     }
-    const auto v = std::find_if(venues.begin(), venues.end(), [&](const auto& c) { return c->stringID == entry.id; });
+    const auto v = venues.find(entry.id);
     if (v == venues.end()) continue;
     if (wrestlerForm && !InRange(entry.values[1], LAST_SIZE)) {
       platform::Log("the cloud progress of venue {} gives no venue size: it is left as it is", entry.id);
       continue;
     }
-    (*v)->currentProgress = entry.values[0];
-    (*v)->currentSize = static_cast<VenueBaseCard::VenueSize>(entry.values[1]);
+    v->second->currentProgress = entry.values[0];
+    v->second->currentSize = static_cast<VenueBaseCard::VenueSize>(entry.values[1]);
   }
   return true;
 }

@@ -17,6 +17,7 @@
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
+#include "data/catalogue/Inbox.h"
 #include "data/catalogue/OrderedMap.h"
 #include "data/show/ProgramStruct.h"
 #include "data/cards/SkitBaseCard.h"
@@ -52,6 +53,8 @@ class DataLoader {
   std::vector<FedComItem> commisioners;
   // Stable names offered when the catalogue has no faction-names file (same XML form).
   std::string factionNamesText;
+  // The inbox messages in the server's order; empty until the inbox has been fetched.
+  std::vector<Inbox> inbox;
 
   DataLoader();
 
