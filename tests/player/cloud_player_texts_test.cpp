@@ -19,33 +19,29 @@ class CloudPlayerTextsTest : public test::PlayerTest {
   // Cards made by id, as the catalogue lookup of the restore would give them.
   std::map<int32_t, std::shared_ptr<BaseCard>> made;
 
+  // A card of the kind with only its id, as the progress texts know a card.
+  template <class Kind = BaseCard>
+  static std::shared_ptr<Kind> Made(int32_t id, CardType type) {
+    auto card = std::make_shared<Kind>();
+    card->id = id;
+    card->stringID = std::to_string(id);
+    card->cardType = type;
+    return card;
+  }
+
   std::shared_ptr<BaseCard> Card(int32_t id) {
     auto& card = made[id];
-    if (!card) {
-      card = std::make_shared<BaseCard>();
-      card->id = id;
-      card->stringID = std::to_string(id);
-      card->cardType = CardType::EVENT;
-    }
+    if (!card) card = Made(id, CardType::EVENT);
     return card;
   }
 
   static std::shared_ptr<WrestlerBaseCard> Wrestler(int32_t id) {
-    auto card = std::make_shared<WrestlerBaseCard>();
-    card->id = id;
-    card->stringID = std::to_string(id);
-    card->cardType = CardType::WRESTLER;
+    auto card = Made<WrestlerBaseCard>(id, CardType::WRESTLER);
     card->characterNumber = id;
     return card;
   }
 
-  static std::shared_ptr<VenueBaseCard> Venue(int32_t id) {
-    auto card = std::make_shared<VenueBaseCard>();
-    card->id = id;
-    card->stringID = std::to_string(id);
-    card->cardType = CardType::VENUE;
-    return card;
-  }
+  static std::shared_ptr<VenueBaseCard> Venue(int32_t id) { return Made<VenueBaseCard>(id, CardType::VENUE); }
 
   auto Lookup() {
     return [this](int32_t id) { return id == 999 ? nullptr : Card(id); };
