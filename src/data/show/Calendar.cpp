@@ -1,11 +1,19 @@
 #include "data/show/Calendar.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace tuvex {
 
-Calendar::Calendar(int32_t startYear) {
-  const int32_t count = END_YEAR > startYear ? END_YEAR - startYear : 0;
+int32_t Calendar::ClampStartYear(int32_t startYear) { return std::clamp(startYear, FIRST_YEAR, END_YEAR); }
+
+Calendar::Calendar(int32_t requestedStart) {
+  const int32_t startYear = ClampStartYear(requestedStart);
+  if (startYear != requestedStart)
+    platform::Log("Calendar: start year {} is outside {} to {}: built from {}", requestedStart, FIRST_YEAR, END_YEAR,
+                  startYear);
+  const int32_t count = END_YEAR - startYear;
   years.reserve(static_cast<std::size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     Year year;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/show/Calendar.h"
 #include "data/util/Helper.h"
 #include "platform/codecs/Base64.h"
@@ -49,6 +51,25 @@ TEST(ShowCalendar, YearCountFollowsTheStartYear) {
   EXPECT_EQ(Calendar(1975).years[20].number, 1975);
   EXPECT_TRUE(Calendar(2000).years.empty());
   EXPECT_TRUE(Calendar(2024).years.empty());
+}
+
+TEST(ShowCalendar, AStartYearOutsideTheCenturyBuildsFromTheNearerBound) {
+  struct Case {
+    int32_t start;
+    std::size_t years;
+  };
+  for (const Case c : {Case{std::numeric_limits<int32_t>::min(), 100}, Case{-2000000, 100}, Case{1899, 100},
+                       Case{1900, 100}, Case{std::numeric_limits<int32_t>::max(), 0}}) {
+    const Calendar calendar(c.start);
+    ASSERT_EQ(calendar.years.size(), c.years) << c.start;
+    if (c.years == 0) continue;
+    EXPECT_EQ(calendar.years.front().number, 1900) << c.start;
+    EXPECT_EQ(calendar.years.back().number, 1919) << c.start;
+    EXPECT_EQ(calendar.WeekCount(), 4800) << c.start;
+  }
+  EXPECT_EQ(Calendar::ClampStartYear(std::numeric_limits<int32_t>::min()), 1900);
+  EXPECT_EQ(Calendar::ClampStartYear(1980), 1980);
+  EXPECT_EQ(Calendar::ClampStartYear(2001), 2000);
 }
 
 TEST(ShowCalendar, QueriesOutsideTheCalendarGiveNothing) {
