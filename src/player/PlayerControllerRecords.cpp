@@ -101,7 +101,9 @@ std::optional<PlayerController::SecondFed> PlayerController::SecondFed::Read(Bin
   f.synced2 = r.Read<int32_t>();
   f.champOne = ReadTitle(r);
   f.champTwo = ReadTitle(r);
-  f.wrestlers = r.Read<std::set<int32_t>>();
+  // The brand's wrestlers entry by entry: an odd one must not cost the brand its record.
+  if (const std::size_t skipped = ReadEntries(r, f.wrestlers))
+    platform::Log("the saved second brand: {} of its wrestlers did not read, the rest is used", skipped);
   if (!r.Ok()) return std::nullopt;
   return f;
 }

@@ -26,6 +26,33 @@ struct RecordName {
   constexpr std::string_view View() const { return {text, N - 1}; }
 };
 
+// Reads the stored collection into `value` entry by entry, as above (any other type whole);
+// gives the count of entries that did not read.
+template <class T>
+std::size_t ReadEntries(platform::BinaryReader& reader, T& value) {
+  using platform::BinaryTraits;
+  std::size_t skipped = 0;
+  if constexpr (BinaryTraits::IsVector<T>::value) {
+    for (auto& entry : reader.ReadListEntries<typename T::value_type>()) {
+      if (!entry) ++skipped;
+      value.push_back(entry ? std::move(*entry) : typename T::value_type{});
+    }
+  } else if constexpr (BinaryTraits::IsSet<T>::value) {
+    for (auto& entry : reader.ReadSetEntries<typename T::value_type>()) {
+      if (entry) value.insert(std::move(*entry));
+      else ++skipped;
+    }
+  } else if constexpr (BinaryTraits::IsMap<T>::value) {
+    for (auto& entry : reader.ReadMapEntries<typename T::key_type, typename T::mapped_type>()) {
+      if (entry) value.insert(std::move(*entry));
+      else ++skipped;
+    }
+  } else {
+    value = reader.Read<T>();
+  }
+  return skipped;
+}
+
 template <RecordName Name, class T>
 struct SavedValue {
   static constexpr std::string_view RECORD_NAME = Name.View();
@@ -37,32 +64,9 @@ struct SavedValue {
   void Write(platform::BinaryWriter& writer) const { writer.Write(value); }
   static std::optional<SavedValue> Read(platform::BinaryReader& reader) {
     SavedValue out;
-    out.ReadValue(reader);
+    out.skipped = ReadEntries(reader, out.value);
     if (!reader.Ok()) return std::nullopt;
     return out;
-  }
-
- private:
-  void ReadValue(platform::BinaryReader& reader) {
-    using platform::BinaryTraits;
-    if constexpr (BinaryTraits::IsVector<T>::value) {
-      for (auto& entry : reader.ReadListEntries<typename T::value_type>()) {
-        if (!entry) ++skipped;
-        value.push_back(entry ? std::move(*entry) : typename T::value_type{});
-      }
-    } else if constexpr (BinaryTraits::IsSet<T>::value) {
-      for (auto& entry : reader.ReadSetEntries<typename T::value_type>()) {
-        if (entry) value.insert(std::move(*entry));
-        else ++skipped;
-      }
-    } else if constexpr (BinaryTraits::IsMap<T>::value) {
-      for (auto& entry : reader.ReadMapEntries<typename T::key_type, typename T::mapped_type>()) {
-        if (entry) value.insert(std::move(*entry));
-        else ++skipped;
-      }
-    } else {
-      value = reader.Read<T>();
-    }
   }
 };
 

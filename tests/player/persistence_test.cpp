@@ -154,16 +154,7 @@ TEST_F(PlayerPersistenceTest, DamagedShowListsLoadEmpty) {
 // Each saved collection read entry by entry: one entry that does not read is left out of a set
 // or map, or left empty in its place in a list, and everything else loads.
 TEST_F(PlayerPersistenceTest, EverySavedCollectionLosesOnlyItsUnreadableEntry) {
-  // The stored blob with the 32-bit integer 777 turned into a float of the same size: that one
-  // entry no longer reads as what its collection holds.
-  const auto spoiled = [](const std::string& text) {
-    auto bytes = platform::Base64::Decode(text).value();
-    const std::vector<uint8_t> marker{0x01, 0x09, 0x03, 0x00, 0x00};  // INT32 tag, then 777
-    const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
-    EXPECT_NE(at, bytes.end());
-    if (at != bytes.end()) *at = 0x03;  // the FLOAT32 tag
-    return platform::Base64::Encode(bytes);
-  };
+  const auto spoiled = [](const std::string& blob) { return test::SpoilInt(blob, 777); };
   using Record = PlayerController;
   Record::RosterList roster(10);
   roster[0] = Record::Roster{.id = 571, .num = 173};

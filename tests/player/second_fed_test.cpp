@@ -205,6 +205,18 @@ TEST_F(SecondFedTest, TheTakenOverRivalsDraftSurvivesARestartBeforeTheNextSave) 
   EXPECT_EQ(StoredSFed()->wrestlers, (std::set<int32_t>{5, 6}));
 }
 
+TEST_F(SecondFedTest, AnOddWrestlerEntryCostsTheBrandOnlyThatEntry) {
+  PlayerController::SecondFed record;
+  record.activity = 2;
+  record.commissioner = 3;
+  record.wrestlers = {5, 777, 9};
+  Store().SetString("SFed", test::SpoilInt(Helper::Serialize(record), 777));
+  auto player = StartedPlayer();
+  ASSERT_TRUE(player->SFed());
+  EXPECT_EQ(player->SFed()->commissioner, 3);
+  EXPECT_EQ(player->SFed()->wrestlers, (std::set<int32_t>{5, 9}));
+}
+
 TEST_F(SecondFedTest, TakingOverWithoutAFederationOfItsOwnTakesNoDraft) {
   Store().SetInt("SecondFederation", 2);  // Federation left at -1
   auto player = StartedPlayer();

@@ -2,10 +2,8 @@
 
 namespace tuvex {
 
-Seam<void()> SoundControllerSeam::playCashLoop{"SoundController.PlayCashLoop",
-                                               "called before the sound manager registered it: no sound"};
-Seam<void()> SoundControllerSeam::stopCashLoop{"SoundController.StopCashLoop",
-                                               "called before the sound manager registered it: nothing to stop"};
+Seam<void()> SoundControllerSeam::playCashLoop{"SoundController.PlayCashLoop", "called before the sound manager registered it: silent"};
+Seam<void()> SoundControllerSeam::stopCashLoop{"SoundController.StopCashLoop", "called before the sound manager registered it: silent"};
 
 void SoundControllerSeam::PlayCashLoop() { playCashLoop.Call(); }
 

@@ -1,17 +1,15 @@
 #pragma once
-// What the player state asks of the sound manager (SoundController), which sits above it: the
-// looping cash-count sound that runs while the cash display counts. The sound manager registers
-// each answer when it starts; until then each call is logged once and does nothing, as no sound
-// plays without it.
+// What the player state asks of the sound manager (SoundController) while that manager is still
+// to be built: the cash-count loop. The sound manager registers its answers when it starts; until
+// then each call is logged once and skipped (silence).
 #include "data/seams/Seam.h"
 
 namespace tuvex {
 
 class SoundControllerSeam {
  public:
-  // SoundController::PlayCashLoop: starts the looping cash-count sound when sound is on.
+  // SoundController::PlayCashLoop / StopCashLoop: the cash-count sound.
   static void PlayCashLoop();
-  // SoundController::StopCashLoop: stops it.
   static void StopCashLoop();
 
   static Seam<void()> playCashLoop;

@@ -46,7 +46,13 @@ class Calendar {
   int32_t WeekCount() const;
 
   void Write(platform::BinaryWriter& writer) const;
+  // Year by year: a year that does not read is built afresh in its place (numbered after the
+  // years that do, logged). Missing when the list itself is broken or no year reads.
   static std::optional<Calendar> Read(platform::BinaryReader& reader);
+
+ private:
+  // The year at the index of a calendar built from startYear: no pay-per-view chosen yet.
+  static Year FreshYear(int32_t startYear, int32_t index);
 };
 
 }  // namespace tuvex
