@@ -31,20 +31,38 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 const char* TextOf(const pugi::xml_node& node) {
-  // The first character-data child: plain text or CDATA.
+  // Documents are parsed with their text embedded in the element when it comes first, so most
+  // fields have it as their value; otherwise the first character-data child: plain text or CDATA.
+  const char* embedded = node.value();
+  if (*embedded != '\0') return embedded;
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) return child.value();
   }
   return "";
 }
 
+constexpr uint32_t FNV_OFFSET = 2166136261u;
+constexpr uint32_t FNV_PRIME = 16777619u;
+
 // FNV-1a over the element name.
 std::size_t NameHash(std::string_view name) {
-  uint32_t hash = 2166136261u;
+  uint32_t hash = FNV_OFFSET;
   for (char c : name) {
     hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
+    hash *= FNV_PRIME;
   }
+  return hash;
+}
+
+// The same hash of a zero-terminated name, which it measures on the way.
+std::size_t NameHash(const char* name, std::size_t& length) {
+  uint32_t hash = FNV_OFFSET;
+  const char* c = name;
+  for (; *c != '\0'; ++c) {
+    hash ^= static_cast<unsigned char>(*c);
+    hash *= FNV_PRIME;
+  }
+  length = static_cast<std::size_t>(c - name);
   return hash;
 }
 
@@ -64,37 +82,50 @@ struct XmlObjectReader::Document {
 // ---------------------------------------------------------------------------------------------
 // XmlRecord
 
-XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label)
-    : reader_(reader), label_(std::move(label)) {
+XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth)
+    : reader_(reader), label_(std::move(label)), depth_(depth), index_(reader.IndexAt(depth)) {
+  std::vector<Child>& children = index_.children;
+  std::vector<uint32_t>& table = index_.table;
+  children.clear();
+  table.clear();
+  // The hashes are taken while the names are measured and kept in the table's slots until the
+  // table is laid out.
+  std::vector<uint32_t>& hashes = reader.hashes_;
+  hashes.clear();
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    children_.push_back({std::string_view(child.name()), child.internal_object()});
+    // Of the nodes the parse keeps (elements, text, CDATA) only elements have a name.
+    const char* name = child.name();
+    if (*name == '\0') continue;
+    std::size_t length = 0;
+    hashes.push_back(static_cast<uint32_t>(NameHash(name, length)));
+    children.push_back({std::string_view(name, length), child.internal_object()});
   }
-  if (children_.empty()) return;
+  if (children.empty()) return;
   std::size_t capacity = 16;
-  while (capacity < children_.size() * 2) capacity <<= 1;
-  table_.assign(capacity, 0);
+  while (capacity < children.size() * 2) capacity <<= 1;
+  table.assign(capacity, 0);
   const std::size_t mask = capacity - 1;
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    std::size_t slot = NameHash(children_[i].name) & mask;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    std::size_t slot = hashes[i] & mask;
     bool repeat = false;
-    while (table_[slot] != 0) {
-      if (children_[table_[slot] - 1].name == children_[i].name) {
+    while (table[slot] != 0) {
+      if (children[table[slot] - 1].name == children[i].name) {
         repeat = true;  // the first occurrence keeps the slot
         break;
       }
       slot = (slot + 1) & mask;
     }
-    if (!repeat) table_[slot] = static_cast<uint32_t>(i + 1);
+    if (!repeat) table[slot] = static_cast<uint32_t>(i + 1);
   }
 }
 
 pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
-  if (table_.empty()) return nullptr;
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t slot = NameHash(name) & mask; table_[slot] != 0; slot = (slot + 1) & mask) {
-    const Child& child = children_[table_[slot] - 1];
-    if (child.name == name) return child.node;
+  const std::vector<uint32_t>& table = index_.table;
+  if (table.empty()) return nullptr;
+  const std::size_t mask = table.size() - 1;
+  for (std::size_t slot = NameHash(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+    const Child& child = index_.children[table[slot] - 1];
+    if (child.name.size() == name.size() && child.name.front() == name.front() && child.name == name) return child.node;
   }
   return nullptr;
 }
@@ -164,7 +195,7 @@ bool XmlRecord::ReadList(std::string_view name, std::vector<int32_t>& out) {
   if (Failed()) return false;
   std::vector<int32_t> values;
   bool found = false;
-  for (const Child& child : children_) {
+  for (const Child& child : index_.children) {
     if (child.name != name) continue;
     found = true;
     const char* text = TextOf(pugi::xml_node(child.node));
@@ -183,7 +214,7 @@ bool XmlRecord::ReadList(std::string_view name, std::vector<std::string>& out) {
   if (Failed()) return false;
   std::vector<std::string> values;
   bool found = false;
-  for (const Child& child : children_) {
+  for (const Child& child : index_.children) {
     if (child.name != name) continue;
     found = true;
     values.emplace_back(TextOf(pugi::xml_node(child.node)));
@@ -196,7 +227,7 @@ bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRe
   if (Failed()) return false;
   pugi::xml_node_struct* node = FindNode(name);
   if (node == nullptr) return true;
-  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name));
+  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name), depth_ + 1);
   fn(nested);
   return !Failed();
 }
@@ -205,6 +236,11 @@ bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRe
 // XmlObjectReader
 
 XmlObjectReader::XmlObjectReader(std::string fileName) : fileName_(std::move(fileName)) {}
+
+XmlRecord::Index& XmlObjectReader::IndexAt(std::size_t depth) {
+  while (indexes_.size() <= depth) indexes_.push_back(std::make_unique<XmlRecord::Index>());
+  return *indexes_[depth];
+}
 
 void XmlObjectReader::Fail(std::string_view record, std::string_view element, const std::string& message) {
   if (failed_) return;
@@ -225,7 +261,9 @@ bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Do
   }
   // Document type declarations are parsed only so that they can be refused: the data files
   // never need one, and entity definitions are a way to blow up or smuggle content.
-  const unsigned options = pugi::parse_default | pugi::parse_doctype;
+  // A field's text is embedded in its element (when it is the element's first child), which saves
+  // a node per field and a step per read.
+  const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
   const pugi::xml_parse_result result = doc.doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
   if (!result) {
     Fail("", "", std::string("not well-formed XML (") + result.description() + ") at line " +
@@ -255,7 +293,7 @@ bool XmlObjectReader::ReadItems(std::string_view text, std::string_view rootName
   for (pugi::xml_node item = doc.root.first_child(); item && !failed_; item = item.next_sibling()) {
     if (item.type() != pugi::node_element || std::string_view(item.name()) != itemName) continue;
     ++index;
-    XmlRecord record(*this, item, prefix + std::to_string(index));
+    XmlRecord record(*this, item, prefix + std::to_string(index), 0);
     fn(record);
   }
   return !failed_;

@@ -70,8 +70,16 @@ class XmlRecord {
     std::string_view name;
     pugi::xml_node_struct* node;
   };
+  // The index of one record's children. The reader keeps one per nesting depth and hands it to
+  // every record at that depth in turn, so reading a file allocates it only a few times.
+  struct Index {
+    std::vector<Child> children;  // in document order
+    // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty):
+    // one hash and usually one comparison per field, however the file orders its elements.
+    std::vector<uint32_t> table;
+  };
 
-  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label);
+  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth);
 
   // The text of the first child element called name, or nullptr when there is none.
   const char* Find(std::string_view name) const;
@@ -83,10 +91,8 @@ class XmlRecord {
 
   XmlObjectReader& reader_;
   std::string label_;
-  std::vector<Child> children_;  // in document order
-  // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty):
-  // one hash and usually one comparison per field, however the file orders its elements.
-  std::vector<uint32_t> table_;
+  std::size_t depth_;
+  Index& index_;
 };
 
 class XmlObjectReader {
@@ -126,9 +132,14 @@ class XmlObjectReader {
   bool ReadValueList(std::string_view text, std::string_view rootName, std::string_view itemName,
                      std::vector<T>& out);
 
+  // The index for a record at depth (0 = an item of the root), kept from record to record.
+  XmlRecord::Index& IndexAt(std::size_t depth);
+
   std::string fileName_;
   bool failed_ = false;
   std::string error_;
+  std::vector<std::unique_ptr<XmlRecord::Index>> indexes_;
+  std::vector<uint32_t> hashes_;  // scratch for the record being indexed
 };
 
 }  // namespace platform
