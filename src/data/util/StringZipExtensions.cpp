@@ -13,7 +13,7 @@ std::string StringZipExtensions::Compress(std::string_view text) {
 std::optional<std::string> StringZipExtensions::TryDecompressToString(std::string_view text) {
   auto bytes = platform::Gzip::DecompressFromBase64(text);
   if (!bytes) return std::nullopt;
-  return platform::Utf8Text::Repair(*bytes);
+  return platform::Utf8Text::RepairOwned(std::move(*bytes));
 }
 
 std::string StringZipExtensions::DecompressToString(std::string_view text) {
