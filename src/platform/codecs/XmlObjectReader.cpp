@@ -1,6 +1,7 @@
 #include "platform/codecs/XmlObjectReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <pugixml.hpp>
 
@@ -41,28 +42,36 @@ const char* TextOf(const pugi::xml_node& node) {
   return "";
 }
 
-constexpr uint32_t FNV_OFFSET = 2166136261u;
-constexpr uint32_t FNV_PRIME = 16777619u;
+// Element names are short: compared in place, eight bytes at a time, without a library call.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Whether the zero-terminated text is exactly name; it reads no further than name's length and
+// the terminator, and stops at the first difference, so a shorter text is never read past its end.
+bool IsName(const char* text, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (text[i] != name[i]) return false;
+  return text[name.size()] == '\0';
+}
 
 // FNV-1a over the element name.
 std::size_t NameHash(std::string_view name) {
-  uint32_t hash = FNV_OFFSET;
+  uint32_t hash = 2166136261u;
   for (char c : name) {
     hash ^= static_cast<unsigned char>(c);
-    hash *= FNV_PRIME;
+    hash *= 16777619u;
   }
-  return hash;
-}
-
-// The same hash of a zero-terminated name, which it measures on the way.
-std::size_t NameHash(const char* name, std::size_t& length) {
-  uint32_t hash = FNV_OFFSET;
-  const char* c = name;
-  for (; *c != '\0'; ++c) {
-    hash ^= static_cast<unsigned char>(*c);
-    hash *= FNV_PRIME;
-  }
-  length = static_cast<std::size_t>(c - name);
   return hash;
 }
 
@@ -85,28 +94,40 @@ struct XmlObjectReader::Document {
 XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth)
     : reader_(reader), label_(std::move(label)), depth_(depth), index_(reader.IndexAt(depth)) {
   std::vector<Child>& children = index_.children;
-  std::vector<uint32_t>& table = index_.table;
+  children.swap(index_.previous);
   children.clear();
-  table.clear();
-  // The hashes are taken while the names are measured and kept in the table's slots until the
-  // table is laid out.
-  std::vector<uint32_t>& hashes = reader.hashes_;
-  hashes.clear();
+  const std::vector<Child>& previous = index_.previous;
+  bool same = !index_.table.empty();
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     // Of the nodes the parse keeps (elements, text, CDATA) only elements have a name.
     const char* name = child.name();
     if (*name == '\0') continue;
+    const std::size_t i = children.size();
     std::size_t length = 0;
-    hashes.push_back(static_cast<uint32_t>(NameHash(name, length)));
+    if (same && i < previous.size() && IsName(name, previous[i].name)) {
+      length = previous[i].name.size();
+    } else {
+      same = false;
+      length = std::strlen(name);
+    }
     children.push_back({std::string_view(name, length), child.internal_object()});
   }
+  if (same && children.size() == previous.size()) return;
+  index_.lookups.clear();
+  BuildTable();
+}
+
+void XmlRecord::BuildTable() {
+  const std::vector<Child>& children = index_.children;
+  std::vector<uint32_t>& table = index_.table;
+  table.clear();
   if (children.empty()) return;
   std::size_t capacity = 16;
   while (capacity < children.size() * 2) capacity <<= 1;
   table.assign(capacity, 0);
   const std::size_t mask = capacity - 1;
   for (std::size_t i = 0; i < children.size(); ++i) {
-    std::size_t slot = hashes[i] & mask;
+    std::size_t slot = NameHash(children[i].name) & mask;
     bool repeat = false;
     while (table[slot] != 0) {
       if (children[table[slot] - 1].name == children[i].name) {
@@ -119,15 +140,31 @@ XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::s
   }
 }
 
-pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
+uint32_t XmlRecord::Search(std::string_view name) const {
   const std::vector<uint32_t>& table = index_.table;
-  if (table.empty()) return nullptr;
+  if (table.empty()) return Lookup::NONE;
   const std::size_t mask = table.size() - 1;
   for (std::size_t slot = NameHash(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
-    const Child& child = index_.children[table[slot] - 1];
-    if (child.name.size() == name.size() && child.name.front() == name.front() && child.name == name) return child.node;
+    const uint32_t child = table[slot] - 1;
+    if (SameName(index_.children[child].name, name)) return child;
   }
-  return nullptr;
+  return Lookup::NONE;
+}
+
+pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
+  std::vector<Lookup>& lookups = index_.lookups;
+  const std::size_t n = lookupCount_++;
+  uint32_t child = 0;
+  if (n < lookups.size() && SameName(lookups[n].name, name)) {
+    child = lookups[n].child;
+  } else {
+    child = Search(name);
+    // The answers are kept while the records repeat the same lookups; a record that strays
+    // from them keeps its own from there on.
+    if (n < lookups.size()) lookups.resize(n);
+    if (n == lookups.size()) lookups.push_back({std::string(name), child});
+  }
+  return child == Lookup::NONE ? nullptr : index_.children[child].node;
 }
 
 const char* XmlRecord::Find(std::string_view name) const {
@@ -242,6 +279,10 @@ XmlRecord::Index& XmlObjectReader::IndexAt(std::size_t depth) {
   return *indexes_[depth];
 }
 
+void XmlObjectReader::ResetIndexes() {
+  for (auto& index : indexes_) *index = XmlRecord::Index{};
+}
+
 void XmlObjectReader::Fail(std::string_view record, std::string_view element, const std::string& message) {
   if (failed_) return;
   failed_ = true;
@@ -254,6 +295,7 @@ void XmlObjectReader::Fail(std::string_view record, std::string_view element, co
 
 bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Document& doc) {
   if (failed_) return false;
+  ResetIndexes();
   if (text.size() > MAX_BYTES) {
     Fail("", "", "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
                      std::to_string(MAX_BYTES));

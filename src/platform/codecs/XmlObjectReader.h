@@ -70,13 +70,24 @@ class XmlRecord {
     std::string_view name;
     pugi::xml_node_struct* node;
   };
+  // One lookup a record made: the name asked for and its answer (a child index, or NONE).
+  struct Lookup {
+    static constexpr uint32_t NONE = UINT32_MAX;
+    std::string name;
+    uint32_t child;
+  };
   // The index of one record's children. The reader keeps one per nesting depth and hands it to
-  // every record at that depth in turn, so reading a file allocates it only a few times.
+  // every record at that depth in turn, so reading a file allocates it only a few times. The
+  // records of a file nearly always have the same elements in the same order and are read by the
+  // same code: when a record's element names match the previous record's, the table is kept, and
+  // its n-th lookup of the same name has the previous record's n-th answer.
   struct Index {
     std::vector<Child> children;  // in document order
+    std::vector<Child> previous;  // the previous record's, whose names the table was built from
     // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty):
     // one hash and usually one comparison per field, however the file orders its elements.
     std::vector<uint32_t> table;
+    std::vector<Lookup> lookups;  // in the order the previous records made them
   };
 
   XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth);
@@ -85,6 +96,9 @@ class XmlRecord {
   const char* Find(std::string_view name) const;
   // The first child element called name, or nullptr.
   pugi::xml_node_struct* FindNode(std::string_view name) const;
+  // The same through the table alone: the index of the child, or Lookup::NONE.
+  uint32_t Search(std::string_view name) const;
+  void BuildTable();
   void Fail(std::string_view element, const std::string& message);
   void FailEnum(std::string_view element, std::string_view value);
   static std::string_view Trim(std::string_view text);
@@ -93,6 +107,7 @@ class XmlRecord {
   std::string label_;
   std::size_t depth_;
   Index& index_;
+  mutable std::size_t lookupCount_ = 0;  // lookups made so far, the position in index_.lookups
 };
 
 class XmlObjectReader {
@@ -134,12 +149,13 @@ class XmlObjectReader {
 
   // The index for a record at depth (0 = an item of the root), kept from record to record.
   XmlRecord::Index& IndexAt(std::size_t depth);
+  // Forgets every index: the names they point at belong to the document being replaced.
+  void ResetIndexes();
 
   std::string fileName_;
   bool failed_ = false;
   std::string error_;
   std::vector<std::unique_ptr<XmlRecord::Index>> indexes_;
-  std::vector<uint32_t> hashes_;  // scratch for the record being indexed
 };
 
 }  // namespace platform
