@@ -91,8 +91,9 @@ struct XmlObjectReader::Document {
 // ---------------------------------------------------------------------------------------------
 // XmlRecord
 
-XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth)
-    : reader_(reader), label_(std::move(label)), depth_(depth), index_(reader.IndexAt(depth)) {
+XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth,
+                     std::string_view element)
+    : reader_(reader), label_(std::move(label)), depth_(depth), index_(reader.IndexAt(depth, element)) {
   std::vector<Child>& children = index_.children;
   children.swap(index_.previous);
   children.clear();
@@ -264,7 +265,7 @@ bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRe
   if (Failed()) return false;
   pugi::xml_node_struct* node = FindNode(name);
   if (node == nullptr) return true;
-  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name), depth_ + 1);
+  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name), depth_ + 1, name);
   fn(nested);
   return !Failed();
 }
@@ -274,14 +275,16 @@ bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRe
 
 XmlObjectReader::XmlObjectReader(std::string fileName) : fileName_(std::move(fileName)) {}
 
-XmlRecord::Index& XmlObjectReader::IndexAt(std::size_t depth) {
-  while (indexes_.size() <= depth) indexes_.push_back(std::make_unique<XmlRecord::Index>());
-  return *indexes_[depth];
+XmlRecord::Index& XmlObjectReader::IndexAt(std::size_t depth, std::string_view element) {
+  if (indexes_.size() <= depth) indexes_.resize(depth + 1);
+  std::vector<NamedIndex>& named = indexes_[depth];
+  for (NamedIndex& entry : named)
+    if (SameName(entry.element, element)) return *entry.index;
+  named.push_back({std::string(element), std::make_unique<XmlRecord::Index>()});
+  return *named.back().index;
 }
 
-void XmlObjectReader::ResetIndexes() {
-  for (auto& index : indexes_) *index = XmlRecord::Index{};
-}
+void XmlObjectReader::ResetIndexes() { indexes_.clear(); }
 
 void XmlObjectReader::Fail(std::string_view record, std::string_view element, const std::string& message) {
   if (failed_) return;
@@ -335,7 +338,7 @@ bool XmlObjectReader::ReadItems(std::string_view text, std::string_view rootName
   for (pugi::xml_node item = doc.root.first_child(); item && !failed_; item = item.next_sibling()) {
     if (item.type() != pugi::node_element || std::string_view(item.name()) != itemName) continue;
     ++index;
-    XmlRecord record(*this, item, prefix + std::to_string(index), 0);
+    XmlRecord record(*this, item, prefix + std::to_string(index), 0, itemName);
     fn(record);
   }
   return !failed_;

@@ -76,11 +76,11 @@ class XmlRecord {
     std::string name;
     uint32_t child;
   };
-  // The index of one record's children. The reader keeps one per nesting depth and hands it to
-  // every record at that depth in turn, so reading a file allocates it only a few times. The
-  // records of a file nearly always have the same elements in the same order and are read by the
-  // same code: when a record's element names match the previous record's, the table is kept, and
-  // its n-th lookup of the same name has the previous record's n-th answer.
+  // The index of one record's children. The reader keeps one per nesting depth and element name
+  // and hands it to every such record in turn, so reading a file allocates it only a few times.
+  // The records of a file nearly always have the same elements in the same order and are read by
+  // the same code: when a record's element names match the previous record's, the table is kept,
+  // and its n-th lookup of the same name has the previous record's n-th answer.
   struct Index {
     std::vector<Child> children;  // in document order
     std::vector<Child> previous;  // the previous record's, whose names the table was built from
@@ -90,7 +90,9 @@ class XmlRecord {
     std::vector<Lookup> lookups;  // in the order the previous records made them
   };
 
-  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth);
+  // element is the record's element name, depth its nesting (0 = an item of the root).
+  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth,
+            std::string_view element);
 
   // The text of the first child element called name, or nullptr when there is none.
   const char* Find(std::string_view name) const;
@@ -147,15 +149,19 @@ class XmlObjectReader {
   bool ReadValueList(std::string_view text, std::string_view rootName, std::string_view itemName,
                      std::vector<T>& out);
 
-  // The index for a record at depth (0 = an item of the root), kept from record to record.
-  XmlRecord::Index& IndexAt(std::size_t depth);
+  // The index for the records called element at depth, kept from record to record.
+  XmlRecord::Index& IndexAt(std::size_t depth, std::string_view element);
   // Forgets every index: the names they point at belong to the document being replaced.
   void ResetIndexes();
 
   std::string fileName_;
   bool failed_ = false;
   std::string error_;
-  std::vector<std::unique_ptr<XmlRecord::Index>> indexes_;
+  struct NamedIndex {
+    std::string element;
+    std::unique_ptr<XmlRecord::Index> index;
+  };
+  std::vector<std::vector<NamedIndex>> indexes_;  // by depth, then in the order first met
 };
 
 }  // namespace platform
