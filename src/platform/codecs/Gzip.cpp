@@ -19,6 +19,8 @@ constexpr std::size_t CHUNK = 64 * 1024;
 // the text only about a quarter longer; the higher levels cost far more time than they save space.
 constexpr int COMPRESSION_LEVEL = 1;
 constexpr std::size_t GZIP_TRAILER = 8;
+// The largest compression scratch buffer a thread keeps between calls.
+constexpr std::size_t MAX_KEPT_SCRATCH = 4u << 20;
 
 // One compressor and one decompressor per thread, made on first use (each holds large tables).
 libdeflate_compressor* Compressor() {
@@ -123,14 +125,20 @@ std::vector<uint8_t> Gzip::Compress(std::span<const uint8_t> data) {
     LogError("gzip compressor could not start");
     return {};
   }
-  std::vector<uint8_t> out(libdeflate_gzip_compress_bound(compressor, data.size()));
-  const std::size_t size = libdeflate_gzip_compress(compressor, data.data(), data.size(), out.data(), out.size());
+  // The worst case is a little over the input, the usual result a small part of it: the stream is
+  // written into a scratch buffer the thread keeps (a fresh one of that size costs more in page
+  // faults and clearing than the compression), and only the result is copied out.
+  thread_local std::vector<uint8_t> scratch;
+  const std::size_t bound = libdeflate_gzip_compress_bound(compressor, data.size());
+  std::vector<uint8_t> oneOff;
+  std::vector<uint8_t>& buffer = bound <= MAX_KEPT_SCRATCH ? scratch : oneOff;
+  if (buffer.size() < bound) buffer.resize(bound);
+  const std::size_t size = libdeflate_gzip_compress(compressor, data.data(), data.size(), buffer.data(), bound);
   if (size == 0) {
     LogError("gzip compression of {} bytes failed", data.size());
     return {};
   }
-  out.resize(size);
-  return out;
+  return std::vector<uint8_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
 }
 
 std::vector<uint8_t> Gzip::Compress(std::string_view data) {
