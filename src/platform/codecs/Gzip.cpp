@@ -19,6 +19,8 @@ constexpr std::size_t CHUNK = 64 * 1024;
 // the text only about a quarter longer; the higher levels cost far more time than they save space.
 constexpr int COMPRESSION_LEVEL = 1;
 constexpr std::size_t GZIP_TRAILER = 8;
+// Deflate never expands a byte of input into more than about 1,032 bytes of output.
+constexpr std::size_t MAX_DEFLATE_RATIO = 1032;
 // The largest compression scratch buffer a thread keeps between calls.
 constexpr std::size_t MAX_KEPT_SCRATCH = 4u << 20;
 
@@ -45,7 +47,9 @@ bool InflateWhole(std::span<const uint8_t> data, std::size_t maxOutput, Out& out
   const std::size_t expected = static_cast<std::size_t>(size[0]) | static_cast<std::size_t>(size[1]) << 8 |
                                static_cast<std::size_t>(size[2]) << 16 | static_cast<std::size_t>(size[3]) << 24;
   libdeflate_decompressor* decompressor = Decompressor();
-  if (expected > maxOutput || !decompressor) return false;
+  // The stated size is allocated at once, so it is believed only up to what deflate can make of
+  // this much input: a short stream lying about its size never costs a large allocation.
+  if (expected > maxOutput || expected / MAX_DEFLATE_RATIO > data.size() || !decompressor) return false;
   out.resize(expected);
   std::size_t used = 0;
   std::size_t produced = 0;
