@@ -130,6 +130,10 @@ std::vector<std::string_view> CloudSaveTexts::Split(std::string_view text, char 
 
 std::optional<int32_t> CloudSaveTexts::ParseNumber(std::string_view text) {
   if (text.empty() || text == "-") return std::nullopt;
+  // The writers never give a leading zero or "-0", so a text with one is not theirs.
+  const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+  if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+  if (text == "-0") return std::nullopt;
   // from_chars takes a leading "-" but no "+" or blanks, which is the form wanted.
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

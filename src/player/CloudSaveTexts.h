@@ -42,7 +42,8 @@ class CloudSaveTexts {
   static std::string Join(std::span<const int32_t> values);
   // The pieces between separators, empty ones included ("a,,b" gives three); "" gives one piece.
   static std::vector<std::string_view> Split(std::string_view text, char separator);
-  // A plain decimal integer within 32 bits: an optional "-" and digits, nothing else.
+  // A plain decimal integer within 32 bits as the writers give it: an optional "-" and digits
+  // without a leading zero, nothing else.
   static std::optional<int32_t> ParseNumber(std::string_view text);
   // A list of numbers; "" holds none. Missing (logged, naming field) when an entry is not a
   // number or there are more than maxEntries.

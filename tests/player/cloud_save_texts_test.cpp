@@ -26,7 +26,8 @@ TEST_F(CloudSaveTextsTest, NumbersAreReadOnlyInTheirPlainDecimalForm) {
   const Case cases[] = {{"0", 0},        {"-5", -5},          {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
                         {"", {}},        {"-", {}},           {"+5", {}},                 {" 5", {}},
                         {"5 ", {}},      {"1.5", {}},         {"2147483648", {}},         {"0x10", {}},
-                        {"12a", {}},     {"True", {}}};
+                        {"12a", {}},     {"True", {}},            {"05", {}},                 {"-0", {}},
+                        {"-05", {}},     {"10", 10}};
   for (const Case& c : cases) EXPECT_EQ(CloudSaveTexts::ParseNumber(c.text), c.value) << '"' << c.text << '"';
 
   EXPECT_EQ(CloudSaveTexts::Join(std::vector<int32_t>{5, 12, 40}), "5,12,40");
