@@ -1,6 +1,7 @@
 // The cloud save uploads against a scripted server: each starter's guard, its requests' pages
 // and field orders, the values in their sent forms, what goes after "disconnect", the first wait,
 // and which uploads mark "LastUpdate".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 using namespace tuvex;
 using namespace tuvex::test;
 using Names = std::vector<std::string>;
+using Starter = std::function<platform::RoutineHandle(GameController&)>;
 
 const Names FULL_FIELDS{
     "PlayerID",        "SupportID",       "DeviceName",      "DeviceOS",       "Mode",           "Cash",
@@ -122,11 +124,12 @@ TEST_F(CloudUploadsTest, GuardsKeepUploadsFromTheTutorialAndFromNoAccount) {
   EXPECT_FALSE(root->Save().IsValid());
   EXPECT_TRUE(GameController::AccountManagment());
   EXPECT_EQ(GameController::LastAccount(), "");
-  for (auto starter : {&GameController::SaveBothFeds, &GameController::SaveSecond, &GameController::SaveSecondWrestlers,
-                       &GameController::SaveSecondPurchase, &GameController::SaveManagerFocus, &GameController::SaveShop,
-                       &GameController::SaveTeams, &GameController::SaveFinishers, &GameController::SaveFeds,
-                       &GameController::SavePromo})
-    EXPECT_FALSE((root->*starter)().IsValid());
+  const Starter starters[] = {&GameController::SaveBothFeds,       &GameController::SaveSecond,
+                              &GameController::SaveSecondWrestlers, &GameController::SaveSecondPurchase,
+                              &GameController::SaveManagerFocus,    &GameController::SaveShop,
+                              &GameController::SaveTeams,           &GameController::SaveFinishers,
+                              &GameController::SaveFeds,            &GameController::SavePromo};
+  for (const Starter& starter : starters) EXPECT_FALSE(starter(*root).IsValid());
   // The tutorial counts nothing.
   root->UpdatePromo("PromoShow");
   EXPECT_FALSE(Store().HasKey("PromoShow"));
@@ -201,7 +204,7 @@ TEST_F(CloudUploadsTest, TheSecondBrandGivenUpSendsWaitAndEmptyTexts) {
 
 TEST_F(CloudUploadsTest, TheSmallUploadsSendTheirFieldsInOrder) {
   struct Case {
-    platform::RoutineHandle (GameController::*starter)();
+    Starter starter;
     std::vector<std::pair<std::string, Names>> requests;
     bool marksLastUpdate;
   };
@@ -242,7 +245,7 @@ TEST_F(CloudUploadsTest, TheSmallUploadsSendTheirFieldsInOrder) {
   for (const Case& c : cases) {
     const int before = SentCount();
     GameController::SetLastUpdate(5);
-    ASSERT_TRUE(RunOut((root->*c.starter)()));
+    ASSERT_TRUE(RunOut(c.starter(*root)));
     std::size_t expectedSent = 0;
     for (const auto& [page, names] : c.requests) {
       ASSERT_FALSE(server.ReceivedAt(page).empty()) << page;
