@@ -7,10 +7,16 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "platform/system/Account.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/DesktopNotifier.h"
 #include "platform/system/Device.h"
 #include "platform/system/Links.h"
 #include "platform/system/Notifications.h"
@@ -270,6 +276,77 @@ TEST_F(ServicesTest, NotificationsArePendingUntilTheirWallClockTimeThenLogged) {
   now += 4 * 86400;
   Services::DrainPending();
   EXPECT_EQ(log.Count("Come Back and Play"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace platform;
+using namespace tuvex::test;
+
+TEST_F(ServicesTest, ADeliveredNotificationIsShownOnTheDesktopOnlyWhenWindowed) {
+  int64_t now = 1'800'000'000;
+  Services::SetWallClock([&] { return now; });
+  std::vector<std::string> shown;
+  bool desktopAnswers = true;
+  Notifications::SetDesktopShow([&](const Notifications::Notification& n) {
+    shown.push_back(n.title + ": " + n.body);
+    return desktopAnswers;
+  });
+  LogCapture log;
+
+  Services::SetHeadless(false);
+  Notifications::Schedule("Daily Shop Refresh", "There are new cards in your Shop!", "reminder_channel1", now);
+  Services::DrainPending();
+  EXPECT_EQ(shown, std::vector<std::string>{"Daily Shop Refresh: There are new cards in your Shop!"});
+  EXPECT_EQ(log.Count("notification delivered [reminder_channel1] on the desktop: Daily Shop Refresh"), 1);
+
+  // Without the service the delivery is still logged.
+  desktopAnswers = false;
+  Notifications::Schedule("Come Back and Play", "Your fans are ready for a show!", "game_channel0", now);
+  Services::DrainPending();
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(log.Count("notification delivered [game_channel0]: Come Back and Play"), 1);
+
+  Services::SetHeadless(true);
+  Notifications::Schedule("Headless", "only logged", "game_channel0", now);
+  Services::DrainPending();
+  EXPECT_EQ(shown.size(), 2u) << "headless runs never reach the desktop";
+  EXPECT_EQ(log.Count("notification delivered [game_channel0]: Headless"), 1);
+  EXPECT_TRUE(Notifications::Pending().empty());
+}
+
+// The notifier looks for the bus once per run, so each case runs in a child process of its own.
+TEST(DesktopNotifierTest, WithoutASessionBusNothingIsShown) {
+  EXPECT_EXIT(
+      {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        setenv("XDG_RUNTIME_DIR", "/nonexistent-tuvex-runtime", 1);
+        const bool shown = DesktopNotifier::Available() || DesktopNotifier::Show("Title", "Body");
+        std::_Exit(shown ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DesktopNotifierTest, ABusWithoutANotificationServiceShowsNothing) {
+  if (access("/usr/bin/dbus-daemon", X_OK) != 0) GTEST_SKIP() << "no dbus-daemon on this machine";
+  EXPECT_EXIT(
+      {
+        // A private session bus of our own, gone with the child.
+        FILE* out = popen("/usr/bin/dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+        if (!out) std::_Exit(2);
+        char address[512] = {};
+        char pid[32] = {};
+        if (!fgets(address, sizeof address, out) || !fgets(pid, sizeof pid, out)) std::_Exit(3);
+        pclose(out);
+        address[strcspn(address, "\n")] = '\0';
+        setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+        const bool shown = DesktopNotifier::Available() || DesktopNotifier::Show("Title", "Body");
+        kill(static_cast<pid_t>(std::atol(pid)), SIGTERM);
+        std::_Exit(shown ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
