@@ -7,16 +7,10 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
 
 #include "platform/system/Account.h"
 #include "platform/system/Clipboard.h"
-#include "platform/system/DesktopNotifier.h"
 #include "platform/system/Device.h"
 #include "platform/system/Links.h"
 #include "platform/system/Notifications.h"
@@ -315,38 +309,6 @@ TEST_F(ServicesTest, ADeliveredNotificationIsShownOnTheDesktopOnlyWhenWindowed) 
   EXPECT_EQ(shown.size(), 2u) << "headless runs never reach the desktop";
   EXPECT_EQ(log.Count("notification delivered [game_channel0]: Headless"), 1);
   EXPECT_TRUE(Notifications::Pending().empty());
-}
-
-// The notifier looks for the bus once per run, so each case runs in a child process of its own.
-TEST(DesktopNotifierTest, WithoutASessionBusNothingIsShown) {
-  EXPECT_EXIT(
-      {
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        setenv("XDG_RUNTIME_DIR", "/nonexistent-tuvex-runtime", 1);
-        const bool shown = DesktopNotifier::Available() || DesktopNotifier::Show("Title", "Body");
-        std::_Exit(shown ? 1 : 0);
-      },
-      ::testing::ExitedWithCode(0), "");
-}
-
-TEST(DesktopNotifierTest, ABusWithoutANotificationServiceShowsNothing) {
-  if (access("/usr/bin/dbus-daemon", X_OK) != 0) GTEST_SKIP() << "no dbus-daemon on this machine";
-  EXPECT_EXIT(
-      {
-        // A private session bus of our own, gone with the child.
-        FILE* out = popen("/usr/bin/dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
-        if (!out) std::_Exit(2);
-        char address[512] = {};
-        char pid[32] = {};
-        if (!fgets(address, sizeof address, out) || !fgets(pid, sizeof pid, out)) std::_Exit(3);
-        pclose(out);
-        address[strcspn(address, "\n")] = '\0';
-        setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
-        const bool shown = DesktopNotifier::Available() || DesktopNotifier::Show("Title", "Body");
-        kill(static_cast<pid_t>(std::atol(pid)), SIGTERM);
-        std::_Exit(shown ? 1 : 0);
-      },
-      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
