@@ -8,11 +8,10 @@
 #include <limits>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/util/Helper.h"
 #include "platform/core/Random.h"
 #include "platform/system/KeyValueStore.h"
-#include "platform/system/Settings.h"
 #include "player/PlayerController.h"
+#include "support/late_game.h"
 
 namespace {
 
@@ -23,33 +22,6 @@ using tuvex::Show;
 
 constexpr int YEARS = 10;
 constexpr std::size_t OWNED_CARDS = 1000;
-
-void Prepare() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::SeedRandom(7);
-  std::string key, iv;
-  tuvex::Helper::GenerateKeyIV(key, iv);
-  platform::Settings::Override("cipher.key", key);
-  platform::Settings::Override("cipher.iv", iv);
-  tuvex::Helper::ReloadCipherSettings();
-  platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-  tuvex::DataLoader::Instance().LoadCatalogue();
-}
-
-// More wrestler cards, printed as copies of the real ones under new ids, so that a late game's
-// collection has its catalogue entries.
-void GrowCatalogue(std::size_t wanted) {
-  tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
-  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> originals;
-  for (const auto& [id, card] : catalogue.wrestlers) originals.push_back(card);
-  for (int32_t id = 50000; catalogue.wrestlers.size() < wanted && !originals.empty(); ++id) {
-    auto copy = std::make_shared<tuvex::WrestlerBaseCard>(*originals[static_cast<std::size_t>(id) % originals.size()]);
-    copy->id = id;
-    catalogue.wrestlers.Add(id, copy);
-  }
-}
 
 std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wrestlers) {
   auto show = std::make_shared<Show>();
@@ -83,8 +55,8 @@ std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wr
 
 PlayerController& LateGame() {
   static PlayerController* player = [] {
-    Prepare();
-    GrowCatalogue(OWNED_CARDS);
+    tuvex::test::PrepareLateGame();
+    tuvex::test::GrowCatalogue(OWNED_CARDS);
     auto* p = new PlayerController();
     p->Start();
     p->Init();
@@ -162,10 +134,6 @@ void BM_AllStateCountsLateGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AllStateCountsLateGame)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-
-namespace {
 
 // One show check or state count alone (argument: the achievement type's number), to see which
 // of the after-show checks costs what.

@@ -43,6 +43,9 @@ class PlayerAchievements : public PlayerTest {
       {Type::Match1, 3},      {Type::Medic, 100},        {Type::Booking101, 5}, {Type::Freshmaker, 10},
       {Type::DualChampion, 2}, {Type::GotAPrice, 1},      {Type::Xfactor15, 15}, {Type::Xfactor30, 30},
       {Type::StackedCard, 12}, {Type::TutorialWatch1, 1}, {Type::BodyCount, 5},
+      {Type::TutorialFaction, 1}, {Type::TutorialAngle, 1}, {Type::TutorialHouse, 1},
+      {Type::TutorialStats, 1}, {Type::TutorialMonth2, 1}, {Type::Completionist, 10},
+      {Type::InYourHouse, 4}, {Type::Bestseller, 4},
   };
 
   void LoadCatalogue() override {
@@ -219,6 +222,10 @@ TEST_F(PlayerAchievements, CounterMomentsStepTheirCounters) {
       {AchievementMoment::SHOP_REFRESHED, {Type::Freshmaker}},
       {AchievementMoment::XFACTOR_BOUGHT, {Type::Xfactor15, Type::Xfactor30}},
       {AchievementMoment::SHOW_WATCHED, {Type::TutorialWatch1}},
+      {AchievementMoment::STABLE_MEMBER_ADDED, {Type::TutorialFaction}},
+      {AchievementMoment::ANGLES_CONFIRMED, {Type::TutorialAngle}},
+      {AchievementMoment::HOUSE_SHOW_RESULTS, {Type::TutorialHouse}},
+      {AchievementMoment::STATS_OPENED, {Type::TutorialStats}},
   };
   for (const Case& c : cases) {
     std::map<Type, int32_t> before;
@@ -229,6 +236,30 @@ TEST_F(PlayerAchievements, CounterMomentsStepTheirCounters) {
       EXPECT_EQ(record.current, before[type] + (stepped ? 1 : 0)) << static_cast<int>(c.moment) << " type " << static_cast<int>(type);
     }
   }
+}
+
+TEST_F(PlayerAchievements, CalendarAndPurchaseMomentsRunTheirChecksOnly) {
+  auto p = StartedPlayer();
+  p->SetMonth(5);
+  p->SetYear(3);
+  Store().SetBool("AddSegment05", true);
+  Store().SetBool("AddMerchTable2", true);
+  const auto current = [&](Type type) { return p->MyAchievements().at(type).current; };
+
+  p->CheckMomentAchievements(AchievementMoment::YEAR_END);
+  EXPECT_EQ(current(Type::Completionist), 3);
+  EXPECT_EQ(current(Type::TutorialMonth2), 0) << "the month is checked at a month's end only";
+  p->CheckMomentAchievements(AchievementMoment::MONTH_END);
+  EXPECT_EQ(current(Type::TutorialMonth2), 1);
+
+  p->CheckMomentAchievements(AchievementMoment::MERCH_TABLE_BOUGHT);
+  EXPECT_EQ(current(Type::Bestseller), 1);
+  EXPECT_EQ(current(Type::InYourHouse), 0);
+  p->CheckMomentAchievements(AchievementMoment::SEGMENT_BOUGHT);
+  EXPECT_EQ(current(Type::InYourHouse), 1);
+  const auto saved = StoredRecord::Load<AchievementsRecord>("MyAchievements");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->value.at(Type::InYourHouse).current, 1);
 }
 
 TEST_F(PlayerAchievements, IsUpgradedAsksOwnedWrestlersOnly) {

@@ -9,6 +9,8 @@
 
 #include "data/cards/Achievement.h"
 #include "data/cards/MatchBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/cards/SkitBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/show/Show.h"
 #include "data/util/Helper.h"
@@ -181,6 +183,53 @@ TEST_F(AchievementTest, PromotionCountsReadPrintedAndHighestStatus) {
     Achievement a = Open(c.type, 50);
     a.CheckBased();
     EXPECT_EQ(a.current, c.expected) << static_cast<int>(c.type);
+  }
+}
+
+TEST_F(AchievementTest, CollectionCountsOfVersionsStatsAndCardKinds) {
+  // Character 7 has its four versions 11 to 14, all owned; character 8 has 21 to 24 with 24
+  // missing; character 9 has only three versions, all owned.
+  auto& gimmicks = DataLoader::Instance().gimmicks;
+  gimmicks.Add(7, {11, 12, 13, 14});
+  gimmicks.Add(8, {21, 22, 23, 24});
+  gimmicks.Add(9, {31, 32, 33});
+  for (int32_t id : {11, 12, 13, 14, 21, 22, 23, 31, 32, 33}) {
+    auto card = OwnWrestler(id);
+    card->characterNumber = id / 10 + 6;
+  }
+  // Three of them at the top of one stat each; 12 at the top of all three.
+  const auto topOut = [&](int32_t id, bool skill, bool mic, bool pop) {
+    auto& w = static_cast<WrestlerBaseCard&>(*player.collection.at(id));
+    w.stats.SkillMax = w.stats.MicMax = w.stats.PopMax = 50;
+    w.currentStats.SkillBase = skill ? 50 : 49;
+    w.currentStats.MicBase = mic ? 60 : 10;
+    w.currentStats.PopBase = pop ? 50 : 0;
+  };
+  for (int32_t id : {11, 12, 13, 14, 21, 22, 23, 31, 32, 33}) topOut(id, false, false, false);
+  topOut(12, true, true, true);
+  topOut(21, true, false, false);
+  topOut(31, false, false, true);
+  player.Own<MicSpotBaseCard>(401);
+  for (int32_t id : {501, 502}) player.Own<SkitBaseCard>(id);
+
+  struct Case {
+    Type type;
+    int32_t expected;
+  };
+  const std::vector<Case> cases{
+      {Type::Abcd25, 1},  // only character 7 is complete with exactly four versions
+      {Type::Abcd100, 1},
+      {Type::ShakeUp1, 7},  // every version but the first of each character (11, 21, 31)
+      {Type::TutorialMax1, 2},
+      {Type::TutorialMax2, 1},
+      {Type::TutorialMax3, 2},
+      {Type::MicSpot1, 1},
+      {Type::Skit2, 2},
+  };
+  for (const Case& c : cases) {
+    Achievement a = Open(c.type, 50);
+    a.CheckBased();
+    EXPECT_EQ(a.current, c.expected) << "type " << static_cast<int>(c.type);
   }
 }
 
