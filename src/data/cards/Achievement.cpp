@@ -257,16 +257,18 @@ int32_t PayPerViewStreak() {
 // Distinct catalogue wrestlers booked over all finished shows, counted up to the goal.
 int32_t DistinctWrestlersBooked(int32_t goal) {
   const auto& wrestlers = DataLoader::Instance().wrestlers;
-  std::unordered_set<int32_t> seen;
+  // Every id met so far, wrestler or not, so that the catalogue is asked once per id.
+  std::unordered_set<int32_t> met;
+  int32_t found = 0;
   for (const auto& show : Player().MyShows()) {
     if (!show || !show->showFinished) continue;
     for (const Segment& segment : show->segments)
       for (int32_t id : segment.cardIDs) {
-        if (!wrestlers.Contains(id) || !seen.insert(id).second) continue;
-        if (Count(seen.size()) >= goal) return goal;
+        if (!met.insert(id).second || !wrestlers.Contains(id)) continue;
+        if (++found >= goal) return goal;
       }
   }
-  return Count(seen.size());
+  return found;
 }
 
 bool UsedXFactor(const Show& show) {
