@@ -78,7 +78,7 @@ bool ReadTexts(PlayerController& p, const UploadTexts& t) {
 
 PlayerController& LateGame() {
   static PlayerController* player = [] {
-    tuvex::test::Prepare();
+    tuvex::test::PrepareLateGame();
     auto* p = new PlayerController;
     p->Start();
     p->Init();

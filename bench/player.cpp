@@ -2,7 +2,9 @@
 // shows, awards and stables. Measures Init (the whole fixed load order) and a full save of it.
 #include <benchmark/benchmark.h>
 
+#include "data/catalogue/DataLoader.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/core/Random.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 #include "support/late_game.h"
@@ -11,7 +13,6 @@ namespace {
 
 using tuvex::PlayerController;
 using tuvex::test::BuildLateGame;
-using tuvex::test::Prepare;
 using tuvex::test::YEARS;
 
 // Every saver of the played brand; with bothBrands the second brand's calendar, shows and awards too.
@@ -36,7 +37,7 @@ void SaveEverything(PlayerController& p, bool bothBrands = true) {
 
 void PrepareLateGameStore() {
   static bool built = false;
-  Prepare();
+  tuvex::test::PrepareLateGame();
   if (built) return;
   built = true;
   PlayerController p;

@@ -1,7 +1,7 @@
 #pragma once
-// A late-game player state for the benchmarks: 1,000 owned cards (the stand-in catalogue grown
-// with copies of its wrestlers under new ids), ten years of finished weekly shows, a house show a
-// month, awards and favourites, over a fresh in-memory store and cipher.
+// Shared set-up for the benchmarks of a late-game save: the seeded generator, a fresh cipher key,
+// an in-memory store and the real catalogue, grown to as many wrestler cards as a late game owns.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,24 +15,39 @@
 
 namespace tuvex::test {
 
+// Once per program: the generator, the cipher settings, the store and the catalogue.
+inline void PrepareLateGame() {
+  static const bool done = [] {
+    platform::SeedRandom(7);
+    std::string key, iv;
+    Helper::GenerateKeyIV(key, iv);
+    platform::Settings::Override("cipher.key", key);
+    platform::Settings::Override("cipher.iv", iv);
+    Helper::ReloadCipherSettings();
+    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
+    DataLoader::Instance().LoadCatalogue();
+    return true;
+  }();
+  (void)done;
+}
+
+// The catalogue is smaller than a late game's collection: more wrestler cards are printed as
+// copies of the real ones under new ids, so every owned card has its catalogue entry.
+inline void GrowCatalogue(std::size_t wanted) {
+  DataLoader& catalogue = DataLoader::Instance();
+  std::vector<std::shared_ptr<WrestlerBaseCard>> originals;
+  for (const auto& [id, card] : catalogue.wrestlers) originals.push_back(card);
+  for (int32_t id = 50000; catalogue.wrestlers.size() < wanted && !originals.empty(); ++id) {
+    auto copy = std::make_shared<WrestlerBaseCard>(*originals[static_cast<std::size_t>(id) % originals.size()]);
+    copy->id = id;
+    catalogue.wrestlers.Add(id, copy);
+  }
+}
+
 using tuvex::PlayerController;
 using tuvex::Show;
 
 inline constexpr int YEARS = 10;
-
-inline void Prepare() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::SeedRandom(7);
-  std::string key, iv;
-  tuvex::Helper::GenerateKeyIV(key, iv);
-  platform::Settings::Override("cipher.key", key);
-  platform::Settings::Override("cipher.iv", iv);
-  tuvex::Helper::ReloadCipherSettings();
-  platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-  tuvex::DataLoader::Instance().LoadCatalogue();
-}
 
 inline std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wrestlers) {
   auto show = std::make_shared<Show>();
@@ -55,20 +70,8 @@ inline std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32
   return show;
 }
 
-// The stand-in catalogue is smaller than a late game's collection: more wrestler cards are
-// printed as copies of the real ones under new ids, so every owned card has its catalogue entry.
-inline void GrowCatalogue(std::size_t wanted) {
-  tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
-  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> originals;
-  for (const auto& [id, card] : catalogue.wrestlers) originals.push_back(card);
-  for (int32_t id = 50000; catalogue.wrestlers.size() < wanted && !originals.empty(); ++id) {
-    auto copy = std::make_shared<tuvex::WrestlerBaseCard>(*originals[static_cast<std::size_t>(id) % originals.size()]);
-    copy->id = id;
-    catalogue.wrestlers.Add(id, copy);
-  }
-}
-
-// Fills the player state as ten years of play leave it and writes it to the store.
+// Fills the player state as ten years of play leave it: 1,000 owned cards, ten years of finished
+// weekly shows, a house show a month, awards and favourites (the caller saves what it needs).
 inline void BuildLateGame(PlayerController& p) {
   GrowCatalogue(1000);
   const tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
