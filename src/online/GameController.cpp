@@ -6,6 +6,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
+#include "data/seams/UIGameCenterSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "online/PlayerCheckAnswer.h"
 #include "online/ServerForm.h"
@@ -134,7 +135,7 @@ platform::RoutineHandle GameController::StartUpload(ServerUpload upload) {
 }
 
 void GameController::ShowLostConnection() {
-  DataLoader::Instance().reconnectLabel = Controller ? Controller->another : std::string(LOST_CONNECTION);
+  UIGameCenterSeam::SetReconnectLabel(Controller ? Controller->another : std::string(LOST_CONNECTION));
   UIControllerSeam::Open("GameCenter");
 }
 

@@ -24,7 +24,7 @@ class DeviceCheckTest : public OnlineTest {
   }
 
   bool LostTheAccount() const {
-    return DataLoader::Instance().reconnectLabel == GameController::LOST_CONNECTION && opened.size() == 1 &&
+    return reconnectLabel == GameController::LOST_CONNECTION && opened.size() == 1 &&
            opened[0] == "GameCenter";
   }
 
@@ -120,7 +120,7 @@ TEST_F(DeviceCheckTest, AnswersThatNameNoOtherDeviceChangeNothing) {
   Advance(6.5 + 66 * static_cast<double>(answers.size() - 1));
   ASSERT_EQ(server.Count(CHECK), static_cast<int>(answers.size()));
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(DataLoader::Instance().reconnectLabel, "");
+  EXPECT_EQ(reconnectLabel, "");
   ExpectGaps(GapsOf(CHECK), std::vector<double>(answers.size() - 1, 66));
 }
 

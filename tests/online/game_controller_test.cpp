@@ -121,6 +121,22 @@ TEST_F(GameControllerTest, TheCashAnimationEndsAtTheMainLabelElseTheFirstActiveO
   EXPECT_EQ(root->GetActiveCashPosition(), (platform::Vector3{1, 2, 0}));
 }
 
+TEST_F(GameControllerTest, TheLostConnectionGoesThroughTheScreensSeamsAndIsLoggedWhileNoneAnswers) {
+  GameController* root = AddRoot();
+  root->ShowLostConnection();
+  EXPECT_EQ(reconnectLabel, "Lost connection to server. Please restart your game.");
+  EXPECT_EQ(opened, (std::vector<std::string>{"GameCenter"}));
+
+  // Before the shell has built its screens both calls are logged, and nothing breaks.
+  UIGameCenterSeam::reconnectLabel.Unregister();
+  UIControllerSeam::open.Unregister();
+  reconnectLabel.clear();
+  GameController::ShowLostConnection();
+  EXPECT_EQ(reconnectLabel, "");
+  EXPECT_TRUE(LogContains("DataLoader.reconnectLabel set before the lost-connection screen registered it"));
+  EXPECT_TRUE(LogContains("UIController.Open(GameCenter) called before the screen manager registered it"));
+}
+
 TEST_F(GameControllerTest, InitLoadsThePlayerStateAndWritesTheLabels) {
   Store().SetString("CryptoCash", Helper::Encrypt(2500));
   GameController* root = AddRoot();

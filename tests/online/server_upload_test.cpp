@@ -69,7 +69,7 @@ TEST_F(ServerUploadTest, DisconnectShowsTheLostConnectionGoesOnAndStillMarksLast
   const auto upload = root->StartUpload(TwoRequests(&cash));
   ASSERT_TRUE(RunOut(upload));
   EXPECT_EQ(GameController::LastUpdate(), Now());
-  EXPECT_EQ(DataLoader::Instance().reconnectLabel, "Lost connection to server. Please restart your game.");
+  EXPECT_EQ(reconnectLabel, "Lost connection to server. Please restart your game.");
   EXPECT_EQ(opened, (std::vector<std::string>{"GameCenter"})) << "the second request does not test its answer";
   EXPECT_EQ(server.Count(SECOND), 1);
   EXPECT_TRUE(LogContains("player_save_latest.php answered: disconnect"));

@@ -127,8 +127,6 @@ class DataLoader {
   std::vector<std::string> dynamic;
   // Card ids the player holds in the second sibling game; empty until fetched.
   std::vector<int32_t> wrestlers80;
-  // The text of the loading screen's reconnect label, which the lost-connection screen shows.
-  std::string reconnectLabel;
   // The loading bar's fill amount, 0 to 1.
   float loadingFill = 0;
 
