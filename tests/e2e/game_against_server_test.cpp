@@ -201,6 +201,7 @@ TEST_F(GameAgainstServerTest, UploadsAndTheDeviceCheckFollowWhicheverDeviceSaved
   for (int i = 0; i < 1000 && !(draft.find('+') != std::string::npos && draft.find('/') != std::string::npos); ++i)
     draft = Helper::Encrypt("9989,9990," + std::to_string(i));
   ASSERT_NE(draft.find('+'), std::string::npos);
+  ASSERT_NE(draft.find('/'), std::string::npos);
   ASSERT_NE(draft.find('='), std::string::npos);
   RunOut(root->StartUpload(FedsUpload(draft, THIS_DEVICE)));
   EXPECT_TRUE(LogContains("player_feds.php answered: ok"));
