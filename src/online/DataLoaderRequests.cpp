@@ -23,16 +23,6 @@ namespace {
 constexpr double POLL_WAIT = 4;
 constexpr double POLL_PAUSE = 126;
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    const auto comma = text.find(',');
-    parts.push_back(text.substr(0, comma));
-    if (comma == std::string_view::npos) return parts;
-    text.remove_prefix(comma + 1);
-  }
-}
-
 // The server's clock as a whole number, blanks around it allowed; nothing for anything else.
 std::optional<int64_t> ReadServerTime(std::string_view text) {
   return platform::StrictNumber::Parse<int64_t>(platform::AsciiText::TrimBlanks(text), platform::StrictNumber::WITH_PLUS);
@@ -48,7 +38,7 @@ std::optional<std::vector<std::string_view>> DecipherList(std::string_view page,
     return std::nullopt;
   }
   plain = std::move(*text);
-  return SplitAtCommas(plain);
+  return platform::AsciiText::Split(plain, ',');
 }
 
 // Replaces the promo-code list with a usable answer's; anything else leaves it as it was.
