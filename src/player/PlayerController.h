@@ -166,7 +166,7 @@ class PlayerController : public IPlayerController {
   // ---- plain properties ----
   bool IsSecondFed() const override { return isSecondFed; }
   void SetIsSecondFed(bool value) { isSecondFed = value; }
-  bool IsSecondActive() const { return isSecondActive; }
+  bool IsSecondActive() const override { return isSecondActive; }
   void SetIsSecondActive(bool value) { isSecondActive = value; }
   std::optional<SecondFed>& SFed() { return sFed; }
   const std::optional<SecondFed>& SFed() const { return sFed; }
@@ -367,7 +367,7 @@ class PlayerController : public IPlayerController {
   bool IsChampChar(int32_t cardId) const override;
   // How many belts have some slot held by a version of that catalogue wrestler's character.
   int32_t AllChampChar(int32_t cardId) const;
-  bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const;
+  bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const override;
   // The most slots one card holds (a card in two slots counts twice).
   int32_t MaxChampTitles() const;
   // The stored holder ids of a belt for the main brand (isFirst) or the second one, without

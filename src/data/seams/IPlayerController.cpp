@@ -189,6 +189,20 @@ void IPlayerController::SaveMyAchievements() { WarnUnregistered("SaveMyAchieveme
 
 // ---- end of the flavour and venue section ----
 
+// ---- booking eligibility ----
+
+bool IPlayerController::IsSecondActive() const {
+  WarnUnregistered("IsSecondActive");
+  return false;
+}
+
+bool IPlayerController::IsTitleChamp(int32_t, Segment::TitleMatchType) const {
+  WarnUnregistered("IsTitleChamp");
+  return false;
+}
+
+// ---- end of the booking section ----
+
 // ---- show results and monthly programmes ----
 
 void IPlayerController::SetInjured(int32_t) { WarnUnregistered("SetInjured"); }
