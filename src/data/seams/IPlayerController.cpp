@@ -177,7 +177,7 @@ bool IPlayerController::IsSecondFed() const {
 
 int32_t IPlayerController::Federation() const {
   WarnUnregistered("Federation");
-  return 0;
+  return -1;
 }
 
 int32_t IPlayerController::SecondFederation() const {
