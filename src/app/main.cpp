@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "online/EmbeddedServer.h"
 #include "platform/engine/Application.h"
 #include "platform/format/DateTime.h"
 #include "platform/engine/Engine.h"
@@ -234,6 +235,9 @@ int main(int argc, char** argv) {
       line->store ? std::filesystem::path(*line->store) : platform::DataDir() / "store.sqlite";
   platform::KeyValueStore::SetInstance(platform::KeyValueStore::Open(storeFile));
 
+  // With the development settings the game brings its own server up, and down again at the end.
+  std::unique_ptr<tuvex::EmbeddedServer> server = line->gallery ? nullptr : tuvex::EmbeddedServer::StartIfWanted();
+
   platform::EngineOptions options;
   options.headless = line->headless;
   options.clockStart = line->clock;
@@ -257,6 +261,7 @@ int main(int argc, char** argv) {
     result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);
   }
   platform::KeyValueStore::Instance().Commit();
+  server.reset();
   platform::FlushLog();
   return result;
 }
