@@ -1,0 +1,22 @@
+#include "shell/widgets/SliderScale.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UISlider.h"
+
+namespace tuvex {
+
+void SliderScale::Start() {
+  if (platform::GameObject* slider = platform::FindActive("Slider")) _slider = slider->GetComponent<platform::UISlider>();
+  GaneratePoint_scale = platform::FindActive("GaneratePoint");
+}
+
+void SliderScale::Update() {
+  const platform::UISlider* slider = _slider.Get();
+  platform::GameObject* point = GaneratePoint_scale.Get();
+  if (!slider || !point) return;
+  const float v = slider->Value();
+  platform::Transform::Of(point)->SetLocalScale({v, v, v});
+}
+
+}  // namespace tuvex
