@@ -65,6 +65,7 @@ void LoadImage::StartSpinner() {
   turn_.Kill();
   FillStep();
   platform::Transform* t = platform::Transform::Of(spinner->GetGameObject());
+  if (!t) return;
   turn_ = platform::Tweens::RotateLocal(t, t->LocalEulerAngles() + platform::Vector3(0, 0, 360), TURN_SECONDS,
                                         platform::RotateMode::BEYOND_360)
               .SetEase(platform::Ease::LINEAR)

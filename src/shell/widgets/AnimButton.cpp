@@ -17,7 +17,7 @@ void AnimButton::OnClick() {
   }
   for (int i = 0; i < point->ChildCount(); ++i) platform::Destroy(point->GetChild(i));
   platform::GameObject* copy = platform::Instantiate(source, point, false);
-  platform::Transform::Of(copy)->SetLocalScale(platform::Vector3::One());
+  if (platform::Transform* t = platform::Transform::Of(copy)) t->SetLocalScale(platform::Vector3::One());
 }
 
 }  // namespace tuvex

@@ -25,7 +25,7 @@ platform::Rect ClipRectToTarget::RectInRootCanvas(const platform::RectTransform*
   for (const platform::GameObject* g = target->GetGameObject(); g; g = g->Parent()) {
     const platform::Canvas* canvas = g->GetComponent<platform::Canvas>();
     if (canvas && canvas->IsRootCanvas()) break;
-    offset = offset + platform::Transform::Of(g)->LocalPosition().XY();
+    if (const platform::Transform* t = platform::Transform::Of(g)) offset = offset + t->LocalPosition().XY();
   }
   rect.x += offset.x;
   rect.y += offset.y;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/UILabel.h"
 #include "shell/widgets/ListPositionCtrl.h"
 
@@ -12,6 +13,10 @@ namespace tuvex {
 
 using platform::Vector2;
 using platform::Vector3;
+
+void ListBox::Awake() {
+  if (!platform::Transform::Of(GetGameObject())) GetGameObject()->AddComponent<platform::RectTransform>();
+}
 
 std::string ListBox::Text() const {
   const platform::UILabel* l = label.Get();

@@ -50,6 +50,8 @@ class ListBox : public platform::Component {
   std::string TypeName() const override { return "ListBox"; }
 
  protected:
+  // A box is a UI element: one made without a rect transform gets one.
+  void Awake() override;
   void Update() override { StepSlide(); }
 
  private:

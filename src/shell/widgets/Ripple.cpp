@@ -30,10 +30,12 @@ platform::Routine Ripple::Pulse(Ripple* self) {
   platform::GameObject* object = self->GetGameObject();
   for (int i = 0; i < object->ChildCount(); ++i) {
     platform::GameObject* child = object->GetChild(i);
-    self->tweens_.push_back(platform::Tweens::Scale(platform::Transform::Of(child), SCALE, PULSE)
-                                .SetEase(platform::Ease::LINEAR)
-                                .SetLoops(-1, platform::LoopType::RESTART)
-                                .SetUnscaled());
+    if (platform::Transform* t = platform::Transform::Of(child)) {
+      self->tweens_.push_back(platform::Tweens::Scale(t, SCALE, PULSE)
+                                  .SetEase(platform::Ease::LINEAR)
+                                  .SetLoops(-1, platform::LoopType::RESTART)
+                                  .SetUnscaled());
+    }
     if (auto* picture = child->GetComponent<platform::Graphic>()) {
       self->tweens_.push_back(platform::Tweens::Fade(picture, 0, PULSE)
                                   .SetEase(platform::Ease::LINEAR)

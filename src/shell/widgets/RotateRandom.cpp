@@ -10,9 +10,10 @@
 namespace tuvex {
 
 void RotateRandom::Start() {
-  if (ShowPlayerSeam::IsQuick()) return;
+  platform::Transform* t = platform::Transform::Of(GetGameObject());
+  if (!t || ShowPlayerSeam::IsQuick()) return;
   const int degrees = std::uniform_int_distribution<int>(MIN_DEGREES, MAX_DEGREES)(Utils::Rand());
-  platform::Transform::Of(GetGameObject())->SetRotation(platform::Quaternion::Euler({0, 0, static_cast<float>(degrees)}));
+  t->SetRotation(platform::Quaternion::Euler({0, 0, static_cast<float>(degrees)}));
 }
 
 }  // namespace tuvex

@@ -10,8 +10,8 @@ void SimpleRotator::Update() {
   constexpr float SHORTEST_AXIS = 1e-5f;
   const float length = RotateAbout.Length();
   if (length < SHORTEST_AXIS) return;
-  platform::Transform::Of(GetGameObject())
-      ->Rotate(RotateAbout / length, Speed * static_cast<float>(platform::DeltaTime()));
+  if (platform::Transform* t = platform::Transform::Of(GetGameObject()))
+    t->Rotate(RotateAbout / length, Speed * static_cast<float>(platform::DeltaTime()));
 }
 
 }  // namespace tuvex

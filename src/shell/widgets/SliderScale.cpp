@@ -13,10 +13,10 @@ void SliderScale::Start() {
 
 void SliderScale::Update() {
   const platform::UISlider* slider = _slider.Get();
-  platform::GameObject* point = GaneratePoint_scale.Get();
+  platform::Transform* point = platform::Transform::Of(GaneratePoint_scale.Get());
   if (!slider || !point) return;
   const float v = slider->Value();
-  platform::Transform::Of(point)->SetLocalScale({v, v, v});
+  point->SetLocalScale({v, v, v});
 }
 
 }  // namespace tuvex
