@@ -7,8 +7,11 @@
 namespace tuvex {
 
 void SliderScale::Start() {
-  if (platform::GameObject* slider = platform::FindActive("Slider")) _slider = slider->GetComponent<platform::UISlider>();
-  GaneratePoint_scale = platform::FindActive("GaneratePoint");
+  // Found by name unless the scene set them.
+  if (!_slider.Get()) {
+    if (platform::GameObject* slider = platform::FindActive("Slider")) _slider = slider->GetComponent<platform::UISlider>();
+  }
+  if (!GaneratePoint_scale.Get()) GaneratePoint_scale = platform::FindActive("GaneratePoint");
 }
 
 void SliderScale::Update() {

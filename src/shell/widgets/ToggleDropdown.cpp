@@ -14,7 +14,12 @@ bool ToggleDropdown::IsHeader(std::string_view text) {
 void ToggleDropdown::Start() {
   auto* toggle = GetGameObject()->GetComponent<platform::UIToggle>();
   if (!toggle) return;
-  const auto* label = GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
+  // The option's own text: the dropdown item's "Item Label" (its checkmark may be a label too).
+  const platform::UILabel* label = nullptr;
+  for (const platform::UILabel* l : GetGameObject()->GetComponentsInChildren<platform::UILabel>(true)) {
+    if (!label || l->GetGameObject()->Name() == ITEM_LABEL) label = l;
+    if (l->GetGameObject()->Name() == ITEM_LABEL) break;
+  }
   if (label && IsHeader(label->Text())) toggle->SetInteractable(false);
 }
 

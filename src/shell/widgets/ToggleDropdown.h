@@ -18,6 +18,8 @@ class ToggleDropdown : public platform::Component {
       "<size=25><b>~Top Rope Jump Out~</b></size>", "<size=25><b>~Toss In~</b></size>",
       ""};
 
+  static constexpr std::string_view ITEM_LABEL = "Item Label";
+
   ToggleDropdown() = default;
   ToggleDropdown(const ToggleDropdown&) = default;
 

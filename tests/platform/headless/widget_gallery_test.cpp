@@ -19,11 +19,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/headless/WidgetGallery.h"
+#include "support/screenshot_compare.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace platform;
+using tuvex::test::Compare;
+using tuvex::test::Difference;
 
 const fs::path GALLERY_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/platform/headless/gallery";
 
@@ -99,35 +102,6 @@ TEST_F(GalleryTest, FailedChecksNameWhatWasSeen) {
   EXPECT_NE(output.str().find("no label at Gallery/Nowhere"), std::string::npos) << output.str();
   EXPECT_EQ(Run("assert-text Gallery/Title\n"), 2) << "a check without its text is a syntax error";
   EXPECT_EQ(Run("wait-until text Gallery/Scroll/Viewport/Content/LinkResult Link: none\n"), 0) << output.str();
-}
-
-// Compares two RGBA pictures: every channel within `tolerance`, but for a few stray pixels.
-struct Difference {
-  bool sameSize = false;
-  double badShare = 0;
-  int worst = 0;
-};
-Difference Compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
-  Difference d;
-  if (!a || !b || a->w != b->w || a->h != b->h) return d;
-  d.sameSize = true;
-  SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-  long bad = 0;
-  for (int y = 0; y < ca->h; ++y) {
-    const auto* ra = static_cast<const uint8_t*>(ca->pixels) + y * ca->pitch;
-    const auto* rb = static_cast<const uint8_t*>(cb->pixels) + y * cb->pitch;
-    for (int x = 0; x < ca->w * 4; x += 4) {
-      int diff = 0;
-      for (int c = 0; c < 4; ++c) diff = std::max(diff, std::abs(ra[x + c] - rb[x + c]));
-      d.worst = std::max(d.worst, diff);
-      if (diff > tolerance) ++bad;
-    }
-  }
-  d.badShare = static_cast<double>(bad) / (static_cast<double>(ca->w) * ca->h);
-  SDL_FreeSurface(ca);
-  SDL_FreeSurface(cb);
-  return d;
 }
 
 TEST_F(GalleryTest, ScreenshotsMatchTheReferences) {
