@@ -31,6 +31,7 @@ void ListBox::Init() {
   lowerBoundPos_ = wheel->lowerBoundPos_L().XY();
   upperBoundPos_ = wheel->upperBoundPos_L().XY();
   shiftBoundPos_ = wheel->shiftBoundPos_L().XY();
+  horizontal_ = wheel->direction == ListPositionCtrl::Direction::HORIZONTAL;
   if (!label.Get()) label = GetGameObject()->GetComponent<platform::UILabel>();
   initialPosition(listBoxID);
 }
@@ -40,63 +41,53 @@ void ListBox::initialPosition(int index) {
   const int n = static_cast<int>(wheel->listBoxes.size());
   platform::Transform* t = platform::Transform::Of(GetGameObject());
   if (wheel->direction == ListPositionCtrl::Direction::HORIZONTAL) {
-    t->SetLocalPosition({unitPos_.x * static_cast<float>(index - n / 2), 0, 0});
+    t->SetLocalPosition(Arc({unitPos_.x * static_cast<float>(index - n / 2), 0, 0}));
   } else {
     const float y = wheel->isShow ? unitPos_.y * static_cast<float>(n / 2 - index) : -unitPos_.y * static_cast<float>(index);
-    t->SetLocalPosition({0, y, 0});
+    t->SetLocalPosition(Arc({0, y, 0}));
   }
-  updateArc();
   // A move by nothing applies the wrap-around.
   updatePosition(Vector3());
 }
 
-void ListBox::updateArc() {
-  ListPositionCtrl* wheel = lpc.Get();
-  platform::Transform* t = platform::Transform::Of(GetGameObject());
-  Vector3 p = t->LocalPosition();
+Vector3 ListBox::Arc(Vector3 p) const {
   constexpr float HALF_PI = std::numbers::pi_v<float> / 2;
-  if (wheel->direction == ListPositionCtrl::Direction::VERTICAL) {
-    p.x = upperBoundPos_.y != 0 ? boxMaxPos_.x * std::cos(p.y / upperBoundPos_.y * HALF_PI) : boxMaxPos_.x;
-  } else {
+  if (horizontal_) {
     p.y = upperBoundPos_.x != 0 ? boxMaxPos_.y * std::cos(p.x / upperBoundPos_.x * HALF_PI) : boxMaxPos_.y;
+  } else {
+    p.x = upperBoundPos_.y != 0 ? boxMaxPos_.x * std::cos(p.y / upperBoundPos_.y * HALF_PI) : boxMaxPos_.x;
   }
-  t->SetLocalPosition(p);
+  return p;
 }
 
-void ListBox::wrap() {
-  ListPositionCtrl* wheel = lpc.Get();
-  platform::Transform* t = platform::Transform::Of(GetGameObject());
-  Vector3 p = t->LocalPosition();
-  const int axis = wheel->direction == ListPositionCtrl::Direction::HORIZONTAL ? 0 : 1;
-  const float lower = axis == 0 ? lowerBoundPos_.x : lowerBoundPos_.y;
-  const float upper = axis == 0 ? upperBoundPos_.x : upperBoundPos_.y;
-  const float shift = axis == 0 ? shiftBoundPos_.x : shiftBoundPos_.y;
-  const float unit = axis == 0 ? unitPos_.x : unitPos_.y;
+Vector3 ListBox::Wrap(Vector3 p) const {
+  const int axis = horizontal_ ? 0 : 1;
+  const float lower = horizontal_ ? lowerBoundPos_.x : lowerBoundPos_.y;
+  const float upper = horizontal_ ? upperBoundPos_.x : upperBoundPos_.y;
+  const float shift = horizontal_ ? shiftBoundPos_.x : shiftBoundPos_.y;
+  const float unit = horizontal_ ? unitPos_.x : unitPos_.y;
   const float cycle = upper - lower - unit;
   if (p[axis] < lower + shift) {
     p[axis] += cycle;
   } else if (p[axis] > upper - shift) {
     p[axis] -= cycle;
   } else {
-    return;
+    return p;
   }
-  t->SetLocalPosition(p);
-  updateArc();
+  return Arc(p);
 }
 
 void ListBox::updatePosition(Vector3 distance) {
-  ListPositionCtrl* wheel = lpc.Get();
-  if (!wheel) return;
+  if (!lpc.Get()) return;
   platform::Transform* t = platform::Transform::Of(GetGameObject());
   Vector3 p = t->LocalPosition();
-  if (wheel->direction == ListPositionCtrl::Direction::HORIZONTAL) {
+  if (horizontal_) {
     p.x += distance.x;
   } else {
     p.y += distance.y;
   }
-  t->SetLocalPosition(p);
-  updateArc();
-  wrap();
+  // Only the axis moves; the arc follows and the wrap-around applies; one write.
+  t->SetLocalPosition(Wrap(Arc(p)));
 }
 
 float ListBox::SlideFactor() const {
@@ -115,7 +106,7 @@ void ListBox::unitMove(int k) {
   ListPositionCtrl* wheel = lpc.Get();
   if (!wheel) return;
   Vector3 d;
-  if (wheel->direction == ListPositionCtrl::Direction::HORIZONTAL) {
+  if (horizontal_) {
     d.x = unitPos_.x * static_cast<float>(k);
   } else {
     d.y = unitPos_.y * static_cast<float>(k);

@@ -56,8 +56,9 @@ class ListBox : public platform::Component {
 
  private:
   void initialPosition(int index);
-  void updateArc();
-  void wrap();
+  // The position with the arc applied, and with the wrap-around applied (arc included).
+  platform::Vector3 Arc(platform::Vector3 p) const;
+  platform::Vector3 Wrap(platform::Vector3 p) const;
   float SlideFactor() const;
 
   platform::Vector2 boxMaxPos_;
@@ -70,6 +71,8 @@ class ListBox : public platform::Component {
   bool keepSliding_ = false;
   int slidingFramesLeft_ = 0;
   bool needToAlignToCenter_ = false;
+  // The wheel's axis, copied at Init.
+  bool horizontal_ = false;
 };
 
 }  // namespace tuvex
