@@ -22,8 +22,9 @@ namespace {
 constexpr int BOXES = 60;
 constexpr int CYCLE = 60;
 
-void BM_WheelDragAndFlingFrame(benchmark::State& state) {
-  auto engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+// A 400 x 1200 wheel of 60 boxes in the middle of a 1080 x 1920 canvas, six spacings per half;
+// labelled boxes carry a label with an outline, as the screens' boxes do.
+tuvex::ListPositionCtrl* MakeWheel(bool labelled) {
   platform::Screen::SetSize(1080, 1920);
   platform::GameObject* canvas = platform::CreateObject("Canvas");
   canvas->AddComponent<platform::RectTransform>();
@@ -31,20 +32,27 @@ void BM_WheelDragAndFlingFrame(benchmark::State& state) {
   platform::RectTransform* rect = platform::RectTransform::Create("Wheel", canvas);
   rect->Place({0.5f, 0.5f}, {0, 0}, {400, 1200});
   auto* wheel = rect->GetGameObject()->AddComponent<tuvex::ListPositionCtrl>();
-  wheel->alignToCenter = static_cast<bool>(state.range(0));
   wheel->divideFactor = 6;
   for (int i = 0; i < BOXES; ++i) {
     platform::RectTransform* box = platform::RectTransform::Create("Box" + std::to_string(i), rect->GetGameObject());
-    box->SetSizeDelta({300, 80});
-    auto* label = box->GetGameObject()->AddComponent<platform::UILabel>();
-    label->SetText("Box " + std::to_string(i));
-    box->GetGameObject()->AddComponent<platform::UIOutline>();
+    if (labelled) {
+      box->SetSizeDelta({300, 80});
+      box->GetGameObject()->AddComponent<platform::UILabel>()->SetText("Box " + std::to_string(i));
+      box->GetGameObject()->AddComponent<platform::UIOutline>();
+    }
     wheel->listBoxes.push_back(box->GetGameObject()->AddComponent<tuvex::ListBox>());
   }
   // The UI runtime lays the canvas out and hands the pointer to the frame.
   platform::UIRuntime::Get().UpdateCanvases();
   wheel->MeasureLayout();
   wheel->InitBoxes();
+  return wheel;
+}
+
+void BM_WheelDragAndFlingFrame(benchmark::State& state) {
+  auto engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+  tuvex::ListPositionCtrl* wheel = MakeWheel(true);
+  wheel->alignToCenter = static_cast<bool>(state.range(0));
   int selections = 0;
   wheel->OnSelected.Add([&](const std::string&) { ++selections; });
   engine->RunFrames(2);
@@ -74,20 +82,7 @@ BENCHMARK(BM_WheelDragAndFlingFrame)->Arg(1)->Arg(0)->ArgNames({"centring"})->Un
 // the frame (layout and the other components).
 void BM_WheelSlideStep(benchmark::State& state) {
   auto engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-  platform::Screen::SetSize(1080, 1920);
-  platform::GameObject* canvas = platform::CreateObject("Canvas");
-  canvas->AddComponent<platform::RectTransform>();
-  canvas->AddComponent<platform::Canvas>();
-  platform::RectTransform* rect = platform::RectTransform::Create("Wheel", canvas);
-  rect->Place({0.5f, 0.5f}, {0, 0}, {400, 1200});
-  auto* wheel = rect->GetGameObject()->AddComponent<tuvex::ListPositionCtrl>();
-  wheel->divideFactor = 6;
-  for (int i = 0; i < BOXES; ++i) {
-    platform::RectTransform* box = platform::RectTransform::Create("Box" + std::to_string(i), rect->GetGameObject());
-    wheel->listBoxes.push_back(box->GetGameObject()->AddComponent<tuvex::ListBox>());
-  }
-  wheel->MeasureLayout();
-  wheel->InitBoxes();
+  tuvex::ListPositionCtrl* wheel = MakeWheel(false);
   int step = 0;
   for (auto _ : state) {
     if (step++ % 35 == 0) {

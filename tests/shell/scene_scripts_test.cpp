@@ -33,12 +33,7 @@
 namespace tuvex {
 namespace {
 
-// A plain object with a transform.
-platform::GameObject* Object(const char* name, platform::GameObject* parent = nullptr) {
-  platform::GameObject* object = platform::CreateObject(name, parent);
-  object->AddComponent<platform::Transform>();
-  return object;
-}
+using test::PlainObject;
 
 using platform::Color;
 using platform::GameObject;
@@ -199,7 +194,7 @@ TEST_F(LoadImageTest, TheSpinnerStartsAgainWhenShownAfterItsTweensWereEnded) {
 }
 
 TEST_F(SceneScriptsTest, LowMemoryWarningsUnloadUnusedResourcesWhileTheTriggerLives) {
-  GameObject* object = Object("Memory");
+  GameObject* object = PlainObject("Memory");
   object->AddComponent<LowMemoryTrigger>();
   engine->RunFrame();
   platform::Application::RaiseLowMemory();
@@ -244,8 +239,8 @@ TEST_F(SceneScriptsTest, TheFanStatusPreviewFollowsItsSlidersWithinItsLists) {
   EXPECT_TRUE(LogContains("outside the 3 statuses"));
 
   // The logo follows the pivot after every frame.
-  GameObject* pivot = Object("Pivot");
-  GameObject* logo = Object("Logo");
+  GameObject* pivot = PlainObject("Pivot");
+  GameObject* logo = PlainObject("Logo");
   preview->pivot = platform::Transform::Of(pivot);
   preview->logo = platform::Transform::Of(logo);
   platform::Transform::Of(pivot)->SetPosition({12, 34, 5});

@@ -21,7 +21,7 @@
 #include "platform/headless/WidgetGallery.h"
 #include "platform/system/Settings.h"
 #include "shell/ShellGallery.h"
-#include "support/screenshot_compare.h"
+#include "support/gallery_fixture.h"
 
 namespace tuvex {
 namespace {
@@ -40,7 +40,7 @@ void AddShellSectionsOnce() {
   (void)added;
 }
 
-class ShellGalleryTest : public ::testing::Test {
+class ShellGalleryTest : public test::GalleryFixture {
  protected:
   void SetUp() override {
     // No content store answers on this port: the promotion picture fails the same way each run.
@@ -49,34 +49,12 @@ class ShellGalleryTest : public ::testing::Test {
     platform::SetLogRingSize(4096);
     platform::ClearLogRing();
     AddShellSectionsOnce();
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    platform::WidgetGallery::Register();
-    engine->Scenes().LoadScene(0);
-    outDir = fs::temp_directory_path() / ("tuvex_shell_gallery_" + std::to_string(::getpid()));
-    fs::create_directories(outDir);
+    LoadGallery();
   }
   void TearDown() override {
-    engine.reset();
+    test::GalleryFixture::TearDown();
     platform::Settings::Load();
-    std::error_code ec;
-    fs::remove_all(outDir, ec);
   }
-  int Run(const std::string& script) {
-    output.str("");
-    platform::HeadlessRunner runner(*engine, platform::HeadlessOptions{}, output, output);
-    return runner.RunText(script);
-  }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  std::unique_ptr<platform::Engine> engine;
-  std::ostringstream output;
-  fs::path outDir;
 };
 
 class ShellGalleryScriptTest : public ShellGalleryTest, public ::testing::WithParamInterface<std::string> {};
@@ -116,24 +94,7 @@ TEST_F(ShellGalleryTest, ScreenshotsMatchTheReferences) {
       "advance 0.3\n"
       "screenshot " + out + "/shell_gallery_holds.png\n";
   ASSERT_EQ(Run(script), 0) << output.str();
-  const bool update = std::getenv("TUVEX_UPDATE_GALLERY_REFS") != nullptr;
-  for (const char* name : {"shell_gallery_wheels", "shell_gallery_move_list", "shell_gallery_holds"}) {
-    const fs::path shot = outDir / (std::string(name) + ".png");
-    const fs::path ref = SCREENS / (std::string(name) + ".png");
-    ASSERT_TRUE(fs::exists(shot)) << shot;
-    if (update) {
-      fs::copy_file(shot, ref, fs::copy_options::overwrite_existing);
-      continue;
-    }
-    SDL_Surface* got = IMG_Load(shot.string().c_str());
-    SDL_Surface* want = IMG_Load(ref.string().c_str());
-    ASSERT_NE(want, nullptr) << "missing reference " << ref << " (TUVEX_UPDATE_GALLERY_REFS=1 writes it)";
-    const test::Difference d = test::Compare(got, want, 24);
-    EXPECT_TRUE(d.sameSize) << name;
-    EXPECT_LT(d.badShare, 0.002) << name << ": " << d.badShare * 100 << "% of pixels differ (worst " << d.worst << ")";
-    SDL_FreeSurface(got);
-    SDL_FreeSurface(want);
-  }
+  ExpectScreenshotsMatch({"shell_gallery_wheels", "shell_gallery_move_list", "shell_gallery_holds"}, SCREENS, "");
 }
 
 }  // namespace

@@ -44,12 +44,7 @@
 namespace tuvex {
 namespace {
 
-// A plain object with a transform.
-platform::GameObject* Object(const char* name, platform::GameObject* parent = nullptr) {
-  platform::GameObject* object = platform::CreateObject(name, parent);
-  object->AddComponent<platform::Transform>();
-  return object;
-}
+using test::PlainObject;
 
 using platform::Color;
 using platform::GameObject;
@@ -147,14 +142,14 @@ TEST_F(SmallWidgetsTest, AnOpenedDropdownScrollsToTheSelectedOption) {
 }
 
 TEST_F(SmallWidgetsTest, SimpleRotatorTurnsAboutItsUnitAxis) {
-  GameObject* object = Object("Spinner");
+  GameObject* object = PlainObject("Spinner");
   auto* rotator = object->AddComponent<SimpleRotator>();
   rotator->Speed = 90;
   rotator->RotateAbout = {0, 0, 10};
   engine->Advance(1);
   EXPECT_NEAR(platform::Transform::Of(object)->LocalEulerAngles().z, 90, 1.0);
   // Too short an axis: no turn.
-  GameObject* still = Object("Still");
+  GameObject* still = PlainObject("Still");
   still->AddComponent<SimpleRotator>()->RotateAbout = {0, 1e-6f, 0};
   engine->Advance(1);
   EXPECT_NEAR(platform::Transform::Of(still)->LocalRotation().w, 1, 1e-6);
@@ -164,7 +159,7 @@ TEST_F(SmallWidgetsTest, RotateRandomTiltsWithinRangeUnlessPlaybackIsQuick) {
   ShowPlayerSeam::isQuick.Register([] { return false; });
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
-    GameObject* object = Object("Tilt");
+    GameObject* object = PlainObject("Tilt");
     object->AddComponent<RotateRandom>();
     engine->RunFrame();
     float z = platform::Transform::Of(object)->EulerAngles().z;
@@ -178,7 +173,7 @@ TEST_F(SmallWidgetsTest, RotateRandomTiltsWithinRangeUnlessPlaybackIsQuick) {
   }
   EXPECT_GT(seen.size(), 30u) << "the tilt is drawn, not fixed";
   ShowPlayerSeam::isQuick.Register([] { return true; });
-  GameObject* quick = Object("Quick");
+  GameObject* quick = PlainObject("Quick");
   quick->AddComponent<RotateRandom>();
   engine->RunFrame();
   EXPECT_NEAR(platform::Transform::Of(quick)->Rotation().w, 1, 1e-6);
@@ -316,7 +311,7 @@ TEST_F(CategorySetTest, TabOneStartsSelectedAndATapShowsOnlyItsPage) {
 
 TEST_F(CategorySetTest, AnimButtonReplacesTheSpawnAndTheSliderScalesIt) {
   GameObject* point = platform::RectTransform::Create("GaneratePoint", canvasObject)->GetGameObject();
-  const platform::Ref<GameObject> old(Object("Old", point));
+  const platform::Ref<GameObject> old(PlainObject("Old", point));
   GameObject* anim = platform::RectTransform::Create("Anim", canvasObject)->GetGameObject();
   platform::Transform::Of(anim)->SetLocalScale({3, 3, 3});
   GameObject* buttonObject = platform::RectTransform::Create("AnimButton", canvasObject)->GetGameObject();
