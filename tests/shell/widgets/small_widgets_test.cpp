@@ -38,6 +38,7 @@
 #include "shell/widgets/ToggleDropdown.h"
 #include "shell/widgets/UIHide.h"
 #include "shell/widgets/UIImageRandom.h"
+#include "shell/widgets/UIScheme.h"
 #include "support/fake_player.h"
 #include "support/ui_fixture.h"
 
@@ -265,6 +266,56 @@ TEST_F(SmallWidgetsTest, ClipRectToTargetClipsToTheEnclosingScrollViewAfterHalfA
   EXPECT_NEAR(clip.y, 960 - 200 - 150, 0.5);
   EXPECT_NEAR(clip.width, 400, 0.5);
   EXPECT_NEAR(clip.height, 300, 0.5);
+}
+
+TEST_F(SmallWidgetsTest, ApplySchemeTurnsLabelsPerScheme) {
+  struct Case {
+    int scheme;
+    Color white, black, red;  // what labels that start white, black and red become
+  };
+  const Case cases[] = {{1, Color::Black(), Color::Black(), Color::Red()},
+                        {2, Color::Black(), Color::Black(), Color::Red()},
+                        {0, Color::White(), Color::White(), Color::Red()},
+                        {3, Color::White(), Color::White(), Color::Red()},
+                        {-1, Color::White(), Color::White(), Color::Red()}};
+  const Color role = Color::FromHex(0x4682B4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scheme);
+    GameObject* object = Box("Scheme", nullptr, 0, 0, 10, 10)->GetGameObject();
+    auto* panel = object->AddComponent<platform::UIImage>();
+    auto label = [&](const char* name, Color color) {
+      auto* l = platform::RectTransform::Create(name, object)->GetGameObject()->AddComponent<platform::UILabel>();
+      l->SetColor(color);
+      return l;
+    };
+    platform::UILabel* white = label("White", Color::White());
+    platform::UILabel* black = label("Black", Color::Black());
+    platform::UILabel* red = label("Red", Color::Red());
+    platform::UILabel* hidden = label("Hidden", Color::White());
+    hidden->GetGameObject()->SetActive(false);
+    auto* scheme = object->AddComponent<UIScheme>();
+    scheme->type = UIScheme::Type::B;
+    scheme->colortransition = true;
+    scheme->transparency = true;
+    scheme->ApplyScheme(role, c.scheme);
+    EXPECT_EQ(panel->GetColor(), role.WithAlpha(0.85f));
+    EXPECT_EQ(white->GetColor(), c.white);
+    EXPECT_EQ(black->GetColor(), c.black);
+    EXPECT_EQ(red->GetColor(), c.red);
+    EXPECT_EQ(hidden->GetColor(), Color::White()) << "hidden children are left alone";
+  }
+
+  // Only a B object with the transition turns labels; super transparency wins over transparency.
+  GameObject* object = Box("A", nullptr, 0, 0, 10, 10)->GetGameObject();
+  auto* panel = object->AddComponent<platform::UIImage>();
+  auto* white = platform::RectTransform::Create("L", object)->GetGameObject()->AddComponent<platform::UILabel>();
+  auto* scheme = object->AddComponent<UIScheme>();
+  scheme->colortransition = true;
+  scheme->transparency = true;
+  scheme->superTransparency = true;
+  scheme->ApplyScheme(role, 1);
+  EXPECT_EQ(panel->GetColor(), role.WithAlpha(0.5f));
+  EXPECT_EQ(white->GetColor(), Color::White());
 }
 
 // The category set as the scene lays it out.
