@@ -27,6 +27,7 @@
 #include "platform/ui/UIRuntime.h"
 #include "platform/headless/WidgetGallery.h"
 #include "platform/render/Window.h"
+#include "shell/ShellGallery.h"
 
 namespace {
 
@@ -256,7 +257,11 @@ int main(int argc, char** argv) {
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);
     // The game keeps its timers and requests going when the window is in the background.
     engine.SetRunInBackground(true);
-    if (line->gallery) platform::WidgetGallery::Register();
+    if (line->gallery) {
+      // The platform's widgets, then the shell's.
+      tuvex::ShellGallery::AddSections();
+      platform::WidgetGallery::Register();
+    }
     engine.Scenes().LoadScene(0);
     result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);
   }
