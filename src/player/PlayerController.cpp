@@ -200,6 +200,11 @@ void PlayerController::AnimateVisualCash() {
   GameControllerSeam::UpdateCurrency();
 }
 
+void PlayerController::UpdateTokens(std::string_view eventName) {
+  // The report goes out through the game root's server requests, which are not built yet.
+  platform::Log("PlayerController.UpdateTokens({}): token events are not reported yet", eventName);
+}
+
 std::string PlayerController::CashAmountText(int32_t delta) {
   const auto thousands = [](int64_t amount) {
     std::string text = fmt::format("{}", static_cast<double>(amount) / 1000.0);
