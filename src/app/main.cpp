@@ -80,7 +80,8 @@ std::optional<std::vector<float>> ParseList(std::string_view text, char separato
   std::vector<float> out;
   while (true) {
     const auto at = text.find(separator);
-    auto value = StrictNumber::Parse<float>(text.substr(0, at), StrictNumber::ANY_REAL);
+    // Finite only: a size or an edge of inf or nan means nothing on a screen.
+    auto value = StrictNumber::Parse<float>(text.substr(0, at));
     if (!value) return std::nullopt;
     out.push_back(*value);
     if (at == std::string_view::npos) break;
@@ -138,7 +139,9 @@ std::optional<CommandLine> Parse(int argc, char** argv) {
     } else if (arg == "--screen") {
       auto v = value();
       auto size = v ? ParseList(*v, 'x', 2) : std::nullopt;
-      if (!size || (*size)[0] < 1 || (*size)[1] < 1) return bad("--screen takes WIDTHxHEIGHT");
+      constexpr float MAX_SIDE = 16384;
+      if (!size || (*size)[0] < 1 || (*size)[1] < 1 || (*size)[0] > MAX_SIDE || (*size)[1] > MAX_SIDE)
+        return bad("--screen takes WIDTHxHEIGHT");
       line.screen = std::pair{static_cast<int>((*size)[0]), static_cast<int>((*size)[1])};
     } else if (arg == "--safe-area") {
       auto v = value();

@@ -36,6 +36,7 @@
 #include "platform/codecs/BinaryWriter.h"
 #include "platform/core/Vector3.h"
 #include "player/SavedValue.h"
+#include "player/TitleLineage.h"
 
 namespace tuvex {
 
@@ -250,7 +251,7 @@ class PlayerController : public IPlayerController {
   const std::vector<std::shared_ptr<BaseCard>>& MyCards() const { return myCards; }
   const ShowList& MyShows() const override { return myShows; }
   ShowList& MyShows() { return myShows; }
-  const ShowList& HouseShows() const { return houseShows; }
+  const ShowList& HouseShows() const override { return houseShows; }
   ShowList& HouseShows() { return houseShows; }
   const std::vector<int32_t>& MyAutofill() const { return myAutofill; }
   std::vector<int32_t>& MyAutofill() { return myAutofill; }
@@ -386,6 +387,24 @@ class PlayerController : public IPlayerController {
   static std::string NewChampionKey(Segment::TitleMatchType belt, int32_t slot);
   // Set once the player has paid to reassign the belt's holder: "CHANGEDCHAMPION" + belt name.
   static std::string ChangedChampionKey(Segment::TitleMatchType belt);
+
+  // ---- title lineage (PlayerControllerLineage.cpp) ----
+  // Every list is replayed from the brand's finished shows on each call (TitleLineage says how);
+  // the lists renumber the `id` of the shows they read and change nothing else.
+  TitleLineage Lineage() const;
+  ShowList GetTitleShows(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetChampionships(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetTagChampionships(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetTrioChampionships(Segment::TitleMatchType belt) const;
+  std::vector<Championship> GetSingleChampionships(int32_t wrestler) const;
+  std::vector<Championship> GetSingleP4V(int32_t wrestler) const;
+  std::vector<Championship> GetTTI() const;
+  std::vector<Championship> GetCT() const;
+  ShowList GetTournamentShows(CardFilter filter) const;
+  std::vector<Championship> GetTournament(CardFilter filter) const;
+  std::vector<Championship> GetBattleRoyal(CardFilter filter) const;
+  static std::string GetTagTeamName(int32_t a, int32_t b) { return TitleLineage::GetTagTeamName(a, b); }
+  bool CheckChampRules(const WrestlerBaseCard& wrestler, Segment::TitleMatchType belt) const;
 
   // ---- rival federations and second brand (PlayerControllerFederations.cpp) ----
   // Starts a second brand, or shows why not (a brand was released before a show was played).

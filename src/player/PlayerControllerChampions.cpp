@@ -149,25 +149,11 @@ std::shared_ptr<WrestlerBaseCard> PlayerController::GetChamp(TitleMatchType valu
   return (*holders)[static_cast<std::size_t>(slot)];
 }
 
-int32_t PlayerController::GetDefaultChamp(TitleMatchType value) const {
-  const auto [belt, slot] = ChampSlotOf(value);
-  const Show* show = nullptr;
-  if (const Segment* match = FirstTitleMatch(myShows.begin(), myShows.end(), belt, &show)) {
-    if (const auto id = IdAt(match->cardIDs, 2 + static_cast<std::size_t>(slot), "booked cards", show->id)) return *id;
-  }
-  const auto current = GetChamp(value);
-  return current ? current->id : 0;
-}
+// The title lineage starts its replay from these, so they live there.
+int32_t PlayerController::GetDefaultChamp(TitleMatchType value) const { return Lineage().GetDefaultChamp(value); }
 
 bool PlayerController::IsDefaultChamp(TitleMatchType belt, int32_t cardId) const {
-  const Segment* match = FirstTitleMatch(myShows.begin(), myShows.end(), belt, nullptr);
-  if (!match) return false;
-  const std::size_t slots = static_cast<std::size_t>(ChampSlots(belt));
-  for (std::size_t s = 0; s < slots; ++s) {
-    const std::size_t index = 2 + s;
-    if (index < match->cardIDs.size() && match->cardIDs[index] == cardId) return true;
-  }
-  return false;
+  return Lineage().IsDefaultChamp(belt, cardId);
 }
 
 TitleMatchType PlayerController::ChampName(int32_t cardId) const {

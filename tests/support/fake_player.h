@@ -35,6 +35,7 @@ class FakePlayer : public IPlayerController {
   int32_t month = 0;
   int32_t showType = -1;
   ShowList myShows;
+  ShowList houseShows;
   std::shared_ptr<Show> currentHouseShow;
   Segment::TitleMatchType champOne = Segment::TitleMatchType::NONE;
   Segment::TitleMatchType champTwo = Segment::TitleMatchType::NONE;
@@ -116,6 +117,7 @@ class FakePlayer : public IPlayerController {
   int32_t Month() const override { return month; }
   int32_t GetCurrentShowType() const override { return showType; }
   const ShowList& MyShows() const override { return myShows; }
+  const ShowList& HouseShows() const override { return houseShows; }
   std::shared_ptr<Show> CurrentHouseShow() const override { return currentHouseShow; }
   Segment::TitleMatchType ChampOneType() const override { return champOne; }
   Segment::TitleMatchType ChampTwoType() const override { return champTwo; }

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "data/cards/BaseCard.h"
+#include "data/show/ShowHistory.h"
+#include "data/show/WLState.h"
 #include "platform/codecs/XmlObjectReader.h"
 
 namespace tuvex {
@@ -38,6 +40,11 @@ class WrestlerBaseCard : public BaseCard {
     Legendary = 5,
     All = 6,
   };
+
+  // Which shows a win and loss count takes: weekly and house shows, weekly shows that are not
+  // pay-per-views, pay-per-views only, or house shows only.
+  enum class WLType : int32_t { All = 0, Week = 1, P4V = 2, House = 3 };
+  using WLState = tuvex::WLState;
 
   struct Stats {
     int32_t SkillBase = 0;
@@ -162,6 +169,38 @@ class WrestlerBaseCard : public BaseCard {
   bool IsActiveNow() const override;
   bool IsActive() const override;
   bool IsShopActive() const override { return true; }
+
+  // ---- record and standings (WrestlerBaseCardHistory.cpp) ----
+  // Nothing of a wrestler's record is stored: each query replays the finished shows it is given,
+  // by default the brand being played. "year" is the index of the year in that history, 0 for
+  // the first. Shows, segments or ids that do not fit are skipped and logged.
+
+  // The wins (win) or losses of the year; combine adds every version of the character.
+  int32_t GetWinLossData(int32_t year, bool win, bool combine, WLState state, WLType type,
+                         const ShowHistory& shows = ShowHistory::Current()) const;
+  // Award points of the year: singles wins, tag wins, tag wins beside the partner, and the
+  // talking segments of a face (popular) or a heel (hated), later shows weighing more.
+  float GetWinMatchPoints(int32_t year, const ShowHistory& shows = ShowHistory::Current()) const;
+  float GetWinTagPoints(int32_t year, const ShowHistory& shows = ShowHistory::Current()) const;
+  float GetWinTeamPoints(int32_t year, const WrestlerBaseCard& partner,
+                         const ShowHistory& shows = ShowHistory::Current()) const;
+  float GetPopularPoints(int32_t year, const ShowHistory& shows = ShowHistory::Current()) const;
+  float GetHatedPoints(int32_t year, const ShowHistory& shows = ShowHistory::Current()) const;
+  // The card back's three lines on the most recent appearance ("Defended WORLD Title", "vs
+  // NAME", "1 week ago"); empty when the card never appeared.
+  std::string GetLastAppearance(const ShowHistory& shows = ShowHistory::Current()) const;
+  // All wins, a line break, all losses; winpercentage = wins / (wins + losses), 0 without any.
+  std::string GetWinLossString(float& winpercentage, const ShowHistory& shows = ShowHistory::Current()) const;
+  // For lists in which a character counts once: the draw and the win share of the character's
+  // representative among cards, 0 for its other versions.
+  int32_t GetTotalDraw(const std::set<int32_t>& cards) const;
+  float GetWinLossPercentage(const std::set<int32_t>& cards, const ShowHistory& shows = ShowHistory::Current()) const;
+  // Recent form over the last count shows of the list: "wins-losses", and wins minus losses.
+  std::string GetWinLossLatestString(int32_t count, const ShowList& shows) const;
+  int32_t GetWinLossLatestRating(int32_t count, const ShowList& shows) const;
+  // The rank number of the rival federations: printed push, printed status step, 2 more in a
+  // rival's roster.
+  int32_t GetLatestRank() const;
 
   // Takes the printed values from the catalogue's card of the same id; what play has changed
   // (current stats, status and alignment, injuries) stays.

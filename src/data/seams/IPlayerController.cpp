@@ -90,6 +90,11 @@ const ShowList& IPlayerController::MyShows() const {
   return NoShows();
 }
 
+const ShowList& IPlayerController::HouseShows() const {
+  WarnUnregistered("HouseShows");
+  return NoShows();
+}
+
 std::shared_ptr<Show> IPlayerController::CurrentHouseShow() const {
   WarnUnregistered("CurrentHouseShow");
   return nullptr;

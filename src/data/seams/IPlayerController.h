@@ -16,15 +16,11 @@
 #include "data/cards/BaseCard.h"
 #include "data/show/GameMode.h"
 #include "data/show/Segment.h"
+#include "data/show/ShowList.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 
 namespace tuvex {
-
-class Show;
-
-// A brand's weekly or house shows, index = show number; an entry may be empty.
-using ShowList = std::vector<std::shared_ptr<Show>>;
 
 class IPlayerController {
  public:
@@ -64,6 +60,8 @@ class IPlayerController {
   // The current month's show type, -1 until chosen.
   virtual int32_t GetCurrentShowType() const;
   virtual const ShowList& MyShows() const;
+  // The brand's house shows, each with the id year index × 12 + month.
+  virtual const ShowList& HouseShows() const;
   // The house show being booked, or nullptr.
   virtual std::shared_ptr<Show> CurrentHouseShow() const;
   // The brand's two optional belts.
