@@ -140,7 +140,7 @@ void TextSizeScaler::RemoveFast() {
 }
 
 void TextSizeScaler::Remove() {
-  if (UIController* controller = UIController::Instance()) controller->tempopup = GetGameObject();
+  if (UIController* controller = UIController::Instance()) controller->KeepUntilNextTap(GetGameObject());
   platform::UIButton* yesButton = yes.Get();
   if (PlayerController* player = UIController::Player(); player && yesButton) {
     if (auto* transform = platform::Transform::Of(yesButton->GetGameObject())) player->SetCashTarget(transform->Position());

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -156,7 +157,8 @@ void UIController::Update() {
 }
 
 void UIController::LateUpdate() {
-  if (platform::Input::PointerDown()) {
+  // A press and release can fall in one frame: the tap whose click began a removal does not end it.
+  if (platform::Input::PointerDown() && platform::FrameCount() != removalFrame_) {
     if (platform::GameObject* dialog = tempopup.Get()) platform::Destroy(dialog);
     tempopup = nullptr;
     StopPopUpAnimation();

@@ -162,6 +162,8 @@ class UIController : public platform::Component {
   void StopPopUpAnimation();
   // Hides the container after a second in which its buttons take no taps.
   void Remove(platform::RectTransform* container);
+  // Keeps a confirmation dialog in removal as tempopup, to be destroyed at the next tap.
+  void KeepUntilNextTap(platform::GameObject* dialog);
   void EnableSponsor();
   void DisableSponsor();
   void EnableCamera();
@@ -226,6 +228,8 @@ class UIController : public platform::Component {
   std::shared_ptr<const platform::Sprite> BeltOf(int federation, int type) const;
 
   std::vector<Removal> removals_;
+  // The frame of the last removal begun: the tap that began it is not the next tap.
+  int64_t removalFrame_ = -1;
   // The copies the overlays made, most recent last, for the back key.
   std::vector<platform::Ref<platform::GameObject>> overlays_;
   platform::Tween handOverFade_;

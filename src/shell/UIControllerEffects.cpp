@@ -14,6 +14,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Wait.h"
 #include "platform/ui/Canvas.h"
 #include "player/PlayerController.h"
@@ -96,7 +97,13 @@ void UIController::Remove(platform::RectTransform* container) {
     }
   }
   removals_.push_back(std::move(removal));
+  removalFrame_ = platform::FrameCount();
   StartRoutine(RemoveAfter(this, container));
+}
+
+void UIController::KeepUntilNextTap(platform::GameObject* dialog) {
+  tempopup = dialog;
+  removalFrame_ = platform::FrameCount();
 }
 
 platform::Routine UIController::RemoveAfter(UIController* self, platform::Ref<platform::RectTransform> container) {
