@@ -60,22 +60,10 @@ void Arena(GameObject* root) {
 }
 
 platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float x) {
-  platform::UIImage* pill = platform::UIFactory::Panel(bar, name, ShellWidgets::Night(), {300, 96}, 48);
-  RectTransform* rt = RectTransform::Of(pill->GetGameObject());
+  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {310, 96}, 56);
+  RectTransform* rt = RectTransform::Of(amount->GetGameObject()->Parent());
   rt->SetAnchors({x, 0.5f}, {x, 0.5f});
-  rt->SetSizeDelta({310, 96});
   rt->SetAnchoredPosition({0, 0});
-  pill->SetRaycastTarget(false);
-  platform::UILabel* iconLabel = platform::UIFactory::Label(pill->GetGameObject(), "Icon", "<sprite name=" + icon + ">", 60);
-  RectTransform::Of(iconLabel->GetGameObject())->Place({0, 0.5f}, {14, 0}, {80, 96});
-  RectTransform::Of(iconLabel->GetGameObject())->SetPivot({0, 0.5f});
-  iconLabel->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-  iconLabel->SetRaycastTarget(false);
-  platform::UILabel* amount = platform::UIFactory::Label(pill->GetGameObject(), "Amount", "0", 56, "display", Color::White());
-  ShellWidgets::Inset(RectTransform::Of(amount->GetGameObject()), 100, 0, 24, 0);
-  amount->SetAlignment(platform::TextAlignH::RIGHT, platform::TextAlignV::MIDDLE);
-  amount->SetAutoSize(true, 28, 56);
-  amount->SetRaycastTarget(false);
   return amount;
 }
 

@@ -74,6 +74,27 @@ platform::UILabel* ShellWidgets::Body(platform::GameObject* parent, const std::s
   return label;
 }
 
+platform::UILabel* ShellWidgets::CurrencyPill(platform::GameObject* parent, const std::string& name, const std::string& icon,
+                                             platform::Vector2 size, float fontSize) {
+  platform::UIImage* pill = platform::UIFactory::Panel(parent, name, Night(), size, static_cast<int>(size.y / 2));
+  pill->SetRaycastTarget(false);
+  const float iconSide = size.y * 0.8f;
+  platform::UILabel* iconLabel =
+      platform::UIFactory::Label(pill->GetGameObject(), "Icon", "<sprite name=" + icon + ">", iconSide * 0.75f);
+  platform::RectTransform* iconRect = platform::RectTransform::Of(iconLabel->GetGameObject());
+  iconRect->Place({0, 0.5f}, {size.y * 0.15f, 0}, {iconSide, size.y});
+  iconRect->SetPivot({0, 0.5f});
+  iconLabel->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  iconLabel->SetRaycastTarget(false);
+  platform::UILabel* amount = platform::UIFactory::Label(pill->GetGameObject(), "Amount", "0", fontSize, "display",
+                                                         platform::Color::White());
+  Inset(platform::RectTransform::Of(amount->GetGameObject()), size.y * 0.15f + iconSide + 8, 0, size.y * 0.3f, 0);
+  amount->SetAlignment(platform::TextAlignH::RIGHT, platform::TextAlignV::MIDDLE);
+  amount->SetAutoSize(true, fontSize / 2, fontSize);
+  amount->SetRaycastTarget(false);
+  return amount;
+}
+
 platform::UIButton* ShellWidgets::Button(platform::GameObject* parent, const std::string& name, const std::string& text,
                                          platform::Vector2 size, platform::Color color) {
   platform::UIButton* button = platform::UIFactory::Button(parent, name, text, size);

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's building blocks in the game's look, for screens built in code: insets, the modal
-// dimmer, the rounded box, titles, body text and the large buttons of a screen's bottom row.
+// dimmer, the rounded box, titles, body text, currency pills and the large buttons of a
+// screen's bottom row.
 #include <string>
 
 #include "platform/core/Color.h"
@@ -38,6 +39,11 @@ class ShellWidgets {
                                   float size = 88);
   static platform::UILabel* Body(platform::GameObject* parent, const std::string& name, const std::string& text,
                                  float size = 44);
+  // A dark pill with a currency's inline icon ("cash", "token", "gimmick") on the left and its
+  // amount on the right, as the currency bar and the priced dialogs show them; returns the
+  // amount's label. The caller places the pill (named name) where it belongs.
+  static platform::UILabel* CurrencyPill(platform::GameObject* parent, const std::string& name, const std::string& icon,
+                                         platform::Vector2 size, float fontSize);
   // A bottom-row button (at least 120 high) in colour.
   static platform::UIButton* Button(platform::GameObject* parent, const std::string& name, const std::string& text,
                                     platform::Vector2 size, platform::Color color);

@@ -19,22 +19,22 @@
 namespace tuvex {
 namespace {
 
-constexpr float TOP_PAD = 40;
-constexpr float BUTTON_BOTTOM = 20;
+// From the bottom of the box: the buttons, the currency row above them (dialogs with a price),
+// the question; the furniture (260 or 180) is what they and the top padding take.
+constexpr float BUTTON_BOTTOM = 24;
 constexpr float BUTTON_HEIGHT = 120;
-constexpr float CURRENCY_ROW = 80;
+constexpr float CURRENCY_ROW = 64;
+constexpr float CURRENCY_GAP = 6;
+constexpr float CURRENCY_PILL_WIDTH = 270;
 // Dialogs draw above the screens and the currency bar, below the message pop-up.
 constexpr int DIALOG_SORT_ORDER = 20;
 
-platform::UILabel* CurrencyLabel(platform::GameObject* row, const std::string& name, float x) {
-  platform::UILabel* label = platform::UIFactory::Label(row, name, "", 44, "display", platform::Color::White());
-  platform::RectTransform* rt = platform::RectTransform::Of(label->GetGameObject());
-  rt->SetAnchors({x, 0}, {x + 1.0f / 3, 1});
-  rt->SetOffsetMin({0, 0});
-  rt->SetOffsetMax({0, 0});
-  label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-  label->SetRaycastTarget(false);
-  return label;
+platform::UILabel* CurrencyLabel(platform::GameObject* row, const std::string& name, const std::string& icon, float x) {
+  platform::UILabel* amount = ShellWidgets::CurrencyPill(row, name, icon, {CURRENCY_PILL_WIDTH, CURRENCY_ROW}, 44);
+  platform::RectTransform* pill = platform::RectTransform::Of(amount->GetGameObject()->Parent());
+  pill->SetAnchors({x, 0.5f}, {x, 0.5f});
+  pill->SetAnchoredPosition({0, 0});
+  return amount;
 }
 
 }  // namespace
@@ -56,16 +56,19 @@ TextSizeScaler* TextSizeScaler::Build(platform::GameObject* parent, const std::s
   ShellWidgets::Inset(dialog->box.Get(), SIDE_INSET, 600, SIDE_INSET, 600);
 
   platform::UILabel* question = ShellWidgets::Body(box, "Message", "", 46);
+  // The question sits above the buttons (and the currency row); the rest of the furniture pads
+  // it at the top.
   const float furniture = dialog->isCash ? CASH_FURNITURE : PLAIN_FURNITURE;
-  ShellWidgets::Inset(platform::RectTransform::Of(question->GetGameObject()), TEXT_SIDE, furniture - TOP_PAD, TEXT_SIDE, TOP_PAD);
+  const float below = BUTTON_BOTTOM + BUTTON_HEIGHT + CURRENCY_GAP + (dialog->isCash ? CURRENCY_ROW : 0);
+  ShellWidgets::Inset(platform::RectTransform::Of(question->GetGameObject()), TEXT_SIDE, below, TEXT_SIDE, furniture - below);
   dialog->message = question;
 
   if (dialog->isCash) {
     platform::RectTransform* row = platform::RectTransform::Create("Currencies", box);
-    ShellWidgets::BottomBand(row, BUTTON_BOTTOM + BUTTON_HEIGHT + 10, CURRENCY_ROW, TEXT_SIDE);
-    dialog->cash = CurrencyLabel(row->GetGameObject(), "Cash", 0);
-    dialog->token = CurrencyLabel(row->GetGameObject(), "Tokens", 1.0f / 3);
-    dialog->gimmick = CurrencyLabel(row->GetGameObject(), "Gimmicks", 2.0f / 3);
+    ShellWidgets::BottomBand(row, BUTTON_BOTTOM + BUTTON_HEIGHT + CURRENCY_GAP, CURRENCY_ROW, TEXT_SIDE);
+    dialog->cash = CurrencyLabel(row->GetGameObject(), "Cash", "cash", 1.0f / 6);
+    dialog->token = CurrencyLabel(row->GetGameObject(), "Tokens", "token", 0.5f);
+    dialog->gimmick = CurrencyLabel(row->GetGameObject(), "Gimmicks", "gimmick", 5.0f / 6);
   }
 
   platform::UIButton* yesButton = ShellWidgets::Button(box, "Yes", "YES", {380, BUTTON_HEIGHT}, platform::Color::FromHex(0x2E8B57));

@@ -33,7 +33,7 @@ constexpr float TEXT_SIDE = 40;
 // Heights inside the extra band, stacked from its top.
 constexpr float TUTORIAL_STRIP = 50;
 constexpr float GIFT_ROW = 120;
-constexpr float TRADE_ROW = 128;
+constexpr float TRADE_ROW = 150;
 // The pop-up draws above every screen, the currency bar and the dialogs.
 constexpr int POPUP_SORT_ORDER = 30;
 
@@ -291,7 +291,11 @@ void UIPopUp::PlaceBand(float extra) {
   platform::GameObject* band = first ? first->Parent() : nullptr;
   if (!band) return;
   ShellWidgets::BottomBand(platform::RectTransform::Of(band), OK_ROW, extra, 30);
-  float from = 0;
+  // What shows of the strip, the gift row and the exchange panels stands centred in the band.
+  float used = 0;
+  for (const auto* row : {&tutorial, &gift, &cashTrade, &tokenTrade, &gimmickTrade})
+    if (Shown(*row)) used += row == &tutorial ? TUTORIAL_STRIP : row == &gift ? GIFT_ROW : TRADE_ROW;
+  float from = std::max(0.0f, (extra - used) / 2);
   const auto stack = [&from](const platform::Ref<platform::GameObject>& object, float height) {
     if (!Shown(object)) return;
     ShellWidgets::TopBand(platform::RectTransform::Of(object.Get()), from, height);
