@@ -55,7 +55,8 @@ void PaintSidePlates(PaintSurface& p, bool gold, Color gem) {
   }
 }
 
-// The centre plate's outline for each federation: round, octagon, shield, diamond, hexagon.
+// The centre plate's outline for each federation: round (no points), octagon, shield, diamond,
+// hexagon.
 std::vector<platform::Vector2> PlatePoints(int federation, float cx, float cy, float r) {
   std::vector<platform::Vector2> points;
   const auto regular = [&](int sides, float rotation) {
@@ -72,22 +73,29 @@ std::vector<platform::Vector2> PlatePoints(int federation, float cx, float cy, f
       break;
     case 3: regular(4, 0); break;
     case 4: regular(6, 30); break;
-    default: regular(48, 0); break;
+    default: break;  // round: drawn as an ellipse
   }
   return points;
 }
 
+// One layer of the centre plate: the federation's outline at radius r, or for the round plate
+// an ellipse of the same width.
+void Plate(PaintSurface& p, int federation, float cx, float cy, float r, const PaintSurface::Fill& fill) {
+  const auto points = PlatePoints(federation, cx, cy, r);
+  if (points.empty()) {
+    p.Ellipse(cx, cy, r * 1.15f, r, fill);
+  } else {
+    p.Polygon(points, fill);
+  }
+}
+
 void PaintCentrePlate(PaintSurface& p, int federation, bool gold, Color gem, Color strap) {
   constexpr float cx = 256, cy = 112, r = 100;
-  const auto outer = PlatePoints(federation, cx, cy, r);
-  const auto rim = PlatePoints(federation, cx, cy, r - 6);
-  p.Polygon(outer, PaintSurface::Solid(MetalEdge(gold)));
-  p.Polygon(rim, Metal(gold, cy - r, cy + r));
+  Plate(p, federation, cx, cy, r, PaintSurface::Solid(MetalEdge(gold)));
+  Plate(p, federation, cx, cy, r - 6, Metal(gold, cy - r, cy + r));
   // An inset field in the strap's colour carries the emblem.
-  const auto field = PlatePoints(federation, cx, cy, r - 26);
-  p.Polygon(field, PaintSurface::Solid(MetalEdge(gold)));
-  const auto inner = PlatePoints(federation, cx, cy, r - 30);
-  p.Polygon(inner, PaintSurface::Vertical(Scale(strap, 1.2f), Scale(strap, 0.6f), cy - r, cy + r));
+  Plate(p, federation, cx, cy, r - 26, PaintSurface::Solid(MetalEdge(gold)));
+  Plate(p, federation, cx, cy, r - 30, PaintSurface::Vertical(Scale(strap, 1.2f), Scale(strap, 0.6f), cy - r, cy + r));
   p.Star(cx, cy - 4, 44, 18, 5, Metal(gold, cy - 48, cy + 40));
   p.Ellipse(cx, cy - r + 14, 10, 10, PaintSurface::Vertical(Scale(gem, 1.6f), Scale(gem, 0.6f), cy - r + 4, cy - r + 24));
   p.Ellipse(cx - r + 4, cy, 8, 8, PaintSurface::Vertical(Scale(gem, 1.6f), Scale(gem, 0.6f), cy - 8, cy + 8));

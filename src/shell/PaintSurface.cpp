@@ -27,26 +27,38 @@ float EllipseDistance(float px, float py, float cx, float cy, float rx, float ry
   return (k - 1) * std::min(rx, ry);
 }
 
-float SegmentDistance(platform::Vector2 p, platform::Vector2 a, platform::Vector2 b) {
-  const platform::Vector2 ab{b.x - a.x, b.y - a.y};
-  const platform::Vector2 ap{p.x - a.x, p.y - a.y};
-  const float length = ab.x * ab.x + ab.y * ab.y;
-  const float t = length > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / length, 0.0f, 1.0f) : 0;
-  const float dx = ap.x - ab.x * t, dy = ap.y - ab.y * t;
-  return std::sqrt(dx * dx + dy * dy);
+// A polygon's edges with what every pixel's distance needs worked out once.
+struct Edge {
+  platform::Vector2 a, ab;
+  float inverseLength;  // 1 / |ab|², 0 for a point
+};
+
+std::vector<Edge> Edges(const std::vector<platform::Vector2>& points) {
+  std::vector<Edge> edges;
+  edges.reserve(points.size());
+  for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const platform::Vector2 a = points[i], b = points[j];
+    const platform::Vector2 ab{b.x - a.x, b.y - a.y};
+    const float length = ab.x * ab.x + ab.y * ab.y;
+    edges.push_back({a, ab, length > 0 ? 1 / length : 0});
+  }
+  return edges;
 }
 
-float PolygonDistance(const std::vector<platform::Vector2>& points, float px, float py) {
-  const platform::Vector2 p{px, py};
-  float nearest = 1e9f;
+float PolygonDistance(const std::vector<Edge>& edges, float px, float py) {
+  float nearest = 1e18f;
   bool inside = false;
-  for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-    const platform::Vector2& a = points[i];
-    const platform::Vector2& b = points[j];
-    nearest = std::min(nearest, SegmentDistance(p, a, b));
-    if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  for (const Edge& e : edges) {
+    const float apx = px - e.a.x, apy = py - e.a.y;
+    const float t = std::clamp((apx * e.ab.x + apy * e.ab.y) * e.inverseLength, 0.0f, 1.0f);
+    const float dx = apx - e.ab.x * t, dy = apy - e.ab.y * t;
+    nearest = std::min(nearest, dx * dx + dy * dy);
+    // Even-odd: does a ray to the right cross this edge?
+    const float by = e.a.y + e.ab.y;
+    if ((e.a.y > py) != (by > py) && px < e.ab.x * (py - e.a.y) / e.ab.y + e.a.x) inside = !inside;
   }
-  return inside ? -nearest : nearest;
+  const float distance = std::sqrt(nearest);
+  return inside ? -distance : distance;
 }
 
 }  // namespace
@@ -70,6 +82,14 @@ PaintSurface::Fill PaintSurface::Vertical(platform::Color top, platform::Color b
 
 void PaintSurface::Blend(int x, int y, platform::Color c) {
   auto* p = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+  if (c.a >= 1) {
+    // Opaque paint covers whatever lay there.
+    p[0] = platform::Color::ToByte(c.r);
+    p[1] = platform::Color::ToByte(c.g);
+    p[2] = platform::Color::ToByte(c.b);
+    p[3] = 255;
+    return;
+  }
   const float da = p[3] / 255.0f;
   const float oa = c.a + da * (1 - c.a);
   if (oa <= 0) return;
@@ -81,8 +101,8 @@ void PaintSurface::Blend(int x, int y, platform::Color c) {
   p[3] = platform::Color::ToByte(oa);
 }
 
-void PaintSurface::Shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& distance,
-                         const Fill& fill) {
+template <class Distance>
+void PaintSurface::Shape(float x0, float y0, float x1, float y1, const Distance& distance, const Fill& fill) {
   if (!surface_) return;
   const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
   const int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
@@ -133,7 +153,8 @@ void PaintSurface::Polygon(const std::vector<platform::Vector2>& points, const F
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  Shape(x0, y0, x1, y1, [&points](float x, float y) { return PolygonDistance(points, x, y); }, fill);
+  const std::vector<Edge> edges = Edges(points);
+  Shape(x0, y0, x1, y1, [&edges](float x, float y) { return PolygonDistance(edges, x, y); }, fill);
 }
 
 void PaintSurface::RegularPolygon(float cx, float cy, float radius, int sides, float rotation, const Fill& fill) {

@@ -53,7 +53,9 @@ class PaintSurface {
 
  private:
   // Blends fill into every pixel by the coverage that `distance` (negative inside) gives.
-  void Shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& distance, const Fill& fill);
+  // Defined and used in the source only.
+  template <class Distance>
+  void Shape(float x0, float y0, float x1, float y1, const Distance& distance, const Fill& fill);
   void Blend(int x, int y, platform::Color color);
 
   int width_;
