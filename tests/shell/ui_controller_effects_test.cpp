@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "data/seams/GameControllerSeam.h"
 #include "platform/anim/Tweens.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/widgets/UIFactory.h"
+#include "shell/CashAnimation.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -204,6 +206,33 @@ TEST_F(EffectsTest, AShowEndedDuringTheFadeNeverReachesTheRing) {
   EXPECT_FALSE(controller->IsShow());
   EXPECT_EQ(controller->orientation, platform::Orientation::PORTRAIT);
   EXPECT_FALSE(RingLoaded());
+}
+
+TEST_F(EffectsTest, ACashChangeFliesCoinsFloatsTheAmountAndCountsTheCounter) {
+  player->SetCash(1000);
+  // With a cash counter on screen, the player state hands the change to the shell's animation.
+  GameControllerSeam::getActiveCashPosition.Register([] { return platform::Vector3(300, 1800, 0); });
+  controller->Open(ST::MainCalendar);
+  player->SetCash(3500);
+  EXPECT_EQ(player->VisualCash(), 1000) << "the counter starts where it stood";
+  platform::RectTransform* area = controller->cashArea.Get();
+  int coins = 0;
+  for (int i = 0; i < static_cast<int>(area->GetGameObject()->ChildCount()); ++i)
+    coins += area->GetGameObject()->GetChild(i)->Name().starts_with(controller->cashImage) ? 1 : 0;
+  EXPECT_EQ(coins, CashAnimation::COINS);
+  engine->Advance(0.2);
+  platform::GameObject* amount = area->GetGameObject()->FindChild(std::string(CashAnimation::AMOUNT_TEMPLATE) + "(Clone)");
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->GetComponent<platform::UILabel>()->Text(), PlayerController::CashAmountText(2500));
+  engine->Advance(0.3);
+  EXPECT_EQ(fakes->cashLoops, 1);
+  EXPECT_GT(player->VisualCash(), 1000);
+  EXPECT_LT(player->VisualCash(), 3500);
+  engine->Advance(1);
+  EXPECT_EQ(player->VisualCash(), 3500);
+  EXPECT_EQ(fakes->cashLoopStops, 1);
+  EXPECT_EQ(HUDController::Instance()->cash->Text(), "$ 3,500");
+  GameControllerSeam::getActiveCashPosition.Unregister();
 }
 
 // Start-up on screens of several shapes.

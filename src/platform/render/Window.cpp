@@ -59,18 +59,22 @@ void Window::UpdateScreenSize() {
     SDL_GetWindowSize(window_, &w, &h);
   }
   if (w <= 0 || h <= 0) return;
+  viewport_ = Letterbox(w, h, portrait_);
+  if (renderer_) SDL_RenderSetViewport(renderer_, &viewport_);
+  Screen::SetSize(viewport_.w, viewport_.h);
+}
+
+SDL_Rect Window::Letterbox(int width, int height, bool portrait) {
   // The largest rectangle of the game's shape that fits, centred: the rest are bars.
-  const double aspect = portrait_ ? 9.0 / 16.0 : 16.0 / 9.0;
-  int fw = w, fh = static_cast<int>(w / aspect + 0.5);
-  if (fh > h) {
-    fh = h;
-    fw = static_cast<int>(h * aspect + 0.5);
+  const double aspect = portrait ? 9.0 / 16.0 : 16.0 / 9.0;
+  int fw = width, fh = static_cast<int>(width / aspect + 0.5);
+  if (fh > height) {
+    fh = height;
+    fw = static_cast<int>(height * aspect + 0.5);
   }
   fw = std::max(fw, 1);
   fh = std::max(fh, 1);
-  viewport_ = SDL_Rect{(w - fw) / 2, (h - fh) / 2, fw, fh};
-  if (renderer_) SDL_RenderSetViewport(renderer_, &viewport_);
-  Screen::SetSize(fw, fh);
+  return SDL_Rect{(width - fw) / 2, (height - fh) / 2, fw, fh};
 }
 
 void Window::SetPortrait(bool portrait) {

@@ -33,6 +33,9 @@ class Window {
   void RemoveEventListener(int id);
 
   SDL_Window* Handle() const { return window_; }
+  // The game's screen inside an output of that size: the largest 9:16 (portrait) or 16:9
+  // rectangle that fits, centred.
+  static SDL_Rect Letterbox(int width, int height, bool portrait);
   // Portrait letterboxes to 9:16, landscape to 16:9; the screen size follows at once.
   void SetPortrait(bool portrait);
   bool IsPortrait() const { return portrait_; }
