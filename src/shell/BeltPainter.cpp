@@ -13,6 +13,8 @@ namespace {
 
 using platform::Color;
 
+constexpr auto* Shade = &PaintSurface::Shade;
+
 // A second holder's slot (TAG2 ...) wears its title's belt.
 constexpr std::array<int, BeltPainter::TITLE_TYPES> BASE_TITLE{0,  1,  2,  3,  4, 5,  6,  7,  8,  9,  10, 11,
                                                                12, 13, 0,  5,  9, 10, 11, 12, 13, 12, 13, 23};
@@ -21,8 +23,6 @@ constexpr std::array<uint32_t, 14> STRAPS{0x1B4F9C, 0x8E1B1B, 0x141414, 0x2E86C1
                                           0x5B2C83, 0x117A65, 0xA04000, 0x1F2F5A, 0x9B7FCF, 0x1E6B30, 0xB03060};
 constexpr uint32_t NO_TITLE_STRAP = 0x666666;
 constexpr std::array<uint32_t, BeltPainter::FEDERATIONS> GEMS{0xE53935, 0x1E88E5, 0x43A047, 0x8E24AA, 0xFFB300};
-
-Color Scale(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
 
 // Three-stop metal: bright at the top, the body colour in the middle, dark at the foot.
 PaintSurface::Fill Metal(bool gold, float y0, float y1) {
@@ -38,9 +38,9 @@ PaintSurface::Fill Metal(bool gold, float y0, float y1) {
 Color MetalEdge(bool gold) { return gold ? Color::FromHex(0x5E3B06) : Color::FromHex(0x3C424A); }
 
 void PaintStrap(PaintSurface& p, Color strap) {
-  p.RoundedRect(6, 60, 506, 164, 44, PaintSurface::Vertical(Scale(strap, 1.35f), Scale(strap, 0.7f), 60, 164));
-  p.RoundedRectOutline(6, 60, 506, 164, 44, 5, PaintSurface::Solid(Scale(strap, 0.45f)));
-  const Color stitch = Scale(strap, 1.8f).WithAlpha(0.75f);
+  p.RoundedRect(6, 60, 506, 164, 44, PaintSurface::Vertical(Shade(strap, 1.35f), Shade(strap, 0.7f), 60, 164));
+  p.RoundedRectOutline(6, 60, 506, 164, 44, 5, PaintSurface::Solid(Shade(strap, 0.45f)));
+  const Color stitch = Shade(strap, 1.8f).WithAlpha(0.75f);
   for (float x = 34; x < 478; x += 14) {
     p.RoundedRect(x, 70, x + 7, 73, 1.5f, PaintSurface::Solid(stitch));
     p.RoundedRect(x, 151, x + 7, 154, 1.5f, PaintSurface::Solid(stitch));
@@ -51,7 +51,7 @@ void PaintSidePlates(PaintSurface& p, bool gold, Color gem) {
   for (float cx : {84.0f, 148.0f, 364.0f, 428.0f}) {
     p.RoundedRect(cx - 24, 80, cx + 24, 144, 10, Metal(gold, 80, 144));
     p.RoundedRectOutline(cx - 24, 80, cx + 24, 144, 10, 3, PaintSurface::Solid(MetalEdge(gold)));
-    p.Ellipse(cx, 112, 8, 8, PaintSurface::Vertical(Scale(gem, 1.5f), Scale(gem, 0.6f), 104, 120));
+    p.Ellipse(cx, 112, 8, 8, PaintSurface::Vertical(Shade(gem, 1.5f), Shade(gem, 0.6f), 104, 120));
   }
 }
 
@@ -95,11 +95,11 @@ void PaintCentrePlate(PaintSurface& p, int federation, bool gold, Color gem, Col
   Plate(p, federation, cx, cy, r - 6, Metal(gold, cy - r, cy + r));
   // An inset field in the strap's colour carries the emblem.
   Plate(p, federation, cx, cy, r - 26, PaintSurface::Solid(MetalEdge(gold)));
-  Plate(p, federation, cx, cy, r - 30, PaintSurface::Vertical(Scale(strap, 1.2f), Scale(strap, 0.6f), cy - r, cy + r));
+  Plate(p, federation, cx, cy, r - 30, PaintSurface::Vertical(Shade(strap, 1.2f), Shade(strap, 0.6f), cy - r, cy + r));
   p.Star(cx, cy - 4, 44, 18, 5, Metal(gold, cy - 48, cy + 40));
-  p.Ellipse(cx, cy - r + 14, 10, 10, PaintSurface::Vertical(Scale(gem, 1.6f), Scale(gem, 0.6f), cy - r + 4, cy - r + 24));
-  p.Ellipse(cx - r + 4, cy, 8, 8, PaintSurface::Vertical(Scale(gem, 1.6f), Scale(gem, 0.6f), cy - 8, cy + 8));
-  p.Ellipse(cx + r - 4, cy, 8, 8, PaintSurface::Vertical(Scale(gem, 1.6f), Scale(gem, 0.6f), cy - 8, cy + 8));
+  p.Ellipse(cx, cy - r + 14, 10, 10, PaintSurface::Vertical(Shade(gem, 1.6f), Shade(gem, 0.6f), cy - r + 4, cy - r + 24));
+  p.Ellipse(cx - r + 4, cy, 8, 8, PaintSurface::Vertical(Shade(gem, 1.6f), Shade(gem, 0.6f), cy - 8, cy + 8));
+  p.Ellipse(cx + r - 4, cy, 8, 8, PaintSurface::Vertical(Shade(gem, 1.6f), Shade(gem, 0.6f), cy - 8, cy + 8));
 }
 
 }  // namespace

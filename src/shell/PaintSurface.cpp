@@ -8,17 +8,10 @@
 #include <SDL.h>
 
 #include "platform/assets/Image.h"
+#include "platform/assets/SpriteFactory.h"
 
 namespace tuvex {
 namespace {
-
-float RoundedDistance(float px, float py, float x0, float y0, float x1, float y1, float r) {
-  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const float hx = (x1 - x0) / 2 - r, hy = (y1 - y0) / 2 - r;
-  const float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
-  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
 
 // An ellipse's distance, close enough near its edge for anti-aliasing.
 float EllipseDistance(float px, float py, float cx, float cy, float rx, float ry) {
@@ -72,6 +65,10 @@ PaintSurface::~PaintSurface() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+platform::Color PaintSurface::Shade(platform::Color c, float k) {
+  return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
+}
+
 PaintSurface::Fill PaintSurface::Solid(platform::Color color) {
   return [color](float, float) { return color; };
 }
@@ -121,13 +118,13 @@ void PaintSurface::Shape(float x0, float y0, float x1, float y1, const Distance&
 }
 
 void PaintSurface::RoundedRect(float x0, float y0, float x1, float y1, float radius, const Fill& fill) {
-  Shape(x0, y0, x1, y1, [=](float x, float y) { return RoundedDistance(x, y, x0, y0, x1, y1, radius); }, fill);
+  Shape(x0, y0, x1, y1, [=](float x, float y) { return platform::SpriteFactory::RoundedRectDistance(x, y, x0, y0, x1, y1, radius); }, fill);
 }
 
 void PaintSurface::RoundedRectOutline(float x0, float y0, float x1, float y1, float radius, float width, const Fill& fill) {
   Shape(x0, y0, x1, y1,
         [=](float x, float y) {
-          const float d = RoundedDistance(x, y, x0, y0, x1, y1, radius);
+          const float d = platform::SpriteFactory::RoundedRectDistance(x, y, x0, y0, x1, y1, radius);
           return std::max(d, -d - width);
         },
         fill);

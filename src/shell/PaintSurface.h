@@ -33,6 +33,8 @@ class PaintSurface {
   // False when the surface could not be made; every call then does nothing.
   bool Valid() const { return surface_ != nullptr; }
 
+  // The colour lighter (k above 1) or darker, each channel at most 1.
+  static platform::Color Shade(platform::Color c, float k);
   static Fill Solid(platform::Color color);
   // From `top` at y0 to `bottom` at y1.
   static Fill Vertical(platform::Color top, platform::Color bottom, float y0, float y1);

@@ -20,12 +20,12 @@ namespace {
 
 using platform::Color;
 
+constexpr auto* Shade = &PaintSurface::Shade;
+
 constexpr int BUTTON_SIDE = 128;
 constexpr float BUTTON_RADIUS = 28;
 constexpr int COIN_SIDE = 96;
 constexpr int ICON_SIDE = 128;
-
-Color Scale(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
 
 // The numbers after a prefix ("2/14" gives 2 and 14); none when anything else is there.
 std::optional<std::vector<int>> Numbers(std::string_view rest, std::size_t count) {
@@ -54,12 +54,12 @@ std::shared_ptr<const platform::Sprite> Make(std::shared_ptr<const platform::Ima
 std::shared_ptr<const platform::Image> Button(int scheme, int kind) {
   const int schemeIndex = scheme == ShellPalette::NO_SCHEME_BUTTONS ? -1 : scheme;
   Color base = ShellPalette::SchemeColor(schemeIndex, kind % 3);
-  if (kind == 3) base = Scale(ShellPalette::SchemeColor(schemeIndex, 0), 0.45f);
+  if (kind == 3) base = Shade(ShellPalette::SchemeColor(schemeIndex, 0), 0.45f);
   PaintSurface p(BUTTON_SIDE, BUTTON_SIDE);
   const float s = static_cast<float>(BUTTON_SIDE);
   p.RoundedRect(2, 4, s - 2, s - 1, BUTTON_RADIUS, PaintSurface::Solid(Color(0, 0, 0, 0.35f)));
-  p.RoundedRect(2, 1, s - 2, s - 4, BUTTON_RADIUS, PaintSurface::Vertical(Scale(base, 1.3f), Scale(base, 0.75f), 1, s - 4));
-  p.RoundedRectOutline(2, 1, s - 2, s - 4, BUTTON_RADIUS, 3, PaintSurface::Solid(Scale(base, 1.6f).WithAlpha(0.8f)));
+  p.RoundedRect(2, 1, s - 2, s - 4, BUTTON_RADIUS, PaintSurface::Vertical(Shade(base, 1.3f), Shade(base, 0.75f), 1, s - 4));
+  p.RoundedRectOutline(2, 1, s - 2, s - 4, BUTTON_RADIUS, 3, PaintSurface::Solid(Shade(base, 1.6f).WithAlpha(0.8f)));
   return p.TakeImage();
 }
 
@@ -70,7 +70,7 @@ std::shared_ptr<const platform::Image> Coin(bool in) {
   const Color field = in ? Color::FromHex(0x2EAF62) : Color::FromHex(0xD8434F);
   p.Ellipse(c, c, c - 2, c - 2, PaintSurface::Solid(Color::FromHex(0x7A4A08)));
   p.Ellipse(c, c, c - 6, c - 6, PaintSurface::Vertical(Color::FromHex(0xFFF0B0), Color::FromHex(0xC7891A), 6, COIN_SIDE - 6.0f));
-  p.Ellipse(c, c, c - 16, c - 16, PaintSurface::Vertical(Scale(field, 1.3f), Scale(field, 0.7f), 16, COIN_SIDE - 16.0f));
+  p.Ellipse(c, c, c - 16, c - 16, PaintSurface::Vertical(Shade(field, 1.3f), Shade(field, 0.7f), 16, COIN_SIDE - 16.0f));
   p.Star(c, c + 1, c - 24, (c - 24) * 0.42f, 5, PaintSurface::Solid(Color::FromHex(0xFFF6D0)));
   return p.TakeImage();
 }

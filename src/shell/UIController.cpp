@@ -224,10 +224,14 @@ void UIController::Open(ScreenType type) {
 void UIController::RunYearEndChampionships() {
   if (!UIChampSelectSeam::IsShow()) return;
   UIChampSelectSeam::SetShow(false);
+  DeleteChampionReassignments();
+  Open(ScreenType::ChampSelect);
+}
+
+void UIController::DeleteChampionReassignments() {
   platform::KeyValueStore& store = platform::KeyValueStore::Instance();
   for (int value = 0; value < static_cast<int>(Segment::TitleMatchType::NONE); ++value)
     store.DeleteKey(PlayerController::ChangedChampionKey(static_cast<Segment::TitleMatchType>(value)));
-  Open(ScreenType::ChampSelect);
 }
 
 void UIController::OpenPrevious() {

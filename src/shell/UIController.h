@@ -63,6 +63,9 @@ class UIController : public platform::Component {
   // The player state the screens read and change, or null (logged by the callers) while the
   // registered one is not the game's own.
   static PlayerController* Player();
+  // Deletes the stored reassignment flags of all 23 titles ("CHANGEDCHAMPION" + each title
+  // type's name but NONE), as the year ends.
+  static void DeleteChampionReassignments();
   // min(w, h) / max(w, h) above 0.69: the portrait layout is drawn as one board.
   static bool IsTabletLayout(int width, int height);
 

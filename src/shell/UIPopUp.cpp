@@ -67,12 +67,6 @@ std::string_view YearEndText(const std::vector<std::shared_ptr<BaseCard>>& cards
   return allVenues ? ALL_VENUES_TEXT : VENUE_AND_SPONSOR_TEXT;
 }
 
-void DeleteChampionReassignments() {
-  platform::KeyValueStore& store = platform::KeyValueStore::Instance();
-  for (int value = 0; value < static_cast<int>(Segment::TitleMatchType::NONE); ++value)
-    store.DeleteKey(PlayerController::ChangedChampionKey(static_cast<Segment::TitleMatchType>(value)));
-}
-
 platform::GameObject* GiftItem(platform::GameObject* row, const std::string& name, const std::string& icon,
                                platform::UILabel** amount) {
   platform::RectTransform* rt = platform::RectTransform::Create(name, row);
@@ -362,7 +356,7 @@ void UIPopUp::Okay() {
   const bool yearStarted = player && player->Year() != 0;
   if (selector.empty() || (cardView && cardView->GetGameObject()->ActiveSelf())) {
     if (isYear && yearStarted) {
-      DeleteChampionReassignments();
+      UIController::DeleteChampionReassignments();
       if (UIController* manager = UIController::Instance()) manager->Open(ScreenType::ChampSelect);
     }
     Deactivate();
