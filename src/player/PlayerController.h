@@ -5,6 +5,7 @@
 // fixed order; the game data reaches it through IPlayerController.
 //
 // The class is split by topic: PlayerController.cpp (fields, currencies, date, shows),
+// PlayerControllerCash.cpp (the animated cash display),
 // PlayerControllerPersistence.cpp (keys, Start, Init, loaders and savers),
 // PlayerControllerCollection.cpp (collection, favourites, injuries), PlayerControllerChampions.cpp
 // (the champion map), PlayerControllerFederations.cpp (second brand, rival rosters and drafts),
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,8 +37,15 @@
 #include "platform/codecs/BinaryReader.h"
 #include "platform/codecs/BinaryWriter.h"
 #include "platform/core/Vector3.h"
+#include "platform/engine/Ref.h"
 #include "player/SavedValue.h"
 #include "player/TitleLineage.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+class UILabel;
+}  // namespace platform
 
 namespace tuvex {
 
@@ -163,7 +172,7 @@ class PlayerController : public IPlayerController {
   // ---- plain properties ----
   bool IsSecondFed() const override { return isSecondFed; }
   void SetIsSecondFed(bool value) { isSecondFed = value; }
-  bool IsSecondActive() const { return isSecondActive; }
+  bool IsSecondActive() const override { return isSecondActive; }
   void SetIsSecondActive(bool value) { isSecondActive = value; }
   std::optional<SecondFed>& SFed() { return sFed; }
   const std::optional<SecondFed>& SFed() const { return sFed; }
@@ -177,6 +186,9 @@ class PlayerController : public IPlayerController {
   void SetCashTarget(std::optional<platform::Vector3> value) { cashTarget = value; }
   int32_t VisualCash() const { return visualCash; }
   void SetVisualCash(int32_t value) { visualCash = value; }
+  // The label copied for the floating amount of a cash change, as the scene gives it; without
+  // one the player state makes a label of the game's own look.
+  void SetToAdd(platform::UILabel* label);
 
   // ---- saved properties: each setter writes its key at once ----
   bool IsWaitOne() const { return isWaitOne; }
@@ -367,7 +379,7 @@ class PlayerController : public IPlayerController {
   bool IsChampChar(int32_t cardId) const override;
   // How many belts have some slot held by a version of that catalogue wrestler's character.
   int32_t AllChampChar(int32_t cardId) const;
-  bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const;
+  bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const override;
   // The most slots one card holds (a card in two slots counts twice).
   int32_t MaxChampTitles() const;
   // The stored holder ids of a belt for the main brand (isFirst) or the second one, without
@@ -375,6 +387,9 @@ class PlayerController : public IPlayerController {
   std::vector<int32_t> GetFedChampion(Segment::TitleMatchType belt, bool isFirst) const;
   // Every catalogue wrestler, owned or not, whose comma-separated faction text lists the id.
   std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const;
+  // Whether a stored optional-belt value is one the belt fields may hold: a belt (TAG ...
+  // TAGLADIESTRIOS) or NONE, never a slot identifier (TAG2 ...).
+  static bool IsOptionalBelt(int32_t value);
   // Holder slots of a belt in the champion map: 3 for the trios belts, 2 for the tag and power
   // belts, 1 otherwise.
   static int32_t ChampSlots(Segment::TitleMatchType belt);
@@ -462,8 +477,28 @@ class PlayerController : public IPlayerController {
   void SaveInt(std::string_view key, int32_t value) const;
   // Deciphers a stored currency text: empty, undecipherable, unparsable or negative reads 0.
   static int32_t ReadCurrency(const std::string& cipherText);
-  void WriteCurrency(std::string& field, std::string_view key, int64_t value);
+  // False (logged once) when the cipher cannot encipher: the field and the store keep the old
+  // text, so the operation ends with nothing changed.
+  bool WriteCurrency(std::string& field, std::string_view key, int64_t value);
+  // ---- the animated cash display (PlayerControllerCash.cpp) ----
+  // The screen manager's pieces the coins and the floating amount are drawn with.
+  struct CashScene {
+    platform::GameObject* cashImage = nullptr;
+    platform::GameObject* decashImage = nullptr;
+    platform::Transform* cashArea = nullptr;
+  };
   void AnimateVisualCash();
+  // None (logged once) while the screen manager has not registered all three.
+  std::optional<CashScene> GetCashScene();
+  void SpawnCoins(const CashScene& scene, platform::Vector3 counter, bool down);
+  void FlyCoin(platform::Transform* coin, bool down);
+  void CashAmount();
+  void ShowCashAmount(platform::Transform& area, int32_t delta);
+  void CountVisualCash(int32_t target);
+  // Where coins and the label of a change start or end: CashTarget, else the last tap's point.
+  platform::Vector3 CashSpot() const;
+  // Ends every step of the cash animation that would reach back into this object.
+  void StopCashAnimation();
   bool RedirectsToSecondFed() const;
   // The second brand's starting belts and holders, applied when its record is loaded.
   void ApplySecondFedDefaultBelts();
@@ -501,6 +536,7 @@ class PlayerController : public IPlayerController {
   std::string crypto_cash;
   std::string crypto_tokens;
   std::string crypto_gimmicks;
+  bool currencyWriteFailureLogged = false;
   int32_t influence = 2;
   bool isWaitOne = false;
   tuvex::Calendar calendar;
@@ -512,6 +548,10 @@ class PlayerController : public IPlayerController {
   std::string secondFedKey;
   std::optional<platform::Vector3> cashTarget;
   int32_t visualCash = 0;
+  platform::Ref<platform::UILabel> toAdd;
+  // The coins' jitter is cosmetic: it draws from a generator of its own, never the rules' one.
+  std::minstd_rand coinJitter{20};
+  bool cashSceneMissingLogged = false;
   std::set<int32_t> favoriteCards;
   std::set<int32_t> favorite2Cards;
   RosterList fed1RosterCards = RosterList(ROSTER_SLOTS);

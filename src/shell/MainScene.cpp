@@ -11,7 +11,6 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "shell/CashAnimation.h"
 #include "shell/HUDController.h"
 #include "shell/Panel.h"
 #include "shell/ShellArt.h"
@@ -96,6 +95,17 @@ platform::UIImage* Fader(GameObject* parent, const std::string& name, Color colo
   return image;
 }
 
+// A coin picture for the cash animation to copy; hidden itself, so only its copies show.
+GameObject* Coin(GameObject* parent, const std::string& name, const std::string& sprite) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetSizeDelta({COIN_SIZE, COIN_SIZE});
+  auto* image = rt->GetGameObject()->AddComponent<platform::UIImage>();
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(false);
+  rt->GetGameObject()->SetActive(false);
+  return rt->GetGameObject();
+}
+
 platform::Camera* EffectCamera(const std::string& name, float depth) {
   GameObject* object = platform::CreateObject(name);
   object->AddComponent<platform::Transform>()->SetLocalPosition({0, 0, -CAMERA_DISTANCE});
@@ -126,27 +136,6 @@ void RegisterTemplates(const ScreenRegistry& screens) {
   dialog("VerifyTextFast", TextSizeScaler::Kind::FAST);
   dialog("VerifyTextCash", TextSizeScaler::Kind::CASH);
   dialog("VerifyFinisher", TextSizeScaler::Kind::CASH);
-  const auto coin = [&engine](const char* name, const char* sprite) {
-    engine.RegisterTemplate(name, [name, sprite](GameObject* parent) {
-      RectTransform* rt = RectTransform::Create(name, parent);
-      rt->SetSizeDelta({COIN_SIZE, COIN_SIZE});
-      auto* image = rt->GetGameObject()->AddComponent<platform::UIImage>();
-      image->SetSprite(sprite);
-      image->SetRaycastTarget(false);
-      return rt->GetGameObject();
-    });
-  };
-  coin("CashCoin", "Coins/cash");
-  coin("DecashCoin", "Coins/decash");
-  engine.RegisterTemplate(CashAnimation::AMOUNT_TEMPLATE, [](GameObject* parent) {
-    platform::UILabel* label = platform::UIFactory::Label(parent, CashAnimation::AMOUNT_TEMPLATE, "", 64, "display",
-                                                          Color::FromHex(0x60FFA9));
-    RectTransform::Of(label->GetGameObject())->SetSizeDelta({500, 90});
-    label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-    label->SetOutline(3, {0x05, 0x06, 0x10, 0xFF});
-    label->SetRaycastTarget(false);
-    return label->GetGameObject();
-  });
 }
 
 }  // namespace
@@ -192,6 +181,9 @@ void MainScene::Build(const ScreenRegistry& screens) {
   OwnLayer(cashArea, CASH_ORDER);
   auto* controller = root->AddComponent<UIController>();
   controller->cashArea = RectTransform::Of(cashArea);
+  GameObject* coins = Hidden(safeArea, "Coins");
+  controller->cashImage = Coin(coins, "CashCoin", "Coins/cash");
+  controller->decashImage = Coin(coins, "DecashCoin", "Coins/decash");
   controller->shopFade = Fader(safeArea, "ShopFade", Color(0, 0, 0, 0.6f));
   for (int i = 0; i < 3; ++i) controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
   platform::UIButton* buy = ShellWidgets::Button(safeArea, "ShopButton", "BUY", {420, 140}, Color::FromHex(0x2E8B57));
@@ -211,7 +203,6 @@ void MainScene::Build(const ScreenRegistry& screens) {
   controller->confetti = EffectCamera("Confetti", 2);
   controller->smoke = EffectCamera("Smoke", 3);
   ShellPalette::Apply(*controller);
-  root->AddComponent<CashAnimation>();
   RegisterTemplates(screens);
   root->SetActive(true);
 }

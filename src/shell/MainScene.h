@@ -1,7 +1,7 @@
 #pragma once
-// The game's scenes as the shell builds them. Scene 0 holds the game root (the screen manager,
-// the currency bar and the cash animation), the portrait canvas with its safe area and one
-// screen per screen type, the faders, the coin area and the effect cameras; the overlays and the
+// The game's scenes as the shell builds them. Scene 0 holds the game root (the screen manager and
+// the currency bar), the portrait canvas with its safe area and one screen per screen type, the
+// faders, the coin area with its two hidden coins and the effect cameras; the overlays and the
 // confirmation dialogs become templates. Scene 1, the ring, is a stand-in until the show
 // playback builds its own: it offers only the way back to the results.
 #include <functional>

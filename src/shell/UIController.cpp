@@ -17,7 +17,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UIRuntime.h"
 #include "player/PlayerController.h"
-#include "shell/CashAnimation.h"
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIPopUp.h"
@@ -129,10 +128,9 @@ void UIController::RegisterSeams() {
     return fedBelts[static_cast<std::size_t>(federation)].belts;
   });
   UIControllerSeam::open.Register([this](std::string_view name) { Open(name); });
-  UIControllerSeam::animateCash.Register([this](const UIControllerSeam::CashChange& change) {
-    CashAnimation* animation = GetComponent<CashAnimation>();
-    if (animation) animation->Play(change);
-  });
+  UIControllerSeam::cashImage.Register([this] { return cashImage.Get(); });
+  UIControllerSeam::decashImage.Register([this] { return decashImage.Get(); });
+  UIControllerSeam::cashArea.Register([this]() -> platform::Transform* { return cashArea.Get(); });
   UIPopUpSeam::showMessage.Register([this](std::string_view text) {
     Panel* panel = GetScreen(ScreenType::PopUp);
     UIPopUp* popUp = panel ? panel->GetComponent<UIPopUp>() : nullptr;
@@ -146,7 +144,9 @@ void UIController::UnregisterSeams() {
   UIControllerSeam::isPreviousMic.Unregister();
   UIControllerSeam::fedBelts.Unregister();
   UIControllerSeam::open.Unregister();
-  UIControllerSeam::animateCash.Unregister();
+  UIControllerSeam::cashImage.Unregister();
+  UIControllerSeam::decashImage.Unregister();
+  UIControllerSeam::cashArea.Unregister();
   UIPopUpSeam::showMessage.Unregister();
 }
 

@@ -118,9 +118,10 @@ class UIController : public platform::Component {
   // This renderer has one grey material; both names serve the screens that ask for either.
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
   platform::MaterialKind grayscale = platform::MaterialKind::GRAYSCALE;
-  // Engine templates of the coins the cash animation flies.
-  std::string cashImage = "CashCoin";
-  std::string decashImage = "DecashCoin";
+  // The hidden coin pictures the player state's cash animation copies into cashArea: money in
+  // and money out.
+  platform::Ref<platform::GameObject> cashImage;
+  platform::Ref<platform::GameObject> decashImage;
   platform::Ref<platform::UILabel> matchName;
   platform::EventSystem* eventSystem = nullptr;
   platform::Ref<platform::UIImage> cardFade;

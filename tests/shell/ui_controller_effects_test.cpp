@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "data/seams/GameControllerSeam.h"
+#include "data/seams/UIControllerSeam.h"
 #include "platform/anim/Tweens.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/widgets/UIFactory.h"
-#include "shell/CashAnimation.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -208,30 +208,35 @@ TEST_F(EffectsTest, AShowEndedDuringTheFadeNeverReachesTheRing) {
   EXPECT_FALSE(RingLoaded());
 }
 
-TEST_F(EffectsTest, ACashChangeFliesCoinsFloatsTheAmountAndCountsTheCounter) {
+TEST_F(EffectsTest, TheCashAnimationDrawsWithTheScreenManagersCoinsAndArea) {
+  // The player state runs the animation; the shell lends it the coins and the place for them.
+  EXPECT_EQ(UIControllerSeam::CashImage(), controller->cashImage.Get());
+  EXPECT_EQ(UIControllerSeam::DecashImage(), controller->decashImage.Get());
+  EXPECT_EQ(UIControllerSeam::CashArea(), controller->cashArea.Get());
+  EXPECT_FALSE(controller->cashImage->ActiveSelf()) << "only copies of the coins show";
   player->SetCash(1000);
-  // With a cash counter on screen, the player state hands the change to the shell's animation.
   GameControllerSeam::getActiveCashPosition.Register([] { return platform::Vector3(300, 1800, 0); });
   controller->Open(ST::MainCalendar);
   player->SetCash(3500);
-  EXPECT_EQ(player->VisualCash(), 1000) << "the counter starts where it stood";
-  platform::RectTransform* area = controller->cashArea.Get();
-  int coins = 0;
-  for (int i = 0; i < static_cast<int>(area->GetGameObject()->ChildCount()); ++i)
-    coins += area->GetGameObject()->GetChild(i)->Name().starts_with(controller->cashImage) ? 1 : 0;
-  EXPECT_EQ(coins, CashAnimation::COINS);
-  engine->Advance(0.2);
-  platform::GameObject* amount = area->GetGameObject()->FindChild(std::string(CashAnimation::AMOUNT_TEMPLATE) + "(Clone)");
-  ASSERT_NE(amount, nullptr);
-  EXPECT_EQ(amount->GetComponent<platform::UILabel>()->Text(), PlayerController::CashAmountText(2500));
-  engine->Advance(0.3);
-  EXPECT_EQ(fakes->cashLoops, 1);
-  EXPECT_GT(player->VisualCash(), 1000);
-  EXPECT_LT(player->VisualCash(), 3500);
-  engine->Advance(1);
+  platform::GameObject* area = controller->cashArea->GetGameObject();
+  const auto coins = [area] {
+    int n = 0;
+    for (int i = 0; i < static_cast<int>(area->ChildCount()); ++i) n += area->GetChild(i)->Name().starts_with("CashCoin") ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(coins(), 20);
+  engine->Advance(1.5);
   EXPECT_EQ(player->VisualCash(), 3500);
-  EXPECT_EQ(fakes->cashLoopStops, 1);
+  EXPECT_EQ(coins(), 0) << "every coin arrived and went";
+  // The bar's once-a-second check shows where the count ended (the live count reaches it
+  // through the game root's currency refresh).
+  engine->Advance(1);
   EXPECT_EQ(HUDController::Instance()->cash->Text(), "$ 3,500");
+  // A tap cuts the flight short: the coins' pictures go dark at once.
+  player->SetCash(5000);
+  Frames(2);
+  TapAnywhere();
+  for (platform::UIImage* coin : area->GetComponentsInChildren<platform::UIImage>(true)) EXPECT_FALSE(coin->IsEnabled());
   GameControllerSeam::getActiveCashPosition.Unregister();
 }
 

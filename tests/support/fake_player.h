@@ -62,6 +62,10 @@ class FakePlayer : public IPlayerController {
   int32_t secondFederation = -1;
   int32_t achievementSaves = 0;
 
+  // ---- booking ----
+  // The player runs a second brand (IsSecondActive).
+  bool secondActive = false;
+
   // ---- show results ----
   int32_t commissioner = -1;
   std::map<VenueBaseCard::Region, VenueBaseCard::Heat> heat;
@@ -145,6 +149,17 @@ class FakePlayer : public IPlayerController {
   int32_t Federation() const override { return federation; }
   int32_t SecondFederation() const override { return secondFederation; }
   void SaveMyAchievements() override { ++achievementSaves; }
+
+  // ---- booking ----
+  bool IsSecondActive() const override { return secondActive; }
+  // Whether the card is one of the belt's seated holders.
+  bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType type) const override {
+    for (const auto& belt : champions)
+      if (belt.type == type)
+        for (const auto& holder : belt.holders)
+          if (holder && holder->id == cardId) return true;
+    return false;
+  }
 
   // ---- show results ----
   void SetInjured(int32_t characterNumber) override { injured.push_back(characterNumber); }

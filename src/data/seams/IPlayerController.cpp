@@ -177,7 +177,7 @@ bool IPlayerController::IsSecondFed() const {
 
 int32_t IPlayerController::Federation() const {
   WarnUnregistered("Federation");
-  return 0;
+  return -1;
 }
 
 int32_t IPlayerController::SecondFederation() const {
@@ -188,6 +188,20 @@ int32_t IPlayerController::SecondFederation() const {
 void IPlayerController::SaveMyAchievements() { WarnUnregistered("SaveMyAchievements"); }
 
 // ---- end of the flavour and venue section ----
+
+// ---- booking eligibility ----
+
+bool IPlayerController::IsSecondActive() const {
+  WarnUnregistered("IsSecondActive");
+  return false;
+}
+
+bool IPlayerController::IsTitleChamp(int32_t, Segment::TitleMatchType) const {
+  WarnUnregistered("IsTitleChamp");
+  return false;
+}
+
+// ---- end of the booking section ----
 
 // ---- show results and monthly programmes ----
 

@@ -103,6 +103,13 @@ class IPlayerController {
   virtual void SaveMyAchievements();
   // ---- end of the flavour and venue section ----
 
+  // ---- booking eligibility ----
+  // Whether the player runs a second brand of his own.
+  virtual bool IsSecondActive() const;
+  // Whether the card holds one of the belt's holder slots.
+  virtual bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const;
+  // ---- end of the booking section ----
+
   // ---- show results and monthly programmes (injuries, crowd, commissioner, programme seats) ----
   // Injures every owned non-icon copy of the character for a drawn number of shows.
   virtual void SetInjured(int32_t characterNumber);

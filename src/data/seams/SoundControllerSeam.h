@@ -1,7 +1,7 @@
 #pragma once
-// What the shell asks of the sound manager (SoundController) while that manager is still to be
-// built: the button sound, the next music track, the cash-count loop and the animated-effects
-// setting. The sound manager registers its answers when it starts; until then each call is
+// What the player state and the shell ask of the sound manager (SoundController) while that
+// manager is still to be built: the button sound, the next music track, the cash-count loop and
+// the animated-effects setting. The sound manager registers its answers when it starts; until then each call is
 // logged once and skipped (silence), and the effects setting reads as its default, on.
 #include "data/seams/Seam.h"
 

@@ -1,0 +1,55 @@
+#pragma once
+// The HTTP side of tuvex-server: binds a loopback port, answers "/Tuvex/", "/Pellor/" and
+// "/Quenby/" pages through GamePages and the content store under "/Tuvex54/", and stops on
+// request. Every body is held to its page's cap while it is read, not after.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "server/ContentStore.h"
+#include "server/GamePages.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace tuvex::server {
+
+class GameServer {
+ public:
+  struct Options {
+    std::string host = "127.0.0.1";
+    int port = 8480;  // 0: any free port
+    int threads = 32;
+    // One line per request (page, status, size, time), never a field value.
+    bool logRequests = false;
+  };
+
+  GameServer(GamePages& pages, const ContentStore& content, Options options);
+  ~GameServer();
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  // Binds and starts listening; the port taken, or -1 (logged).
+  int Bind();
+  // Answers requests until Stop; call after Bind.
+  void Run();
+  // Safe from any thread, also before Run has begun serving.
+  void Stop();
+  int Port() const { return port_; }
+
+ private:
+  void AddRoutes();
+
+  GamePages& pages_;
+  const ContentStore& content_;
+  Options options_;
+  std::unique_ptr<httplib::Server> http_;
+  int port_ = -1;
+  // Stop may come before or while Run starts listening; these two keep it from being lost.
+  std::atomic<bool> stopRequested_ = false;
+  std::atomic<bool> running_ = false;
+};
+
+}  // namespace tuvex::server

@@ -1,0 +1,84 @@
+#include "server/ServerCommandLine.h"
+
+#include <charconv>
+
+namespace tuvex::server {
+
+namespace {
+
+std::optional<int> WholeNumber(const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<ServerCommandLine> ServerCommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  ServerCommandLine line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool serving = line.command.empty();
+    const auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--db" || arg == "--content" || arg == "--clock") {
+      auto text = value();
+      if (!text) return std::nullopt;
+      if (arg == "--db") line.db = *text;
+      if (arg == "--content") line.content = *text;
+      if (arg == "--clock") line.clock = *text;
+    } else if (serving && (arg == "--port" || arg == "--threads")) {
+      auto text = value();
+      if (!text) return std::nullopt;
+      const auto number = arg == "--port" ? WholeNumber(*text, 0, 65535) : WholeNumber(*text, 1, 1024);
+      if (!number) {
+        error = arg + " takes a whole number" + (arg == "--port" ? " from 0 to 65535" : " from 1 to 1024");
+        return std::nullopt;
+      }
+      (arg == "--port" ? line.port : line.threads) = *number;
+    } else if (serving && (arg == "--host" || arg == "--port-file")) {
+      auto text = value();
+      if (!text) return std::nullopt;
+      if (arg == "--host") line.host = *text;
+      if (arg == "--port-file") line.portFile = *text;
+    } else if (serving && arg == "--log-requests") {
+      line.logRequests = true;
+    } else if (serving && (arg == "--help" || arg == "-h")) {
+      line.help = true;
+    } else if (serving && arg.starts_with("-")) {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    } else {
+      line.command.push_back(arg);
+    }
+  }
+  return line;
+}
+
+std::string ServerCommandLine::Usage() {
+  return R"(usage: tuvex-server [--port N] [--host 127.0.0.1] [--db FILE] [--content DIR]
+                    [--port-file FILE] [--clock SECONDS|ISO-TIME] [--threads N] [--log-requests]
+       tuvex-server [--db FILE] [--content DIR] COMMAND ... (each COMMAND takes --help)
+
+Serves the game's pages under /Tuvex/, /Pellor/ and /Quenby/ and the content store under
+/Tuvex54/. --port 0 takes any free port; once listening, the port is written to --port-file and
+"listening on HOST:PORT" is printed. SIGTERM or SIGINT stops it.
+
+commands:
+  inbox add|remove|list        the inbox that inbox_new.php serves
+  promo add|remove|list        promo codes: listed slots (cheat_get.php) and redeemable codes
+  publish [--from DIR]         bundle a catalogue folder as the next content version
+  set-version VERSION          the version that gameversion.php answers
+  seed-sibling pellor|quenby   a sibling game's save for one player
+)";
+}
+
+}  // namespace tuvex::server

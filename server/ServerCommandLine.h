@@ -1,0 +1,30 @@
+#pragma once
+// The command line of tuvex-server: the serving options and the operator's subcommand with its
+// own arguments. Options that say where the data lives (--db, --content, --clock) may stand
+// before or after the subcommand.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tuvex::server {
+
+struct ServerCommandLine {
+  std::string host = "127.0.0.1";
+  int port = 8480;
+  int threads = 32;
+  std::optional<std::filesystem::path> db;
+  std::optional<std::filesystem::path> content;
+  std::optional<std::filesystem::path> portFile;
+  std::optional<std::string> clock;
+  bool logRequests = false;
+  bool help = false;
+  // Empty: serve. Otherwise the subcommand's words and options, in order ("inbox", "add", ...).
+  std::vector<std::string> command;
+
+  // Missing (with error set) on an unknown or incomplete serving option.
+  static std::optional<ServerCommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+};
+
+}  // namespace tuvex::server
