@@ -28,6 +28,8 @@
 #include "platform/headless/WidgetGallery.h"
 #include "platform/render/Window.h"
 #include "shell/ShellGallery.h"
+#include "shell/MainScene.h"
+#include "shell/ShellCommands.h"
 
 namespace {
 
@@ -261,6 +263,10 @@ int main(int argc, char** argv) {
       // The platform's widgets, then the shell's.
       tuvex::ShellGallery::AddSections();
       platform::WidgetGallery::Register();
+    } else {
+      // The game: the shell's scenes with every screen, and its script commands.
+      tuvex::MainScene().Register(engine);
+      tuvex::ShellCommands::Register();
     }
     engine.Scenes().LoadScene(0);
     result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);

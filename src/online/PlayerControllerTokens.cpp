@@ -15,7 +15,10 @@
 namespace tuvex {
 
 void PlayerController::UpdateTokens(std::string_view eventName) {
-  if (GameController::AccountName().empty()) return;
+  if (GameController::AccountName().empty()) {
+    platform::Log("token event {} not reported: no account", eventName);
+    return;
+  }
   // The report's routines run on the root's scene object, apart from the root's own routines:
   // losing the account to another device stops the uploads, not a report already sent.
   GameController* root = GameController::Controller;

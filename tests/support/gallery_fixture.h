@@ -22,38 +22,9 @@
 #include "platform/engine/Screen.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/WidgetGallery.h"
+#include "support/pixels.h"
 
 namespace tuvex::test {
-
-// Compares two RGBA pictures: every channel within `tolerance`, but for a few stray pixels.
-struct Difference {
-  bool sameSize = false;
-  double badShare = 0;
-  int worst = 0;
-};
-inline Difference Compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
-  Difference d;
-  if (!a || !b || a->w != b->w || a->h != b->h) return d;
-  d.sameSize = true;
-  SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-  long bad = 0;
-  for (int y = 0; y < ca->h; ++y) {
-    const auto* ra = static_cast<const uint8_t*>(ca->pixels) + y * ca->pitch;
-    const auto* rb = static_cast<const uint8_t*>(cb->pixels) + y * cb->pitch;
-    for (int x = 0; x < ca->w * 4; x += 4) {
-      int diff = 0;
-      for (int c = 0; c < 4; ++c) diff = std::max(diff, std::abs(ra[x + c] - rb[x + c]));
-      d.worst = std::max(d.worst, diff);
-      if (diff > tolerance) ++bad;
-    }
-  }
-  d.badShare = static_cast<double>(bad) / (static_cast<double>(ca->w) * ca->h);
-  SDL_FreeSurface(ca);
-  SDL_FreeSurface(cb);
-  return d;
-}
-
 
 class GalleryFixture : public ::testing::Test {
  protected:
@@ -89,23 +60,8 @@ class GalleryFixture : public ::testing::Test {
   void ExpectScreenshotsMatch(const std::vector<std::string>& names, const std::filesystem::path& refDir,
                               const std::string& refPrefix) {
     const bool update = std::getenv("TUVEX_UPDATE_GALLERY_REFS") != nullptr;
-    for (const std::string& name : names) {
-      const std::filesystem::path shot = outDir / (name + ".png");
-      const std::filesystem::path ref = refDir / (refPrefix + name + ".png");
-      ASSERT_TRUE(std::filesystem::exists(shot)) << shot;
-      if (update) {
-        std::filesystem::copy_file(shot, ref, std::filesystem::copy_options::overwrite_existing);
-        continue;
-      }
-      SDL_Surface* got = IMG_Load(shot.string().c_str());
-      SDL_Surface* want = IMG_Load(ref.string().c_str());
-      ASSERT_NE(want, nullptr) << "missing reference " << ref << " (TUVEX_UPDATE_GALLERY_REFS=1 writes it)";
-      const Difference d = Compare(got, want, 24);
-      EXPECT_TRUE(d.sameSize) << name;
-      EXPECT_LT(d.badShare, 0.002) << name << ": " << d.badShare * 100 << "% of pixels differ (worst " << d.worst << ")";
-      SDL_FreeSurface(got);
-      SDL_FreeSurface(want);
-    }
+    for (const std::string& name : names)
+      ExpectLikeReference(outDir / (name + ".png"), refDir / (refPrefix + name + ".png"), update, "TUVEX_UPDATE_GALLERY_REFS");
   }
 
   std::unique_ptr<platform::Engine> engine;
