@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "data/util/Helper.h"
+#include "online/CloudSaveForm.h"
 #include "player/CloudSaveTexts.h"
 #include "player/CloudShowList.h"
 #include "player/PlayerController.h"
@@ -64,14 +65,17 @@ bool ReadTexts(PlayerController& p, const UploadTexts& t) {
   ok = CloudShowList::Read(t.shows, Kind::MAIN).has_value() && ok;
   ok = CloudShowList::Read(t.houseShows, Kind::HOUSE).has_value() && ok;
   ok = CloudSaveTexts::ReadChampions(Helper::Decrypt(t.champions), "", p.ChampOneType(), p.ChampTwoType()) && ok;
-  ok = CloudSaveTexts::ReadFlags("AddSegments", Helper::Decrypt(t.segments), CloudSaveTexts::AddSegmentsKeys(), 16) && ok;
+  ok = CloudSaveTexts::ReadFlags("AddSegments", Helper::Decrypt(t.segments), CloudSaveTexts::AddSegmentsKeys(), 16) &&
+       ok;
   ok = CloudSaveTexts::ReadFlags("AddMerch", Helper::Decrypt(t.merch), CloudSaveTexts::AddMerchKeys(), 0) && ok;
   ok = CloudSaveTexts::ReadFlags("AddRoster", Helper::Decrypt(t.roster), CloudSaveTexts::AddRosterKeys(), 0) && ok;
   ok = CloudSaveTexts::ReadFlags("Streaks", Helper::Decrypt(t.streaks), CloudSaveTexts::StreaksKeys(), 3) && ok;
   ok = CloudSaveTexts::ReadSlots(CloudSaveTexts::CARD_SHOP, Helper::Decrypt(t.storeIDs),
-                                 Helper::Decrypt(t.storePurchases)) && ok;
+                                 Helper::Decrypt(t.storePurchases)) &&
+       ok;
   ok = CloudSaveTexts::ReadSlots(CloudSaveTexts::XFACTOR_SHOP, Helper::Decrypt(t.xfactorIDs),
-                                 Helper::Decrypt(t.xfactorPurchases)) && ok;
+                                 Helper::Decrypt(t.xfactorPurchases)) &&
+       ok;
   ok = CloudSaveTexts::StoreFinishers(Helper::Decrypt(t.finishers)) && ok;
   return ok;
 }
@@ -106,5 +110,12 @@ void BM_CloudTextsReadLateGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CloudTextsReadLateGame)->Unit(benchmark::kMillisecond);
+
+// The full upload's form as the game posts it, every value read and enciphered afresh.
+void BM_FullUploadFormLateGame(benchmark::State& state) {
+  PlayerController& p = LateGame();
+  for (auto _ : state) benchmark::DoNotOptimize(tuvex::CloudSaveForm::Build(p, tuvex::CloudSaveForm::FULL_FIELDS));
+}
+BENCHMARK(BM_FullUploadFormLateGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

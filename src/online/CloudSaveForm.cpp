@@ -70,7 +70,9 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"Autofill", StoredText("MyAutofill")},
       {"Awards", StoredText("MyAwards")},
       {"Achievements",
-       [](const Player&) { return Helper::Encrypt(StringZipExtensions::Compress(Store().GetString("MyAchievements"))); }},
+       [](const Player&) {
+         return Helper::Encrypt(StringZipExtensions::Compress(Store().GetString("MyAchievements")));
+       }},
       {"Fed1RosterCards", StoredText("Fed1RosterCards")},
       {"Fed2RosterCards", StoredText("Fed2RosterCards")},
       {"Fed3RosterCards", StoredText("Fed3RosterCards")},
@@ -94,7 +96,8 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"Streaks", Flags(&CloudSaveTexts::StreaksKeys)},
       {"StreakDays", StoredEncipheredNumber("StreakDays", 1)},
       {"ShopTimer", StoredEncipheredNumber("ShopTimer", 0)},
-      {"StoreIDs", [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::CARD_SHOP)); }},
+      {"StoreIDs",
+       [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::CARD_SHOP)); }},
       {"StorePurchases",
        [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::CARD_SHOP)); }},
       {"XFactorTimer", StoredEncipheredNumber("XFactorTimer", 0)},
@@ -132,7 +135,8 @@ ServerForm CloudSaveForm::Build(const PlayerController& player, std::span<const 
                                 std::span<const Override> overrides) {
   ServerForm form;
   for (std::string_view field : fields) {
-    const auto given = std::find_if(overrides.begin(), overrides.end(), [field](const Override& o) { return o.first == field; });
+    const auto given =
+        std::find_if(overrides.begin(), overrides.end(), [field](const Override& o) { return o.first == field; });
     if (given != overrides.end()) {
       form.Text(field, given->second);
       continue;
@@ -147,8 +151,8 @@ ServerForm CloudSaveForm::Build(const PlayerController& player, std::span<const 
 }
 
 const std::vector<std::string>& CloudSaveForm::PromoCounterKeys() {
-  static const std::vector<std::string> keys{"PromoAngles", "PromoAnimation", "PromoBR",      "PromoShow",
-                                             "PromoXUse",   "PromoStable",    "PromoWStable", "PromoXBuy",
+  static const std::vector<std::string> keys{"PromoAngles",    "PromoAnimation", "PromoBR",      "PromoShow",
+                                             "PromoXUse",      "PromoStable",    "PromoWStable", "PromoXBuy",
                                              "PromoWrestlerA", "PromoWrestlerB"};
   return keys;
 }

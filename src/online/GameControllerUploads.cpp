@@ -23,61 +23,6 @@ using Overrides = std::vector<CloudSaveForm::Override>;
 
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
-// ---- the field lists, in the order each request sends them ----
-
-constexpr std::string_view FULL_FIELDS[] = {
-    "PlayerID",        "SupportID",       "DeviceName",      "DeviceOS",       "Mode",           "Cash",
-    "Tokens",          "GTokens",         "Cards",           "Stats",          "CardsCount",     "Calendar",
-    "Shows",           "HouseShow",       "Autofill",        "Awards",         "Achievements",   "Fed1RosterCards",
-    "Fed2RosterCards", "Fed3RosterCards", "Fed1DraftCards",  "Fed2DraftCards", "Fed3DraftCards", "IsNewDraft",
-    "Power",           "Fed",             "Com",             "Year",           "Month",          "House",
-    "ChampOne",        "ChampTwo",        "Champions",       "AddSegments",    "AddMerch",       "AddRoster",
-    "Streak",          "Streaks",         "StreakDays",      "ShopTimer",      "StoreIDs",       "StorePurchases",
-    "Inboxes",         "InboxesID",       "LastDevice",      "XFactorTimer",   "XFactorIDs",     "XFactorPurchases",
-    "Teams",           "Skins"};
-
-constexpr std::string_view SECOND_FIRST_FIELDS[] = {
-    "PlayerID", "SupportID",    "Cash",            "Tokens",          "GTokens",         "Cards",     "Stats",
-    "CardsCount", "Autofill", "Achievements", "Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards", "LastDevice"};
-
-constexpr std::string_view SECOND_FIELDS[] = {"Calendar", "Shows",    "Awards",    "Fed",       "Wait",
-                                              "Champions", "PlayerID", "SupportID", "LastDevice"};
-
-// The second brand's half of the upload of both brands: no "SupportID".
-constexpr std::string_view BOTH_SECOND_FIELDS[] = {"PlayerID", "Calendar",  "Shows",     "Awards",
-                                                   "Fed",      "Wait",      "Champions", "LastDevice"};
-
-constexpr std::string_view SECOND_WRESTLERS_FIELDS[] = {"PlayerID", "Fed", "LastDevice"};
-constexpr std::string_view SECOND_PURCHASE_FIELDS[] = {"PlayerID", "Purchase"};
-constexpr std::string_view PROMO_FLAGS_FIELDS[] = {"PlayerID", "CData"};
-
-constexpr std::string_view MANAGER_FIELDS[] = {
-    "PlayerID",        "SupportID",       "DeviceName", "DeviceOS",    "Cash",     "Tokens",    "GTokens",
-    "Cards",           "Stats",           "CardsCount", "Awards",      "Achievements", "Fed1RosterCards",
-    "Fed2RosterCards", "Fed3RosterCards", "Fed",        "Com",         "Year",     "Month",     "Champions",
-    "AddSegments",     "AddMerch",        "AddRoster",  "Streak",      "Streaks",  "StreakDays", "Inboxes",
-    "InboxesID",       "LastDevice"};
-
-constexpr std::string_view SHOP_FIELDS[] = {
-    "PlayerID",        "SupportID",       "DeviceName",   "DeviceOS",     "Cash",        "Tokens",
-    "GTokens",         "Cards",           "Stats",        "CardsCount",   "Awards",      "Achievements",
-    "Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards", "Fed",       "Com",         "Year",
-    "Month",           "Champions",       "AddSegments",  "AddMerch",     "AddRoster",   "Streak",
-    "Streaks",         "StreakDays",      "ShopTimer",    "StoreIDs",     "StorePurchases", "Inboxes",
-    "InboxesID",       "LastDevice",      "XFactorTimer", "XFactorIDs",   "XFactorPurchases"};
-
-constexpr std::string_view SEVEN_FIELDS[] = {"PlayerID", "SupportID", "SevenTimer", "SevenIDs", "AdsTimer", "AdsIDs"};
-
-constexpr std::string_view TEAMS_FIELDS[] = {"PlayerID", "SupportID", "DeviceName", "DeviceOS", "Cash",      "Tokens",
-                                             "GTokens",  "House",     "Teams",      "Skins",    "LastDevice"};
-
-constexpr std::string_view FINISHER_FIELDS[] = {"PlayerID", "SupportID", "Finishers"};
-
-constexpr std::string_view FEDS_FIELDS[] = {"PlayerID",       "SupportID", "Fed1DraftCards", "Fed2DraftCards",
-                                            "Fed3DraftCards", "Power",     "LastDevice"};
-
-constexpr std::string_view PROMO_FIELDS[] = {"PlayerID", "SupportID", "Promo"};
-
 // ---- requests ----
 
 const PlayerController* Player() { return GameController::PlayerController; }
@@ -110,7 +55,9 @@ ServerUpload::Request Request(std::string_view page, Fields fields, bool testsDi
 
 // The used promo-code flags, which the whole-brand and the wrestler, shop and teams uploads send
 // last.
-ServerUpload::Request PromoFlagsRequest() { return Request("player_save_nooboffer.php", PROMO_FLAGS_FIELDS, false); }
+ServerUpload::Request PromoFlagsRequest() {
+  return Request("player_save_nooboffer.php", CloudSaveForm::PROMO_FLAGS_FIELDS, false);
+}
 
 ServerUpload Upload(std::vector<ServerUpload::Request> requests, bool setsLastUpdate = true) {
   ServerUpload upload;
@@ -206,31 +153,35 @@ bool GameController::RecordAccountAndAllow() {
 platform::RoutineHandle GameController::Save() {
   Store().SetBool("AccountManagment", true);
   if (!RecordAccountAndAllow()) return {};
-  return StartUpload(Upload({Request("player_save_latest.php", FULL_FIELDS, true), PromoFlagsRequest()}));
+  return StartUpload(
+      Upload({Request("player_save_latest.php", CloudSaveForm::FULL_FIELDS, true), PromoFlagsRequest()}));
 }
 
 platform::RoutineHandle GameController::SaveBothFeds() {
   if (!IsUploadAllowed()) return {};
-  return StartUpload(Upload({Request("player_save_latest.php", FULL_FIELDS, true, BothFedsMainValues),
-                             Request("player_save_second.php", BOTH_SECOND_FIELDS, false, BothFedsSecondValues),
-                             PromoFlagsRequest()}));
+  return StartUpload(
+      Upload({Request("player_save_latest.php", CloudSaveForm::FULL_FIELDS, true, BothFedsMainValues),
+              Request("player_save_second.php", CloudSaveForm::BOTH_SECOND_FIELDS, false, BothFedsSecondValues),
+              PromoFlagsRequest()}));
 }
 
 platform::RoutineHandle GameController::SaveSecond() {
   if (!IsUploadAllowed()) return {};
-  return StartUpload(Upload({Request("player_save_first.php", SECOND_FIRST_FIELDS, true),
-                             Request("player_save_second.php", SECOND_FIELDS, false, SecondValues),
+  return StartUpload(Upload({Request("player_save_first.php", CloudSaveForm::SECOND_FIRST_FIELDS, true),
+                             Request("player_save_second.php", CloudSaveForm::SECOND_FIELDS, false, SecondValues),
                              PromoFlagsRequest()}));
 }
 
 platform::RoutineHandle GameController::SaveSecondWrestlers() {
   if (!IsUploadAllowed()) return {};
-  return StartUpload(Upload({Request("player_save_second_wrestlers.php", SECOND_WRESTLERS_FIELDS, false, SecondRecordValues)}));
+  return StartUpload(Upload({Request("player_save_second_wrestlers.php", CloudSaveForm::SECOND_WRESTLERS_FIELDS, false,
+                                     SecondRecordValues)}));
 }
 
 platform::RoutineHandle GameController::SaveSecondPurchase() {
   if (!IsUploadAllowed()) return {};
-  ServerUpload::Request purchase = Request("player_save_secondpurchase.php", SECOND_PURCHASE_FIELDS, false);
+  ServerUpload::Request purchase =
+      Request("player_save_secondpurchase.php", CloudSaveForm::SECOND_PURCHASE_FIELDS, false);
   // The shop upload carries the gimmick coins the unlock has just cost.
   purchase.afterAnswer = [this] { SaveShop(); };
   return StartUpload(Upload({std::move(purchase)}));
@@ -240,24 +191,25 @@ platform::RoutineHandle GameController::SaveSecondPurchase() {
 
 platform::RoutineHandle GameController::SaveManagerFocus() {
   if (!RecordAccountAndAllow()) return {};
-  return StartUpload(Upload({Request("player_manager.php", MANAGER_FIELDS, true), PromoFlagsRequest()}));
+  return StartUpload(Upload({Request("player_manager.php", CloudSaveForm::MANAGER_FIELDS, true), PromoFlagsRequest()}));
 }
 
 platform::RoutineHandle GameController::SaveShop() {
   if (!RecordAccountAndAllow()) return {};
-  return StartUpload(Upload({Request("player_shop.php", SHOP_FIELDS, true), Request("player_seven.php", SEVEN_FIELDS, false),
-                             PromoFlagsRequest()}));
+  return StartUpload(Upload({Request("player_shop.php", CloudSaveForm::SHOP_FIELDS, true),
+                             Request("player_seven.php", CloudSaveForm::SEVEN_FIELDS, false), PromoFlagsRequest()}));
 }
 
 platform::RoutineHandle GameController::SaveTeams() {
   if (!RecordAccountAndAllow()) return {};
-  return StartUpload(Upload({Request("player_teams.php", TEAMS_FIELDS, true),
-                             Request("player_finisher.php", FINISHER_FIELDS, false), PromoFlagsRequest()}));
+  return StartUpload(
+      Upload({Request("player_teams.php", CloudSaveForm::TEAMS_FIELDS, true),
+              Request("player_finisher.php", CloudSaveForm::FINISHER_FIELDS, false), PromoFlagsRequest()}));
 }
 
 platform::RoutineHandle GameController::SaveFinishers() {
   if (!RecordAccountAndAllow()) return {};
-  ServerUpload upload = Upload({Request("player_finisher.php", FINISHER_FIELDS, false)}, false);
+  ServerUpload upload = Upload({Request("player_finisher.php", CloudSaveForm::FINISHER_FIELDS, false)}, false);
   upload.firstWait = ServerUpload::FirstWait::SECONDS;
   upload.waitSeconds = FINISHER_UPLOAD_WAIT;
   return StartUpload(std::move(upload));
@@ -265,7 +217,7 @@ platform::RoutineHandle GameController::SaveFinishers() {
 
 platform::RoutineHandle GameController::SaveFeds() {
   if (!RecordAccountAndAllow()) return {};
-  return StartUpload(Upload({Request("player_feds.php", FEDS_FIELDS, true)}));
+  return StartUpload(Upload({Request("player_feds.php", CloudSaveForm::FEDS_FIELDS, true)}));
 }
 
 void GameController::UpdatePromo(std::string_view counter) {
@@ -277,7 +229,8 @@ void GameController::UpdatePromo(std::string_view counter) {
 
 platform::RoutineHandle GameController::SavePromo() {
   if (!IsUploadAllowed()) return {};
-  return StartUpload(Upload({Request("player_promo.php", PROMO_FIELDS, true, nullptr, ServerSite::QUENBY)}, false));
+  return StartUpload(
+      Upload({Request("player_promo.php", CloudSaveForm::PROMO_FIELDS, true, nullptr, ServerSite::QUENBY)}, false));
 }
 
 }  // namespace tuvex

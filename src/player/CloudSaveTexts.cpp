@@ -23,8 +23,7 @@ std::vector<std::string> MakeAddSegmentsKeys() {
   std::vector<std::string> keys;
   for (std::string_view prefix : {"", "SECOND"})
     for (char second : {'1', '2', '3', '5', '4'})
-      for (char first : {'0', '1', '2', '3'})
-        keys.push_back(std::string(prefix) + "AddSegment" + first + second);
+      for (char first : {'0', '1', '2', '3'}) keys.push_back(std::string(prefix) + "AddSegment" + first + second);
   return keys;
 }
 
@@ -58,8 +57,8 @@ std::optional<std::vector<uint8_t>> ReadByteList(std::string_view field, std::st
   const auto values = CloudSaveTexts::ReadNumbers(field, text, count);
   if (!values) return std::nullopt;
   if (values->size() < atLeast) {
-    platform::Log("the cloud value {} holds {} entries where {} are needed: it is not restored", field,
-                  values->size(), atLeast);
+    platform::Log("the cloud value {} holds {} entries where {} are needed: it is not restored", field, values->size(),
+                  atLeast);
     return std::nullopt;
   }
   std::vector<uint8_t> bytes(count, 0);
@@ -206,8 +205,8 @@ bool CloudSaveTexts::ReadFlags(std::string_view field, std::string_view text, st
                                std::size_t required) {
   const std::vector<std::string_view> entries = text.empty() ? std::vector<std::string_view>{} : Split(text, ',');
   if (entries.size() < required || entries.size() > keys.size()) {
-    platform::Log("the cloud value {} holds {} flags where {} to {} belong: it is not restored", field,
-                  entries.size(), required, keys.size());
+    platform::Log("the cloud value {} holds {} flags where {} to {} belong: it is not restored", field, entries.size(),
+                  required, keys.size());
     return false;
   }
   for (std::size_t i = 0; i < entries.size(); ++i) Store().SetBool(keys[i], entries[i] == "1");
@@ -218,11 +217,14 @@ bool CloudSaveTexts::ReadFlags(std::string_view field, std::string_view text, st
 
 std::string CloudSaveTexts::WriteSlotIDs(const SlotShop& shop) {
   std::vector<int32_t> ids;
-  for (std::size_t i = 0; i < shop.slots; ++i) ids.push_back(Store().GetInt(std::string(shop.idsKey) + std::to_string(i), -1));
+  for (std::size_t i = 0; i < shop.slots; ++i)
+    ids.push_back(Store().GetInt(std::string(shop.idsKey) + std::to_string(i), -1));
   return Join(ids);
 }
 
-std::string CloudSaveTexts::WriteSlotPurchases(const SlotShop& shop) { return WriteByteList(shop.purchasesKey, shop.slots); }
+std::string CloudSaveTexts::WriteSlotPurchases(const SlotShop& shop) {
+  return WriteByteList(shop.purchasesKey, shop.slots);
+}
 
 bool CloudSaveTexts::ReadSlots(const SlotShop& shop, std::string_view ids, std::string_view purchases) {
   const auto slotIds = ReadNumbers(shop.idsKey, ids, shop.slots);
@@ -270,8 +272,8 @@ bool CloudSaveTexts::ReadInboxes(std::string_view flags, std::string_view ids) {
   if (!messageIds) return false;
   const std::vector<std::string_view> opened = flags.empty() ? std::vector<std::string_view>{} : Split(flags, ',');
   if (opened.size() != messageIds->size()) {
-    platform::Log("the cloud values Inboxes and InboxesID hold {} and {} entries: they are not restored",
-                  opened.size(), messageIds->size());
+    platform::Log("the cloud values Inboxes and InboxesID hold {} and {} entries: they are not restored", opened.size(),
+                  messageIds->size());
     return false;
   }
   for (std::size_t i = 0; i < opened.size(); ++i)

@@ -107,7 +107,8 @@ bool PlayerController::SetCardsString(std::string_view text,
     for (std::string_view entry : CloudSaveTexts::Split(text, ',')) {
       if (entry.empty()) continue;
       if (ids.size() == CloudSaveTexts::MAX_LIST_ENTRIES) {
-        platform::Log("the cloud card list holds more than {} cards: it is not restored", CloudSaveTexts::MAX_LIST_ENTRIES);
+        platform::Log("the cloud card list holds more than {} cards: it is not restored",
+                      CloudSaveTexts::MAX_LIST_ENTRIES);
         return false;
       }
       const auto id = CloudSaveTexts::ParseNumber(entry);
@@ -174,7 +175,8 @@ bool PlayerController::SetStatsString(std::string_view text) {
     if (piece.empty()) continue;
     auto entry = ReadProgressEntry(piece);
     if (!entry) {
-      platform::Log("the cloud progress list holds an entry that is neither a wrestler's nor a venue's: it is not restored");
+      platform::Log(
+          "the cloud progress list holds an entry that is neither a wrestler's nor a venue's: it is not restored");
       return false;
     }
     entries.push_back(std::move(*entry));
@@ -236,8 +238,8 @@ std::string PlayerController::GetFedChampionsString(bool isFirst) const {
   const TitleMatchType one = isFirst ? champOneType : GetSecondChampOne();
   const TitleMatchType two = isFirst ? champTwoType : GetSecondChampTwo();
   std::vector<int32_t> ids;
-  for (TitleMatchType belt : {TitleMatchType::WORLD, TitleMatchType::CONTINENTAL, TitleMatchType::LADIES,
-                              TitleMatchType::TAG, one, two}) {
+  for (TitleMatchType belt :
+       {TitleMatchType::WORLD, TitleMatchType::CONTINENTAL, TitleMatchType::LADIES, TitleMatchType::TAG, one, two}) {
     const std::vector<int32_t> holders = GetFedChampion(belt, isFirst);
     ids.insert(ids.end(), holders.begin(), holders.end());
   }

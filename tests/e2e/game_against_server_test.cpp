@@ -372,17 +372,7 @@ TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
   }
   Advance(2);  // the shop upload the unlock starts
   EXPECT_TRUE(opened.empty()) << "no upload was refused";
-  const std::vector<std::string_view> full = {
-      "PlayerID",        "SupportID",       "DeviceName",      "DeviceOS",       "Mode",           "Cash",
-      "Tokens",          "GTokens",         "Cards",           "Stats",          "CardsCount",     "Calendar",
-      "Shows",           "HouseShow",       "Autofill",        "Awards",         "Achievements",   "Fed1RosterCards",
-      "Fed2RosterCards", "Fed3RosterCards", "Fed1DraftCards",  "Fed2DraftCards", "Fed3DraftCards", "IsNewDraft",
-      "Power",           "Fed",             "Com",             "Year",           "Month",          "House",
-      "ChampOne",        "ChampTwo",        "Champions",       "AddSegments",    "AddMerch",       "AddRoster",
-      "Streak",          "Streaks",         "StreakDays",      "ShopTimer",      "StoreIDs",       "StorePurchases",
-      "Inboxes",         "InboxesID",       "LastDevice",      "XFactorTimer",   "XFactorIDs",     "XFactorPurchases",
-      "Teams",           "Skins"};
-  const ServerForm built = CloudSaveForm::Build(p, full);
+  const ServerForm built = CloudSaveForm::Build(p, CloudSaveForm::FULL_FIELDS);
   const std::string finishers = p.GetFinishersString();
   const std::string secondChampions = p.GetFedChampionsString(false);
   server.reset();

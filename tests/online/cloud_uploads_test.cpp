@@ -21,16 +21,56 @@ using namespace tuvex::test;
 using Names = std::vector<std::string>;
 using Starter = std::function<platform::RoutineHandle(GameController&)>;
 
-const Names FULL_FIELDS{
-    "PlayerID",        "SupportID",       "DeviceName",      "DeviceOS",       "Mode",           "Cash",
-    "Tokens",          "GTokens",         "Cards",           "Stats",          "CardsCount",     "Calendar",
-    "Shows",           "HouseShow",       "Autofill",        "Awards",         "Achievements",   "Fed1RosterCards",
-    "Fed2RosterCards", "Fed3RosterCards", "Fed1DraftCards",  "Fed2DraftCards", "Fed3DraftCards", "IsNewDraft",
-    "Power",           "Fed",             "Com",             "Year",           "Month",          "House",
-    "ChampOne",        "ChampTwo",        "Champions",       "AddSegments",    "AddMerch",       "AddRoster",
-    "Streak",          "Streaks",         "StreakDays",      "ShopTimer",      "StoreIDs",       "StorePurchases",
-    "Inboxes",         "InboxesID",       "LastDevice",      "XFactorTimer",   "XFactorIDs",     "XFactorPurchases",
-    "Teams",           "Skins"};
+const Names FULL_FIELDS{"PlayerID",
+                        "SupportID",
+                        "DeviceName",
+                        "DeviceOS",
+                        "Mode",
+                        "Cash",
+                        "Tokens",
+                        "GTokens",
+                        "Cards",
+                        "Stats",
+                        "CardsCount",
+                        "Calendar",
+                        "Shows",
+                        "HouseShow",
+                        "Autofill",
+                        "Awards",
+                        "Achievements",
+                        "Fed1RosterCards",
+                        "Fed2RosterCards",
+                        "Fed3RosterCards",
+                        "Fed1DraftCards",
+                        "Fed2DraftCards",
+                        "Fed3DraftCards",
+                        "IsNewDraft",
+                        "Power",
+                        "Fed",
+                        "Com",
+                        "Year",
+                        "Month",
+                        "House",
+                        "ChampOne",
+                        "ChampTwo",
+                        "Champions",
+                        "AddSegments",
+                        "AddMerch",
+                        "AddRoster",
+                        "Streak",
+                        "Streaks",
+                        "StreakDays",
+                        "ShopTimer",
+                        "StoreIDs",
+                        "StorePurchases",
+                        "Inboxes",
+                        "InboxesID",
+                        "LastDevice",
+                        "XFactorTimer",
+                        "XFactorIDs",
+                        "XFactorPurchases",
+                        "Teams",
+                        "Skins"};
 
 class CloudUploadsTest : public OnlineTest {
  protected:
@@ -60,7 +100,9 @@ class CloudUploadsTest : public OnlineTest {
     return received.empty() ? HttpTestServer::Received{} : received.front();
   }
 
-  static std::string Plain(const std::string& enciphered) { return Helper::TryDecrypt(enciphered).value_or("<not enciphered>"); }
+  static std::string Plain(const std::string& enciphered) {
+    return Helper::TryDecrypt(enciphered).value_or("<not enciphered>");
+  }
 
   // Every upload page that received something.
   int SentCount() {
@@ -124,11 +166,11 @@ TEST_F(CloudUploadsTest, GuardsKeepUploadsFromTheTutorialAndFromNoAccount) {
   EXPECT_FALSE(root->Save().IsValid());
   EXPECT_TRUE(GameController::AccountManagment());
   EXPECT_EQ(GameController::LastAccount(), "");
-  const Starter starters[] = {&GameController::SaveBothFeds,       &GameController::SaveSecond,
-                              &GameController::SaveSecondWrestlers, &GameController::SaveSecondPurchase,
-                              &GameController::SaveManagerFocus,    &GameController::SaveShop,
-                              &GameController::SaveTeams,           &GameController::SaveFinishers,
-                              &GameController::SaveFeds,            &GameController::SavePromo};
+  const Starter starters[] = {
+      &GameController::SaveBothFeds,       &GameController::SaveSecond,       &GameController::SaveSecondWrestlers,
+      &GameController::SaveSecondPurchase, &GameController::SaveManagerFocus, &GameController::SaveShop,
+      &GameController::SaveTeams,          &GameController::SaveFinishers,    &GameController::SaveFeds,
+      &GameController::SavePromo};
   for (const Starter& starter : starters) EXPECT_FALSE(starter(*root).IsValid());
   // The tutorial counts nothing.
   root->UpdatePromo("PromoShow");
@@ -158,7 +200,8 @@ TEST_F(CloudUploadsTest, BothBrandsWaitForBothCalendars) {
   ASSERT_TRUE(RunOut(root->SaveBothFeds()));
   EXPECT_EQ(Only("player_save_latest.php").Names(), FULL_FIELDS);
   const auto second = Only("player_save_second.php");
-  EXPECT_EQ(second.Names(), (Names{"PlayerID", "Calendar", "Shows", "Awards", "Fed", "Wait", "Champions", "LastDevice"}));
+  EXPECT_EQ(second.Names(),
+            (Names{"PlayerID", "Calendar", "Shows", "Awards", "Fed", "Wait", "Champions", "LastDevice"}));
   EXPECT_EQ(second.Field("Calendar"), CloudSaveTexts::WriteCalendar(Calendar(1990)));
   EXPECT_EQ(Plain(second.Field("Fed")), "second-record");
   EXPECT_EQ(second.Field("Wait"), "0");
@@ -212,19 +255,49 @@ TEST_F(CloudUploadsTest, TheSmallUploadsSendTheirFieldsInOrder) {
   const Case cases[] = {
       {&GameController::SaveManagerFocus,
        {{"player_manager.php",
-         {"PlayerID", "SupportID", "DeviceName", "DeviceOS", "Cash", "Tokens", "GTokens", "Cards", "Stats",
-          "CardsCount", "Awards", "Achievements", "Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards", "Fed", "Com",
-          "Year", "Month", "Champions", "AddSegments", "AddMerch", "AddRoster", "Streak", "Streaks", "StreakDays",
-          "Inboxes", "InboxesID", "LastDevice"}},
+         {"PlayerID",        "SupportID",       "DeviceName",      "DeviceOS",   "Cash",      "Tokens",
+          "GTokens",         "Cards",           "Stats",           "CardsCount", "Awards",    "Achievements",
+          "Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards", "Fed",        "Com",       "Year",
+          "Month",           "Champions",       "AddSegments",     "AddMerch",   "AddRoster", "Streak",
+          "Streaks",         "StreakDays",      "Inboxes",         "InboxesID",  "LastDevice"}},
         {"player_save_nooboffer.php", flags}},
        true},
       {&GameController::SaveShop,
-       {{"player_shop.php",
-         {"PlayerID", "SupportID", "DeviceName", "DeviceOS", "Cash", "Tokens", "GTokens", "Cards", "Stats",
-          "CardsCount", "Awards", "Achievements", "Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards", "Fed", "Com",
-          "Year", "Month", "Champions", "AddSegments", "AddMerch", "AddRoster", "Streak", "Streaks", "StreakDays",
-          "ShopTimer", "StoreIDs", "StorePurchases", "Inboxes", "InboxesID", "LastDevice", "XFactorTimer",
-          "XFactorIDs", "XFactorPurchases"}},
+       {{"player_shop.php", {"PlayerID",
+                             "SupportID",
+                             "DeviceName",
+                             "DeviceOS",
+                             "Cash",
+                             "Tokens",
+                             "GTokens",
+                             "Cards",
+                             "Stats",
+                             "CardsCount",
+                             "Awards",
+                             "Achievements",
+                             "Fed1RosterCards",
+                             "Fed2RosterCards",
+                             "Fed3RosterCards",
+                             "Fed",
+                             "Com",
+                             "Year",
+                             "Month",
+                             "Champions",
+                             "AddSegments",
+                             "AddMerch",
+                             "AddRoster",
+                             "Streak",
+                             "Streaks",
+                             "StreakDays",
+                             "ShopTimer",
+                             "StoreIDs",
+                             "StorePurchases",
+                             "Inboxes",
+                             "InboxesID",
+                             "LastDevice",
+                             "XFactorTimer",
+                             "XFactorIDs",
+                             "XFactorPurchases"}},
         {"player_seven.php", {"PlayerID", "SupportID", "SevenTimer", "SevenIDs", "AdsTimer", "AdsIDs"}},
         {"player_save_nooboffer.php", flags}},
        true},
@@ -239,7 +312,9 @@ TEST_F(CloudUploadsTest, TheSmallUploadsSendTheirFieldsInOrder) {
        {{"player_feds.php",
          {"PlayerID", "SupportID", "Fed1DraftCards", "Fed2DraftCards", "Fed3DraftCards", "Power", "LastDevice"}}},
        true},
-      {&GameController::SaveSecondWrestlers, {{"player_save_second_wrestlers.php", {"PlayerID", "Fed", "LastDevice"}}}, true},
+      {&GameController::SaveSecondWrestlers,
+       {{"player_save_second_wrestlers.php", {"PlayerID", "Fed", "LastDevice"}}},
+       true},
       {&GameController::SavePromo, {{"quenby/player_promo.php", {"PlayerID", "SupportID", "Promo"}}}, false},
   };
   for (const Case& c : cases) {

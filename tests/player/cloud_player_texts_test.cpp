@@ -134,15 +134,15 @@ TEST_F(CloudPlayerTextsTest, BrokenProgressListsChangeNothing) {
   w->currentStats.SkillBase = 11;
   v->currentProgress = 2;
   const char* const broken[] = {
-      "7 60 55 70 2 3 4 2 3 1 1",            // eleven fields
-      "7 60 55 70 2 3 4 2 3 1 1 True 0",     // thirteen
-      "7 60 55 70 2 3 4 2 3 1 1 Yes",        // no truth value
-      "7 60 55 x 2 3 4 2 3 1 1 True",        // no number
-      "7 60 55 70 2 3 10 2 3 1 1 True",      // an alignment past Bad
-      "7 60 55 70 2 3 4 7 3 1 1 True",       // a status past All
-      "7  60 55 70 2 3 4 2 3 1 1 True",      // a double space
-      "288 3",                               // two venue fields
-      "288 3 4",                             // a venue size past Max
+      "7 60 55 70 2 3 4 2 3 1 1",         // eleven fields
+      "7 60 55 70 2 3 4 2 3 1 1 True 0",  // thirteen
+      "7 60 55 70 2 3 4 2 3 1 1 Yes",     // no truth value
+      "7 60 55 x 2 3 4 2 3 1 1 True",     // no number
+      "7 60 55 70 2 3 10 2 3 1 1 True",   // an alignment past Bad
+      "7 60 55 70 2 3 4 7 3 1 1 True",    // a status past All
+      "7  60 55 70 2 3 4 2 3 1 1 True",   // a double space
+      "288 3",                            // two venue fields
+      "288 3 4",                          // a venue size past Max
       "7 99 55 70 2 3 4 2 3 1 1 True,288 x 1",
   };
   for (const char* text : broken) {
@@ -156,10 +156,9 @@ TEST_F(CloudPlayerTextsTest, ChampionsListsFollowTheHoldersAndTheStore) {
   auto player = StartedPlayer();
   player->SetChampOneType(TitleMatchType::HARDCORE);
   player->SetChampTwoType(TitleMatchType::TAGTV);
-  const std::pair<const char*, int32_t> holders[] = {{"CHAMPIONWORLD", 1},    {"CHAMPIONCONTINENTAL", 2},
-                                                     {"CHAMPIONLADIES", 3},   {"CHAMPIONTAG0", 571},
-                                                     {"CHAMPIONTAG1", 9995},  {"CHAMPIONHARDCORE", 1001},
-                                                     {"CHAMPIONTAGTV0", 2001}, {"CHAMPIONTAGTV1", 4242}};
+  const std::pair<const char*, int32_t> holders[] = {
+      {"CHAMPIONWORLD", 1},   {"CHAMPIONCONTINENTAL", 2}, {"CHAMPIONLADIES", 3},    {"CHAMPIONTAG0", 571},
+      {"CHAMPIONTAG1", 9995}, {"CHAMPIONHARDCORE", 1001}, {"CHAMPIONTAGTV0", 2001}, {"CHAMPIONTAGTV1", 4242}};
   for (const auto& [key, id] : holders) Store().SetInt(key, id);
   for (int32_t id : {1, 2, 3, 571, 9995, 1001, 2001}) player->AddCard(OwnCopy(id), true);
   player->LoadChampions();

@@ -23,11 +23,24 @@ TEST_F(CloudSaveTextsTest, NumbersAreReadOnlyInTheirPlainDecimalForm) {
     const char* text;
     std::optional<int32_t> value;
   };
-  const Case cases[] = {{"0", 0},        {"-5", -5},          {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-                        {"", {}},        {"-", {}},           {"+5", {}},                 {" 5", {}},
-                        {"5 ", {}},      {"1.5", {}},         {"2147483648", {}},         {"0x10", {}},
-                        {"12a", {}},     {"True", {}},            {"05", {}},                 {"-0", {}},
-                        {"-05", {}},     {"10", 10}};
+  const Case cases[] = {{"0", 0},
+                        {"-5", -5},
+                        {"2147483647", 2147483647},
+                        {"-2147483648", INT32_MIN},
+                        {"", {}},
+                        {"-", {}},
+                        {"+5", {}},
+                        {" 5", {}},
+                        {"5 ", {}},
+                        {"1.5", {}},
+                        {"2147483648", {}},
+                        {"0x10", {}},
+                        {"12a", {}},
+                        {"True", {}},
+                        {"05", {}},
+                        {"-0", {}},
+                        {"-05", {}},
+                        {"10", 10}};
   for (const Case& c : cases) EXPECT_EQ(CloudSaveTexts::ParseNumber(c.text), c.value) << '"' << c.text << '"';
 
   EXPECT_EQ(CloudSaveTexts::Join(std::vector<int32_t>{5, 12, 40}), "5,12,40");
@@ -209,12 +222,21 @@ TEST_F(CloudSaveTextsTest, ChampionListPlacesFollowTheBrandsBelts) {
     std::vector<std::string> keys;
   };
   const Case cases[] = {
-      {"no optional belts", "", TitleMatchType::NONE, TitleMatchType::NONE,
+      {"no optional belts",
+       "",
+       TitleMatchType::NONE,
+       TitleMatchType::NONE,
        {"CHAMPIONWORLD", "CHAMPIONCONTINENTAL", "CHAMPIONLADIES", "CHAMPIONTAG0", "CHAMPIONTAG1"}},
-      {"hardcore and tag TV", "", TitleMatchType::HARDCORE, TitleMatchType::TAGTV,
+      {"hardcore and tag TV",
+       "",
+       TitleMatchType::HARDCORE,
+       TitleMatchType::TAGTV,
        {"CHAMPIONWORLD", "CHAMPIONCONTINENTAL", "CHAMPIONLADIES", "CHAMPIONTAG0", "CHAMPIONTAG1", "CHAMPIONHARDCORE",
         "CHAMPIONTAGTV0", "CHAMPIONTAGTV1"}},
-      {"trios and a belt that takes no place", "SECOND", TitleMatchType::TAGTRIOS, TitleMatchType::WORLD,
+      {"trios and a belt that takes no place",
+       "SECOND",
+       TitleMatchType::TAGTRIOS,
+       TitleMatchType::WORLD,
        {"SECONDCHAMPIONWORLD", "SECONDCHAMPIONCONTINENTAL", "SECONDCHAMPIONLADIES", "SECONDCHAMPIONTAG0",
         "SECONDCHAMPIONTAG1", "SECONDCHAMPIONTAGTRIOS0", "SECONDCHAMPIONTAGTRIOS1", "SECONDCHAMPIONTAGTRIOS2"}},
   };

@@ -176,7 +176,9 @@ TEST(CloudShowListTest, TeamsAreRebuiltFromTheBookedCardsByType) {
 }
 
 TEST(CloudShowListTest, ListsTheWriterNeverGivesAreRefused) {
-  const auto listOf = [](const std::string& records) { return StringZipExtensions::Compress("{\"Items\":[" + records + "]}"); };
+  const auto listOf = [](const std::string& records) {
+    return StringZipExtensions::Compress("{\"Items\":[" + records + "]}");
+  };
   const std::string good = "{\"s\":[{\"sTp\":0,\"c\":[226,0,1,0,2]}]}";
   ASSERT_TRUE(CloudShowList::Read(listOf(good), Kind::MAIN));
   ASSERT_TRUE(CloudShowList::Read(StringZipExtensions::Compress("{\"Items\":null}"), Kind::MAIN));

@@ -46,7 +46,7 @@ namespace {
 
 // The saved fields in the order WriteJson writes them.
 constexpr std::string_view CLOUD_SEGMENT_FIELDS[] = {"id", "iTM", "tT", "cF", "iT", "c",  "sTp",
-                                                    "iE", "w",   "sR", "sP", "ts", "ti", "dq"};
+                                                     "iE", "w",   "sR", "sP", "ts", "ti", "dq"};
 
 }  // namespace
 
