@@ -30,6 +30,7 @@
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
+#include "support/fresh_cipher.h"
 #include "support/small_catalogue.h"
 
 namespace tuvex::test {
@@ -101,11 +102,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     platform::SetLogRingSize(4000);
     platform::ClearLogRing();
-    std::string key, iv;
-    Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    Helper::ReloadCipherSettings();
+    UseFreshCipher();
     platform::KeyValueStore::Instance().DeleteAll();
     ASSERT_TRUE(LoadCatalogueFiles(ShellCatalogue()));
     fakes = std::make_unique<FakeUpperScreens>();
