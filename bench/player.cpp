@@ -156,6 +156,30 @@ void BM_FullSaveLateGame(benchmark::State& state) {
 // Argument: 1 = the played brand's keys, 2 = both brands' keys.
 BENCHMARK(BM_FullSaveLateGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// A save point followed by the next start: every saver (of one brand or both) and then Init of a
+// fresh player state from what they wrote. The budget counter is the time the pair may take on
+// this machine's Release build: 25 ms for one brand, 50 ms for both.
+void BM_SaveAndLoadLateGame(benchmark::State& state) {
+  PrepareLateGameStore();
+  const bool bothBrands = state.range(0) == 2;
+  PlayerController p;
+  p.Start();
+  p.Init();
+  for (auto _ : state) {
+    SaveEverything(p, bothBrands);
+    PlayerController loaded;
+    loaded.Start();
+    loaded.Init();
+    if (loaded.MyShows().size() != p.MyShows().size()) {
+      state.SkipWithError("the saved shows did not load back");
+      break;
+    }
+    benchmark::DoNotOptimize(loaded.MyCards().data());
+  }
+  state.counters["budget_ms"] = bothBrands ? 50 : 25;
+}
+BENCHMARK(BM_SaveAndLoadLateGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {

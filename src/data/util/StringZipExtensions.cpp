@@ -120,7 +120,7 @@ std::optional<std::string> StringZipExtensions::TryDecompressToString(std::strin
   if (encoding == TextEncoding::UTF8) {
     auto bytes = platform::Gzip::DecompressFromBase64(text);
     if (!bytes) return std::nullopt;
-    return platform::Utf8Text::Repair(*bytes);
+    return platform::Utf8Text::RepairOwned(std::move(*bytes));
   }
   const auto compressed = platform::Base64::Decode(text);
   if (!compressed) return std::nullopt;
