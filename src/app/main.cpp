@@ -26,6 +26,8 @@
 #include "platform/ui/UIRuntime.h"
 #include "platform/headless/WidgetGallery.h"
 #include "platform/render/Window.h"
+#include "shell/MainScene.h"
+#include "shell/ShellCommands.h"
 
 namespace {
 
@@ -252,7 +254,13 @@ int main(int argc, char** argv) {
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);
     // The game keeps its timers and requests going when the window is in the background.
     engine.SetRunInBackground(true);
-    if (line->gallery) platform::WidgetGallery::Register();
+    if (line->gallery) {
+      platform::WidgetGallery::Register();
+    } else {
+      // The game: the shell's scenes with every screen, and its script commands.
+      tuvex::MainScene().Register(engine);
+      tuvex::ShellCommands::Register();
+    }
     engine.Scenes().LoadScene(0);
     result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);
   }

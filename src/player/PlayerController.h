@@ -300,6 +300,9 @@ class PlayerController : public IPlayerController {
   // The floating label's text for a cash change of delta ("+$ 1.5k", red "-$250").
   static std::string CashAmountText(int32_t delta);
 
+  // Reports a token event ("Gift", "Promote" ...) to the game server.
+  void UpdateTokens(std::string_view eventName);
+
   // ---- loaders and savers (PlayerControllerPersistence.cpp) ----
   void LoadMyCards();
   // Reads the stored collection without the catalogue rebuild (the cloud restore uses it).
@@ -453,6 +456,8 @@ class PlayerController : public IPlayerController {
 
   // ---- achievements and notifications (PlayerControllerAchievements.cpp) ----
   void LoadMyAchievements();
+  // Re-checks every achievement (after cards were given).
+  void CheckAchievements();
   void CreateBaseNotifications();
   void CheckProgressAchievement(AchievementType type) override;
 

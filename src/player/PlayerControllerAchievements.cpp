@@ -19,6 +19,8 @@ void NotYet(std::string_view step) {
 
 void PlayerController::LoadMyAchievements() { NotYet("LoadMyAchievements"); }
 
+void PlayerController::CheckAchievements() { NotYet("CheckAchievements"); }
+
 void PlayerController::CreateBaseNotifications() { NotYet("CreateBaseNotifications"); }
 
 void PlayerController::CheckProgressAchievement(AchievementType) { NotYet("CheckProgressAchievement"); }

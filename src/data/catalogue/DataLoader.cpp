@@ -144,6 +144,20 @@ const WrestlerBaseCard* DataLoader::FindWrestler(int32_t id) const {
   return card ? card->get() : nullptr;
 }
 
+std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
+  const auto find = [id](const auto& map) -> std::shared_ptr<BaseCard> {
+    const auto* card = map.Find(id);
+    return card ? *card : nullptr;
+  };
+  if (auto card = find(flavors)) return card;
+  if (auto card = find(matches)) return card;
+  if (auto card = find(micSpots)) return card;
+  if (auto card = find(skits)) return card;
+  if (auto card = find(venues)) return card;
+  if (auto card = find(wrestlers)) return card;
+  return find(xfactors);
+}
+
 bool DataLoader::LoadCatalogue() {
   // Every load below is independent of the others' success, so one broken file never hides
   // what is wrong with the next; the return value tells start-up whether it may go on.

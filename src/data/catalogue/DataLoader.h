@@ -79,6 +79,10 @@ class DataLoader {
 
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;
+  // The first catalogue card with the id among the flavour, match, mic spot, skit, venue,
+  // wrestler and X-factor cards, in that order; nullptr when none has it. Ids from 1000000 up
+  // are the rival federations' run-time wrestlers, never catalogue cards: nullptr here too.
+  std::shared_ptr<BaseCard> GetCard(int32_t id) const;
 
   // ---- monthly programmes and the skits that injure ----
   // Two sets of twelve programmes: set 0 serves the show types 0 to 11, set 1 the types 12 to 23.
