@@ -24,7 +24,7 @@ platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
 std::string TrackKey(int track) { return "MusicIndex" + std::to_string(track); }
 
-void Show(platform::UIImage* picture, bool on) {
+void Mark(platform::UIImage* picture, bool on) {
   if (picture) picture->SetEnabled(on);
 }
 
@@ -80,16 +80,16 @@ platform::Routine SoundController::StartUp(SoundController* self) {
     if (platform::UIToggle* toggle = self->mToggle[i].toggle.Get()) toggle->SetIsOn(on);
     if (on) self->musicIndex.push_back(track);
   }
-  Show(self->foilSwitcher.Get(), Store().GetBool("FoilPlasma", true));
-  Show(self->quickSwitcher.Get(), Store().GetBool("QuickSim", true));
-  Show(self->fedSwitcher.Get(), Store().GetBool("FedOverview", true));
-  Show(self->showSwitcher.Get(), Store().GetBool("SkipShow", false));
+  Mark(self->foilSwitcher.Get(), Store().GetBool("FoilPlasma", true));
+  Mark(self->quickSwitcher.Get(), Store().GetBool("QuickSim", true));
+  Mark(self->fedSwitcher.Get(), Store().GetBool("FedOverview", true));
+  Mark(self->showSwitcher.Get(), Store().GetBool("SkipShow", false));
   self->IsFoilPlasma = Store().GetBool("FoilPlasma", true);
   ShowPlayerSeam::SetQuick(Store().GetBool("QuickSim", true));
   if (platform::AudioSource* effects = self->audioSource.Get()) effects->SetEnabled(Store().GetBool("Audio", true));
   if (platform::AudioSource* music = self->musicSource.Get()) music->SetEnabled(Store().GetBool("Music", true));
-  Show(self->musicSwitcher.Get(), self->musicSource.Get() && self->musicSource->IsEnabled());
-  Show(self->soundSwitcher.Get(), self->audioSource.Get() && self->audioSource->IsEnabled());
+  Mark(self->musicSwitcher.Get(), self->musicSource.Get() && self->musicSource->IsEnabled());
+  Mark(self->soundSwitcher.Get(), self->audioSource.Get() && self->audioSource->IsEnabled());
   if (UITutorialSeam::IsTutorial()) {
     self->PlayMusic(TUTORIAL_TRACK);
   } else {
@@ -363,7 +363,7 @@ void SoundController::SwitchMusic() {
   platform::AudioSource* music = musicSource.Get();
   if (!music) return;
   music->SetEnabled(!music->IsEnabled());
-  Show(musicSwitcher.Get(), music->IsEnabled());
+  Mark(musicSwitcher.Get(), music->IsEnabled());
   Store().SetBool("Music", music->IsEnabled());
   // Switching on clears an earlier "nothing would load", so the check may try again.
   if (music->IsEnabled()) noPlayableTrack_ = false;
@@ -373,7 +373,7 @@ void SoundController::SwitchSound() {
   platform::AudioSource* effects = audioSource.Get();
   if (!effects) return;
   effects->SetEnabled(!effects->IsEnabled());
-  Show(soundSwitcher.Get(), effects->IsEnabled());
+  Mark(soundSwitcher.Get(), effects->IsEnabled());
   Store().SetBool("Audio", effects->IsEnabled());
 }
 
@@ -385,7 +385,7 @@ void SoundController::SwitchPlasma() {
 
 void SoundController::CheckPlasma() {
   const bool on = Store().GetBool("FoilPlasma", true);
-  Show(foilSwitcher.Get(), on);
+  Mark(foilSwitcher.Get(), on);
   ApplyPlasma(on);
 }
 
@@ -415,19 +415,19 @@ void SoundController::SwitchQuick() {
   const bool quick = !ShowPlayerSeam::IsQuick();
   ShowPlayerSeam::SetQuick(quick);
   Store().SetBool("QuickSim", quick);
-  Show(quickSwitcher.Get(), quick);
+  Mark(quickSwitcher.Get(), quick);
 }
 
 void SoundController::SwitchFed() {
   const bool on = !Store().GetBool("FedOverview", true);
   Store().SetBool("FedOverview", on);
-  Show(fedSwitcher.Get(), on);
+  Mark(fedSwitcher.Get(), on);
 }
 
 void SoundController::SwitchShow() {
   const bool on = !Store().GetBool("SkipShow", false);
   Store().SetBool("SkipShow", on);
-  Show(showSwitcher.Get(), on);
+  Mark(showSwitcher.Get(), on);
 }
 
 void SoundController::SwitchMusicIndex(int track) {

@@ -145,8 +145,10 @@ UIMain* UIMain::Build(GameObject* parent) {
   floor->SetSprite("ui/spotlight");
   floor->SetRaycastTarget(false);
 
-  platform::UIImage* belt = platform::UIFactory::Image(root, "Belt", BeltPainter::Key(0, static_cast<int>(TitleMatchType::WORLD)));
-  RectTransform::Of(belt->GetGameObject())->Place({0.5f, 1}, {0, -520}, {840, 368});
+  RectTransform* beltRect = RectTransform::Create("Belt", root);
+  beltRect->Place({0.5f, 1}, {0, -520}, {840, 368});
+  auto* belt = beltRect->GetGameObject()->AddComponent<platform::UIImage>();
+  belt->SetSprite(BeltPainter::Key(0, static_cast<int>(TitleMatchType::WORLD)));
   belt->SetRaycastTarget(false);
   platform::UILabel* title = ShellWidgets::Title(root, "Logo", "TUVEX", 220);
   ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), 700, 240, 40);
@@ -214,6 +216,7 @@ void UIMain::Next() {
   if (player->ChampOneType() != TitleMatchType::NONE && player->ChampTwoType() != TitleMatchType::NONE) {
     GameControllerSeam::Init();
     player->LoadChampions();
+    player->CheckAchievements();
     if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::MainCalendar);
     return;
   }
