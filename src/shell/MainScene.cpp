@@ -62,7 +62,7 @@ void Arena(GameObject* root) {
 }
 
 platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float x) {
-  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {310, 96}, 56);
+  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {260, 96}, 42);
   RectTransform* rt = RectTransform::Of(amount->GetGameObject()->Parent());
   rt->SetAnchors({x, 0.5f}, {x, 0.5f});
   rt->SetAnchoredPosition({0, 0});
@@ -78,9 +78,9 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   back->SetSprite("ui/gradient/v");
   back->SetColor(Color::FromHex(0x05060C, 0.9f));
   hud.hud = bar;
-  hud.cash = Pill(bar, "Cash", "cash", 0.14f);
-  hud.token = Pill(bar, "Tokens", "token", 0.40f);
-  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.66f);
+  hud.cash = Pill(bar, "Cash", "cash", 0.13f);
+  hud.token = Pill(bar, "Tokens", "token", 0.375f);
+  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.62f);
   // The shop shortcut is the cash pill itself, with its plus marks.
   GameObject* cashPill = hud.cash->GetGameObject()->Parent();
   auto* shop = cashPill->AddComponent<platform::UIButton>();
@@ -89,8 +89,8 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   });
   hud.shopShortcut = shop;
   const auto plus = [](GameObject* pill, const char* name) {
-    platform::UILabel* mark = platform::UIFactory::Label(pill, name, "+", 48, "heading", Color::FromHex(0x7CFC9A));
-    RectTransform::Of(mark->GetGameObject())->Place({1, 1}, {-6, -4}, {44, 44});
+    platform::UILabel* mark = platform::UIFactory::Label(pill, name, "+", 40, "heading", Color::FromHex(0x7CFC9A));
+    RectTransform::Of(mark->GetGameObject())->Place({1, 1}, {4, 14}, {36, 36});
     mark->SetRaycastTarget(false);
     return mark->GetGameObject();
   };
@@ -99,8 +99,9 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   // The badge buttons: inbox, achievements and the rewarded advertisements.
   const auto badgeButton = [&](const char* name, const char* text, float x, ScreenType target,
                                platform::Ref<platform::UILabel>& number, platform::Ref<GameObject>& full) {
-    platform::UIButton* button = ShellWidgets::Button(bar, name, text, {118, 120}, Color::FromHex(0x2A3470));
-    RectTransform::Of(button->GetGameObject())->Place({x, 0.5f}, {0, 0}, {118, 120});
+    platform::UIButton* button = ShellWidgets::Button(bar, name, text, {112, 120}, Color::FromHex(0x2A3470));
+    RectTransform::Of(button->GetGameObject())->Place({x, 0.5f}, {0, 0}, {112, 120});
+    RectTransform::Of(button->GetGameObject())->SetPivot({0.5f, 0.5f});
     if (platform::UILabel* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>()) caption->SetFontSize(26);
     button->onClick.Add([target] {
       if (UIController* controller = UIController::Instance()) controller->Open(target);
@@ -116,13 +117,13 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
     hud.buttons.push_back(button);
     return button;
   };
-  badgeButton("Inbox", "INBOX", 0.805f, ScreenType::Inbox, hud.unreadInbox, hud.fullInbox);
-  badgeButton("Achievements", "GOALS", 0.92f, ScreenType::Achievements, hud.unreadAchievements, hud.fullAchievements);
+  badgeButton("Inbox", "INBOX", 0.81f, ScreenType::Inbox, hud.unreadInbox, hud.fullInbox);
+  badgeButton("Achievements", "GOALS", 0.93f, ScreenType::Achievements, hud.unreadAchievements, hud.fullAchievements);
   hud.buttons.push_back(shop);
   // The rewards amount sits under the token pill; its badge and shimmer on the gimmick pill.
   platform::UILabel* rewards = platform::UIFactory::Label(bar, "Rewards", "", 28, "body", Color::FromHex(0x7CFC9A));
   rewards->SetRichText(true);
-  RectTransform::Of(rewards->GetGameObject())->Place({0.66f, 0}, {0, -6}, {300, 40});
+  RectTransform::Of(rewards->GetGameObject())->Place({0.62f, 0}, {0, -6}, {250, 40});
   rewards->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   hud.currentRewards = rewards;
   bar->SetActive(false);

@@ -8,6 +8,9 @@
 #include "data/seams/UIShowSetupSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "data/show/Segment.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteFactory.h"
+#include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/KeyValueStore.h"
@@ -60,6 +63,17 @@ void Disable(HUDController* hud) {
 
 // ---- the screen's look ----------------------------------------------------------------------
 
+// The menu's floor: a blue spotlight over the night of the arena, drawn once. The brightness
+// setting tints it grey, so at the default 0.5 it lies between the arena's two blues.
+std::shared_ptr<const platform::Sprite> ArenaSprite() {
+  static const std::shared_ptr<const platform::Sprite> sprite = [] {
+    auto image = platform::SpriteFactory::RadialGradient(512, Color::FromHex(0x6A80E0), Color::FromHex(0x1A2040));
+    return platform::Sprite::Create(platform::Texture::FromImage(image, "MainMenu/Arena"), {}, platform::Vector2::Half(),
+                                    100, {}, "MainMenu/Arena");
+  }();
+  return sprite;
+}
+
 constexpr float BUTTON_WIDTH = 640;
 constexpr float BUTTON_HEIGHT = 150;
 
@@ -102,6 +116,8 @@ platform::UISlider* SettingSlider(GameObject* parent, const std::string& name, c
                                   float min, float max) {
   RectTransform* rect = RectTransform::Create(name + "Setting", parent);
   rect->Place({x, 0}, {0, 300}, {420, 110});
+  rect->SetPivot({0.5f, 0});
+  rect->SetAnchoredPosition({0, 300});
   platform::UILabel* label = platform::UIFactory::Label(rect->GetGameObject(), "Caption", caption, 32, "heading",
                                                         ShellWidgets::DimText());
   RectTransform::Of(label->GetGameObject())->Place({0.5f, 1}, {0, -20}, {420, 40});
@@ -142,18 +158,18 @@ UIMain* UIMain::Build(GameObject* parent) {
   RectTransform* floorRect = RectTransform::Create("Background", root);
   floorRect->Stretch();
   auto* floor = floorRect->GetGameObject()->AddComponent<platform::UIImage>();
-  floor->SetSprite("ui/spotlight");
+  floor->SetSprite(ArenaSprite());
   floor->SetRaycastTarget(false);
 
   RectTransform* beltRect = RectTransform::Create("Belt", root);
-  beltRect->Place({0.5f, 1}, {0, -520}, {840, 368});
+  beltRect->Place({0.5f, 1}, {0, -300}, {840, 368});
   auto* belt = beltRect->GetGameObject()->AddComponent<platform::UIImage>();
   belt->SetSprite(BeltPainter::Key(0, static_cast<int>(TitleMatchType::WORLD)));
   belt->SetRaycastTarget(false);
   platform::UILabel* title = ShellWidgets::Title(root, "Logo", "TUVEX", 220);
-  ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), 700, 240, 40);
+  ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), 660, 220, 40);
   platform::UILabel* tagline = ShellWidgets::Body(root, "Tagline", "WRESTLING PROMOTION MANAGER", 44);
-  ShellWidgets::TopBand(RectTransform::Of(tagline->GetGameObject()), 940, 60, 40);
+  ShellWidgets::TopBand(RectTransform::Of(tagline->GetGameObject()), 880, 60, 40);
   tagline->SetColor(ShellWidgets::DimText());
 
   auto* menu = root->AddComponent<UIMain>();

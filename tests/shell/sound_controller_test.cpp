@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -366,23 +367,23 @@ TEST_F(SoundControllerTest, SwitchesStoreAndShow) {
   struct Case {
     const char* key;
     bool initial;
-    void (SoundController::*flip)();
-    platform::Ref<platform::UIImage> SoundController::*picture;
+    std::function<void()> flip;
+    platform::UIImage* picture;
   };
   const Case cases[] = {
-      {"FoilPlasma", true, &SoundController::SwitchPlasma, &SoundController::foilSwitcher},
-      {"QuickSim", true, &SoundController::SwitchQuick, &SoundController::quickSwitcher},
-      {"FedOverview", true, &SoundController::SwitchFed, &SoundController::fedSwitcher},
-      {"SkipShow", false, &SoundController::SwitchShow, &SoundController::showSwitcher},
+      {"FoilPlasma", true, [this] { sound->SwitchPlasma(); }, sound->foilSwitcher.Get()},
+      {"QuickSim", true, [this] { sound->SwitchQuick(); }, sound->quickSwitcher.Get()},
+      {"FedOverview", true, [this] { sound->SwitchFed(); }, sound->fedSwitcher.Get()},
+      {"SkipShow", false, [this] { sound->SwitchShow(); }, sound->showSwitcher.Get()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    (sound->*c.flip)();
+    c.flip();
     EXPECT_EQ(store.GetBool(c.key, c.initial), !c.initial);
-    EXPECT_EQ((sound->*c.picture)->IsEnabled(), !c.initial);
-    (sound->*c.flip)();
+    EXPECT_EQ(c.picture->IsEnabled(), !c.initial);
+    c.flip();
     EXPECT_EQ(store.GetBool(c.key, !c.initial), c.initial);
-    EXPECT_EQ((sound->*c.picture)->IsEnabled(), c.initial);
+    EXPECT_EQ(c.picture->IsEnabled(), c.initial);
   }
   sound->SwitchPlasma();
   EXPECT_FALSE(sound->IsFoilPlasma);
