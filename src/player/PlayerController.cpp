@@ -191,11 +191,6 @@ void PlayerController::SetPower(int32_t value) {
   SaveInt("Influence", influence);
 }
 
-void PlayerController::UpdateTokens(std::string_view eventName) {
-  // The report goes out through the game root's server requests, which are not built yet.
-  platform::Log("PlayerController.UpdateTokens({}): token events are not reported yet", eventName);
-}
-
 // ---- date ----
 
 int32_t PlayerController::YearCurrent() const {

@@ -62,7 +62,7 @@ TEST_F(PopUpTest, ACashGiftShowsOnlyItsRowAndIsCreditedWithoutATokenEvent) {
   EXPECT_FALSE(Shown(popUp->giftGimmickObject));
   EXPECT_EQ(popUp->giftCashLabel->Text(), "$ 2.5k");
   EXPECT_EQ(player->Cash(), 3500);
-  EXPECT_FALSE(LogContains("UpdateTokens(Gift)"));
+  EXPECT_FALSE(LogContains("token event Gift"));
   EXPECT_EQ(popUp->giftCash, 0) << "a gift is consumed by its appearance";
 
   // Shown again without new gifts, nothing more is credited and the gift rows are gone.
@@ -83,7 +83,7 @@ TEST_F(PopUpTest, TokenAndGimmickGiftsAreWholeNumbersAndTokensReportTheGiftEvent
   EXPECT_EQ(popUp->giftGimmickLabel->Text(), "3");
   EXPECT_EQ(player->Tokens(), 17);
   EXPECT_EQ(player->Gimmicks(), 4);
-  EXPECT_TRUE(LogContains("UpdateTokens(Gift)"));
+  EXPECT_TRUE(LogContains("token event Gift"));
 }
 
 TEST_F(PopUpTest, AYearEndGiftIsShownButNotCreditedHere) {

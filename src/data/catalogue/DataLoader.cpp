@@ -1,6 +1,7 @@
 #include "data/catalogue/DataLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "data/cards/AchievementCollection.h"
@@ -17,6 +18,7 @@
 #include "data/cards/XFactorCardCollection.h"
 #include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/Time.h"
 
 namespace tuvex {
 namespace {
@@ -124,6 +126,14 @@ DataLoader::DataLoader() : factionNamesText(BUILT_IN_FACTION_NAMES) {}
 DataLoader& DataLoader::Instance() {
   static DataLoader loader;
   return loader;
+}
+
+int64_t DataLoader::ServerTime() const {
+  return serverTime + static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
+}
+
+void DataLoader::SetServerTime(int64_t serverSeconds) {
+  serverTime = serverSeconds == 0 ? 0 : serverSeconds - static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
 }
 
 bool DataLoader::CheckVenue(int32_t id) {

@@ -19,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/headless/WidgetGallery.h"
-#include "support/pixels.h"
+#include "support/gallery_fixture.h"
 
 namespace {
 
@@ -28,38 +28,9 @@ using namespace platform;
 
 const fs::path GALLERY_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/platform/headless/gallery";
 
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public tuvex::test::GalleryFixture {
  protected:
-  void SetUp() override {
-    engine = std::make_unique<Engine>(EngineOptions{});
-    Screen::SetSize(1080, 1920);
-    WidgetGallery::Register();
-    engine->Scenes().LoadScene(0);
-    outDir = fs::temp_directory_path() / ("tuvex_gallery_" + std::to_string(::getpid()));
-    fs::create_directories(outDir);
-  }
-  void TearDown() override {
-    engine.reset();
-    std::error_code ec;
-    fs::remove_all(outDir, ec);
-  }
-
-  int Run(const std::string& script) {
-    output.str("");
-    HeadlessRunner runner(*engine, HeadlessOptions{}, output, output);
-    return runner.RunText(script);
-  }
-
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  std::unique_ptr<Engine> engine;
-  std::ostringstream output;
-  fs::path outDir;
+  void SetUp() override { LoadGallery(); }
 };
 
 class GalleryScriptTest : public GalleryTest, public ::testing::WithParamInterface<std::string> {};
@@ -120,10 +91,7 @@ TEST_F(GalleryTest, ScreenshotsMatchTheReferences) {
       "advance 1\n"
       "screenshot " + out + "/dropdown.png\n";
   ASSERT_EQ(Run(script), 0) << output.str();
-  const bool update = std::getenv("TUVEX_UPDATE_GALLERY_REFS") != nullptr;
-  for (const char* name : {"top", "controls", "dropdown"})
-    tuvex::test::ExpectLikeReference(outDir / (std::string(name) + ".png"), GALLERY_DIR / ("ref_" + std::string(name) + ".png"),
-                                     update, "TUVEX_UPDATE_GALLERY_REFS");
+  ExpectScreenshotsMatch({"top", "controls", "dropdown"}, GALLERY_DIR, "ref_");
 }
 
 }  // namespace
