@@ -1,8 +1,8 @@
 #include "shell/HUDController.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "data/catalogue/DataLoader.h"
 #include "data/seams/HUDControllerSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "platform/core/Log.h"
@@ -113,9 +113,7 @@ int64_t HUDController::NextBoundary(int64_t serverTime) {
   return t;
 }
 
-int64_t HUDController::ServerTime() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+int64_t HUDController::ServerTime() { return DataLoader::Instance().ServerTime(); }
 
 void HUDController::UpdateTimer(int64_t serverTime) {
   platform::KeyValueStore& store = platform::KeyValueStore::Instance();

@@ -46,7 +46,7 @@ class HUDController : public platform::Component {
   // The end of the advertisement period that holds server time s (seconds since 1970 UTC): the
   // next noon or midnight UTC after it.
   static int64_t NextBoundary(int64_t serverTime);
-  // The server's clock in seconds since 1970 UTC.
+  // The server's clock in seconds since 1970 UTC (the catalogue loader's one clock).
   static int64_t ServerTime();
 
   // The bar itself: open exactly while it is active.
