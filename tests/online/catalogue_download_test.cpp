@@ -16,6 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/net/Http.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
@@ -148,12 +149,29 @@ TEST_F(CatalogueDownloadTest, LoadsTheShippedCatalogueOutOfTheBundleWithTheBarIn
   EXPECT_EQ(CachedVersions(), std::vector<std::string>{"1.zip"});
 }
 
+// The virtual times at which the log had said `text` once, twice, ... `count` times.
+std::vector<double> TimesOfLog(platform::Engine& engine, const std::string& text, std::size_t count,
+                               std::size_t (*logCount)(const std::string&)) {
+  std::vector<double> times;
+  for (int frame = 0; frame < 900 && times.size() < count; ++frame) {
+    engine.RunFrame();
+    while (times.size() < std::min(count, logCount(text))) times.push_back(platform::Time());
+  }
+  return times;
+}
+
 TEST_F(CatalogueDownloadTest, ManifestWithBlanksIsAcceptedAndOneWithALetterAskedAgain) {
   WriteFile(Manifest(), "12a");
   platform::GameObject* object = platform::CreateObject("DataLoader");
   auto handle = object->AddComponent<Host>()->StartRoutine(DataLoader::Instance().LoadXMLs());
-  for (int frame = 0; frame < 150 && LogCount("data.manifest: no usable version") < 3; ++frame) engine->RunFrame();
-  EXPECT_GE(LogCount("data.manifest: no usable version"), 3u);
+  // Asked again after 0, 1, then 2 s, each on top of the frames the exchange takes.
+  const auto times = TimesOfLog(*engine, "data.manifest: no usable version", 4, &LogCount);
+  ASSERT_EQ(times.size(), 4u);
+  EXPECT_LT(times[1] - times[0], 0.5);
+  EXPECT_GE(times[2] - times[1], 1.0);
+  EXPECT_LT(times[2] - times[1], 1.5);
+  EXPECT_GE(times[3] - times[2], 2.0);
+  EXPECT_LT(times[3] - times[2], 2.5);
   EXPECT_FALSE(platform::KeyValueStore::Instance().HasKey("Hash128data"));
   EXPECT_TRUE(handle.IsRunning());
 
@@ -163,6 +181,22 @@ TEST_F(CatalogueDownloadTest, ManifestWithBlanksIsAcceptedAndOneWithALetterAsked
   EXPECT_TRUE(DataLoader::Instance().catalogueComplete);
   EXPECT_EQ(platform::KeyValueStore::Instance().GetString("Hash128data", ""), " 123 ");
   EXPECT_EQ(CachedVersions(), std::vector<std::string>{"123.zip"});
+}
+
+TEST_F(CatalogueDownloadTest, BundleThatDoesNotOpenIsAskedAgainUntilOneDoes) {
+  WriteFile(Content() / "iOS" / "data", "this is no zip archive");
+  platform::GameObject* object = platform::CreateObject("DataLoader");
+  auto handle = object->AddComponent<Host>()->StartRoutine(DataLoader::Instance().LoadXMLs());
+  const auto times = TimesOfLog(*engine, "Bundle data version 1 not obtained", 2, &LogCount);
+  ASSERT_EQ(times.size(), 2u);
+  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_TRUE(CachedVersions().empty());
+  EXPECT_TRUE(DataLoader::Instance().wrestlers.empty());
+
+  Publish(platform::ContentDir() / "catalogue");
+  for (int frame = 0; frame < 3000 && handle.IsRunning(); ++frame) engine->RunFrame();
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(DataLoader::Instance().catalogueComplete);
 }
 
 TEST_F(CatalogueDownloadTest, SameVersionComesFromTheCacheAndANewOneReplacesIt) {
