@@ -17,7 +17,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/net/Bundles.h"
 #include "platform/net/Http.h"
+#include "platform/system/Clipboard.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
@@ -265,6 +268,36 @@ TEST_F(CatalogueDownloadTest, MatchDiscountIsAppliedAtTheEndOnceItsCodeIsRedeeme
     EXPECT_EQ((**DataLoader::Instance().matches.Find(id)).costToPlay, VenueBaseCard::DiscountedRent(card->costToPlay))
         << id;
   EXPECT_TRUE(DataLoader::Instance().matchChanged);
+}
+
+TEST_F(CatalogueDownloadTest, ReconnectUnloadsTheBundleAndRebuildsTheFirstScene) {
+  int built = 0;
+  engine->Scenes().Register(0, "Main", [&] { ++built; });
+  Download();
+  ASSERT_TRUE(platform::Bundles::IsLoaded("data"));
+  DataLoader::Reconnect();
+  engine->RunFrame();
+  EXPECT_FALSE(platform::Bundles::IsLoaded("data"));
+  EXPECT_FALSE(platform::Bundles::LoadText("allwrestlers.xml").has_value());
+  EXPECT_EQ(built, 1);
+}
+
+TEST_F(CatalogueDownloadTest, SupportKeyGoesToTheClipboardAndTheStorePageThroughItsSetting) {
+  platform::Clipboard::SetText("before");
+  DataLoader::Instance().CopyToClipboard();
+  EXPECT_EQ(platform::Clipboard::GetText(), "before");
+
+  auto* label = platform::CreateObject("SupportKey")->AddComponent<platform::UILabel>();
+  label->SetText("0123456789abcdef0123456789abcdef");
+  DataLoader::Instance().supportKey = label;
+  DataLoader::Instance().CopyToClipboard();
+  EXPECT_EQ(platform::Clipboard::GetText(), "0123456789abcdef0123456789abcdef");
+
+  DataLoader::OpenStore();
+  EXPECT_EQ(LogCount("store.page_url is missing"), 1u);
+  platform::Settings::Override("store.page_url", "https://store.example.com/tuvex");
+  DataLoader::OpenStore();
+  EXPECT_EQ(LogCount("link not opened (headless): "), 1u);
 }
 
 TEST(RetryWaitTest, GrowsByASecondUpToFive) {

@@ -27,8 +27,10 @@
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/widgets/UILabel.h"
 
 namespace tuvex {
 
@@ -143,6 +145,15 @@ class DataLoader {
   void UpdateVenueCheats();
   // Shows tip `index` of nyks in the message pop-up; nothing for an index outside them.
   void OpenNYK(int32_t index) const;
+  // The player's support key as the account check wrote it (a label of the start-up screens).
+  platform::Ref<platform::UILabel> supportKey;
+  // Starts the game afresh: every content bundle is unloaded and the first scene loaded again,
+  // so that the whole start-up runs anew.
+  static void Reconnect();
+  // Opens the game's page in the platform's store (the store link is a setting).
+  static void OpenStore();
+  // Copies the support key label's text to the system clipboard.
+  void CopyToClipboard() const;
   // Fills finishers from finishersText; a name already present keeps its first number, and a
   // line without a comma and a number is skipped (logged).
   void LoadFinishers();
