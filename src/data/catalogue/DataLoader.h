@@ -117,6 +117,20 @@ class DataLoader {
   // ends with the match discount. Failed requests are asked again after 0, 1, 2, 3, 4, then 5 s.
   platform::Routine LoadXMLs();
 
+  // ---- start-up steps (defined in online/) ----
+  // True once the platform's game-services sign-in attempt has ended, either way; the account
+  // check waits for it.
+  bool socialState = false;
+  // Asks the platform's game services to sign the player in and sets socialState when the
+  // attempt ends.
+  void SignIn();
+  // The account check of start-up. Until the cloud restore is built it answers as for a fresh
+  // install: it waits for the sign-in to end, restores nothing and lets start-up go on.
+  platform::Routine StartCheck();
+  // The inbox fetch of start-up. Until the inbox is built it answers as for a fresh install: no
+  // messages, none unread.
+  platform::Routine GetInbox();
+
   // ---- small services of the start-up and shell screens ----
   // The first ids of the generated rival-roster names; ids from NONAME_ID up are never catalogue
   // cards.
