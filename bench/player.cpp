@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/util/Helper.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
-#include "platform/system/Settings.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
+#include "support/late_game.h"
 
 namespace {
 
@@ -16,20 +15,6 @@ using tuvex::PlayerController;
 using tuvex::Show;
 
 constexpr int YEARS = 10;
-
-void Prepare() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::SeedRandom(7);
-  std::string key, iv;
-  tuvex::Helper::GenerateKeyIV(key, iv);
-  platform::Settings::Override("cipher.key", key);
-  platform::Settings::Override("cipher.iv", iv);
-  tuvex::Helper::ReloadCipherSettings();
-  platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-  tuvex::DataLoader::Instance().LoadCatalogue();
-}
 
 std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wrestlers) {
   auto show = std::make_shared<Show>();
@@ -52,22 +37,9 @@ std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wr
   return show;
 }
 
-// The stand-in catalogue is smaller than a late game's collection: more wrestler cards are
-// printed as copies of the real ones under new ids, so every owned card has its catalogue entry.
-void GrowCatalogue(std::size_t wanted) {
-  tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
-  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> originals;
-  for (const auto& [id, card] : catalogue.wrestlers) originals.push_back(card);
-  for (int32_t id = 50000; catalogue.wrestlers.size() < wanted && !originals.empty(); ++id) {
-    auto copy = std::make_shared<tuvex::WrestlerBaseCard>(*originals[static_cast<std::size_t>(id) % originals.size()]);
-    copy->id = id;
-    catalogue.wrestlers.Add(id, copy);
-  }
-}
-
 // Fills the player state as ten years of play leave it and writes it to the store.
 void BuildLateGame(PlayerController& p) {
-  GrowCatalogue(1000);
+  tuvex::test::GrowCatalogue(1000);
   const tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
   std::vector<std::shared_ptr<tuvex::BaseCard>> everything;
   for (const auto& [id, card] : catalogue.wrestlers) everything.push_back(card);
@@ -121,7 +93,7 @@ void SaveEverything(PlayerController& p, bool bothBrands = true) {
 
 void PrepareLateGameStore() {
   static bool built = false;
-  Prepare();
+  tuvex::test::PrepareLateGame();
   if (built) return;
   built = true;
   PlayerController p;
@@ -155,6 +127,30 @@ void BM_FullSaveLateGame(benchmark::State& state) {
 }
 // Argument: 1 = the played brand's keys, 2 = both brands' keys.
 BENCHMARK(BM_FullSaveLateGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A save point followed by the next start: every saver (of one brand or both) and then Init of a
+// fresh player state from what they wrote. The budget counter is the time the pair may take on
+// this machine's Release build: 25 ms for one brand, 50 ms for both.
+void BM_SaveAndLoadLateGame(benchmark::State& state) {
+  PrepareLateGameStore();
+  const bool bothBrands = state.range(0) == 2;
+  PlayerController p;
+  p.Start();
+  p.Init();
+  for (auto _ : state) {
+    SaveEverything(p, bothBrands);
+    PlayerController loaded;
+    loaded.Start();
+    loaded.Init();
+    if (loaded.MyShows().size() != p.MyShows().size()) {
+      state.SkipWithError("the saved shows did not load back");
+      break;
+    }
+    benchmark::DoNotOptimize(loaded.MyCards().data());
+  }
+  state.counters["budget_ms"] = bothBrands ? 50 : 25;
+}
+BENCHMARK(BM_SaveAndLoadLateGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

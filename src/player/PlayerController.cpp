@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include <fmt/format.h>
-
 #include "data/util/Helper.h"
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/HUDControllerSeam.h"
-#include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
-#include "platform/format/Culture.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
+#include "platform/format/Culture.h"
 #include "platform/format/NumberParser.h"
 
 namespace tuvex {
@@ -29,7 +26,7 @@ int32_t ClampToInt32(int64_t value) {
 
 PlayerController::PlayerController() { IPlayerController::Register(this); }
 
-PlayerController::~PlayerController() = default;
+PlayerController::~PlayerController() { StopCashAnimation(); }
 
 void PlayerController::SaveInt(std::string_view key, int32_t value) const { Store().SetInt(key, value); }
 
@@ -152,66 +149,46 @@ int32_t PlayerController::ReadCurrency(const std::string& cipherText) {
   return std::max(*amount, 0);
 }
 
-void PlayerController::WriteCurrency(std::string& field, std::string_view key, int64_t value) {
-  field = Helper::Encrypt(ClampToInt32(value));
+bool PlayerController::WriteCurrency(std::string& field, std::string_view key, int64_t value) {
+  // Without a usable cipher there is nothing to store: an empty text over the good one would
+  // read as 0 for good, even once the settings are mended.
+  auto cipherText = Helper::TryEncrypt(std::to_string(ClampToInt32(value)));
+  if (!cipherText) {
+    if (!currencyWriteFailureLogged)
+      platform::LogError("the string cipher is unusable: currency changes are not stored and the balances stay as they are");
+    currencyWriteFailureLogged = true;
+    return false;
+  }
+  field = std::move(*cipherText);
   Store().SetString(key, field);
+  return true;
 }
 
 int32_t PlayerController::Cash() const { return ReadCurrency(crypto_cash); }
 
 void PlayerController::SetCash(int64_t value) {
   visualCash = Cash();
-  WriteCurrency(crypto_cash, "CryptoCash", value);
+  if (!WriteCurrency(crypto_cash, "CryptoCash", value)) return;
   AnimateVisualCash();
 }
 
 int32_t PlayerController::Tokens() const { return ReadCurrency(crypto_tokens); }
 
 void PlayerController::SetTokens(int64_t value) {
-  WriteCurrency(crypto_tokens, "CryptoTokens", value);
+  if (!WriteCurrency(crypto_tokens, "CryptoTokens", value)) return;
   GameControllerSeam::UpdateCurrency();
 }
 
 int32_t PlayerController::Gimmicks() const { return ReadCurrency(crypto_gimmicks); }
 
 void PlayerController::SetGimmicks(int64_t value) {
-  WriteCurrency(crypto_gimmicks, "CryptoGimmicks", value);
+  if (!WriteCurrency(crypto_gimmicks, "CryptoGimmicks", value)) return;
   GameControllerSeam::UpdateCurrency();
 }
 
 void PlayerController::SetPower(int32_t value) {
   influence = std::clamp(value, 0, 10);
   SaveInt("Influence", influence);
-}
-
-// ---- cash display ----
-
-void PlayerController::AnimateVisualCash() {
-  const int32_t cash = Cash();
-  const platform::Vector3 counter = GameControllerSeam::GetActiveCashPosition();
-  const float squared = counter.x * counter.x + counter.y * counter.y + counter.z * counter.z;
-  const bool noCounter = squared < 9.9999994e-11f;
-  if (!noCounter && visualCash != cash) {
-    const std::string text = CashAmountText(cash - visualCash);
-    if (UIControllerSeam::AnimateCash({visualCash, cash, text})) return;
-  }
-  cashTarget.reset();
-  visualCash = cash;
-  GameControllerSeam::UpdateCurrency();
-}
-
-std::string PlayerController::CashAmountText(int32_t delta) {
-  const auto thousands = [](int64_t amount) {
-    std::string text = fmt::format("{}", static_cast<double>(amount) / 1000.0);
-    const std::string_view separator = platform::Culture::Current().decimalSeparator;
-    if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, separator);
-    return text + "k";
-  };
-  if (delta < 0) {
-    const int64_t a = -int64_t{delta};
-    return "<color=#FF606C>-$" + (a < 1000 ? std::to_string(a) : thousands(a)) + "</color>";
-  }
-  return "+$ " + (delta < 1000 ? std::to_string(delta) : thousands(delta));
 }
 
 // ---- date ----
@@ -221,7 +198,8 @@ int32_t PlayerController::YearCurrent() const {
   return current ? current->number : 0;
 }
 
-std::string PlayerController::YearString() const { return "Year " + std::to_string(year + 1); }
+// In 64 bits: a stored year of INT32_MAX must not wrap to a negative number.
+std::string PlayerController::YearString() const { return "Year " + std::to_string(int64_t{year} + 1); }
 
 std::string PlayerController::MonthString() const {
   if (month < 0 || month >= static_cast<int32_t>(months.size())) {

@@ -5,6 +5,7 @@
 // fixed order; the game data reaches it through IPlayerController.
 //
 // The class is split by topic: PlayerController.cpp (fields, currencies, date, shows),
+// PlayerControllerCash.cpp (the animated cash display),
 // PlayerControllerPersistence.cpp (keys, Start, Init, loaders and savers),
 // PlayerControllerCollection.cpp (collection, favourites, injuries), PlayerControllerChampions.cpp
 // (the champion map), PlayerControllerFederations.cpp (second brand, rival rosters and drafts),
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,8 +37,17 @@
 #include "platform/codecs/BinaryReader.h"
 #include "platform/codecs/BinaryWriter.h"
 #include "platform/core/Vector3.h"
+#include "platform/engine/Ref.h"
+#include "platform/format/DateTime.h"
+#include "player/AchievementMoment.h"
 #include "player/SavedValue.h"
 #include "player/TitleLineage.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+class UILabel;
+}  // namespace platform
 
 namespace tuvex {
 
@@ -177,6 +188,9 @@ class PlayerController : public IPlayerController {
   void SetCashTarget(std::optional<platform::Vector3> value) { cashTarget = value; }
   int32_t VisualCash() const { return visualCash; }
   void SetVisualCash(int32_t value) { visualCash = value; }
+  // The label copied for the floating amount of a cash change, as the scene gives it; without
+  // one the player state makes a label of the game's own look.
+  void SetToAdd(platform::UILabel* label);
 
   // ---- saved properties: each setter writes its key at once ----
   bool IsWaitOne() const { return isWaitOne; }
@@ -321,8 +335,8 @@ class PlayerController : public IPlayerController {
   std::shared_ptr<BaseCard> GetCard(int32_t cardId) const override;
   std::shared_ptr<WrestlerBaseCard> GetWrestlerCard(int32_t cardId) const override;
   std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const override;
-  std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const;
-  std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const;
+  std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const override;
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const override;
   std::vector<std::shared_ptr<VenueBaseCard>> GetVenues() const;
   std::vector<std::shared_ptr<FlavorBaseCard>> GetManagers() const;
   std::vector<std::shared_ptr<FlavorBaseCard>> GetTagTeams() const;
@@ -366,12 +380,15 @@ class PlayerController : public IPlayerController {
   int32_t AllChampChar(int32_t cardId) const;
   bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const override;
   // The most slots one card holds (a card in two slots counts twice).
-  int32_t MaxChampTitles() const;
+  int32_t MaxChampTitles() const override;
   // The stored holder ids of a belt for the main brand (isFirst) or the second one, without
   // touching the champion map; 0 for a slot never stored.
   std::vector<int32_t> GetFedChampion(Segment::TitleMatchType belt, bool isFirst) const;
   // Every catalogue wrestler, owned or not, whose comma-separated faction text lists the id.
-  std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const;
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const override;
+  // Whether a stored optional-belt value is one the belt fields may hold: a belt (TAG ...
+  // TAGLADIESTRIOS) or NONE, never a slot identifier (TAG2 ...).
+  static bool IsOptionalBelt(int32_t value);
   // Holder slots of a belt in the champion map: 3 for the trios belts, 2 for the tag and power
   // belts, 1 otherwise.
   static int32_t ChampSlots(Segment::TitleMatchType belt);
@@ -437,12 +454,39 @@ class PlayerController : public IPlayerController {
   static int32_t PlayedShowCount(const ShowList& shows);
 
   // ---- achievements and notifications (PlayerControllerAchievements.cpp) ----
+  // Reads the saved progress and merges it with the catalogue's achievements: records the
+  // catalogue dropped go, new ones start at 0, texts, goals and rewards follow the catalogue.
   void LoadMyAchievements();
-  void CreateBaseNotifications();
+  void SaveMyAchievements() override;
+  // Recomputes every state count, then saves.
+  void CheckAchievements();
+  // The hooks: the state count, show check or progress step of one type, when the player has
+  // it. They save nothing; their callers save when done.
+  void CheckBasedAchievement(AchievementType type);
+  void CheckPlayerAchievement(AchievementType type);
   void CheckProgressAchievement(AchievementType type) override;
-
-  // Re-checks the championship achievements after the champion map changed brand.
+  // Re-checks the championship achievements after the champion map changed (a new holder, or
+  // the other brand's map after a switch).
   void CheckSwitchAchievements();
+  // The moment a screen reports: runs the checks that moment asks for, then saves.
+  void CheckMomentAchievements(AchievementMoment moment);
+  // Finished records whose reward has not been taken (the count on the currency bar).
+  int32_t NotClaimed() const;
+  // Whether the card is an owned wrestler whose printed status differs from the one it was
+  // promoted to.
+  bool IsUpgraded(int32_t cardId) const;
+
+  // Schedules one local notification; the delivery time is an instant (any zone offset).
+  void SendNotification(std::string_view title, std::string_view body, platform::DateTime deliveryTime,
+                        std::optional<int> badge, bool reschedule, std::string_view channel,
+                        std::string_view smallIcon = "", std::string_view largeIcon = "");
+  // The shop's next 8-hour rotation after the server time: 00:00, 08:00 and 16:00 UTC (seconds
+  // since 1970). The shop rotates on the same boundaries.
+  static int64_t NextShopBoundary(int64_t serverTime);
+  // Replaces every pending notification with the standard ones: the shop reminder at the
+  // shop's next refresh (while it has cards to sell and the server time is known) and the
+  // come-back message at 20:00 local time three days ahead.
+  void CreateBaseNotifications();
 
   // ---- venue and sponsor shuffles (PlayerControllerShuffles.cpp) ----
   // Recomputes every region's heat from where the recent shows of both brands were held.
@@ -457,8 +501,28 @@ class PlayerController : public IPlayerController {
   void SaveInt(std::string_view key, int32_t value) const;
   // Deciphers a stored currency text: empty, undecipherable, unparsable or negative reads 0.
   static int32_t ReadCurrency(const std::string& cipherText);
-  void WriteCurrency(std::string& field, std::string_view key, int64_t value);
+  // False (logged once) when the cipher cannot encipher: the field and the store keep the old
+  // text, so the operation ends with nothing changed.
+  bool WriteCurrency(std::string& field, std::string_view key, int64_t value);
+  // ---- the animated cash display (PlayerControllerCash.cpp) ----
+  // The screen manager's pieces the coins and the floating amount are drawn with.
+  struct CashScene {
+    platform::GameObject* cashImage = nullptr;
+    platform::GameObject* decashImage = nullptr;
+    platform::Transform* cashArea = nullptr;
+  };
   void AnimateVisualCash();
+  // None (logged once) while the screen manager has not registered all three.
+  std::optional<CashScene> GetCashScene();
+  void SpawnCoins(const CashScene& scene, platform::Vector3 counter, bool down);
+  void FlyCoin(platform::Transform* coin, bool down);
+  void CashAmount();
+  void ShowCashAmount(platform::Transform& area, int32_t delta);
+  void CountVisualCash(int32_t target);
+  // Where coins and the label of a change start or end: CashTarget, else the last tap's point.
+  platform::Vector3 CashSpot() const;
+  // Ends every step of the cash animation that would reach back into this object.
+  void StopCashAnimation();
   bool RedirectsToSecondFed() const;
   // The second brand's starting belts and holders, applied when its record is loaded.
   void ApplySecondFedDefaultBelts();
@@ -476,6 +540,8 @@ class PlayerController : public IPlayerController {
   void ReadStoredCards();
 
   void CheckShopCards();
+  // Whether the card shop could still sell the player something (the shop reminder's condition).
+  bool ShopHasCardsToSell() const;
   void CheckMerchUnlocks();
   void DropStaleAngleCards();
   // Copies the catalogue's printed values onto an owned card; false when the catalogue lacks it.
@@ -496,6 +562,7 @@ class PlayerController : public IPlayerController {
   std::string crypto_cash;
   std::string crypto_tokens;
   std::string crypto_gimmicks;
+  bool currencyWriteFailureLogged = false;
   int32_t influence = 2;
   bool isWaitOne = false;
   tuvex::Calendar calendar;
@@ -507,6 +574,10 @@ class PlayerController : public IPlayerController {
   std::string secondFedKey;
   std::optional<platform::Vector3> cashTarget;
   int32_t visualCash = 0;
+  platform::Ref<platform::UILabel> toAdd;
+  // The coins' jitter is cosmetic: it draws from a generator of its own, never the rules' one.
+  std::minstd_rand coinJitter{20};
+  bool cashSceneMissingLogged = false;
   std::set<int32_t> favoriteCards;
   std::set<int32_t> favorite2Cards;
   RosterList fed1RosterCards = RosterList(ROSTER_SLOTS);

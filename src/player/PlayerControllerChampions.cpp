@@ -47,6 +47,11 @@ const Segment* FirstTitleMatch(It first, It last, TitleMatchType belt, const Sho
 
 // ---- belts, slots and keys ----
 
+bool PlayerController::IsOptionalBelt(int32_t value) {
+  return (value >= static_cast<int32_t>(TitleMatchType::TAG) && value <= static_cast<int32_t>(TitleMatchType::TAGLADIESTRIOS)) ||
+         value == static_cast<int32_t>(TitleMatchType::NONE);
+}
+
 int32_t PlayerController::ChampSlots(TitleMatchType belt) {
   switch (belt) {
     case TitleMatchType::TAGTRIOS:

@@ -189,7 +189,7 @@ void PlayerController::UpdateMyCards() {
     // A card the catalogue no longer prints keeps its stored state, so nothing is lost if the
     // catalogue comes back with it.
     if (!RefreshFromCatalogue(*card))
-      platform::Log("owned card {} is not in the catalogue: kept as stored", card->id);
+      platform::Log("owned card {} is not in the catalogue as its kind: kept as stored", card->id);
     myOwnedCards.insert(card->id);
     kept.push_back(std::move(card));
   }

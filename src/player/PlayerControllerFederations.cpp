@@ -237,7 +237,11 @@ void PlayerController::LoadSecondFed() {
                     federation);
     }
     ApplySecondFedDefaultBelts();
+    // CleanFed saves the emptied draft; the wrestlers it moved must be saved on the brand's side
+    // too, or a run ending before the next SaveFed loses them from both.
+    const std::set<int32_t> before = sFed->wrestlers;
     CleanFed();
+    if (sFed && sFed->wrestlers != before) SaveFed();
   }
   secondfederation = Store().GetInt("SecondFederation", -1);
 }

@@ -39,6 +39,25 @@ E ReadEnumKey(std::string_view key, E fallback, int32_t last) {
   return static_cast<E>(value);
 }
 
+// A slot identifier (TAG2 ...) is no belt: taken as one, its holder key would be another
+// slot's ("CHAMPIONTAGTRIOS2"), so it reads as none like any value outside the enum.
+Segment::TitleMatchType ReadOptionalBelt(std::string_view key) {
+  constexpr auto none = Segment::TitleMatchType::NONE;
+  const int32_t value = Store().GetInt(key, static_cast<int32_t>(none));
+  if (PlayerController::IsOptionalBelt(value)) return static_cast<Segment::TitleMatchType>(value);
+  platform::Log("the saved value {} is no belt: none is used", key);
+  return none;
+}
+
+// The calendar holds the years from 1900 on; a start year outside 1900 to 2000 reads as the
+// nearer bound.
+int32_t ReadStartYear() {
+  const int32_t stored = Store().GetInt("StartYear", 1980);
+  const int32_t year = tuvex::Calendar::ClampStartYear(stored);
+  if (year != stored) platform::Log("the saved value StartYear {} is outside the calendar: {} is used", stored, year);
+  return year;
+}
+
 }  // namespace
 
 // ---- start-up ----
@@ -64,13 +83,12 @@ void PlayerController::Start() {
   visualCash = Cash();
 
   influence = Store().GetInt("Influence", 2);
-  startYear = Store().GetInt("StartYear", 1980);
+  startYear = ReadStartYear();
   isNewDraft = Store().GetBool("IsNewDraft", false);
   year = Store().GetInt("Year", 0);
   month = Store().GetInt("Month", 0);
-  constexpr auto none = Segment::TitleMatchType::NONE;
-  champOneType = ReadEnumKey("ChampOneType", none, static_cast<int32_t>(none));
-  champTwoType = ReadEnumKey("ChampTwoType", none, static_cast<int32_t>(none));
+  champOneType = ReadOptionalBelt("ChampOneType");
+  champTwoType = ReadOptionalBelt("ChampTwoType");
 
   myOwnedCards.clear();
   debutBonus = StoredRecord::Load<IntSetRecord>("DebutBonus").value_or(IntSetRecord{}).value;

@@ -1,4 +1,7 @@
 // The binary form of the player state's nested records, field by field in declaration order.
+#include <algorithm>
+
+#include "platform/core/Log.h"
 #include "player/PlayerController.h"
 
 namespace tuvex {
@@ -12,23 +15,26 @@ void WriteSlots(BinaryWriter& w, const std::array<int32_t, N>& slots) {
   w.Write(std::vector<int32_t>(slots.begin(), slots.end()));
 }
 
-// A row of another length was not written by this game.
+// A row of another length keeps what fits: slots beyond it are free and unlocked, slots past the
+// sixth are dropped. Rows always hold six, so the screens may index them directly.
 template <std::size_t N>
-std::array<int32_t, N> ReadSlots(BinaryReader& r) {
+std::array<int32_t, N> ReadSlots(BinaryReader& r, std::string_view row) {
   std::array<int32_t, N> out{};
   const auto list = r.Read<std::vector<int32_t>>();
-  if (list.size() != N) {
-    r.Fail();
-    return out;
-  }
-  std::copy(list.begin(), list.end(), out.begin());
+  if (!r.Ok()) return out;
+  if (list.size() != N) platform::Log("a saved stable's {} row holds {} slots: read as {}", row, list.size(), N);
+  std::copy_n(list.begin(), std::min(list.size(), N), out.begin());
   return out;
 }
 
+// A brand's optional belt is a belt or none: a slot identifier (TAG2 ...) or a value outside the
+// enum reads as none, so no two slots ever share a key.
 Segment::TitleMatchType ReadTitle(BinaryReader& r) {
   const int32_t value = r.Read<int32_t>();
-  if (value < 0 || value > static_cast<int32_t>(Segment::TitleMatchType::NONE)) r.Fail();
-  return r.Ok() ? static_cast<Segment::TitleMatchType>(value) : Segment::TitleMatchType::NONE;
+  if (!r.Ok()) return Segment::TitleMatchType::NONE;
+  if (PlayerController::IsOptionalBelt(value)) return static_cast<Segment::TitleMatchType>(value);
+  platform::Log("the saved second brand has the belt {}: read as none", value);
+  return Segment::TitleMatchType::NONE;
 }
 
 }  // namespace
@@ -54,8 +60,8 @@ std::optional<PlayerController::Stable> PlayerController::Stable::Read(BinaryRea
   s.sixth = r.Read<bool>();
   s.name = r.Read<std::string>();
   s.background = r.Read<int32_t>();
-  s.members = ReadSlots<STABLE_SLOTS>(r);
-  s.msShows = ReadSlots<STABLE_SLOTS>(r);
+  s.members = ReadSlots<STABLE_SLOTS>(r, "members");
+  s.msShows = ReadSlots<STABLE_SLOTS>(r, "msShows");
   if (!r.Ok()) return std::nullopt;
   return s;
 }
@@ -95,7 +101,9 @@ std::optional<PlayerController::SecondFed> PlayerController::SecondFed::Read(Bin
   f.synced2 = r.Read<int32_t>();
   f.champOne = ReadTitle(r);
   f.champTwo = ReadTitle(r);
-  f.wrestlers = r.Read<std::set<int32_t>>();
+  // The brand's wrestlers entry by entry: an odd one must not cost the brand its record.
+  if (const std::size_t skipped = ReadEntries(r, f.wrestlers))
+    platform::Log("the saved second brand: {} of its wrestlers did not read, the rest is used", skipped);
   if (!r.Ok()) return std::nullopt;
   return f;
 }

@@ -7,6 +7,7 @@
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "platform/core/Log.h"
 
 namespace tuvex {
 namespace {
@@ -29,26 +30,31 @@ void WriteBase(BinaryWriter& w, const BaseCard& card) {
   w.Write(card.cardType);
 }
 
-// The card's kind value must be one of its record's group: a wrestler record always holds a
-// wrestler, so the rebuild never meets a card object of the wrong class.
-bool ReadBase(BinaryReader& r, BaseCard& card, SavedCardList::Group group) {
+// Reads the kind as stored whatever the record: the writer stores any card object with its own
+// kind, so the reader takes back every kind the writer can write. A card whose class does not
+// fit its kind's group is then simply not refreshed (the rebuild looks for its class). A value
+// that is no kind at all reads as the kind a card of this record starts with.
+void ReadBase(BinaryReader& r, BaseCard& card, CardType recordKind) {
   card.id = r.Read<int32_t>();
   card.icon = r.Read<int32_t>();
   const int32_t type = r.Read<int32_t>();
-  if (!r.Ok()) return false;
-  if (!SavedCardList::IsValidCardType(type) || SavedCardList::GroupOf(static_cast<CardType>(type)) != group) {
-    r.Fail();
-    return false;
+  if (!r.Ok()) return;
+  if (SavedCardList::IsValidCardType(type)) {
+    card.cardType = static_cast<CardType>(type);
+    return;
   }
-  card.cardType = static_cast<CardType>(type);
-  return true;
+  platform::Log("saved card {} has the kind {}: read as {}", card.id, type, static_cast<int32_t>(recordKind));
+  card.cardType = recordKind;
 }
 
+// An enum value outside its range reads as the field's fresh value; the rest of the card stands.
 template <class E>
-E ReadEnum(BinaryReader& r, int32_t last) {
+E ReadEnum(BinaryReader& r, int32_t last, E fallback, int32_t cardId, std::string_view field) {
   const int32_t value = r.Read<int32_t>();
-  if (value < 0 || value > last) r.Fail();
-  return r.Ok() ? static_cast<E>(value) : E{};
+  if (!r.Ok()) return fallback;
+  if (value >= 0 && value <= last) return static_cast<E>(value);
+  platform::Log("saved card {} has {} {}: read as {}", cardId, field, value, static_cast<int32_t>(fallback));
+  return fallback;
 }
 
 void WriteStats(BinaryWriter& w, const WrestlerBaseCard::Stats& s) {
@@ -112,7 +118,8 @@ void WriteCard(BinaryWriter& w, const std::shared_ptr<BaseCard>& card) {
 
 std::shared_ptr<BaseCard> ReadWrestler(BinaryReader& r) {
   auto c = std::make_shared<WrestlerBaseCard>();
-  if (!ReadBase(r, *c, SavedCardList::Group::WRESTLER)) return nullptr;
+  static const WrestlerBaseCard fresh;
+  ReadBase(r, *c, fresh.cardType);
   c->hardcore = r.Read<bool>();
   c->injured = r.Read<bool>();
   c->injureCount = r.Read<int32_t>();
@@ -121,24 +128,28 @@ std::shared_ptr<BaseCard> ReadWrestler(BinaryReader& r) {
   c->currentStats = ReadStats(r);
   using Status = WrestlerBaseCard::Status;
   using Align = WrestlerBaseCard::Align;
-  c->currentCharacterStatus = ReadEnum<Status>(r, static_cast<int32_t>(Status::All));
-  c->maxCharacterStatus = ReadEnum<Status>(r, static_cast<int32_t>(Status::All));
-  c->currentCharacterAllignment = ReadEnum<Align>(r, static_cast<int32_t>(Align::Bad));
+  constexpr int32_t lastStatus = static_cast<int32_t>(Status::All);
+  c->currentCharacterStatus = ReadEnum(r, lastStatus, fresh.currentCharacterStatus, c->id, "status");
+  c->maxCharacterStatus = ReadEnum(r, lastStatus, fresh.maxCharacterStatus, c->id, "top status");
+  c->currentCharacterAllignment =
+      ReadEnum(r, static_cast<int32_t>(Align::Bad), fresh.currentCharacterAllignment, c->id, "alignment");
   return c;
 }
 
+// Any size is taken as stored: the rebuild leaves the capacity of a size it does not know as it
+// is, and the upgrade goes no further from one.
 std::shared_ptr<BaseCard> ReadVenue(BinaryReader& r) {
   auto c = std::make_shared<VenueBaseCard>();
-  if (!ReadBase(r, *c, SavedCardList::Group::VENUE)) return nullptr;
+  ReadBase(r, *c, CardType::VENUE);
   c->currentProgress = r.Read<int32_t>();
-  c->currentSize = ReadEnum<VenueBaseCard::VenueSize>(r, static_cast<int32_t>(VenueBaseCard::VenueSize::Max));
+  c->currentSize = static_cast<VenueBaseCard::VenueSize>(r.Read<int32_t>());
   return c;
 }
 
 template <class Card>
-std::shared_ptr<BaseCard> ReadWithCheck(BinaryReader& r, SavedCardList::Group group) {
+std::shared_ptr<BaseCard> ReadOtherKind(BinaryReader& r, CardType recordKind) {
   auto c = std::make_shared<Card>();
-  if (!ReadBase(r, *c, group)) return nullptr;
+  ReadBase(r, *c, recordKind);
   if constexpr (std::is_same_v<Card, MicSpotBaseCard> || std::is_same_v<Card, SkitBaseCard>)
     c->lastCheckPassed = r.Read<bool>();
   if constexpr (std::is_same_v<Card, FlavorBaseCard>) {
@@ -148,6 +159,7 @@ std::shared_ptr<BaseCard> ReadWithCheck(BinaryReader& r, SavedCardList::Group gr
   return c;
 }
 
+// One card; on failure the reader is failed, and the list steps over just this entry.
 std::shared_ptr<BaseCard> ReadCard(BinaryReader& r) {
   if (r.ReadNull()) return nullptr;
   const auto peeked = r.PeekRecordName();
@@ -158,15 +170,14 @@ std::shared_ptr<BaseCard> ReadCard(BinaryReader& r) {
   const std::string name(*peeked);
   if (!r.BeginRecord(name)) return nullptr;
   std::shared_ptr<BaseCard> card;
-  using G = SavedCardList::Group;
   if (name == WRESTLER_RECORD) card = ReadWrestler(r);
   else if (name == VENUE_RECORD) card = ReadVenue(r);
-  else if (name == MATCH_RECORD) card = ReadWithCheck<MatchBaseCard>(r, G::MATCH);
-  else if (name == MIC_SPOT_RECORD) card = ReadWithCheck<MicSpotBaseCard>(r, G::MIC_SPOT);
-  else if (name == SKIT_RECORD) card = ReadWithCheck<SkitBaseCard>(r, G::SKIT);
-  else if (name == XFACTOR_RECORD) card = ReadWithCheck<XFactorBaseCard>(r, G::XFACTOR);
-  else if (name == FLAVOR_RECORD) card = ReadWithCheck<FlavorBaseCard>(r, G::FLAVOR);
-  else if (name == PLAIN_RECORD) card = ReadWithCheck<BaseCard>(r, G::PLAIN);
+  else if (name == MATCH_RECORD) card = ReadOtherKind<MatchBaseCard>(r, CardType::MATCH);
+  else if (name == MIC_SPOT_RECORD) card = ReadOtherKind<MicSpotBaseCard>(r, CardType::MIC_SPOT);
+  else if (name == SKIT_RECORD) card = ReadOtherKind<SkitBaseCard>(r, CardType::SKIT);
+  else if (name == XFACTOR_RECORD) card = ReadOtherKind<XFactorBaseCard>(r, CardType::XFACTOR);
+  else if (name == FLAVOR_RECORD) card = ReadOtherKind<FlavorBaseCard>(r, CardType::FLAVOR);
+  else if (name == PLAIN_RECORD) card = ReadOtherKind<BaseCard>(r, CardType::PLACEHOLDER);
   else r.Fail();
   if (!r.EndRecord() || !r.Ok()) return nullptr;
   return card;
@@ -197,7 +208,10 @@ void SavedCardList::Write(BinaryWriter& writer) const { writer.WriteList(cards, 
 
 std::optional<SavedCardList> SavedCardList::Read(BinaryReader& reader) {
   SavedCardList out;
-  out.cards = reader.ReadList<std::shared_ptr<BaseCard>>(ReadCard);
+  for (auto& entry : reader.ReadListEntries<std::shared_ptr<BaseCard>>(ReadCard)) {
+    if (entry) out.cards.push_back(std::move(*entry));
+    else ++out.skipped;
+  }
   if (!reader.Ok()) return std::nullopt;
   return out;
 }

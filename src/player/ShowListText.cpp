@@ -4,6 +4,7 @@
 #include "data/util/StringZipExtensions.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
+#include "platform/core/Log.h"
 
 namespace tuvex {
 
@@ -70,21 +71,19 @@ std::optional<ShowList> ShowListText::FromJson(std::string_view json) {
     }
     items = Items::READ;
     in.EnterArray();
+    std::size_t odd = 0;
     while (in.NextElement()) {
-      const Kind element = items == Items::READ ? in.Peek() : Kind::INVALID;
-      if (element == Kind::OBJECT) {
+      if (in.Peek() == Kind::OBJECT) {
         shows.push_back(std::make_shared<Show>(Show::ReadJson(in)));
         continue;
       }
-      if (element == Kind::NULL_VALUE) {
-        shows.push_back(nullptr);
-      } else {
-        // A show entry of another kind spoils the list; the rest of the text must still parse.
-        items = Items::UNREADABLE;
-        shows.clear();
-      }
+      // An entry that is no show costs only itself; it stays as an empty show in its place,
+      // since a show's index is its date.
+      if (in.Peek() != Kind::NULL_VALUE) ++odd;
+      shows.push_back(nullptr);
       in.Skip();
     }
+    if (odd > 0) platform::Log("a saved show list: {} of its entries are no show and are left empty in their places", odd);
   }
   if (!in.Finish() || items == Items::UNREADABLE) return std::nullopt;
   return shows;

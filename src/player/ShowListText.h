@@ -12,8 +12,9 @@ namespace tuvex {
 class ShowListText {
  public:
   static std::string Encode(const ShowList& shows);
-  // Missing when any stage fails: not Base64, not gzip, not JSON, no wrapper, or an entry that
-  // is neither a show object nor null.
+  // Missing when any stage fails: not Base64, not gzip, not JSON, or no wrapper. An entry that is
+  // neither a show object nor null costs only itself: it reads as an empty entry in its place
+  // (logged), since a show's index is its date.
   static std::optional<ShowList> Decode(std::string_view text);
 
   // The JSON stage alone, streamed without a tree: the same text the show records' tree writer

@@ -124,7 +124,7 @@ int32_t TitleLineage::GetDefaultChamp(TitleMatchType value) const {
   for (const auto& show : shows_) {
     if (!IsPlayed(show)) continue;
     const auto match = std::find_if(show->segments.begin(), show->segments.end(),
-                                    [belt](const Segment& seg) { return IsTitleMatchOf(seg, belt); });
+                                    [belt = belt](const Segment& seg) { return IsTitleMatchOf(seg, belt); });
     if (match == show->segments.end()) continue;
     if (index < match->cardIDs.size()) return match->cardIDs[index];
     platform::Log("show {}: its first {} title match books no card {}; the current holder is taken", show->id,
@@ -141,7 +141,7 @@ bool TitleLineage::IsDefaultChamp(TitleMatchType belt, int32_t cardId) const {
   for (const auto& show : shows_) {
     if (!IsPlayed(show)) continue;
     const auto match = std::find_if(show->segments.begin(), show->segments.end(),
-                                    [belt](const Segment& seg) { return IsTitleMatchOf(seg, belt); });
+                                    [belt = belt](const Segment& seg) { return IsTitleMatchOf(seg, belt); });
     if (match == show->segments.end()) continue;
     const auto slots = static_cast<std::size_t>(PlayerController::ChampSlots(belt));
     for (std::size_t s = 0; s < slots; ++s)

@@ -108,6 +108,25 @@ struct FuzzSave {
   }
 };
 
+// The same kinds of collections read entry by entry, as the saved lists are: an entry that does
+// not read is stepped over, so only the walk itself is checked (no crash, no read past the end).
+struct FuzzEntries {
+  static constexpr std::string_view RECORD_NAME = "S";
+  std::vector<std::optional<FuzzWeek>> weeks;
+  std::vector<std::optional<int32_t>> owned;
+  std::vector<std::optional<std::pair<std::string, std::vector<int32_t>>>> groups;
+  std::vector<std::optional<std::shared_ptr<FuzzCard>>> cards;
+  static std::optional<FuzzEntries> Read(BinaryReader& r) {
+    FuzzEntries e;
+    e.weeks = r.ReadListEntries<FuzzWeek>();
+    e.owned = r.ReadSetEntries<int32_t>();
+    e.groups = r.ReadMapEntries<std::string, std::vector<int32_t>>();
+    e.cards = r.ReadListEntries<std::shared_ptr<FuzzCard>>(
+        [](BinaryReader& in) { return in.ReadOneOf<std::shared_ptr<FuzzCard>, FuzzWrestler, FuzzVenue>(); });
+    return e;
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -116,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto written = platform::SerializeToBytes(*save);
     if (written.size() != size || !std::equal(written.begin(), written.end(), data)) std::abort();
   }
+  (void)platform::DeserializeFromBytes<FuzzEntries>(bytes);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (auto save = tuvex::Helper::Deserialize<FuzzSave>(text)) {
     if (tuvex::Helper::Serialize(*save) != text) std::abort();

@@ -1,9 +1,17 @@
 // The collection: the rebuild of a stored collection against the catalogue, cards joining and
 // leaving, the load-time grants, favourites, stable locks and injuries.
+#include <algorithm>
+#include <functional>
+#include <typeinfo>
+
 #include "data/seams/UIActivitySeam.h"
 #include "data/seams/UISegmentSetupSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "data/cards/MatchBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/cards/SkitBaseCard.h"
+#include "data/cards/XFactorBaseCard.h"
+#include "platform/codecs/Base64.h"
 #include "player/SavedCardList.h"
 #include "player/player_support.h"
 
@@ -374,13 +382,175 @@ TEST_F(PlayerCollectionTest, TheStoredFormKeepsOnlyThePlayersFields) {
   EXPECT_EQ(wrestler->stats.SkillMax, 0);
 }
 
-TEST_F(PlayerCollectionTest, AStoredCardWhoseKindDoesNotMatchItsRecordIsRefused) {
-  auto wrong = StoredWrestler(1);
-  wrong->cardType = CardType::VENUE;
-  EXPECT_FALSE(Helper::Deserialize<SavedCardList>(Helper::Serialize(SavedCardList{{wrong}})));
-  auto match = std::make_shared<MatchBaseCard>();
-  match->cardType = CardType::SKIT;
-  EXPECT_FALSE(Helper::Deserialize<SavedCardList>(Helper::Serialize(SavedCardList{{match}})));
+TEST_F(PlayerCollectionTest, TheReaderTakesBackEveryKindTheWriterWrites) {
+  // Each card class stored with every kind value: the kind comes back as written, so a card the
+  // game holds in memory never turns the saved collection unreadable.
+  const std::vector<std::function<std::shared_ptr<BaseCard>()>> classes{
+      [] { return std::make_shared<WrestlerBaseCard>(); }, [] { return std::make_shared<VenueBaseCard>(); },
+      [] { return std::make_shared<MatchBaseCard>(); },    [] { return std::make_shared<MicSpotBaseCard>(); },
+      [] { return std::make_shared<SkitBaseCard>(); },     [] { return std::make_shared<XFactorBaseCard>(); },
+      [] { return std::make_shared<FlavorBaseCard>(); },   [] { return std::make_shared<BaseCard>(); }};
+  for (const auto& make : classes) {
+    std::vector<std::shared_ptr<BaseCard>> cards;
+    for (int32_t kind = 0; kind <= static_cast<int32_t>(CardType::PLACEHOLDER); ++kind) {
+      auto card = make();
+      card->id = 100 + kind;
+      card->cardType = static_cast<CardType>(kind);
+      cards.push_back(card);
+    }
+    const auto back = Helper::Deserialize<SavedCardList>(Helper::Serialize(SavedCardList{cards}));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->cards.size(), cards.size());
+    EXPECT_EQ(back->skipped, 0u);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      EXPECT_EQ(back->cards[i]->cardType, cards[i]->cardType);
+      EXPECT_EQ(typeid(*back->cards[i]), typeid(*cards[i]));
+    }
+  }
+}
+
+// A stable as the writer lays it out, with rows of any length and a name that may be broken.
+struct StableRow {
+  static constexpr std::string_view RECORD_NAME = "Stable";
+  std::string name;
+  std::vector<int32_t> members = std::vector<int32_t>(6, 0);
+  std::vector<int32_t> msShows = std::vector<int32_t>(6, 0);
+  bool brokenName = false;
+  void Write(platform::BinaryWriter& w) const {
+    for (float c : {1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.5f}) w.Write(c);
+    for (bool b : {true, false, false, false}) w.Write(b);
+    if (brokenName) w.Write(int32_t{7});
+    else w.Write(name);
+    w.Write(int32_t{-1});
+    w.Write(members);
+    w.Write(msShows);
+  }
+};
+
+struct StableRows {
+  static constexpr std::string_view RECORD_NAME = "StableList";
+  std::vector<StableRow> value;
+  void Write(platform::BinaryWriter& w) const { w.Write(value); }
+};
+
+// One odd value in a saved collection or stable list: the others load untouched, and the odd
+// one reads as the rules for it say, never emptying the whole list.
+TEST_F(PlayerCollectionTest, OneOddSavedEntryCostsOnlyItself) {
+  struct Save {
+    std::vector<std::shared_ptr<BaseCard>> cards;
+    std::vector<StableRow> stables;
+    // A record name to put in place of another of the same length in the stored cards.
+    std::string renameFrom, renameTo;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Save&)> spoil;
+    std::function<void(const PlayerController&)> check;
+  };
+  const auto venue = [](const PlayerController& p) { return p.GetVenueCard(276); };
+  const Case cases[] = {
+      {"venue size 4",
+       [](Save& save) { std::static_pointer_cast<VenueBaseCard>(save.cards[5])->currentSize = VenueBaseCard::VenueSize(4); },
+       [&](const PlayerController& p) {
+         ASSERT_TRUE(venue(p));
+         EXPECT_EQ(static_cast<int32_t>(venue(p)->currentSize), 4);
+         EXPECT_EQ(venue(p)->currentCapacity, 0);  // no capacity for a size it does not know
+         EXPECT_EQ(venue(p)->currentProgress, 9);
+       }},
+      {"status 9",
+       [](Save& save) {
+         std::static_pointer_cast<WrestlerBaseCard>(save.cards[3])->currentCharacterStatus = WrestlerBaseCard::Status(9);
+       },
+       [](const PlayerController& p) {
+         ASSERT_TRUE(p.GetWrestlerCard(2));
+         EXPECT_EQ(p.GetWrestlerCard(2)->currentCharacterStatus, WrestlerBaseCard::Status::Jobber);
+         EXPECT_EQ(p.GetWrestlerCard(2)->injureCount, 4);
+       }},
+      {"alignment 12",
+       [](Save& save) {
+         std::static_pointer_cast<WrestlerBaseCard>(save.cards[4])->currentCharacterAllignment = WrestlerBaseCard::Align(12);
+       },
+       [](const PlayerController& p) {
+         ASSERT_TRUE(p.GetWrestlerCard(3));
+         EXPECT_EQ(p.GetWrestlerCard(3)->currentCharacterAllignment, WrestlerBaseCard::Align::Pure_Good);
+         EXPECT_EQ(p.GetWrestlerCard(3)->injureCount, 4);
+       }},
+      {"a kind outside its group",
+       [](Save& save) { save.cards.push_back(StoredFlavor(555, CardType::SHOP_COMMON)); },
+       [](const PlayerController& p) {
+         const auto card = std::dynamic_pointer_cast<FlavorBaseCard>(p.GetCard(555));
+         ASSERT_TRUE(card);
+         EXPECT_EQ(card->cardType, CardType::SHOP_COMMON);  // a kind that is not refreshed
+         EXPECT_TRUE(p.IsOwned(555));
+       }},
+      {"a kind that is no kind",
+       [](Save& save) { save.cards[1]->cardType = CardType(42); },
+       [](const PlayerController& p) {
+         ASSERT_TRUE(p.GetWrestlerCard(1001));
+         EXPECT_EQ(p.GetWrestlerCard(1001)->cardType, CardType::WRESTLER);
+         EXPECT_EQ(p.GetWrestlerCard(1001)->name, "Frozen Grellley");
+       }},
+      {"a card of no card record",
+       [](Save& save) { save.renameFrom = "VenueCard", save.renameTo = "GhostCard"; },
+       [](const PlayerController& p) {
+         EXPECT_FALSE(p.IsOwned(276));
+         EXPECT_EQ(p.MyCards().size(), 7u);  // the five wrestlers and the two starter grants
+       }},
+      {"a short stable row",
+       [](Save& save) { save.stables[3].members = {11, 12, 13, 14}; },
+       [](const PlayerController& p) {
+         EXPECT_EQ(p.Stables()[3].members, (std::array<int32_t, 6>{11, 12, 13, 14, 0, 0}));
+         EXPECT_EQ(p.Stables()[3].name, "S3");
+       }},
+      {"a long lock row",
+       [](Save& save) { save.stables[4].msShows = {1, 2, 3, 4, 5, 6, 7, 8}; },
+       [](const PlayerController& p) {
+         EXPECT_EQ(p.Stables()[4].msShows, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
+       }},
+      {"a stable that does not read",
+       [](Save& save) { save.stables[5].brokenName = true; },
+       [](const PlayerController& p) {
+         // Its place is kept, as a new locked stable, so the others keep their faction ids.
+         EXPECT_EQ(p.Stables()[5], PlayerController::Stable{});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store().DeleteAll();
+    Save save;
+    for (int32_t id : {1, 1001, 571, 2, 3}) {
+      auto card = StoredWrestler(id);
+      card->injureCount = 4;
+      save.cards.push_back(card);
+    }
+    auto stored = std::make_shared<VenueBaseCard>();
+    stored->id = 276;
+    stored->currentProgress = 9;
+    save.cards.push_back(stored);
+    for (int i = 0; i < 9; ++i) save.stables.push_back({.name = "S" + std::to_string(i)});
+    c.spoil(save);
+
+    auto bytes = platform::Base64::Decode(Helper::Serialize(SavedCardList{save.cards})).value();
+    if (!save.renameFrom.empty()) {
+      auto at = std::search(bytes.begin(), bytes.end(), save.renameFrom.begin(), save.renameFrom.end());
+      ASSERT_NE(at, bytes.end());
+      std::copy(save.renameTo.begin(), save.renameTo.end(), at);
+    }
+    Store().SetString("MyVantorCards", platform::Base64::Encode(bytes));
+    Store().SetString("MyTeams", Helper::Serialize(StableRows{save.stables}));
+
+    auto player = StartedPlayer();
+    for (int32_t id : {1, 1001, 571, 2, 3}) {
+      ASSERT_TRUE(player->IsOwned(id)) << id;
+      EXPECT_EQ(player->GetWrestlerCard(id)->injureCount, 4) << id;
+    }
+    ASSERT_EQ(player->StablesCount(), 9);
+    for (int i = 0; i < 9; ++i)
+      if (!save.stables[static_cast<std::size_t>(i)].brokenName) {
+        EXPECT_EQ(player->Stables()[static_cast<std::size_t>(i)].name, "S" + std::to_string(i));
+      }
+    c.check(*player);
+  }
 }
 
 }  // namespace

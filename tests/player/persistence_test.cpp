@@ -1,6 +1,9 @@
 // The saved state: Start and Init on fresh and older saves, each loader's upgrades and defaults,
 // damaged values, the brand prefix, the small operations, and a full save read back from disk.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "data/seams/UIMerchTableSeam.h"
 #include "data/seams/UITutorialSeam.h"
@@ -141,11 +144,121 @@ TEST_F(PlayerPersistenceTest, DamagedShowListsLoadEmpty) {
   for (const std::string& text :
        {std::string("this is not base64!"), platform::Base64::Encode(std::string_view("not gzip")),
         StringZipExtensions::Compress("{not json"), StringZipExtensions::Compress("[1,2]"),
-        StringZipExtensions::Compress(R"({"Items":[1]})"), good.substr(0, good.size() / 2)}) {
+        StringZipExtensions::Compress(R"({"Items":5})"), good.substr(0, good.size() / 2)}) {
     Store().SetString("MyVantorShows", text);
     auto player = StartedPlayer();
     EXPECT_TRUE(player->MyShows().empty()) << text;
   }
+}
+
+// Each saved collection read entry by entry: one entry that does not read is left out of a set
+// or map, or left empty in its place in a list, and everything else loads.
+TEST_F(PlayerPersistenceTest, EverySavedCollectionLosesOnlyItsUnreadableEntry) {
+  const auto spoiled = [](const std::string& blob) { return test::SpoilInt(blob, 777); };
+  using Record = PlayerController;
+  Record::RosterList roster(10);
+  roster[0] = Record::Roster{.id = 571, .num = 173};
+  roster[2] = Record::Roster{.id = 1, .num = 1, .shows = 777};
+  roster[4] = Record::Roster{.id = 2, .num = 2};
+  struct Case {
+    const char* key;
+    std::string stored;
+    std::function<void(const PlayerController&)> check;
+    std::string logged = ": 1 of its entries did not read";
+  };
+  const Case cases[] = {
+      {"FavoriteCards", spoiled(Helper::Serialize(Record::IntSetRecord{{5, 777, 9}})),
+       [](const PlayerController& p) { EXPECT_EQ(p.FavoriteCards(), (std::set<int32_t>{5, 9})); }},
+      {"MyAutofill", spoiled(Helper::Serialize(Record::IntListRecord{{1, 777, 1}})),
+       [](const PlayerController& p) { EXPECT_EQ(p.MyAutofill(), (std::vector<int32_t>{1, 0, 1})); }},
+      {"MyAwards", spoiled(Helper::Serialize(Record::AwardsRecord{{{0, {11, 12}}, {1, {777}}, {2, {13}}}})),
+       [](const PlayerController& p) {
+         EXPECT_EQ(p.Awards(), (std::map<int32_t, std::vector<int32_t>>{{0, {11, 12}}, {2, {13}}}));
+       }},
+      {"MyFinishers", spoiled(Helper::Serialize(Record::FinishersRecord{{{"Quarry Slam1", {3, 2}}, {"Velvet Hammer1", {777, 1}}}})),
+       [](const PlayerController& p) {
+         EXPECT_EQ(p.MyFinishers().at("Quarry Slam1"), (Record::Finishers{3, 2}));
+         // Gone from the store, then added afresh as a catalogue wrestler's finisher.
+         EXPECT_EQ(p.MyFinishers().at("Velvet Hammer1"), (Record::Finishers{0, 0}));
+       }},
+      {"Fed1RosterCards", spoiled(Helper::Serialize(Record::RosterListRecord{roster})),
+       [](const PlayerController& p) {
+         ASSERT_EQ(p.Fed1RosterCards().size(), 10u);
+         EXPECT_EQ(p.Fed1RosterCards()[0]->id, 571);
+         EXPECT_FALSE(p.Fed1RosterCards()[2]);
+         EXPECT_EQ(p.Fed1RosterCards()[4]->id, 2);
+         EXPECT_EQ(p.FedHashRosterCards(), (std::set<int32_t>{2, 173}));
+       }},
+      {"MyVantorShows", StringZipExtensions::Compress(R"({"Items":[{"id":4},1,{"id":6},"x"]})"),
+       [](const PlayerController& p) {
+         // A show's place is its date: the odd entries stay as empty places.
+         ASSERT_EQ(p.MyShows().size(), 4u);
+         EXPECT_EQ(p.MyShows()[0]->id, 4);
+         EXPECT_FALSE(p.MyShows()[1]);
+         EXPECT_EQ(p.MyShows()[2]->id, 6);
+         EXPECT_FALSE(p.MyShows()[3]);
+       },
+       ": 2 of its entries are no show"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Store().DeleteAll();
+    platform::SetLogRingSize(500);
+    platform::ClearLogRing();
+    Store().SetString(c.key, c.stored);
+    auto player = StartedPlayer();
+    c.check(*player);
+    const auto lines = platform::RecentLogLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(c.logged) != std::string::npos;
+    }));
+  }
+}
+
+TEST_F(PlayerPersistenceTest, AStartYearOutsideTheCalendarReadsAsTheNearerBound) {
+  struct Case {
+    int32_t stored;
+    int32_t startYear;
+    std::size_t years;
+  };
+  for (const Case& c : {Case{std::numeric_limits<int32_t>::min(), 1900, 100}, Case{-2000000, 1900, 100},
+                        Case{1850, 1900, 100}, Case{1980, 1980, 20}, Case{2100, 2000, 0},
+                        Case{std::numeric_limits<int32_t>::max(), 2000, 0}}) {
+    Store().DeleteAll();
+    Store().SetInt("StartYear", c.stored);
+    auto player = StartedPlayer();
+    EXPECT_EQ(player->StartYear(), c.startYear) << c.stored;
+    EXPECT_EQ(player->Calendar().years.size(), c.years) << c.stored;
+  }
+}
+
+TEST_F(PlayerPersistenceTest, OnlyBeltsAreTakenAsOptionalBelts) {
+  using TMT = Segment::TitleMatchType;
+  struct Case {
+    int32_t stored;
+    TMT read;
+  };
+  for (const Case& c : {Case{0, TMT::TAG}, Case{13, TMT::TAGLADIESTRIOS}, Case{14, TMT::NONE}, Case{19, TMT::NONE},
+                        Case{22, TMT::NONE}, Case{23, TMT::NONE}, Case{-1, TMT::NONE}}) {
+    Store().DeleteAll();
+    Store().SetInt("ChampOneType", c.stored);
+    Store().SetInt("ChampTwoType", c.stored);
+    PlayerController player;
+    player.Start();
+    EXPECT_EQ(player.ChampOneType(), c.read) << c.stored;
+    EXPECT_EQ(player.ChampTwoType(), c.read) << c.stored;
+  }
+  // A slot identifier stored as the second brand's belt reads as none, so the brand's starting
+  // belts are applied; its record still loads.
+  Store().DeleteAll();
+  PlayerController::SecondFed record;
+  record.champOne = TMT::TAGTRIOS2;
+  record.champTwo = TMT::POWER;
+  Store().SetString("SFed", Helper::Serialize(record));
+  auto player = StartedPlayer();
+  ASSERT_TRUE(player->SFed());
+  EXPECT_EQ(player->SFed()->champOne, TMT::CRUISERWEIGHT);
+  EXPECT_EQ(player->SFed()->champTwo, TMT::TAGLADIES);
 }
 
 TEST_F(PlayerPersistenceTest, EveryFourthShowIsAPayPerView) {

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "data/seams/GameControllerSeam.h"
-#include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
 #include "platform/format/Culture.h"
 #include "player/player_support.h"
@@ -93,6 +92,52 @@ TEST_F(PlayerStateTest, UnreadableCurrencyTextsReadAsZero) {
   }
 }
 
+TEST_F(PlayerStateTest, ACurrencyWriteThatCannotEncipherLeavesTheBalance) {
+  struct Case {
+    const char* key;
+    void (PlayerController::*set)(int64_t);
+    void (PlayerController::*add)(int64_t);
+    int32_t (PlayerController::*read)() const;
+  };
+  const Case cases[] = {
+      {"CryptoCash", &PlayerController::SetCash, &PlayerController::AddCash, &PlayerController::Cash},
+      {"CryptoTokens", &PlayerController::SetTokens, &PlayerController::AddTokens, &PlayerController::Tokens},
+      {"CryptoGimmicks", &PlayerController::SetGimmicks, &PlayerController::AddGimmicks, &PlayerController::Gimmicks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    test::UseFreshCipher();
+    const std::string goodKey = *platform::Settings::Get("cipher.key");
+    Store().DeleteAll();
+    platform::SetLogRingSize(500);
+    platform::ClearLogRing();
+    {
+      PlayerController player;
+      player.Start();
+      (player.*c.set)(5000);
+      const std::string stored = Store().GetString(c.key);
+
+      // The key setting breaks: the changes are refused whole, in the store and in memory.
+      platform::Settings::Override("cipher.key", "short");
+      Helper::ReloadCipherSettings();
+      (player.*c.add)(100);
+      (player.*c.add)(-300);
+      EXPECT_EQ(Store().GetString(c.key), stored);
+      platform::Settings::Override("cipher.key", goodKey);
+      Helper::ReloadCipherSettings();
+      EXPECT_EQ((player.*c.read)(), 5000);
+    }
+    // Once the key is mended, the balance is all there.
+    PlayerController again;
+    again.Start();
+    EXPECT_EQ((again.*c.read)(), 5000);
+    std::size_t told = 0;
+    for (const std::string& line : platform::RecentLogLines())
+      if (line.find("currency changes are not stored") != std::string::npos) ++told;
+    EXPECT_EQ(told, 1u);
+  }
+}
+
 TEST_F(PlayerStateTest, PowerIsClampedToZeroToTen) {
   PlayerController player;
   for (const auto& [written, stored] : {std::pair{12, 10}, {-1, 0}, {7, 7}}) {
@@ -137,6 +182,9 @@ TEST_F(PlayerStateTest, DateTexts) {
   player.Start();
   player.Init();
   EXPECT_EQ(player.YearString(), "Year 1");
+  player.SetYear(std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(player.YearString(), "Year 2147483648");
+  player.SetYear(0);
   EXPECT_EQ(player.MonthString(), "JANUARY");
   EXPECT_EQ(player.YearCurrent(), 1980);
   player.SetMonth(11);
@@ -202,35 +250,25 @@ TEST_F(PlayerStateTest, CashAmountLabel) {
   platform::Culture::SetCurrent(platform::Culture::EnUs());
 }
 
-TEST_F(PlayerStateTest, CashChangeWithoutACounterShowsTheAmountAtOnce) {
-  int animations = 0;
-  UIControllerSeam::animateCash.Register([&](const UIControllerSeam::CashChange&) { ++animations; });
+TEST_F(PlayerStateTest, CashChangeWithoutACounterOrEngineShowsTheAmountAtOnce) {
+  int refreshes = 0;
+  GameControllerSeam::updateCurrency.Register([&] { ++refreshes; });
   PlayerController player;
   player.SetCashTarget(platform::Vector3{1, 2, 3});
   player.SetCash(700);
   EXPECT_EQ(player.VisualCash(), 700);
   EXPECT_FALSE(player.CashTarget());
-  EXPECT_EQ(animations, 0);
+  EXPECT_EQ(refreshes, 1);
 
-  // With a counter on screen the change is animated from the old amount.
-  GameControllerSeam::updateCurrency.Register([] {});
+  // A counter on screen but no engine to run the count: still shown at once.
   GameControllerSeam::getActiveCashPosition.Register([] { return platform::Vector3{10, 20, 0}; });
-  UIControllerSeam::CashChange seen;
-  std::string seenText;
-  UIControllerSeam::animateCash.Register([&](const UIControllerSeam::CashChange& change) {
-    ++animations;
-    seen = change;
-    seenText = std::string(change.amountText);
-  });
+  player.SetCashTarget(platform::Vector3{1, 2, 3});
   player.SetCash(2200);
-  EXPECT_EQ(animations, 1);
-  EXPECT_EQ(seen.from, 700);
-  EXPECT_EQ(seen.to, 2200);
-  EXPECT_EQ(seenText, "+$ 1.5k");
-  EXPECT_EQ(player.VisualCash(), 700);
+  EXPECT_EQ(player.VisualCash(), 2200);
+  EXPECT_FALSE(player.CashTarget());
+  EXPECT_EQ(refreshes, 2);
   GameControllerSeam::updateCurrency.Unregister();
   GameControllerSeam::getActiveCashPosition.Unregister();
-  UIControllerSeam::animateCash.Unregister();
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 // and the screens' answers reset to "nothing registered".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UITutorialSeam.h"
 #include "data/util/Helper.h"
+#include "platform/codecs/Base64.h"
+#include "platform/codecs/BinaryFormat.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/system/Notifications.h"
@@ -25,6 +30,20 @@ inline void UseFreshCipher() {
   platform::Settings::Override("cipher.key", key);
   platform::Settings::Override("cipher.iv", iv);
   Helper::ReloadCipherSettings();
+}
+
+// A stored blob with the first 32-bit integer `value` turned into a float of the same size: the
+// one entry that holds it no longer reads as what its collection holds, and the framing stays.
+inline std::string SpoilInt(const std::string& blob, int32_t value) {
+  auto bytes = platform::Base64::Decode(blob).value();
+  const auto u = static_cast<uint32_t>(value);
+  const std::vector<uint8_t> marker{static_cast<uint8_t>(platform::BinaryTag::INT32), static_cast<uint8_t>(u),
+                                    static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+                                    static_cast<uint8_t>(u >> 24)};
+  const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+  EXPECT_NE(at, bytes.end()) << value;
+  if (at != bytes.end()) *at = static_cast<uint8_t>(platform::BinaryTag::FLOAT32);
+  return platform::Base64::Encode(bytes);
 }
 
 inline void LoadSmallCatalogue() { ASSERT_TRUE(LoadCatalogueFiles(SmallCatalogue())); }

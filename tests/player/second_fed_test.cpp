@@ -188,6 +188,35 @@ TEST_F(SecondFedTest, TakingOverAKnownRivalHandsItsDraftToTheNewBrand) {
   EXPECT_TRUE(saved->value.empty());
 }
 
+TEST_F(SecondFedTest, TheTakenOverRivalsDraftSurvivesARestartBeforeTheNextSave) {
+  Store().SetInt("Federation", 0);
+  PlayerController::SecondFed record;
+  record.activity = 2;
+  StoreSFed(record);
+  Store().SetString("Fed2DraftCards", Helper::Serialize(PlayerController::IntSetRecord{{5, 6}}));
+  // Run 1 hands the draft over at load; it ends without any save of its own.
+  EXPECT_EQ(StartedPlayer()->SFed()->wrestlers, (std::set<int32_t>{5, 6}));
+  // Run 2: the wrestlers are on the brand's side, not lost from both.
+  auto player = StartedPlayer();
+  ASSERT_TRUE(player->SFed());
+  EXPECT_EQ(player->SFed()->wrestlers, (std::set<int32_t>{5, 6}));
+  EXPECT_TRUE(player->Fed2DraftCards().empty());
+  ASSERT_TRUE(StoredSFed());
+  EXPECT_EQ(StoredSFed()->wrestlers, (std::set<int32_t>{5, 6}));
+}
+
+TEST_F(SecondFedTest, AnOddWrestlerEntryCostsTheBrandOnlyThatEntry) {
+  PlayerController::SecondFed record;
+  record.activity = 2;
+  record.commissioner = 3;
+  record.wrestlers = {5, 777, 9};
+  Store().SetString("SFed", test::SpoilInt(Helper::Serialize(record), 777));
+  auto player = StartedPlayer();
+  ASSERT_TRUE(player->SFed());
+  EXPECT_EQ(player->SFed()->commissioner, 3);
+  EXPECT_EQ(player->SFed()->wrestlers, (std::set<int32_t>{5, 9}));
+}
+
 TEST_F(SecondFedTest, TakingOverWithoutAFederationOfItsOwnTakesNoDraft) {
   Store().SetInt("SecondFederation", 2);  // Federation left at -1
   auto player = StartedPlayer();

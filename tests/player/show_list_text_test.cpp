@@ -43,13 +43,8 @@ std::optional<ShowList> TreeFromJson(std::string_view json) {
   if (!items || items->is_null()) return shows;
   if (!items->is_array()) return std::nullopt;
   for (const auto& element : *items) {
-    if (element.is_null()) {
-      shows.push_back(nullptr);
-    } else if (element.is_object()) {
-      shows.push_back(std::make_shared<Show>(Show::ReadJson(element)));
-    } else {
-      return std::nullopt;
-    }
+    // An entry that is no show keeps its place empty, as a null one does.
+    shows.push_back(element.is_object() ? std::make_shared<Show>(Show::ReadJson(element)) : nullptr);
   }
   return shows;
 }
@@ -220,10 +215,10 @@ std::vector<Case> OddInputs() {
       {"items object", "{\"Items\":{}}", Outcome::NONE},
       {"items empty", "{\"Items\":[]}", Outcome::LIST},
       {"null entry", "{\"Items\":[null,{}]}", Outcome::LIST},
-      {"number entry", "{\"Items\":[{},1]}", Outcome::NONE},
-      {"string entry", "{\"Items\":[\"x\"]}", Outcome::NONE},
-      {"array entry", "{\"Items\":[[]]}", Outcome::NONE},
-      {"bool entry", "{\"Items\":[true]}", Outcome::NONE},
+      {"number entry", "{\"Items\":[{},1]}", Outcome::LIST},
+      {"string entry", "{\"Items\":[\"x\"]}", Outcome::LIST},
+      {"array entry", "{\"Items\":[[]]}", Outcome::LIST},
+      {"bool entry", "{\"Items\":[true]}", Outcome::LIST},
       {"empty show", "{\"Items\":[{}]}", Outcome::LIST},
       {"wrong types", "{\"Items\":[{\"id\":\"7\",\"isP4V\":1,\"venueCard\":null,\"showRating\":\"x\",\"segments\":{},"
                       "\"bonusesAdded\":3,\"showAttendance\":[1],\"Duplicate\":\"true\",\"showFinished\":0}]}",
@@ -243,7 +238,7 @@ std::vector<Case> OddInputs() {
       {"repeated segment field", "{\"Items\":[{\"segments\":[{\"cardIDs\":[1,2],\"cardIDs\":{},\"id\":3,\"id\":true}]}]}",
        Outcome::LIST},
       {"bad items replaced", "{\"Items\":[5],\"Items\":[{\"id\":2}]}", Outcome::LIST},
-      {"good items replaced by bad", "{\"Items\":[{\"id\":2}],\"Items\":[5]}", Outcome::NONE},
+      {"good items replaced by bad", "{\"Items\":[{\"id\":2}],\"Items\":[5]}", Outcome::LIST},
       {"items replaced by null", "{\"Items\":[{\"id\":2}],\"Items\":null}", Outcome::LIST},
       {"bad items, then broken text", "{\"Items\":[5],\"Items\":[}", Outcome::NONE},
       {"escaped keys", "{\"\\u0049tems\":[{\"\\u0069d\":9,\"sh\\u006fwRating\":2.5,\"\\\"\":1}]}", Outcome::LIST},

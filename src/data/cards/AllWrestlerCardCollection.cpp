@@ -10,45 +10,46 @@
 namespace tuvex {
 namespace {
 
-// The values one version takes from its character's record.
+// The values one version takes from its character's record. The texts only this version uses
+// are moved out of the record; the shared ones are copied.
 struct VersionValues {
   int32_t id;
-  const std::string& name;
+  std::string& name;
   WrestlerBaseCard::Align align;
   WrestlerBaseCard::Status status;
   const std::string& rarity;
   int32_t cashCost;
   const WrestlerBaseCard::Stats& stats;
-  const std::string& type;
-  const std::string& home;
+  std::string& type;
+  std::string& home;
   const std::string& finisher;
   const std::string& victoryLine;
-  const std::string& faction;
-  const std::string& bio;
+  std::string& faction;
+  std::string& bio;
 };
 
-std::shared_ptr<WrestlerBaseCard> BuildVersion(const AllWrestlerBaseCard& record, const VersionValues& v,
+std::shared_ptr<WrestlerBaseCard> BuildVersion(const AllWrestlerBaseCard& record, VersionValues v,
                                                const std::unordered_set<int32_t>& exclusive) {
   auto card = std::make_shared<WrestlerBaseCard>();
   card->id = v.id;
   card->stringID = std::to_string(v.id);
   card->characterNumber = record.cNumber;
   card->cashCost = v.cashCost;
-  card->name = v.name;
+  card->name = std::move(v.name);
   card->characterAllignment = v.align;
   card->currentCharacterAllignment = v.align;
   card->characterStatus = v.status;
   card->rarity = v.rarity;
   card->stats = v.stats;
-  card->wrestlerType = v.type;
+  card->wrestlerType = std::move(v.type);
   card->characterHeight = record.characterHeight;
   card->characterWeight = record.characterWeight;
-  card->characterHome = v.home;
+  card->characterHome = std::move(v.home);
   card->characterFinisher = v.finisher;
   card->victoryLine = v.victoryLine;
   card->hardcore = record.hardcore;
-  card->faction = v.faction;
-  card->bio = v.bio;
+  card->faction = std::move(v.faction);
+  card->bio = std::move(v.bio);
   // The catalogue's authors write "Female" for a woman; any text but "Male" reads as one.
   card->gender = record.gender == "Male";
   card->cardType = CardType::WRESTLER;
@@ -75,7 +76,7 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
   OrderedMap<int32_t, std::vector<int32_t>> uniqueNames;
 
   for (std::size_t i = 0; i < collection.cardArray.size(); ++i) {
-    const AllWrestlerBaseCard& r = collection.cardArray[i];
+    AllWrestlerBaseCard& r = collection.cardArray[i];
     std::vector<std::shared_ptr<WrestlerBaseCard>> versions;
     versions.push_back(BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, r.rarityA, r.cashCostA,
                                         r.statsA, r.typeA, r.homeA, r.finisherA, r.victoryLineA, r.factionA, r.bioA},

@@ -217,6 +217,19 @@ class DataLoader {
   const Program* CurrentProgram() const;
   // ---- end of the programme section ----
 
+  // ---- server time and the sibling game's cards ----
+  // The card ids the player holds in the second sibling game; empty until fetched (and when
+  // that fetch fails).
+  std::vector<int32_t> wrestlers80;
+
+  // The server's clock in whole seconds since 1970-01-01 00:00 UTC: the time it answered, run on
+  // by the real seconds since then. 0 while the server has not answered.
+  static int64_t ServerTime();
+  // Takes the server's answer (seconds since 1970, UTC), anchored to the real seconds since
+  // start-up at this moment. 0 forgets it again.
+  static void SetServerTime(int64_t serverSeconds);
+  // ---- end of the server time section ----
+
  private:
   // The thirteen catalogue loads in their fixed order (exclusive ids first, flavours and skits
   // before wrestlers); each is true when its required files loaded.

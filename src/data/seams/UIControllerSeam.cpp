@@ -10,8 +10,12 @@ Seam<bool()> UIControllerSeam::isPreviousMic{"UIController.IsPreviousMic", "aske
 Seam<std::vector<std::string>(int32_t)> UIControllerSeam::fedBelts{
     "UIController.fedBelts", "asked before its screen registered: answered as with no screen open"};
 Seam<void(std::string_view)> UIControllerSeam::open{"UIController.Open", "called before the screen manager registered it"};
-Seam<void(const UIControllerSeam::CashChange&)> UIControllerSeam::animateCash{
-    "UIController cash animation", "called before its screen registered it: skipped for now"};
+Seam<platform::GameObject*()> UIControllerSeam::cashImage{"UIController.cashImage",
+                                                          "asked before the screen manager registered it: none"};
+Seam<platform::GameObject*()> UIControllerSeam::decashImage{"UIController.decashImage",
+                                                            "asked before the screen manager registered it: none"};
+Seam<platform::Transform*()> UIControllerSeam::cashArea{"UIController.cashArea",
+                                                       "asked before the screen manager registered it: none"};
 
 bool UIControllerSeam::IsCurrentOtherFed() { return isCurrentOtherFed.Ask(false); }
 
@@ -26,10 +30,10 @@ void UIControllerSeam::Open(std::string_view screenType) {
   open.Call(screenType);
 }
 
-bool UIControllerSeam::AnimateCash(const CashChange& change) {
-  const bool animated = animateCash.IsRegistered();
-  animateCash.Call(change);
-  return animated;
-}
+platform::GameObject* UIControllerSeam::CashImage() { return cashImage.Ask(nullptr); }
+
+platform::GameObject* UIControllerSeam::DecashImage() { return decashImage.Ask(nullptr); }
+
+platform::Transform* UIControllerSeam::CashArea() { return cashArea.Ask(nullptr); }
 
 }  // namespace tuvex

@@ -18,6 +18,8 @@ class Calendar {
   static constexpr std::string_view RECORD_NAME = "Calendar";
   // The calendar runs up to, not including, this year.
   static constexpr int32_t END_YEAR = 2000;
+  // The earliest start year: a hundred years is the most a calendar holds.
+  static constexpr int32_t FIRST_YEAR = 1900;
   // Year numbers repeat after this many years.
   static constexpr int32_t YEAR_CYCLE = 20;
   static constexpr int32_t SHOWS_PER_YEAR = Year::MONTHS * Month::WEEKS;
@@ -26,8 +28,11 @@ class Calendar {
 
   // No years; what a failed read leaves behind.
   Calendar() = default;
-  // The full calendar from startYear: 2000 - startYear years, none from 2000 on.
+  // The full calendar from startYear: 2000 - startYear years, none from 2000 on. A start year
+  // before 1900 builds from 1900 (logged).
   explicit Calendar(int32_t startYear);
+  // The start year a calendar is built from: startYear kept inside 1900 to 2000.
+  static int32_t ClampStartYear(int32_t startYear);
 
   // The year at the index, or nullptr (logged) outside the calendar.
   const Year* GetYear(int32_t yearIndex) const;
@@ -41,7 +46,13 @@ class Calendar {
   int32_t WeekCount() const;
 
   void Write(platform::BinaryWriter& writer) const;
+  // Year by year: a year that does not read is built afresh in its place (numbered after the
+  // years that do, logged). Missing when the list itself is broken or no year reads.
   static std::optional<Calendar> Read(platform::BinaryReader& reader);
+
+ private:
+  // The year at the index of a calendar built from startYear: no pay-per-view chosen yet.
+  static Year FreshYear(int32_t startYear, int32_t index);
 };
 
 }  // namespace tuvex

@@ -9,6 +9,8 @@
 #include "platform/format/Culture.h"
 #include "platform/format/Format.h"
 #include "platform/format/NumberParser.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tuvex {
 namespace {
@@ -30,6 +32,25 @@ constexpr std::array LARGE_VALUE_STEPS{
     LargeValueStep{Utils::Q, "Q"},   LargeValueStep{Utils::q, "q"},   LargeValueStep{Utils::T, "T"},
     LargeValueStep{Utils::B, "B"},
 };
+
+// Where a rect's pivot lies from its own local origin: zero for every rect the platform lays out
+// (its rectangle starts at -pivot x size), kept for the rule's sake.
+platform::Vector2 PivotOffset(const platform::RectTransform& rect) {
+  const platform::Rect r = rect.GetRect();
+  return {r.width * rect.Pivot().x + r.XMin(), r.height * rect.Pivot().y + r.YMin()};
+}
+
+// The screen point on `rect`'s plane in its local space, without a camera: the point is taken
+// along the world z axis onto the rect's plane. None when the plane is edge-on.
+std::optional<platform::Vector2> ScreenToLocalWithoutCamera(const platform::RectTransform& rect, platform::Vector2 screen) {
+  const platform::Vector3 normal = rect.TransformDirection({0, 0, 1});
+  const platform::Vector3 origin{screen.x, screen.y, 0};
+  const platform::Vector3 along{0, 0, 1};
+  const float facing = platform::Vector3::Dot(along, normal);
+  if (std::fabs(facing) < 1e-6f) return std::nullopt;
+  const float t = platform::Vector3::Dot(rect.Position() - origin, normal) / facing;
+  return rect.InverseTransformPoint(origin + along * t).XY();
+}
 
 // The stored texts were written with either mark as the decimal point; read both as en-US does.
 std::string TrimmedWithPoint(std::string_view text) {
@@ -144,6 +165,26 @@ std::mt19937& Utils::Rand() {
 uint32_t Utils::ClockSeed() {
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   return static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(static_cast<uint64_t>(ticks) >> 32);
+}
+
+platform::Graphic* Utils::ChangeAlpha(platform::Graphic* g, float newAlpha) {
+  if (!g) return g;
+  g->SetColor(g->GetColor().WithAlpha(newAlpha));
+  return g;
+}
+
+platform::Vector2 Utils::SwitchToRectTransform(const platform::RectTransform* from, const platform::RectTransform* to) {
+  if (!from || !to) {
+    platform::LogWarning("SwitchToRectTransform needs two rects");
+    return {};
+  }
+  const platform::Vector2 screen = from->Position().XY() + PivotOffset(*from);
+  const auto local = ScreenToLocalWithoutCamera(*to, screen);
+  if (!local) {
+    platform::LogWarning("SwitchToRectTransform: {} lies edge-on to the screen", to->Path());
+    return {};
+  }
+  return to->AnchoredPosition() + *local - PivotOffset(*to);
 }
 
 }  // namespace tuvex

@@ -1,7 +1,7 @@
 #pragma once
 // General helpers kept with the game data: number, large-value and countdown texts, lenient
-// number reading, percent/range arithmetic and small list operations. All static; the texts use
-// the platform's current culture unless a function says otherwise.
+// number reading, percent/range arithmetic, small list operations and two UI conveniences. All
+// static; the texts use the platform's current culture unless a function says otherwise.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -15,6 +15,12 @@
 
 #include "data/util/TimeSpan.h"
 #include "platform/core/Log.h"
+#include "platform/core/Vector2.h"
+
+namespace platform {
+class Graphic;
+class RectTransform;
+}  // namespace platform
 
 namespace tuvex {
 
@@ -136,6 +142,13 @@ class Utils {
     shifted.insert(shifted.end(), list.begin(), split);
     return shifted;
   }
+
+  // Sets the alpha of g's colour, keeping red, green and blue, and gives g back (null stays null).
+  static platform::Graphic* ChangeAlpha(platform::Graphic* g, float newAlpha);
+  // The point of `to`'s anchored coordinates that lies where `from`'s pivot lies on screen, both
+  // taken without a camera (world x and y are screen pixels, as on an overlay canvas); the
+  // anchored position that puts `to`'s pivot over `from`'s. Zero (logged) for a missing rect.
+  static platform::Vector2 SwitchToRectTransform(const platform::RectTransform* from, const platform::RectTransform* to);
 
  private:
   static uint32_t ClockSeed();

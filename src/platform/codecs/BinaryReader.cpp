@@ -14,6 +14,61 @@ bool BinaryReader::Take(void* out, std::size_t size) {
   return true;
 }
 
+bool BinaryReader::Skip(std::size_t size) {
+  if (failed || size > Remaining()) {
+    failed = true;
+    return false;
+  }
+  pos += size;
+  return true;
+}
+
+void BinaryReader::Rewind(const Mark& mark) {
+  failed = false;
+  pos = mark.pos;
+  limit = mark.limit;
+  bodyEnds.resize(mark.openRecords);
+  depth = mark.depth;
+}
+
+bool BinaryReader::SkipValue() {
+  const auto tag = PeekTag();
+  if (!tag) {
+    failed = true;
+    return false;
+  }
+  ++pos;
+  uint32_t length = 0;
+  switch (*tag) {
+    case BinaryTag::INT32:
+    case BinaryTag::FLOAT32: return Skip(4);
+    case BinaryTag::INT64:
+    case BinaryTag::FLOAT64: return Skip(8);
+    case BinaryTag::BOOL: return Skip(1);
+    case BinaryTag::NULL_VALUE: return true;
+    case BinaryTag::STRING:
+    case BinaryTag::BYTES: return ReadU32(length) && Skip(length);
+    case BinaryTag::RECORD: return ReadU32(length) && Skip(length) && ReadU32(length) && Skip(length);
+    case BinaryTag::LIST:
+    case BinaryTag::SET:
+    case BinaryTag::MAP: {
+      if (!ReadU32(length)) return false;
+      const uint64_t values = *tag == BinaryTag::MAP ? uint64_t{length} * 2 : length;
+      // Every value takes at least its tag byte, which bounds the walk by what is left.
+      if (values > Remaining() || depth >= BinaryFormat::MAX_DEPTH) {
+        failed = true;
+        return false;
+      }
+      ++depth;
+      for (uint64_t i = 0; i < values && !failed; ++i) SkipValue();
+      --depth;
+      return !failed;
+    }
+  }
+  failed = true;
+  return false;
+}
+
 std::optional<BinaryTag> BinaryReader::PeekTag() const {
   if (failed || Remaining() == 0) return std::nullopt;
   return static_cast<BinaryTag>(data[pos]);

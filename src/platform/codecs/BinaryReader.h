@@ -79,6 +79,31 @@ class BinaryReader {
   template <class Ptr, class... Kinds>
   Ptr ReadOneOf();
 
+  // Steps over the next value of any kind (a container or record whole) without decoding it.
+  // Fails the reader only when the value's own framing runs past the bytes left.
+  bool SkipValue();
+
+  // One entry of a saved collection, read on its own: when readEntry does not get through it
+  // (a record of another schema, a value out of range, a wrong tag), the reader steps over the
+  // entry's `values` values and goes on unfailed, and the result is missing. So one odd entry
+  // costs only itself; a broken frame still fails the reader.
+  template <class F>
+  auto ReadEntry(F readEntry, int values = 1) -> std::optional<std::invoke_result_t<F, BinaryReader&>>;
+
+  // A list, set or map read entry by entry with ReadEntry, in stored order; an entry that did
+  // not read is missing in its place. A set's order and a map's keys are not checked here: the
+  // caller builds its container from what read.
+  template <class E, class F>
+  std::vector<std::optional<E>> ReadListEntries(F readElement);
+  template <class E>
+  std::vector<std::optional<E>> ReadListEntries() {
+    return ReadListEntries<E>([](BinaryReader& r) { return r.Read<E>(); });
+  }
+  template <class E>
+  std::vector<std::optional<E>> ReadSetEntries();
+  template <class K, class V>
+  std::vector<std::optional<std::pair<K, V>>> ReadMapEntries();
+
  private:
   // The fewest bytes one encoded value of T can take, to check counts before allocating.
   template <class T>
@@ -92,6 +117,19 @@ class BinaryReader {
   }
 
   bool Take(void* out, std::size_t size);
+  bool Skip(std::size_t size);
+  // Where the reader stands, to return to it when an entry is stepped over.
+  struct Mark {
+    std::size_t pos;
+    std::size_t limit;
+    std::size_t openRecords;
+    int depth;
+  };
+  Mark Here() const { return {pos, limit, bodyEnds.size(), depth}; }
+  void Rewind(const Mark& mark);
+  // The count of a container whose entries are read one by one (each takes at least a byte).
+  template <class F>
+  void ForEachEntry(BinaryTag tag, F readOne);
   bool ExpectTag(BinaryTag tag);
   std::optional<BinaryTag> PeekTag() const;
   bool ReadU32(uint32_t& out);
@@ -219,6 +257,54 @@ Ptr BinaryReader::ReadOneOf() {
   (tryKind.template operator()<Kinds>(), ...);
   if (!matched) Fail();
   return failed ? nullptr : std::move(out);
+}
+
+template <class F>
+auto BinaryReader::ReadEntry(F readEntry, int values) -> std::optional<std::invoke_result_t<F, BinaryReader&>> {
+  if (failed) return std::nullopt;
+  const Mark start = Here();
+  auto entry = readEntry(*this);
+  if (!failed) return entry;
+  Rewind(start);
+  for (int i = 0; i < values; ++i)
+    if (!SkipValue()) return std::nullopt;
+  return std::nullopt;
+}
+
+template <class F>
+void BinaryReader::ForEachEntry(BinaryTag tag, F readOne) {
+  const uint32_t count = BeginContainer(tag, 1);
+  for (uint32_t i = 0; i < count && !failed; ++i) readOne();
+  if (count) EndContainer();
+}
+
+template <class E, class F>
+std::vector<std::optional<E>> BinaryReader::ReadListEntries(F readElement) {
+  std::vector<std::optional<E>> out;
+  ForEachEntry(BinaryTag::LIST, [&] { out.push_back(ReadEntry(readElement)); });
+  if (failed) out.clear();
+  return out;
+}
+
+template <class E>
+std::vector<std::optional<E>> BinaryReader::ReadSetEntries() {
+  std::vector<std::optional<E>> out;
+  ForEachEntry(BinaryTag::SET, [&] { out.push_back(ReadEntry([](BinaryReader& r) { return r.Read<E>(); })); });
+  if (failed) out.clear();
+  return out;
+}
+
+template <class K, class V>
+std::vector<std::optional<std::pair<K, V>>> BinaryReader::ReadMapEntries() {
+  std::vector<std::optional<std::pair<K, V>>> out;
+  const auto readPair = [](BinaryReader& r) {
+    K key = r.Read<K>();
+    V value = r.Read<V>();
+    return std::pair<K, V>(std::move(key), std::move(value));
+  };
+  ForEachEntry(BinaryTag::MAP, [&] { out.push_back(ReadEntry(readPair, 2)); });
+  if (failed) out.clear();
+  return out;
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// gzip (RFC 1952) through zlib: compressed show lists and achievement texts travel and are kept in
-// this form. Inflation runs in chunks under an output cap, so a small hostile input cannot make a
-// huge allocation.
+// gzip (RFC 1952): compressed show lists and achievement texts travel and are kept in this form.
+// Written by libdeflate; read by libdeflate in one call when the stream is a single member whose
+// stated size is within the output cap, else by zlib in chunks under the cap, so a small hostile
+// input cannot make a huge allocation.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,7 +16,7 @@ class Gzip {
  public:
   static constexpr std::size_t MAX_OUTPUT = 32u << 20;
 
-  // A complete gzip stream (header, deflate data at the default level, trailer).
+  // A complete gzip stream (header, deflate data, trailer), one member.
   static std::vector<uint8_t> Compress(std::span<const uint8_t> data);
   static std::vector<uint8_t> Compress(std::string_view data);
   // Missing on anything but whole gzip members (concatenated members are joined), and when the

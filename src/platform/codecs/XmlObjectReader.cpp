@@ -1,6 +1,7 @@
 #include "platform/codecs/XmlObjectReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <pugixml.hpp>
 
@@ -31,11 +32,37 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 const char* TextOf(const pugi::xml_node& node) {
-  // The first character-data child: plain text or CDATA.
+  // Documents are parsed with their text embedded in the element when it comes first, so most
+  // fields have it as their value; otherwise the first character-data child: plain text or CDATA.
+  const char* embedded = node.value();
+  if (*embedded != '\0') return embedded;
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
     if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) return child.value();
   }
   return "";
+}
+
+// Element names are short: compared in place, eight bytes at a time, without a library call.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Whether the zero-terminated text is exactly name; it reads no further than name's length and
+// the terminator, and stops at the first difference, so a shorter text is never read past its end.
+bool IsName(const char* text, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (text[i] != name[i]) return false;
+  return text[name.size()] == '\0';
 }
 
 // FNV-1a over the element name.
@@ -64,39 +91,81 @@ struct XmlObjectReader::Document {
 // ---------------------------------------------------------------------------------------------
 // XmlRecord
 
-XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label)
-    : reader_(reader), label_(std::move(label)) {
+XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth,
+                     std::string_view element)
+    : reader_(reader), label_(std::move(label)), depth_(depth), index_(reader.IndexAt(depth, element)) {
+  std::vector<Child>& children = index_.children;
+  children.swap(index_.previous);
+  children.clear();
+  const std::vector<Child>& previous = index_.previous;
+  bool same = !index_.table.empty();
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    children_.push_back({std::string_view(child.name()), child.internal_object()});
+    // Of the nodes the parse keeps (elements, text, CDATA) only elements have a name.
+    const char* name = child.name();
+    if (*name == '\0') continue;
+    const std::size_t i = children.size();
+    std::size_t length = 0;
+    if (same && i < previous.size() && IsName(name, previous[i].name)) {
+      length = previous[i].name.size();
+    } else {
+      same = false;
+      length = std::strlen(name);
+    }
+    children.push_back({std::string_view(name, length), child.internal_object()});
   }
-  if (children_.empty()) return;
+  if (same && children.size() == previous.size()) return;
+  index_.lookups.clear();
+  BuildTable();
+}
+
+void XmlRecord::BuildTable() {
+  const std::vector<Child>& children = index_.children;
+  std::vector<uint32_t>& table = index_.table;
+  table.clear();
+  if (children.empty()) return;
   std::size_t capacity = 16;
-  while (capacity < children_.size() * 2) capacity <<= 1;
-  table_.assign(capacity, 0);
+  while (capacity < children.size() * 2) capacity <<= 1;
+  table.assign(capacity, 0);
   const std::size_t mask = capacity - 1;
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    std::size_t slot = NameHash(children_[i].name) & mask;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    std::size_t slot = NameHash(children[i].name) & mask;
     bool repeat = false;
-    while (table_[slot] != 0) {
-      if (children_[table_[slot] - 1].name == children_[i].name) {
+    while (table[slot] != 0) {
+      if (children[table[slot] - 1].name == children[i].name) {
         repeat = true;  // the first occurrence keeps the slot
         break;
       }
       slot = (slot + 1) & mask;
     }
-    if (!repeat) table_[slot] = static_cast<uint32_t>(i + 1);
+    if (!repeat) table[slot] = static_cast<uint32_t>(i + 1);
   }
 }
 
-pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
-  if (table_.empty()) return nullptr;
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t slot = NameHash(name) & mask; table_[slot] != 0; slot = (slot + 1) & mask) {
-    const Child& child = children_[table_[slot] - 1];
-    if (child.name == name) return child.node;
+uint32_t XmlRecord::Search(std::string_view name) const {
+  const std::vector<uint32_t>& table = index_.table;
+  if (table.empty()) return Lookup::NONE;
+  const std::size_t mask = table.size() - 1;
+  for (std::size_t slot = NameHash(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
+    const uint32_t child = table[slot] - 1;
+    if (SameName(index_.children[child].name, name)) return child;
   }
-  return nullptr;
+  return Lookup::NONE;
+}
+
+pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
+  std::vector<Lookup>& lookups = index_.lookups;
+  const std::size_t n = lookupCount_++;
+  uint32_t child = 0;
+  if (n < lookups.size() && SameName(lookups[n].name, name)) {
+    child = lookups[n].child;
+  } else {
+    child = Search(name);
+    // The answers are kept while the records repeat the same lookups; a record that strays
+    // from them keeps its own from there on.
+    if (n < lookups.size()) lookups.resize(n);
+    if (n == lookups.size()) lookups.push_back({std::string(name), child});
+  }
+  return child == Lookup::NONE ? nullptr : index_.children[child].node;
 }
 
 const char* XmlRecord::Find(std::string_view name) const {
@@ -164,7 +233,7 @@ bool XmlRecord::ReadList(std::string_view name, std::vector<int32_t>& out) {
   if (Failed()) return false;
   std::vector<int32_t> values;
   bool found = false;
-  for (const Child& child : children_) {
+  for (const Child& child : index_.children) {
     if (child.name != name) continue;
     found = true;
     const char* text = TextOf(pugi::xml_node(child.node));
@@ -183,7 +252,7 @@ bool XmlRecord::ReadList(std::string_view name, std::vector<std::string>& out) {
   if (Failed()) return false;
   std::vector<std::string> values;
   bool found = false;
-  for (const Child& child : children_) {
+  for (const Child& child : index_.children) {
     if (child.name != name) continue;
     found = true;
     values.emplace_back(TextOf(pugi::xml_node(child.node)));
@@ -196,7 +265,7 @@ bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRe
   if (Failed()) return false;
   pugi::xml_node_struct* node = FindNode(name);
   if (node == nullptr) return true;
-  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name));
+  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name), depth_ + 1, name);
   fn(nested);
   return !Failed();
 }
@@ -205,6 +274,17 @@ bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRe
 // XmlObjectReader
 
 XmlObjectReader::XmlObjectReader(std::string fileName) : fileName_(std::move(fileName)) {}
+
+XmlRecord::Index& XmlObjectReader::IndexAt(std::size_t depth, std::string_view element) {
+  if (indexes_.size() <= depth) indexes_.resize(depth + 1);
+  std::vector<NamedIndex>& named = indexes_[depth];
+  for (NamedIndex& entry : named)
+    if (SameName(entry.element, element)) return *entry.index;
+  named.push_back({std::string(element), std::make_unique<XmlRecord::Index>()});
+  return *named.back().index;
+}
+
+void XmlObjectReader::ResetIndexes() { indexes_.clear(); }
 
 void XmlObjectReader::Fail(std::string_view record, std::string_view element, const std::string& message) {
   if (failed_) return;
@@ -218,6 +298,7 @@ void XmlObjectReader::Fail(std::string_view record, std::string_view element, co
 
 bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Document& doc) {
   if (failed_) return false;
+  ResetIndexes();
   if (text.size() > MAX_BYTES) {
     Fail("", "", "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
                      std::to_string(MAX_BYTES));
@@ -225,7 +306,9 @@ bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Do
   }
   // Document type declarations are parsed only so that they can be refused: the data files
   // never need one, and entity definitions are a way to blow up or smuggle content.
-  const unsigned options = pugi::parse_default | pugi::parse_doctype;
+  // A field's text is embedded in its element (when it is the element's first child), which saves
+  // a node per field and a step per read.
+  const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
   const pugi::xml_parse_result result = doc.doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
   if (!result) {
     Fail("", "", std::string("not well-formed XML (") + result.description() + ") at line " +
@@ -255,7 +338,7 @@ bool XmlObjectReader::ReadItems(std::string_view text, std::string_view rootName
   for (pugi::xml_node item = doc.root.first_child(); item && !failed_; item = item.next_sibling()) {
     if (item.type() != pugi::node_element || std::string_view(item.name()) != itemName) continue;
     ++index;
-    XmlRecord record(*this, item, prefix + std::to_string(index));
+    XmlRecord record(*this, item, prefix + std::to_string(index), 0, itemName);
     fn(record);
   }
   return !failed_;

@@ -70,23 +70,46 @@ class XmlRecord {
     std::string_view name;
     pugi::xml_node_struct* node;
   };
+  // One lookup a record made: the name asked for and its answer (a child index, or NONE).
+  struct Lookup {
+    static constexpr uint32_t NONE = UINT32_MAX;
+    std::string name;
+    uint32_t child;
+  };
+  // The index of one record's children. The reader keeps one per nesting depth and element name
+  // and hands it to every such record in turn, so reading a file allocates it only a few times.
+  // The records of a file nearly always have the same elements in the same order and are read by
+  // the same code: when a record's element names match the previous record's, the table is kept,
+  // and its n-th lookup of the same name has the previous record's n-th answer.
+  struct Index {
+    std::vector<Child> children;  // in document order
+    std::vector<Child> previous;  // the previous record's, whose names the table was built from
+    // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty):
+    // one hash and usually one comparison per field, however the file orders its elements.
+    std::vector<uint32_t> table;
+    std::vector<Lookup> lookups;  // in the order the previous records made them
+  };
 
-  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label);
+  // element is the record's element name, depth its nesting (0 = an item of the root).
+  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth,
+            std::string_view element);
 
   // The text of the first child element called name, or nullptr when there is none.
   const char* Find(std::string_view name) const;
   // The first child element called name, or nullptr.
   pugi::xml_node_struct* FindNode(std::string_view name) const;
+  // The same through the table alone: the index of the child, or Lookup::NONE.
+  uint32_t Search(std::string_view name) const;
+  void BuildTable();
   void Fail(std::string_view element, const std::string& message);
   void FailEnum(std::string_view element, std::string_view value);
   static std::string_view Trim(std::string_view text);
 
   XmlObjectReader& reader_;
   std::string label_;
-  std::vector<Child> children_;  // in document order
-  // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty):
-  // one hash and usually one comparison per field, however the file orders its elements.
-  std::vector<uint32_t> table_;
+  std::size_t depth_;
+  Index& index_;
+  mutable std::size_t lookupCount_ = 0;  // lookups made so far, the position in index_.lookups
 };
 
 class XmlObjectReader {
@@ -126,9 +149,19 @@ class XmlObjectReader {
   bool ReadValueList(std::string_view text, std::string_view rootName, std::string_view itemName,
                      std::vector<T>& out);
 
+  // The index for the records called element at depth, kept from record to record.
+  XmlRecord::Index& IndexAt(std::size_t depth, std::string_view element);
+  // Forgets every index: the names they point at belong to the document being replaced.
+  void ResetIndexes();
+
   std::string fileName_;
   bool failed_ = false;
   std::string error_;
+  struct NamedIndex {
+    std::string element;
+    std::unique_ptr<XmlRecord::Index> index;
+  };
+  std::vector<std::vector<NamedIndex>> indexes_;  // by depth, then in the order first met
 };
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/core/Utf8Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace platform {
 
 std::size_t Utf8Text::CharLength(std::string_view s, std::size_t i) {
@@ -32,11 +35,24 @@ std::size_t Utf8Text::CharLength(std::string_view s, std::size_t i) {
 
 bool Utf8Text::IsValid(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    // Runs of plain ASCII, the bulk of saved texts, are passed eight bytes at a time.
+    while (i + 8 <= text.size()) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if ((word & 0x8080808080808080ull) != 0) break;
+      i += 8;
+    }
+    if (i >= text.size()) break;
     const std::size_t n = CharLength(text, i);
     if (n == 0) return false;
     i += n;
   }
   return true;
+}
+
+std::string Utf8Text::RepairOwned(std::string&& text) {
+  if (IsValid(text)) return std::move(text);
+  return Repair(std::string_view(text));
 }
 
 std::string Utf8Text::Repair(std::string_view text) {

@@ -15,6 +15,8 @@ class Utf8Text {
   static std::size_t CharLength(std::string_view text, std::size_t at);
   static bool IsValid(std::string_view text);
   static std::string Repair(std::string_view text);
+  // The same, keeping the text's own buffer when it is already valid.
+  static std::string RepairOwned(std::string&& text);
   // The code point of the valid character of length bytes (from CharLength) at text[at].
   static char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t length);
   static void Append(std::string& out, char32_t codepoint);

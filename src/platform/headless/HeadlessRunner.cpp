@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/system/Notifications.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StrictNumber.h"
@@ -270,6 +271,13 @@ bool RunDumpStore(HeadlessRunner& r, const Command& c) {
   return true;
 }
 
+// One line per pending notification, soonest first: id, due time (UTC), channel, title, body.
+bool RunDumpNotifications(HeadlessRunner& r, const Command&) {
+  for (const auto& line : Notifications::Dump()) r.Out() << line << '\n';
+  r.Out().flush();
+  return true;
+}
+
 void DumpScenes(std::ostream& out, Engine& engine) {
   for (Scene* scene : engine.Scenes().LoadedScenes()) {
     out << "scene " << scene->Index() << ' ' << scene->Name() << '\n';
@@ -337,6 +345,7 @@ void RegisterBuiltIns(std::map<std::string, CommandEntry, std::less<>>& commands
   commands["assert-log"] = {AtLeast(1), RunAssertLog};
   commands["dump-store"] = {Args(0, 1), RunDumpStore};
   commands["dump-tree"] = {Args(0, 1), RunDumpTree};
+  commands["dump-notifications"] = {Args(0, 0), RunDumpNotifications};
   commands["assert-active"] = {Args(1, 1), RunAssertActive};
   commands["assert-inactive"] = {Args(1, 1), RunAssertInactive};
   commands["wait-until"] = {CheckWaitUntil, RunWaitUntil};

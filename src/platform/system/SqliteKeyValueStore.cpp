@@ -126,11 +126,13 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
   // Writes still held by an open transaction scope are dropped, as a crash would drop them.
   if (holdDepth_ == 0) Commit();
   CloseDatabase();
+  EVP_MAC_CTX_free(mac_);
   OPENSSL_cleanse(secret_.data(), secret_.size());
 }
 
 bool SqliteKeyValueStore::OpenFile(const fs::path& file) {
   fileLabel_ = file.string();
+  macKeyed_ = false;  // the secret read below is the key of every tag from here on
   if (!file.parent_path().empty() && !EnsurePrivateDir(file.parent_path())) return false;
   if (!LoadSecret(file.parent_path() / "store.secret")) return false;
 
@@ -236,22 +238,39 @@ void SqliteKeyValueStore::CloseDatabase() {
 SqliteKeyValueStore::Tag SqliteKeyValueStore::ComputeTag(std::string_view key, StoreType type,
                                                          const std::vector<uint8_t>& value) const {
   Tag tag{};
-  static EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-  EVP_MAC_CTX* ctx = mac ? EVP_MAC_CTX_new(mac) : nullptr;
-  if (!ctx) return tag;
-  char digest[] = "SHA256";
-  OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_construct_end()};
+  // The MAC context is keyed once; each later tag restarts it on the same key, which spares the
+  // digest lookup and the key schedule that keying costs every row of a big commit.
+  if (!mac_) {
+    static EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    mac_ = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+    if (!mac_) return tag;
+    macKeyed_ = false;
+  }
+  bool ok = false;
+  if (!macKeyed_) {
+    char digest[] = "SHA256";
+    OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                           OSSL_PARAM_construct_end()};
+    ok = EVP_MAC_init(mac_, secret_.data(), secret_.size(), params) == 1;
+    macKeyed_ = ok;
+  } else {
+    ok = EVP_MAC_init(mac_, nullptr, 0, nullptr) == 1;
+  }
   const auto keyLength = EncodeU32(static_cast<uint32_t>(key.size()));
   const auto typeBytes = EncodeU32(static_cast<uint32_t>(type));
   std::size_t length = 0;
-  const bool ok = EVP_MAC_init(ctx, secret_.data(), secret_.size(), params) == 1 &&
-                  EVP_MAC_update(ctx, keyLength.data(), keyLength.size()) == 1 &&
-                  EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(key.data()), key.size()) == 1 &&
-                  EVP_MAC_update(ctx, typeBytes.data(), typeBytes.size()) == 1 &&
-                  EVP_MAC_update(ctx, value.data(), value.size()) == 1 &&
-                  EVP_MAC_final(ctx, tag.data(), &length, tag.size()) == 1 && length == tag.size();
-  EVP_MAC_CTX_free(ctx);
-  if (!ok) tag.fill(0);
+  ok = ok && EVP_MAC_update(mac_, keyLength.data(), keyLength.size()) == 1 &&
+       EVP_MAC_update(mac_, reinterpret_cast<const unsigned char*>(key.data()), key.size()) == 1 &&
+       EVP_MAC_update(mac_, typeBytes.data(), typeBytes.size()) == 1 &&
+       EVP_MAC_update(mac_, value.data(), value.size()) == 1 &&
+       EVP_MAC_final(mac_, tag.data(), &length, tag.size()) == 1 && length == tag.size();
+  if (!ok) {
+    // A context in an unknown state is dropped; the next tag starts from a fresh one.
+    EVP_MAC_CTX_free(mac_);
+    mac_ = nullptr;
+    macKeyed_ = false;
+    tag.fill(0);
+  }
   return tag;
 }
 
@@ -264,7 +283,10 @@ const SqliteKeyValueStore::Entry* SqliteKeyValueStore::Find(std::string_view key
 }
 
 void SqliteKeyValueStore::MarkDirty(std::string_view key) {
-  if (db_ && !dirty_.contains(key)) dirty_.emplace(key);
+  if (!db_) return;
+  // One search finds both whether the key is marked and where it goes.
+  const auto at = dirty_.lower_bound(key);
+  if (at == dirty_.end() || *at != key) dirty_.emplace_hint(at, key);
 }
 
 void SqliteKeyValueStore::Put(std::string_view key, StoreType type, std::vector<uint8_t> value) {
@@ -277,7 +299,9 @@ void SqliteKeyValueStore::Put(std::string_view key, StoreType type, std::vector<
   if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
   it->second.type = type;
   it->second.value = std::move(value);
-  if (auto r = rejected_.find(key); r != rejected_.end()) rejected_.erase(r);
+  if (!rejected_.empty()) {
+    if (auto r = rejected_.find(key); r != rejected_.end()) rejected_.erase(r);
+  }
   MarkDirty(key);
 }
 
@@ -393,8 +417,12 @@ bool SqliteKeyValueStore::Commit() {
 }
 
 bool SqliteKeyValueStore::WriteDirty() {
+  // Both sets are in key order: a dirty key is often the entry after the previous one, which
+  // spares a search of the whole map.
+  auto next = entries_.begin();
   for (const std::string& key : dirty_) {
-    auto it = entries_.find(key);
+    auto it = next != entries_.end() && next->first == key ? next : entries_.find(key);
+    if (it != entries_.end()) next = std::next(it);
     sqlite3_stmt* statement = it == entries_.end() ? erase_ : upsert_;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

@@ -14,6 +14,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct evp_mac_ctx_st;
 
 namespace platform {
 
@@ -86,6 +87,9 @@ class SqliteKeyValueStore final : public KeyValueStore {
   sqlite3_stmt* erase_ = nullptr;
   std::string fileLabel_;
   std::array<uint8_t, 32> secret_{};
+  // The tag MAC, keyed with secret_ on first use (see ComputeTag).
+  mutable evp_mac_ctx_st* mac_ = nullptr;
+  mutable bool macKeyed_ = false;
 };
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "data/seams/GameControllerSeam.h"
+#include "data/seams/IPlayerController.h"
 #include "data/seams/Seam.h"
+#include "data/seams/SoundControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
@@ -100,13 +102,42 @@ TEST_F(SeamTest, TheSeamClassesAnswerAsWhileNoScreenIsOpen) {
   EXPECT_EQ(counter.z, 0.0f);
 }
 
-TEST_F(SeamTest, TheCashAnimationSaysWhetherItRan) {
-  int32_t animated = 0;
-  EXPECT_FALSE(UIControllerSeam::AnimateCash({0, 100, "+$ 100"}));
-  UIControllerSeam::animateCash.Register([&](const UIControllerSeam::CashChange& change) { animated += change.to; });
-  EXPECT_TRUE(UIControllerSeam::AnimateCash({0, 100, "+$ 100"}));
-  UIControllerSeam::animateCash.Unregister();
-  EXPECT_EQ(animated, 100);
+TEST_F(SeamTest, TheCashPiecesAreMissingAndTheCashLoopSilentUntilTheirClassesRegister) {
+  UIControllerSeam::cashArea.Unregister();
+  EXPECT_EQ(UIControllerSeam::CashImage(), nullptr);
+  EXPECT_EQ(UIControllerSeam::DecashImage(), nullptr);
+  EXPECT_EQ(UIControllerSeam::CashArea(), nullptr);
+  EXPECT_EQ(UIControllerSeam::CashArea(), nullptr);
+  EXPECT_EQ(LinesWith("UIController.cashArea asked before the screen manager registered it"), 1u);
+
+  SoundControllerSeam::playCashLoop.Unregister();
+  SoundControllerSeam::stopCashLoop.Unregister();
+  SoundControllerSeam::PlayCashLoop();
+  SoundControllerSeam::PlayCashLoop();
+  SoundControllerSeam::StopCashLoop();
+  EXPECT_EQ(LinesWith("SoundController.PlayCashLoop called before the sound manager registered it"), 1u);
+  EXPECT_EQ(LinesWith("SoundController.StopCashLoop called before the sound manager registered it"), 1u);
+  std::vector<std::string> calls;
+  SoundControllerSeam::playCashLoop.Register([&] { calls.emplace_back("play"); });
+  SoundControllerSeam::stopCashLoop.Register([&] { calls.emplace_back("stop"); });
+  SoundControllerSeam::PlayCashLoop();
+  SoundControllerSeam::StopCashLoop();
+  SoundControllerSeam::playCashLoop.Unregister();
+  SoundControllerSeam::stopCashLoop.Unregister();
+  EXPECT_EQ(calls, (std::vector<std::string>{"play", "stop"}));
+}
+
+TEST_F(SeamTest, ThePlayerStateStandInAnswersAsAFreshInstall) {
+  IPlayerController::Register(nullptr);
+  const IPlayerController& player = IPlayerController::Instance();
+  EXPECT_EQ(player.Federation(), -1);
+  EXPECT_EQ(player.SecondFederation(), -1);
+  EXPECT_EQ(player.Commissioner(), -1);
+  EXPECT_EQ(player.GameMode(), GameMode::PROGRAMM);
+  EXPECT_EQ(player.Year(), 0);
+  EXPECT_EQ(player.Month(), 0);
+  EXPECT_EQ(player.ChampOneType(), Segment::TitleMatchType::NONE);
+  EXPECT_EQ(player.ChampTwoType(), Segment::TitleMatchType::NONE);
 }
 
 TEST_F(SeamTest, EveryMessageWithoutAPopUpGoesToTheLog) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/show/Calendar.h"
 #include "data/util/Helper.h"
 #include "platform/codecs/Base64.h"
@@ -49,6 +51,25 @@ TEST(ShowCalendar, YearCountFollowsTheStartYear) {
   EXPECT_EQ(Calendar(1975).years[20].number, 1975);
   EXPECT_TRUE(Calendar(2000).years.empty());
   EXPECT_TRUE(Calendar(2024).years.empty());
+}
+
+TEST(ShowCalendar, AStartYearOutsideTheCenturyBuildsFromTheNearerBound) {
+  struct Case {
+    int32_t start;
+    std::size_t years;
+  };
+  for (const Case c : {Case{std::numeric_limits<int32_t>::min(), 100}, Case{-2000000, 100}, Case{1899, 100},
+                       Case{1900, 100}, Case{std::numeric_limits<int32_t>::max(), 0}}) {
+    const Calendar calendar(c.start);
+    ASSERT_EQ(calendar.years.size(), c.years) << c.start;
+    if (c.years == 0) continue;
+    EXPECT_EQ(calendar.years.front().number, 1900) << c.start;
+    EXPECT_EQ(calendar.years.back().number, 1919) << c.start;
+    EXPECT_EQ(calendar.WeekCount(), 4800) << c.start;
+  }
+  EXPECT_EQ(Calendar::ClampStartYear(std::numeric_limits<int32_t>::min()), 1900);
+  EXPECT_EQ(Calendar::ClampStartYear(1980), 1980);
+  EXPECT_EQ(Calendar::ClampStartYear(2001), 2000);
 }
 
 TEST(ShowCalendar, QueriesOutsideTheCalendarGiveNothing) {
@@ -118,14 +139,41 @@ TEST(ShowCalendar, DamagedBlobsReadAsMissing) {
   EXPECT_FALSE(Helper::Deserialize<Calendar>(Helper::Serialize(Calendar(1995).years[0])));
 }
 
-TEST(ShowCalendar, MonthsAndYearsOfTheWrongShapeAreRefused) {
-  Calendar shortMonth(1998);
-  shortMonth.years[1].months[5].weeks.pop_back();
-  EXPECT_FALSE(Helper::Deserialize<Calendar>(Helper::Serialize(shortMonth)));
-
-  Calendar shortYear(1998);
-  shortYear.years[0].months.pop_back();
-  EXPECT_FALSE(Helper::Deserialize<Calendar>(Helper::Serialize(shortYear)));
+// A year of the wrong shape costs only itself: it is built afresh in its place, numbered as its
+// neighbours are, and the other years keep their pay-per-view choices.
+TEST(ShowCalendar, AYearOfTheWrongShapeIsBuiltAfreshInItsPlace) {
+  struct Case {
+    const char* name;
+    int32_t start;
+    std::size_t odd;
+    void (*spoil)(Year&);
+  };
+  const Case cases[] = {
+      {"a short month", 1998, 1, [](Year& y) { y.months[5].weeks.pop_back(); }},
+      {"a short year", 1998, 0, [](Year& y) { y.months.pop_back(); }},
+      {"a year past the first cycle", 1975, 23, [](Year& y) { y.months.push_back(y.months[0]); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Calendar calendar(c.start);
+    for (Year& year : calendar.years) year.months[2].showTypeID = 9;
+    c.spoil(calendar.years[c.odd]);
+    const auto back = Helper::Deserialize<Calendar>(Helper::Serialize(calendar));
+    ASSERT_TRUE(back);
+    const Calendar fresh(c.start);
+    ASSERT_EQ(back->years.size(), fresh.years.size());
+    for (std::size_t i = 0; i < fresh.years.size(); ++i) {
+      const Year& year = back->years[i];
+      EXPECT_EQ(year.number, fresh.years[i].number) << i;
+      ASSERT_EQ(year.months.size(), 12u) << i;
+      EXPECT_EQ(year.months[2].showTypeID, i == c.odd ? -1 : 9) << i;
+      EXPECT_EQ(year.months[11].weeks[3].showID, fresh.years[i].months[11].weeks[3].showID) << i;
+    }
+  }
+  // With no year that reads, nothing tells what the calendar was.
+  Calendar none(1998);
+  for (Year& year : none.years) year.months.pop_back();
+  EXPECT_FALSE(Helper::Deserialize<Calendar>(Helper::Serialize(none)));
 }
 
 TEST(ShowCalendar, YearsRoundTripThroughTheJsonWrapper) {

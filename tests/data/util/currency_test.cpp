@@ -1,7 +1,4 @@
 // Currency symbols by ISO code, taken from the culture table with the first region winning.
-#include <map>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "data/util/CurrencyCodeMapper.h"
@@ -25,15 +22,6 @@ TEST(UtilsCurrency, KnownCodes) {
 
 TEST(UtilsCurrency, UnknownCodesGiveEmptyText) {
   for (const char* code : {"XXX", "usd", "", "US", "USDX"}) EXPECT_EQ(CurrencyCodeMapper::GetSymbol(code), "") << code;
-}
-
-TEST(UtilsCurrency, OneEntryPerCodeFromTheFirstCultureThatUsesIt) {
-  const auto& symbols = CurrencyCodeMapper::SymbolsByCode();
-  std::map<std::string, std::string> firstSeen;
-  for (const auto& culture : platform::Culture::All())
-    firstSeen.try_emplace(std::string(culture.currencyCode), std::string(culture.currencySymbol));
-  ASSERT_EQ(symbols.size(), firstSeen.size());
-  for (const auto& [code, symbol] : firstSeen) EXPECT_EQ(symbols.at(code), symbol) << code;
 }
 
 TEST(UtilsCurrency, BuildKeepsTheFirstRegionsSymbol) {

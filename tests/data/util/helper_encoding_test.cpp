@@ -149,6 +149,51 @@ TEST(HelperZip, RoundTripsUtf8) {
             std::optional(std::vector<ShowEntry>{SAMPLE}));
 }
 
+TEST(HelperZip, TakesATextEncodingAndDefaultsToUtf8) {
+  const std::string text = "Gr\u00FC\u00DFe \u20AC \U0001F600";
+  struct Case {
+    TextEncoding encoding;
+    std::vector<uint8_t> bytesOfA;  // what "A" is stored as
+    std::string back;               // the text after a round trip
+  };
+  const Case cases[] = {
+      {TextEncoding::UTF8, {0x41}, text},
+      {TextEncoding::ASCII, {0x41}, "Gr??e ? ?"},
+      {TextEncoding::LATIN1, {0x41}, "Gr\u00FC\u00DFe ? ?"},
+      {TextEncoding::UTF16LE, {0x41, 0x00}, text},
+      {TextEncoding::UTF16BE, {0x00, 0x41}, text},
+      {TextEncoding::UTF32LE, {0x41, 0x00, 0x00, 0x00}, text},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.encoding));
+    const auto stored = platform::Gzip::Decompress(platform::Base64::Decode(StringZipExtensions::Compress("A", c.encoding)).value());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, c.bytesOfA);
+    EXPECT_EQ(StringZipExtensions::DecompressToString(StringZipExtensions::Compress(text, c.encoding), c.encoding), c.back);
+    EXPECT_EQ(StringZipExtensions::DecompressToString(StringZipExtensions::Compress("", c.encoding), c.encoding), "");
+  }
+  EXPECT_EQ(StringZipExtensions::Compress(text), StringZipExtensions::Compress(text, TextEncoding::UTF8));
+  // Read in another encoding than written, the bytes are taken as that encoding says.
+  EXPECT_EQ(StringZipExtensions::DecompressToString(StringZipExtensions::Compress("AB", TextEncoding::UTF16LE)),
+            std::string("A\0B\0", 4));
+}
+
+TEST(HelperZip, BytesThatDoNotDecodeReadAsReplacementsInEveryEncoding) {
+  const auto packed = [](std::vector<uint8_t> bytes) { return platform::Base64::Encode(platform::Gzip::Compress(bytes)); };
+  const std::string replacement = "\uFFFD";
+  // A lone surrogate, and an odd byte at the end.
+  EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0x00, 0xD8, 0x41, 0x00, 0x42}), TextEncoding::UTF16LE),
+            replacement + "A" + replacement);
+  EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0xD8, 0x3D, 0xDE, 0x00}), TextEncoding::UTF16BE), "\U0001F600");
+  // Beyond U+10FFFF, and three bytes short of a unit.
+  EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0x00, 0x00, 0x11, 0x00, 0x41}), TextEncoding::UTF32LE),
+            replacement + replacement);
+  EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0x41, 0xE9}), TextEncoding::ASCII), "A?");
+  EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0x41, 0xE9}), TextEncoding::LATIN1), "A\u00E9");
+  EXPECT_FALSE(StringZipExtensions::TryDecompressToString("not base64", TextEncoding::UTF16LE));
+  EXPECT_THROW(StringZipExtensions::DecompressToString("not base64", TextEncoding::LATIN1), CodecError);
+}
+
 TEST(HelperZip, InvalidUtf8ReadsAsReplacementCharacters) {
   const std::string packed = platform::Gzip::CompressToBase64(std::string("a\xff" "b"));
   EXPECT_EQ(StringZipExtensions::DecompressToString(packed), "a\xEF\xBF\xBD" "b");

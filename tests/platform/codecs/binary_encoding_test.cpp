@@ -489,6 +489,92 @@ Tree Chain(int records) {
   return root;
 }
 
+// A saved collection read entry by entry: what read, in stored order, and the field after it.
+struct Entries {
+  static constexpr std::string_view RECORD_NAME = "Entries";
+  std::vector<std::optional<Week>> weeks;
+  std::vector<std::optional<int32_t>> owned;
+  std::vector<std::optional<std::pair<int32_t, Week>>> byNumber;
+  int32_t after = 0;
+  static std::optional<Entries> Read(BinaryReader& r) {
+    Entries e;
+    e.weeks = r.ReadListEntries<Week>();
+    e.owned = r.ReadSetEntries<int32_t>();
+    e.byNumber = r.ReadMapEntries<int32_t, Week>();
+    e.after = r.Read<int32_t>();
+    return e;
+  }
+};
+
+TEST(CodecsBinary, EntriesAreReadOneByOneAndAnOddOneCostsOnlyItself) {
+  Blob blob;
+  blob.Open("Entries");
+  // Weeks: a good one, one of another record, one with a field of the wrong type, a good one.
+  blob.Tag(BinaryTag::LIST).U32(4);
+  blob.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(1).Int(7).Close();
+  blob.Open("Ghost").Text("boo").Tag(BinaryTag::MAP).U32(1).Int(1).Text("x").Close();
+  blob.Open("Week").Text("one").Tag(BinaryTag::LIST).U32(0).Close();
+  blob.Open("Week").Int(4).Tag(BinaryTag::LIST).U32(0).Close();
+  // Owned: out of order, and one of another type.
+  blob.Tag(BinaryTag::SET).U32(3).Int(9).Text("x").Int(2);
+  // By number: a pair whose value is not a week, then a good pair.
+  blob.Tag(BinaryTag::MAP).U32(2).Int(1).Tag(BinaryTag::LIST).U32(1).Tag(BinaryTag::NULL_VALUE);
+  blob.Int(2).Open("Week").Int(2).Tag(BinaryTag::LIST).U32(0).Close();
+  blob.Int(99).Close();
+
+  const auto e = platform::DeserializeFromBytes<Entries>(blob.bytes);
+  ASSERT_TRUE(e);
+  ASSERT_EQ(e->weeks.size(), 4u);
+  EXPECT_EQ(e->weeks[0], (Week{1, {7}}));
+  EXPECT_FALSE(e->weeks[1]);
+  EXPECT_FALSE(e->weeks[2]);
+  EXPECT_EQ(e->weeks[3], (Week{4, {}}));
+  EXPECT_EQ(e->owned, (std::vector<std::optional<int32_t>>{9, std::nullopt, 2}));
+  ASSERT_EQ(e->byNumber.size(), 2u);
+  EXPECT_FALSE(e->byNumber[0]);
+  ASSERT_TRUE(e->byNumber[1]);
+  EXPECT_EQ(e->byNumber[1]->first, 2);
+  EXPECT_EQ(e->byNumber[1]->second, (Week{2, {}}));
+  EXPECT_EQ(e->after, 99);
+}
+
+TEST(CodecsBinary, ABrokenFrameStillFailsAnEntryByEntryRead) {
+  const auto entries = [](const std::function<void(Blob&)>& weeks) {
+    Blob blob;
+    blob.Open("Entries");
+    weeks(blob);
+    blob.Tag(BinaryTag::SET).U32(0).Tag(BinaryTag::MAP).U32(0).Int(1).Close();
+    return blob.bytes;
+  };
+  const BadCase cases[] = {
+      {"count beyond the bytes", entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1000); })},
+      {"entry record longer than its list",
+       entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1).Tag(BinaryTag::RECORD).U32(4).Byte('W').Byte('e').Byte('e').Byte('k').U32(5000); })},
+      {"unknown tag", entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1).Byte(0x7f); })},
+      {"string cut short", entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1).Tag(BinaryTag::STRING).U32(900); })},
+      {"not a list", entries([](Blob& b) { b.Int(3); })},
+  };
+  for (const BadCase& c : cases) EXPECT_FALSE(platform::DeserializeFromBytes<Entries>(c.bytes)) << c.name;
+
+  // Stepping over an entry walks nested containers whole, but no deeper than the cap.
+  Blob deep;
+  deep.Open("Entries").Tag(BinaryTag::LIST).U32(1);
+  for (int i = 0; i < 200; ++i) deep.Tag(BinaryTag::LIST).U32(1);
+  deep.Tag(BinaryTag::LIST).U32(0);
+  deep.Tag(BinaryTag::SET).U32(0).Tag(BinaryTag::MAP).U32(0).Int(1).Close();
+  EXPECT_FALSE(platform::DeserializeFromBytes<Entries>(deep.bytes));
+  Blob nested;
+  nested.Open("Entries").Tag(BinaryTag::LIST).U32(1);
+  nested.Tag(BinaryTag::MAP).U32(1).Text("k").Tag(BinaryTag::LIST).U32(2).Tag(BinaryTag::FLOAT64);
+  for (int i = 0; i < 8; ++i) nested.Byte(0);
+  nested.Tag(BinaryTag::BOOL).Byte(1);
+  nested.Tag(BinaryTag::SET).U32(0).Tag(BinaryTag::MAP).U32(0).Int(1).Close();
+  const auto stepped = platform::DeserializeFromBytes<Entries>(nested.bytes);
+  ASSERT_TRUE(stepped);
+  EXPECT_EQ(stepped->weeks, (std::vector<std::optional<Week>>{std::nullopt}));
+  EXPECT_EQ(stepped->after, 1);
+}
+
 TEST(CodecsBinary, ReadsOnlyTheNestingItExpectsAndCapsIt) {
   Blob shallow;
   shallow.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(1).Tag(BinaryTag::LIST).U32(0).Close();

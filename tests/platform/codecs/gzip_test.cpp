@@ -51,6 +51,62 @@ TEST(CodecsGzip, EmptyInputGivesAValidEmptyStream) {
   EXPECT_EQ(Gzip::Decompress(Bytes{}), std::optional(Bytes{}));
 }
 
+// zlib's own gzip decoding of a whole stream: what a standard gunzip reads.
+std::optional<Bytes> ZlibInflate(const Bytes& packed, std::size_t expectedSize) {
+  Bytes out(expectedSize + 1);
+  z_stream z{};
+  if (inflateInit2(&z, 31) != Z_OK) return std::nullopt;
+  z.next_in = const_cast<Bytef*>(packed.data());
+  z.avail_in = static_cast<uInt>(packed.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  const int rc = inflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  inflateEnd(&z);
+  if (rc != Z_STREAM_END) return std::nullopt;
+  return out;
+}
+
+// zlib's gzip writing at a level, as saves made before the change of compressor were written.
+Bytes ZlibCompress(const Bytes& data, int level) {
+  Bytes out(compressBound(static_cast<uLong>(data.size())) + 32);
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, level, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  z.next_in = const_cast<Bytef*>(data.data());
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+TEST(CodecsGzip, StreamsWrittenHereAndByZlibReadBothWays) {
+  for (std::size_t n : {1u, 5000u, 300000u}) {
+    SCOPED_TRACE(n);
+    const Bytes data = RandomText(n);
+    EXPECT_EQ(ZlibInflate(Gzip::Compress(data), n), std::optional(data));
+    for (int level : {1, Z_DEFAULT_COMPRESSION, 9}) EXPECT_EQ(Gzip::Decompress(ZlibCompress(data, level)), std::optional(data));
+  }
+}
+
+TEST(CodecsGzip, RefusesAStreamWhoseTrailerMisstatesItsSizeOrChecksum) {
+  const Bytes data = RandomText(2000);
+  const Bytes packed = Gzip::Compress(data);
+  struct Case {
+    const char* label;
+    std::size_t offsetFromEnd;  // the trailer byte changed: 1-4 the size, 5-8 the CRC
+    uint8_t delta;
+  };
+  for (const Case c : {Case{"size one more", 4, 1}, Case{"size far beyond the cap", 1, 0x80}, Case{"checksum", 8, 1}}) {
+    SCOPED_TRACE(c.label);
+    Bytes bad = packed;
+    bad[bad.size() - c.offsetFromEnd] = static_cast<uint8_t>(bad[bad.size() - c.offsetFromEnd] + c.delta);
+    EXPECT_EQ(Gzip::Decompress(bad), std::nullopt);
+  }
+}
+
 TEST(CodecsGzip, JoinsConcatenatedMembers) {
   Bytes a = Gzip::Compress(std::string_view("first,"));
   const Bytes b = Gzip::Compress(std::string_view("second"));

@@ -150,6 +150,74 @@ TEST_F(XmlObjectReaderTest, EmptyStringElementGivesEmptyTextAndCdataIsText) {
   EXPECT_EQ(outcome.items[1].name, "<b>");
 }
 
+// Records of one file usually repeat one layout, which the reader keeps from record to record;
+// records that change it, read their fields in another order, or alternate nested records must
+// each still read their own values.
+TEST_F(XmlObjectReaderTest, EveryRecordReadsItsOwnFieldsWhateverTheLayoutBefore) {
+  const std::string text = R"(<data-set>
+  <card><Id>1</Id><Name>one</Name><Inner><A>10</A><B>11</B></Inner><Outer><A>12</A></Outer></card>
+  <card><Id>2</Id><Name>two</Name><Inner><A>20</A><B>21</B></Inner><Outer><A>22</A></Outer></card>
+  <card><Name>three</Name><Id>3</Id><Inner><B>31</B></Inner></card>
+  <card><Id>4</Id><Name>four</Name><Inner><A>40</A><B>41</B></Inner><Outer><A>42</A></Outer></card>
+  <card><Id>5</Id><Id>55</Id><Inner><A>50</A><A>55</A></Inner></card>
+  <card><Id>6</Id><Name>six</Name><Inner><A>60</A><B>61</B></Inner><Outer><A>62</A></Outer></card>
+</data-set>)";
+  struct Seen {
+    int32_t id = -1, innerA = -1, innerB = -1, outerA = -1;
+    std::string name = "unset";
+  };
+  struct Expected {
+    int32_t id;
+    const char* name;
+    int32_t innerA, innerB, outerA;
+  };
+  const Expected expected[] = {{1, "one", 10, 11, 12}, {2, "two", 20, 21, 22}, {3, "three", -1, 31, -1},
+                               {4, "four", 40, 41, 42}, {5, "unset", 50, -1, -1}, {6, "six", 60, 61, 62}};
+  for (const bool reversed : {false, true}) {
+    platform::XmlObjectReader reader("layouts.xml");
+    std::vector<Seen> seen;
+    // One key buffer for every name: the same characters' address holds a different name from one
+    // record to the next, and odd records ask in the other order when reversed.
+    std::string key;
+    ASSERT_TRUE(reader.ReadItems(text, "data-set", "card", [&](platform::XmlRecord& r) {
+      Seen& s = seen.emplace_back();
+      const bool flip = reversed && seen.size() % 2 == 1;
+      for (const char* name : flip ? std::vector<const char*>{"Name", "Id"} : std::vector<const char*>{"Id", "Name"}) {
+        key = name;
+        if (key == "Id") r.Read(key, s.id);
+        else r.Read(key, s.name);
+      }
+      r.ReadRecord("Inner", [&s](platform::XmlRecord& inner) {
+        inner.Read("A", s.innerA);
+        inner.Read("B", s.innerB);
+      });
+      r.ReadRecord("Outer", [&s](platform::XmlRecord& outer) { outer.Read("A", s.outerA); });
+    }));
+    ASSERT_EQ(seen.size(), std::size(expected));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      SCOPED_TRACE("card " + std::to_string(i + 1) + (reversed ? ", reversed" : ""));
+      EXPECT_EQ(seen[i].id, expected[i].id);
+      EXPECT_EQ(seen[i].name, expected[i].name);
+      EXPECT_EQ(seen[i].innerA, expected[i].innerA);
+      EXPECT_EQ(seen[i].innerB, expected[i].innerB);
+      EXPECT_EQ(seen[i].outerA, expected[i].outerA);
+    }
+  }
+}
+
+// A field's text is found whether it comes first in its element or after a CDATA section or a
+// child element, as before the text was embedded in the element.
+TEST_F(XmlObjectReaderTest, TextAfterOtherContentIsStillTheFieldsText) {
+  const auto outcome = ReadAll(
+      "<data-set><card><Name><![CDATA[first]]>second</Name></card><card><Name><X/>after</Name></card>"
+      "<card><Name>lead<X/>tail</Name></card></data-set>");
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  ASSERT_EQ(outcome.items.size(), 3u);
+  EXPECT_EQ(outcome.items[0].name, "first");
+  EXPECT_EQ(outcome.items[1].name, "after");
+  EXPECT_EQ(outcome.items[2].name, "lead");
+}
+
 struct BadCase {
   const char* label;
   std::string text;

@@ -5,6 +5,7 @@
 #include "support/engine_fixture.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/system/Notifications.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Wait.h"
 
@@ -154,6 +155,22 @@ TEST_F(HeadlessTest, DumpsAndLogAssertions) {
             "SafeArea\n"
             "  Main {ShowLater}\n"
             "    Popup [inactive]\n");
+}
+
+TEST_F(HeadlessTest, DumpNotificationsListsThePendingOnesSoonestFirst) {
+  platform::Notifications::Reset();
+  EXPECT_EQ(Run("dump-notifications\n"), 0);
+  EXPECT_EQ(out.str(), "");
+  platform::Notifications::Schedule("Come Back and Play", "Your fans are ready for a show!", "game_channel0",
+                                    1'773'432'000);
+  platform::Notifications::Schedule("Daily Shop Refresh", "There are new cards in your Shop!", "reminder_channel1",
+                                    1'773'129'600);
+  EXPECT_EQ(Run("dump-notifications\n"), 0);
+  EXPECT_EQ(out.str(),
+            "2 2026-03-10T08:00:00Z reminder_channel1 \"Daily Shop Refresh\" \"There are new cards in your Shop!\"\n"
+            "1 2026-03-13T20:00:00Z game_channel0 \"Come Back and Play\" \"Your fans are ready for a show!\"\n");
+  EXPECT_EQ(Run("dump-notifications all\n"), 2) << "it takes no argument";
+  platform::Notifications::Reset();
 }
 
 TEST_F(HeadlessTest, FailOnExceptionFailsTheLineThatRanIt) {
