@@ -252,7 +252,8 @@ void PlayerController::CreateBaseNotifications() {
   platform::Notifications::CancelAllPending();
   const platform::DateTime localNow = platform::Clock::LocalNow();
 
-  const int64_t serverTime = DataLoader::ServerTime();
+  const DataLoader& loader = DataLoader::Instance();
+  const int64_t serverTime = loader.HasServerTime() ? loader.ServerTime() : 0;
   if (serverTime == 0) {
     platform::Log("the server time is not known yet: no shop reminder");
   } else if (ShopHasCardsToSell()) {

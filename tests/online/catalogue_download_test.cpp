@@ -12,6 +12,9 @@
 #include "data/cards/MatchCardCollection.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
+#include "data/seams/UIControllerSeam.h"
+#include "data/seams/UITutorialSeam.h"
+#include "online/DataLoaderObject.h"
 #include "online/RetryWait.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -54,7 +57,14 @@ class CatalogueDownloadTest : public ::testing::Test {
         home.Path(), "serve", key.c_str(), iv.c_str());
     const int port = ServerProcess::WaitForPort(home / "port");
     ASSERT_GT(port, 0) << server->Output();
-    platform::Settings::Override("server.content_url", "http://127.0.0.1:" + std::to_string(port) + "/Tuvex54/");
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    platform::Settings::Override("server.content_url", base + "/Tuvex54/");
+    platform::Settings::Override("server.base_url", base + "/Tuvex/");
+    platform::Settings::Override("server.first_sibling_url", base + "/Pellor/");
+    platform::Settings::Override("server.second_sibling_url", base + "/Quenby/");
+    platform::Settings::Override("cipher.key", key);
+    platform::Settings::Override("cipher.iv", iv);
+    Helper::ReloadCipherSettings();
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     DataLoader::Instance() = DataLoader{};
@@ -68,6 +78,7 @@ class CatalogueDownloadTest : public ::testing::Test {
     platform::SetDataDir(std::nullopt);
     platform::Settings::Clear();
     platform::Settings::Load();
+    Helper::ReloadCipherSettings();
   }
 
   fs::path Content() const { return home / "content"; }
@@ -82,12 +93,16 @@ class CatalogueDownloadTest : public ::testing::Test {
     return names;
   }
 
+  // Runs a server operator command on this test's database and content folder.
+  void Operator(std::vector<std::string> words) {
+    words.insert(words.begin(), {"--db", (home / "db.sqlite").string(), "--content", Content().string()});
+    ServerProcess command(words, home.Path(), "operator", key.c_str(), iv.c_str());
+    ASSERT_EQ(command.Wait(), 0) << command.Output();
+  }
+
   // Publishes the catalogue folder dir as the server's next version.
   void Publish(const fs::path& dir) {
-    ServerProcess publish({"--db", (home / "db.sqlite").string(), "--content", Content().string(), "publish", "--from",
-                           dir.string()},
-                          home.Path(), "publish", key.c_str(), iv.c_str());
-    ASSERT_EQ(publish.Wait(), 0) << publish.Output();
+    Operator({"publish", "--from", dir.string()});
   }
 
   // A copy of the shipped catalogue without the named files.
@@ -298,6 +313,84 @@ TEST_F(CatalogueDownloadTest, SupportKeyGoesToTheClipboardAndTheStorePageThrough
   platform::Settings::Override("store.page_url", "https://store.example.com/tuvex");
   DataLoader::OpenStore();
   EXPECT_EQ(LogCount("link not opened (headless): "), 1u);
+}
+
+// The whole start-up of the content loader's scene object against the same server.
+class StartupSequenceTest : public CatalogueDownloadTest {
+ protected:
+  void SetUp() override {
+    CatalogueDownloadTest::SetUp();
+    UIControllerSeam::open.Register([this](std::string_view screen) { opened.emplace_back(screen); });
+    UITutorialSeam::isTutorial.Register([] { return false; });
+  }
+  void TearDown() override {
+    UIControllerSeam::open.Unregister();
+    UITutorialSeam::isTutorial.Unregister();
+    CatalogueDownloadTest::TearDown();
+  }
+
+  // Runs start-up until a screen opens; the bar's values frame by frame.
+  std::vector<float> RunStartup(int maxFrames = 3000) {
+    platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
+    std::vector<float> bar{DataLoader::Instance().loadingFill};
+    for (int frame = 0; frame < maxFrames && opened.empty(); ++frame) {
+      engine->RunFrame();
+      if (DataLoader::Instance().loadingFill != bar.back()) bar.push_back(DataLoader::Instance().loadingFill);
+    }
+    return bar;
+  }
+
+  static std::vector<std::string> BarLog() {
+    std::vector<std::string> values;
+    for (const std::string& line : platform::RecentLogLines()) {
+      const auto at = line.find("Loading bar at ");
+      if (at != std::string::npos) values.push_back(line.substr(at + 15));
+    }
+    return values;
+  }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(StartupSequenceTest, FreshInstallPassesEveryBarStepAndOpensTheMainMenu) {
+  const std::vector<float> bar = RunStartup();
+  ASSERT_EQ(opened, std::vector<std::string>{"Main"});
+  EXPECT_EQ(BarLog(), (std::vector<std::string>{"0", "0.0555", "0.111", "0.777", "0.8325", "0.888", "1"}));
+  // Frame by frame the bar never goes back and passes the catalogue's steps.
+  EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+  for (float step : DataLoader::LoadSteps()) EXPECT_NE(std::find(bar.begin(), bar.end(), step), bar.end()) << step;
+  EXPECT_EQ(bar.back(), 1.0f);
+
+  DataLoader& loader = DataLoader::Instance();
+  EXPECT_TRUE(loader.IsStartupFinished());
+  EXPECT_TRUE(loader.HasServerTime());
+  EXPECT_TRUE(loader.catalogueComplete);
+  EXPECT_TRUE(loader.socialState);
+  EXPECT_FALSE(loader.finishers.empty());
+  EXPECT_EQ(LogCount("Inbox poller not built yet"), 1u);
+  EXPECT_EQ(LogCount("Account check not built yet"), 1u);
+}
+
+TEST_F(StartupSequenceTest, NewerServerVersionStopsOnTheUpdateScreenBeforeServerTime) {
+  Operator({"set-version", "9.0"});
+  RunStartup();
+  EXPECT_EQ(opened, std::vector<std::string>{"GameVersion"});
+  engine->RunFrames(60);
+  DataLoader& loader = DataLoader::Instance();
+  EXPECT_FALSE(loader.HasServerTime());
+  EXPECT_TRUE(loader.wrestlers.empty());
+  EXPECT_EQ(loader.loadingFill, 0.0f);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(StartupSequenceTest, FocusChangesDoNothingBeforeTheBarIsFull) {
+  Operator({"set-version", "9.0"});
+  RunStartup();
+  engine->SetFocus(false);
+  engine->RunFrame();
+  engine->SetFocus(true);
+  engine->RunFrames(5);
+  EXPECT_EQ(LogCount("Inbox poller not built yet"), 0u);
 }
 
 TEST(RetryWaitTest, GrowsByASecondUpToFive) {

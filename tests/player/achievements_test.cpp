@@ -283,7 +283,7 @@ class BaseNotifications : public PlayerAchievements {
 
   void TearDown() override {
     engine.reset();
-    DataLoader::SetServerTime(0);
+    DataLoader::Instance().SetServerTime(0);
     platform::SetRandomSource(nullptr);
     PlayerAchievements::TearDown();
   }
@@ -295,7 +295,7 @@ class BaseNotifications : public PlayerAchievements {
     options.clockStart = now;
     options.localOffsetSeconds = offsetSeconds;
     engine = std::make_unique<platform::Engine>(options);
-    DataLoader::SetServerTime(serverKnown ? now : 0);
+    DataLoader::Instance().SetServerTime(serverKnown ? now : 0);
   }
 
   static std::vector<platform::Notifications::PendingEntry> OnChannel(std::string_view channel) {
@@ -443,11 +443,11 @@ TEST_F(BaseNotifications, TheComeBackBodyIsDrawnFromTheFourTexts) {
 
 TEST_F(BaseNotifications, ServerTimeRunsOnWithTheRealClock) {
   StartClock(MIDNIGHT);
-  EXPECT_EQ(DataLoader::ServerTime(), MIDNIGHT);
+  EXPECT_EQ(DataLoader::Instance().ServerTime(), MIDNIGHT);
   for (int i = 0; i < 45; ++i) engine->RunFrame();  // 1.5 s
-  EXPECT_EQ(DataLoader::ServerTime(), MIDNIGHT + 1);
-  DataLoader::SetServerTime(0);
-  EXPECT_EQ(DataLoader::ServerTime(), 0);
+  EXPECT_EQ(DataLoader::Instance().ServerTime(), MIDNIGHT + 1);
+  DataLoader::Instance().SetServerTime(0);
+  EXPECT_FALSE(DataLoader::Instance().HasServerTime());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/catalogue/DataLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "data/cards/AchievementCollection.h"
@@ -19,6 +20,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/StrictNumber.h"
+#include "platform/engine/Time.h"
 #include "platform/system/Settings.h"
 
 namespace tuvex {
@@ -150,6 +152,14 @@ DataLoader& DataLoader::Instance() {
   return loader;
 }
 
+int64_t DataLoader::ServerTime() const {
+  return serverTime + static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
+}
+
+void DataLoader::SetServerTime(int64_t serverSeconds) {
+  serverTime = serverSeconds == 0 ? 0 : serverSeconds - static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
+}
+
 bool DataLoader::CheckVenue(int32_t id) {
   switch (id) {
     case 271: case 272: case 273: case 288: case 696: case 697: case 701: case 707: case 711: case 717:
@@ -176,6 +186,20 @@ const std::array<DataLoader::CatalogueLoad, 13>& DataLoader::CatalogueLoads() {
       &DataLoader::LoadFactions,  &DataLoader::LoadFactionNames, &DataLoader::LoadXFactors,
       &DataLoader::LoadThird};
   return LOADS;
+}
+
+std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
+  const auto find = [id](const auto& map) -> std::shared_ptr<BaseCard> {
+    const auto* card = map.Find(id);
+    return card ? *card : nullptr;
+  };
+  if (auto card = find(flavors)) return card;
+  if (auto card = find(matches)) return card;
+  if (auto card = find(micSpots)) return card;
+  if (auto card = find(skits)) return card;
+  if (auto card = find(venues)) return card;
+  if (auto card = find(wrestlers)) return card;
+  return find(xfactors);
 }
 
 bool DataLoader::LoadCatalogue() {

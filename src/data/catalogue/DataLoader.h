@@ -2,6 +2,11 @@
 // The content loader: owns the card catalogue for the life of the app (every card kind by id, the
 // characters' version lists, the text lists, factions, achievements) and loads it from the
 // catalogue files. Start-up, the bundle download and server time build on it.
+//
+// Its server exchanges (server time, the promo-code list, the sibling card list and the data
+// poller) are timed routines declared here with the state they fill; the online layer, which
+// makes the requests, defines them (online/DataLoaderRequests.cpp), so the game data itself never
+// talks to a server.
 #include <cstdint>
 #include <array>
 #include <functional>
@@ -86,6 +91,10 @@ class DataLoader {
 
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;
+  // The first catalogue card with the id among the flavour, match, mic spot, skit, venue,
+  // wrestler and X-factor cards, in that order; nullptr when none has it. Ids from 1000000 up
+  // are the rival federations' run-time wrestlers, never catalogue cards: nullptr here too.
+  std::shared_ptr<BaseCard> GetCard(int32_t id) const;
 
   // ---- the catalogue download (LoadXMLs is defined in online/, which talks to the store) ----
   // The content bundle that holds the catalogue files, and its version file beside it.
@@ -98,8 +107,6 @@ class DataLoader {
   std::string link;
   // The loader's current request: the start-up steps use it one after another.
   std::shared_ptr<platform::HttpRequest> webRequest;
-  // The loading bar's fill amount, 0 to 1.
-  float loadingFill = 0;
   // The last catalogue download loaded every required file.
   bool catalogueComplete = false;
 
@@ -217,18 +224,41 @@ class DataLoader {
   const Program* CurrentProgram() const;
   // ---- end of the programme section ----
 
-  // ---- server time and the sibling game's cards ----
-  // The card ids the player holds in the second sibling game; empty until fetched (and when
-  // that fetch fails).
-  std::vector<int32_t> wrestlers80;
+  // ---- server time, promo codes, sibling cards (routines defined in online/) ----
+  static constexpr std::string_view CHECK_FOR_DATA = "CheckForData";
 
-  // The server's clock in whole seconds since 1970-01-01 00:00 UTC: the time it answered, run on
-  // by the real seconds since then. 0 while the server has not answered.
-  static int64_t ServerTime();
+  // The server time at its fetch minus the whole real seconds since start-up at that moment, in
+  // seconds since 1970-01-01 00:00 UTC. Held in 64 bits, so the game's clocks go on past 2038
+  // whatever width the server writes.
+  int64_t serverTime = 0;
+  // The promo codes the server accepts now (the promo-code screen matches typed codes against
+  // them); each successful fetch replaces the whole list.
+  std::vector<std::string> dynamic;
+  // Card ids the player holds in the second sibling game; empty until fetched.
+  std::vector<int32_t> wrestlers80;
+  // The loading bar's fill amount, 0 to 1.
+  float loadingFill = 0;
+
+  // serverTime plus the whole real seconds since start-up: the current time of every timer.
+  int64_t ServerTime() const;
   // Takes the server's answer (seconds since 1970, UTC), anchored to the real seconds since
-  // start-up at this moment. 0 forgets it again.
-  static void SetServerTime(int64_t serverSeconds);
-  // ---- end of the server time section ----
+  // start-up at this moment; 0 forgets it again.
+  void SetServerTime(int64_t serverSeconds);
+  // Whether the server has told its time since start-up.
+  bool HasServerTime() const { return serverTime != 0; }
+  // Start-up has finished once the loading bar is exactly full.
+  bool IsStartupFinished() const { return loadingFill == 1.0f; }
+  // Asks "time_get.php" by the start-up retry rule until it answers a whole number, then anchors
+  // serverTime to it.
+  platform::Routine GetTime();
+  // Fetches the promo-code list by the retry rule; a list that does not decipher is logged and
+  // leaves the list as it was, so start-up goes on.
+  platform::Routine GetCheat();
+  // Asks the second sibling game once for the player's cards (nothing without an account).
+  platform::Routine Get80Cards();
+  // The data poller: refreshes the promo-code list 4 s after it starts and then every 130 s,
+  // fetching nothing while the tutorial runs.
+  platform::Routine CheckForData();
 
  private:
   // The thirteen catalogue loads in their fixed order (exclusive ids first, flavours and skits

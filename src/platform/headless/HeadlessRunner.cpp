@@ -18,6 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/StrictNumber.h"
 #include "platform/engine/Scene.h"
+#include "platform/net/Http.h"
 
 namespace platform {
 namespace {
@@ -367,6 +368,22 @@ void RegisterBuiltInWaits(std::map<std::string, HeadlessRunner::WaitCondition, s
         return {object && object->ActiveInHierarchy(), ObjectState(object)};
       },
       [](const Command& c) { return c.args[1] + " active"; }};
+  // Every request made so far has its answer (or failure), delivered to whoever waits on it.
+  waits["net-idle"] = {
+      [](const Command& c) -> std::optional<std::string> {
+        if (c.args.size() > 2) return "wait-until net-idle takes [SECONDS]";
+        if (c.args.size() == 2) return CheckNotNegative<double>(c.args[1], "seconds");
+        return std::nullopt;
+      },
+      [](const Command& c) -> std::optional<double> {
+        if (c.args.size() == 2) return ParseNumber<double>(c.args[1]);
+        return std::nullopt;
+      },
+      [](HeadlessRunner&, const Command&) -> std::pair<bool, std::string> {
+        const std::size_t pending = Http::PendingCount();
+        return {pending == 0, fmt::format("{} request(s) pending", pending)};
+      },
+      [](const Command&) { return std::string("no request pending"); }};
 }
 
 std::map<std::string, CommandEntry, std::less<>>& Commands() {
