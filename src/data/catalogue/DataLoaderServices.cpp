@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
@@ -18,17 +17,6 @@ namespace {
 
 // The store flag set once the match-cost code "PEBBLEHOLSTER" has been redeemed.
 constexpr std::string_view MATCH_DISCOUNT_KEY = "UsedInternalCheatPEBBLEHOLSTER";
-
-// The parts of text between its separators (an empty text is one empty part).
-std::vector<std::string_view> Parts(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  while (true) {
-    const auto at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
 
 std::optional<int64_t> WholeNumber(std::string_view part) {
   return platform::StrictNumber::Parse<int64_t>(platform::AsciiText::TrimBlanks(part));
@@ -61,8 +49,8 @@ bool DataLoader::CheckMatch(int32_t id) {
 }
 
 bool DataLoader::IsNewerVersion(std::string_view serverVersion, std::string_view appVersion) {
-  const auto server = Parts(platform::AsciiText::TrimBlanks(serverVersion), '.');
-  const auto app = Parts(platform::AsciiText::TrimBlanks(appVersion), '.');
+  const auto server = platform::AsciiText::Split(platform::AsciiText::TrimBlanks(serverVersion), '.');
+  const auto app = platform::AsciiText::Split(platform::AsciiText::TrimBlanks(appVersion), '.');
   for (std::size_t i = 0; i < server.size() && i < app.size(); ++i) {
     const auto ours = WholeNumber(app[i]);
     const auto theirs = WholeNumber(server[i]);
@@ -83,8 +71,8 @@ void DataLoader::OpenNYK(int32_t index) const {
 }
 
 void DataLoader::LoadFinishers() {
-  for (std::string_view line : Parts(finishersText, '\n')) {
-    const auto fields = Parts(line, ',');
+  for (std::string_view line : platform::AsciiText::Split(finishersText, '\n')) {
+    const auto fields = platform::AsciiText::Split(line, ',');
     const auto number = fields.size() > 1 ? WholeNumber(fields[1]) : std::nullopt;
     if (!number || *number < INT32_MIN || *number > INT32_MAX) {
       if (!platform::AsciiText::TrimBlanks(line).empty()) platform::LogWarning("Finisher line without a number skipped");
