@@ -1,6 +1,6 @@
 #include "data/cards/AllWrestlerCardCollection.h"
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -85,6 +85,7 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
     r.ReadFields(record);
     if (record.Failed() || repeat != Repeat::NONE) return;
     std::vector<std::shared_ptr<WrestlerBaseCard>> versions;
+    versions.reserve(4);
     versions.push_back(BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, r.rarityA, r.cashCostA,
                                         r.statsA, r.typeA, r.homeA, r.finisherA, r.victoryLineA, r.factionA, r.bioA},
                                     exclusive));
@@ -106,6 +107,7 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
     }
 
     std::vector<int32_t> ids;
+    ids.reserve(versions.size());
     for (const auto& card : versions) {
       if (!collection.cards.Add(card->id, card)) {
         repeat = Repeat::ID;
@@ -115,7 +117,7 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
       }
       ids.push_back(card->id);
     }
-    if (!gimmicks.Add(r.cNumber, ids)) {
+    if (!gimmicks.Add(r.cNumber, std::move(ids))) {
       repeat = Repeat::CHARACTER;
       repeatIndex = index;
       repeatValue = r.cNumber;
@@ -124,10 +126,10 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
     if (singleVersion) return;
 
     // Per distinct printed name, the first version that bears it: the name chooser's list.
-    std::set<std::string> seen;
     std::vector<int32_t> named;
-    for (const auto& card : versions) {
-      if (seen.insert(card->name).second) named.push_back(card->id);
+    for (auto card = versions.begin(); card != versions.end(); ++card) {
+      const auto sameName = [&card](const auto& other) { return other->name == (*card)->name; };
+      if (std::none_of(versions.begin(), card, sameName)) named.push_back((*card)->id);
     }
     uniqueNames.Add(r.cNumber, std::move(named));
   };
@@ -142,12 +144,12 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
   }
 
   for (auto& [number, ids] : gimmicks) {
-    if (auto* existing = loader.gimmicks.Find(number)) *existing = ids;
-    else loader.gimmicks.Add(number, ids);
+    if (auto* existing = loader.gimmicks.Find(number)) *existing = std::move(ids);
+    else loader.gimmicks.Add(number, std::move(ids));
   }
   for (auto& [number, ids] : uniqueNames) {
-    if (auto* existing = loader.uniqueNames.Find(number)) *existing = ids;
-    else loader.uniqueNames.Add(number, ids);
+    if (auto* existing = loader.uniqueNames.Find(number)) *existing = std::move(ids);
+    else loader.uniqueNames.Add(number, std::move(ids));
   }
   return std::move(collection.cards);
 }
