@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/util/Helper.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
-#include "platform/system/Settings.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
+#include "support/late_game.h"
 
 namespace {
 
@@ -16,20 +15,6 @@ using tuvex::PlayerController;
 using tuvex::Show;
 
 constexpr int YEARS = 10;
-
-void Prepare() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::SeedRandom(7);
-  std::string key, iv;
-  tuvex::Helper::GenerateKeyIV(key, iv);
-  platform::Settings::Override("cipher.key", key);
-  platform::Settings::Override("cipher.iv", iv);
-  tuvex::Helper::ReloadCipherSettings();
-  platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-  tuvex::DataLoader::Instance().LoadCatalogue();
-}
 
 std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wrestlers) {
   auto show = std::make_shared<Show>();
@@ -52,22 +37,9 @@ std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wr
   return show;
 }
 
-// The stand-in catalogue is smaller than a late game's collection: more wrestler cards are
-// printed as copies of the real ones under new ids, so every owned card has its catalogue entry.
-void GrowCatalogue(std::size_t wanted) {
-  tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
-  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> originals;
-  for (const auto& [id, card] : catalogue.wrestlers) originals.push_back(card);
-  for (int32_t id = 50000; catalogue.wrestlers.size() < wanted && !originals.empty(); ++id) {
-    auto copy = std::make_shared<tuvex::WrestlerBaseCard>(*originals[static_cast<std::size_t>(id) % originals.size()]);
-    copy->id = id;
-    catalogue.wrestlers.Add(id, copy);
-  }
-}
-
 // Fills the player state as ten years of play leave it and writes it to the store.
 void BuildLateGame(PlayerController& p) {
-  GrowCatalogue(1000);
+  tuvex::test::GrowCatalogue(1000);
   const tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
   std::vector<std::shared_ptr<tuvex::BaseCard>> everything;
   for (const auto& [id, card] : catalogue.wrestlers) everything.push_back(card);
@@ -121,7 +93,7 @@ void SaveEverything(PlayerController& p, bool bothBrands = true) {
 
 void PrepareLateGameStore() {
   static bool built = false;
-  Prepare();
+  tuvex::test::PrepareLateGame();
   if (built) return;
   built = true;
   PlayerController p;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "online/EmbeddedServer.h"
 #include "platform/engine/Application.h"
 #include "platform/format/DateTime.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +27,9 @@
 #include "platform/ui/UIRuntime.h"
 #include "platform/headless/WidgetGallery.h"
 #include "platform/render/Window.h"
+#include "shell/ShellGallery.h"
+#include "shell/MainScene.h"
+#include "shell/ShellCommands.h"
 
 namespace {
 
@@ -234,6 +238,9 @@ int main(int argc, char** argv) {
       line->store ? std::filesystem::path(*line->store) : platform::DataDir() / "store.sqlite";
   platform::KeyValueStore::SetInstance(platform::KeyValueStore::Open(storeFile));
 
+  // With the development settings the game brings its own server up, and down again at the end.
+  std::unique_ptr<tuvex::EmbeddedServer> server = line->gallery ? nullptr : tuvex::EmbeddedServer::StartIfWanted();
+
   platform::EngineOptions options;
   options.headless = line->headless;
   options.clockStart = line->clock;
@@ -252,11 +259,20 @@ int main(int argc, char** argv) {
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);
     // The game keeps its timers and requests going when the window is in the background.
     engine.SetRunInBackground(true);
-    if (line->gallery) platform::WidgetGallery::Register();
+    if (line->gallery) {
+      // The platform's widgets, then the shell's.
+      tuvex::ShellGallery::AddSections();
+      platform::WidgetGallery::Register();
+    } else {
+      // The game: the shell's scenes with every screen, and its script commands.
+      tuvex::MainScene().Register(engine);
+      tuvex::ShellCommands::Register();
+    }
     engine.Scenes().LoadScene(0);
     result = line->headless ? RunHeadless(engine, *line) : RunWindowed(engine);
   }
   platform::KeyValueStore::Instance().Commit();
+  server.reset();
   platform::FlushLog();
   return result;
 }

@@ -9,7 +9,8 @@
 // PlayerControllerPersistence.cpp (keys, Start, Init, loaders and savers),
 // PlayerControllerCollection.cpp (collection, favourites, injuries), PlayerControllerChampions.cpp
 // (the champion map), PlayerControllerFederations.cpp (second brand, rival rosters and drafts),
-// and one file each for achievements and the venue and sponsor shuffles.
+// and one file each for achievements and the venue and sponsor shuffles. The token report makes a
+// server request, so the online layer defines it (online/PlayerControllerTokens.cpp).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -38,6 +39,10 @@
 #include "platform/codecs/BinaryWriter.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/Ref.h"
+#include "platform/format/DateTime.h"
+#include "player/AchievementMoment.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineHandle.h"
 #include "player/SavedValue.h"
 #include "player/TitleLineage.h"
 
@@ -333,8 +338,8 @@ class PlayerController : public IPlayerController {
   std::shared_ptr<BaseCard> GetCard(int32_t cardId) const override;
   std::shared_ptr<WrestlerBaseCard> GetWrestlerCard(int32_t cardId) const override;
   std::shared_ptr<VenueBaseCard> GetVenueCard(int32_t cardId) const override;
-  std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const;
-  std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const;
+  std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const override;
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const override;
   std::vector<std::shared_ptr<VenueBaseCard>> GetVenues() const;
   std::vector<std::shared_ptr<FlavorBaseCard>> GetManagers() const;
   std::vector<std::shared_ptr<FlavorBaseCard>> GetTagTeams() const;
@@ -378,12 +383,12 @@ class PlayerController : public IPlayerController {
   int32_t AllChampChar(int32_t cardId) const;
   bool IsTitleChamp(int32_t cardId, Segment::TitleMatchType belt) const override;
   // The most slots one card holds (a card in two slots counts twice).
-  int32_t MaxChampTitles() const;
+  int32_t MaxChampTitles() const override;
   // The stored holder ids of a belt for the main brand (isFirst) or the second one, without
   // touching the champion map; 0 for a slot never stored.
   std::vector<int32_t> GetFedChampion(Segment::TitleMatchType belt, bool isFirst) const;
   // Every catalogue wrestler, owned or not, whose comma-separated faction text lists the id.
-  std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const;
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const override;
   // Whether a stored optional-belt value is one the belt fields may hold: a belt (TAG ...
   // TAGLADIESTRIOS) or NONE, never a slot identifier (TAG2 ...).
   static bool IsOptionalBelt(int32_t value);
@@ -452,18 +457,53 @@ class PlayerController : public IPlayerController {
   static int32_t PlayedShowCount(const ShowList& shows);
 
   // ---- achievements and notifications (PlayerControllerAchievements.cpp) ----
+  // Reads the saved progress and merges it with the catalogue's achievements: records the
+  // catalogue dropped go, new ones start at 0, texts, goals and rewards follow the catalogue.
   void LoadMyAchievements();
-  void CreateBaseNotifications();
+  void SaveMyAchievements() override;
+  // Recomputes every state count, then saves.
+  void CheckAchievements();
+  // The hooks: the state count, show check or progress step of one type, when the player has
+  // it. They save nothing; their callers save when done.
+  void CheckBasedAchievement(AchievementType type);
+  void CheckPlayerAchievement(AchievementType type);
   void CheckProgressAchievement(AchievementType type) override;
-
-  // Re-checks the championship achievements after the champion map changed brand.
+  // Re-checks the championship achievements after the champion map changed (a new holder, or
+  // the other brand's map after a switch).
   void CheckSwitchAchievements();
+  // The moment a screen reports: runs the checks that moment asks for, then saves.
+  void CheckMomentAchievements(AchievementMoment moment);
+  // Finished records whose reward has not been taken (the count on the currency bar).
+  int32_t NotClaimed() const;
+  // Whether the card is an owned wrestler whose printed status differs from the one it was
+  // promoted to.
+  bool IsUpgraded(int32_t cardId) const;
+
+  // Schedules one local notification; the delivery time is an instant (any zone offset).
+  void SendNotification(std::string_view title, std::string_view body, platform::DateTime deliveryTime,
+                        std::optional<int> badge, bool reschedule, std::string_view channel,
+                        std::string_view smallIcon = "", std::string_view largeIcon = "");
+  // The shop's next 8-hour rotation after the server time: 00:00, 08:00 and 16:00 UTC (seconds
+  // since 1970). The shop rotates on the same boundaries.
+  static int64_t NextShopBoundary(int64_t serverTime);
+  // Replaces every pending notification with the standard ones: the shop reminder at the
+  // shop's next refresh (while it has cards to sell and the server time is known) and the
+  // come-back message at 20:00 local time three days ahead.
+  void CreateBaseNotifications();
 
   // ---- venue and sponsor shuffles (PlayerControllerShuffles.cpp) ----
   // Recomputes every region's heat from where the recent shows of both brands were held.
   void ShuffleVenues();
   // Deals the cash bonuses 10 to 100 at random over the ordinary sponsor cards.
   void ShuffleSponsors();
+
+  // ---- token events (defined in online/PlayerControllerTokens.cpp) ----
+  // Reports a change of the token balance to the game server under the event name ("Promote",
+  // "Gift" ...), tutorial or not; nothing without a signed-in account. A report still waiting
+  // for its answer is no longer awaited (its request has gone and still arrives).
+  void UpdateTokens(std::string_view eventName);
+  // The report routine: posts the balances at once and waits for the answer without reading it.
+  platform::Routine SendUpdateTokens(std::string eventName);
 
   // The brand-prefixed store key for a base name.
   std::string BrandKey(std::string_view base) const { return secondFedKey + std::string(base); }
@@ -511,6 +551,8 @@ class PlayerController : public IPlayerController {
   void ReadStoredCards();
 
   void CheckShopCards();
+  // Whether the card shop could still sell the player something (the shop reminder's condition).
+  bool ShopHasCardsToSell() const;
   void CheckMerchUnlocks();
   void DropStaleAngleCards();
   // Copies the catalogue's printed values onto an owned card; false when the catalogue lacks it.
@@ -571,6 +613,8 @@ class PlayerController : public IPlayerController {
   std::set<int32_t> debutBonus;
   std::set<int32_t> mySkins;
   std::set<int32_t> myOwnedCards;
+  // The token report in flight, the only routine UpdateTokens stops.
+  platform::RoutineHandle tokenReport;
 };
 
 }  // namespace tuvex

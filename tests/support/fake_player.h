@@ -73,6 +73,11 @@ class FakePlayer : public IPlayerController {
   std::vector<int32_t> injured;
   std::vector<std::pair<int32_t, int32_t>> skitInjured;
 
+  // ---- achievements ----
+  int32_t maxChampTitles = 0;
+  // The catalogue wrestlers GetFactionWrestlers answers, by faction id text.
+  std::map<std::string, std::vector<std::shared_ptr<WrestlerBaseCard>>, std::less<>> factionWrestlers;
+
   FakePlayer() { IPlayerController::Register(this); }
   ~FakePlayer() override {
     if (&IPlayerController::Instance() == this) IPlayerController::Register(nullptr);
@@ -176,6 +181,25 @@ class FakePlayer : public IPlayerController {
     for (const auto& belt : champions)
       if (belt.type == type && !belt.holders.empty()) return belt.holders.front();
     return nullptr;
+  }
+
+  // ---- achievements ----
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const override {
+    std::vector<std::shared_ptr<WrestlerBaseCard>> out;
+    for (const auto& [id, card] : collection)
+      if (auto wrestler = std::dynamic_pointer_cast<WrestlerBaseCard>(card)) out.push_back(wrestler);
+    return out;
+  }
+  std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const override {
+    std::vector<std::shared_ptr<BaseCard>> out;
+    for (const auto& [id, card] : collection)
+      if (card && card->cardType == type) out.push_back(card);
+    return out;
+  }
+  int32_t MaxChampTitles() const override { return maxChampTitles; }
+  std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const override {
+    const auto it = factionWrestlers.find(factionId);
+    return it == factionWrestlers.end() ? std::vector<std::shared_ptr<WrestlerBaseCard>>{} : it->second;
   }
 };
 

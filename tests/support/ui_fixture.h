@@ -15,9 +15,17 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/UIRuntime.h"
 
 namespace tuvex::test {
+
+// A plain object with a transform (objects made by CreateObject have none).
+inline platform::GameObject* PlainObject(const std::string& name, platform::GameObject* parent = nullptr) {
+  platform::GameObject* object = platform::CreateObject(name, parent);
+  object->AddComponent<platform::Transform>();
+  return object;
+}
 
 class UiTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include "data/catalogue/DataLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "data/cards/AchievementCollection.h"
@@ -17,6 +18,7 @@
 #include "data/cards/XFactorCardCollection.h"
 #include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/Time.h"
 
 namespace tuvex {
 namespace {
@@ -126,6 +128,14 @@ DataLoader& DataLoader::Instance() {
   return loader;
 }
 
+int64_t DataLoader::ServerTime() const {
+  return serverTime + static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
+}
+
+void DataLoader::SetServerTime(int64_t serverSeconds) {
+  serverTime = serverSeconds == 0 ? 0 : serverSeconds - static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
+}
+
 bool DataLoader::CheckVenue(int32_t id) {
   switch (id) {
     case 271: case 272: case 273: case 288: case 696: case 697: case 701: case 707: case 711: case 717:
@@ -142,6 +152,20 @@ std::optional<std::string> DataLoader::CatalogueText(std::string_view name) { re
 const WrestlerBaseCard* DataLoader::FindWrestler(int32_t id) const {
   const auto* card = wrestlers.Find(id);
   return card ? card->get() : nullptr;
+}
+
+std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
+  const auto find = [id](const auto& map) -> std::shared_ptr<BaseCard> {
+    const auto* card = map.Find(id);
+    return card ? *card : nullptr;
+  };
+  if (auto card = find(flavors)) return card;
+  if (auto card = find(matches)) return card;
+  if (auto card = find(micSpots)) return card;
+  if (auto card = find(skits)) return card;
+  if (auto card = find(venues)) return card;
+  if (auto card = find(wrestlers)) return card;
+  return find(xfactors);
 }
 
 bool DataLoader::LoadCatalogue() {

@@ -2,6 +2,11 @@
 // The content loader: owns the card catalogue for the life of the app (every card kind by id, the
 // characters' version lists, the text lists, factions, achievements) and loads it from the
 // catalogue files. Start-up, the bundle download and server time build on it.
+//
+// Its server exchanges (server time, the promo-code list, the sibling card list and the data
+// poller) are timed routines declared here with the state they fill; the online layer, which
+// makes the requests, defines them (online/DataLoaderRequests.cpp), so the game data itself never
+// talks to a server.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +29,7 @@
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "platform/engine/Routine.h"
 
 namespace tuvex {
 
@@ -79,6 +85,10 @@ class DataLoader {
 
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;
+  // The first catalogue card with the id among the flavour, match, mic spot, skit, venue,
+  // wrestler and X-factor cards, in that order; nullptr when none has it. Ids from 1000000 up
+  // are the rival federations' run-time wrestlers, never catalogue cards: nullptr here too.
+  std::shared_ptr<BaseCard> GetCard(int32_t id) const;
 
   // ---- monthly programmes and the skits that injure ----
   // Two sets of twelve programmes: set 0 serves the show types 0 to 11, set 1 the types 12 to 23.
@@ -108,6 +118,42 @@ class DataLoader {
   // The programme of the current month's show type, or nullptr (logged) when there is none.
   const Program* CurrentProgram() const;
   // ---- end of the programme section ----
+
+  // ---- server time, promo codes, sibling cards (routines defined in online/) ----
+  static constexpr std::string_view CHECK_FOR_DATA = "CheckForData";
+
+  // The server time at its fetch minus the whole real seconds since start-up at that moment, in
+  // seconds since 1970-01-01 00:00 UTC. Held in 64 bits, so the game's clocks go on past 2038
+  // whatever width the server writes.
+  int64_t serverTime = 0;
+  // The promo codes the server accepts now (the promo-code screen matches typed codes against
+  // them); each successful fetch replaces the whole list.
+  std::vector<std::string> dynamic;
+  // Card ids the player holds in the second sibling game; empty until fetched.
+  std::vector<int32_t> wrestlers80;
+  // The loading bar's fill amount, 0 to 1.
+  float loadingFill = 0;
+
+  // serverTime plus the whole real seconds since start-up: the current time of every timer.
+  int64_t ServerTime() const;
+  // Takes the server's answer (seconds since 1970, UTC), anchored to the real seconds since
+  // start-up at this moment; 0 forgets it again.
+  void SetServerTime(int64_t serverSeconds);
+  // Whether the server has told its time since start-up.
+  bool HasServerTime() const { return serverTime != 0; }
+  // Start-up has finished once the loading bar is exactly full.
+  bool IsStartupFinished() const { return loadingFill == 1.0f; }
+  // Asks "time_get.php" by the start-up retry rule until it answers a whole number, then anchors
+  // serverTime to it.
+  platform::Routine GetTime();
+  // Fetches the promo-code list by the retry rule; a list that does not decipher is logged and
+  // leaves the list as it was, so start-up goes on.
+  platform::Routine GetCheat();
+  // Asks the second sibling game once for the player's cards (nothing without an account).
+  platform::Routine Get80Cards();
+  // The data poller: refreshes the promo-code list 4 s after it starts and then every 130 s,
+  // fetching nothing while the tutorial runs.
+  platform::Routine CheckForData();
 
  private:
   bool LoadExclusive();

@@ -232,4 +232,28 @@ std::shared_ptr<WrestlerBaseCard> IPlayerController::GetChamp(Segment::TitleMatc
 
 // ---- end of the show results section ----
 
+// ---- achievements ----
+
+std::vector<std::shared_ptr<WrestlerBaseCard>> IPlayerController::GetWrestlers() const {
+  WarnUnregistered("GetWrestlers");
+  return {};
+}
+
+std::vector<std::shared_ptr<BaseCard>> IPlayerController::GetCardType(CardType) const {
+  WarnUnregistered("GetCardType");
+  return {};
+}
+
+int32_t IPlayerController::MaxChampTitles() const {
+  WarnUnregistered("MaxChampTitles");
+  return 0;
+}
+
+std::vector<std::shared_ptr<WrestlerBaseCard>> IPlayerController::GetFactionWrestlers(std::string_view) const {
+  WarnUnregistered("GetFactionWrestlers");
+  return {};
+}
+
+// ---- end of the achievements section ----
+
 }  // namespace tuvex

@@ -125,6 +125,17 @@ class IPlayerController {
   virtual std::shared_ptr<WrestlerBaseCard> GetChamp(Segment::TitleMatchType value) const;
   // ---- end of the show results section ----
 
+  // ---- achievements (state counts and show checks) ----
+  // The owned wrestler cards, in collection order.
+  virtual std::vector<std::shared_ptr<WrestlerBaseCard>> GetWrestlers() const;
+  // The owned cards of a kind, in collection order.
+  virtual std::vector<std::shared_ptr<BaseCard>> GetCardType(CardType type) const;
+  // The most belt slots one card holds (a card in two slots counts twice).
+  virtual int32_t MaxChampTitles() const;
+  // Every catalogue wrestler, owned or not, whose comma-separated faction text lists the id.
+  virtual std::vector<std::shared_ptr<WrestlerBaseCard>> GetFactionWrestlers(std::string_view factionId) const;
+  // ---- end of the achievements section ----
+
  protected:
   // Logs, once per question, that it was answered before any player state existed.
   static void WarnUnregistered(std::string_view question);

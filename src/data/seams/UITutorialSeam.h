@@ -1,7 +1,7 @@
 #pragma once
-// The one question the game data and the player state ask of the tutorial (UITutorial), which
-// sits above them. The tutorial registers its answer when it starts; until then the question is
-// logged once and answered "not running", which is what holds while no tutorial screen exists.
+// What the game data, the player state and the shell ask of the tutorial (UITutorial), which sits
+// above them. The tutorial registers its answers when it starts; until then each question is
+// logged once and answered as while no tutorial runs: not running, no progress.
 #include "data/seams/Seam.h"
 
 namespace tuvex {
@@ -10,8 +10,11 @@ class UITutorialSeam {
  public:
   // UITutorial::isTutorial: the scripted tutorial is running.
   static bool IsTutorial();
+  // UITutorial::Progress: how far the tutorial has come, 0 to 1 (the pop-up's progress bar).
+  static float Progress();
 
   static Seam<bool()> isTutorial;
+  static Seam<float()> progress;
 };
 
 }  // namespace tuvex

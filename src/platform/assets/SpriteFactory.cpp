@@ -43,14 +43,6 @@ void ForEachPixel(SDL_Surface* s, F f) {
   }
 }
 
-// Signed distance from pixel centre (px, py) to a rounded rect (x0..x1, y0..y1, radius r).
-float RoundedDistance(float px, float py, float x0, float y0, float x1, float y1, float r) {
-  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const float hx = (x1 - x0) / 2 - r, hy = (y1 - y0) / 2 - r;
-  const float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
-  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
 
 std::vector<int> Numbers(std::string_view key, std::size_t from) {
   std::vector<int> out;
@@ -74,6 +66,14 @@ std::shared_ptr<const Sprite> Make(std::shared_ptr<const Image> image, std::stri
 
 }  // namespace
 
+float SpriteFactory::RoundedRectDistance(float px, float py, float x0, float y0, float x1, float y1, float r) {
+  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  const float hx = (x1 - x0) / 2 - r, hy = (y1 - y0) / 2 - r;
+  const float qx = std::fabs(px - cx) - hx, qy = std::fabs(py - cy) - hy;
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
 std::shared_ptr<const Image> SpriteFactory::RoundedRect(int width, int height, float radius, Color fill, float rimWidth,
                                                         Color rim, float shadow) {
   SDL_Surface* s = NewSurface(width, height);
@@ -84,11 +84,11 @@ std::shared_ptr<const Image> SpriteFactory::RoundedRect(int width, int height, f
   ForEachPixel(s, [&](int x, int y, uint8_t* p) {
     const float px = x + 0.5f, py = y + 0.5f;
     if (shadow > 0) {
-      const float ds = RoundedDistance(px, py - drop, x0, y0, x1, y1, r);
+      const float ds = SpriteFactory::RoundedRectDistance(px, py - drop, x0, y0, x1, y1, r);
       const float t = Clamp01(1 - ds / shadow);
       if (t > 0) Blend(p, Color(0, 0, 0, 0.45f * t * t));
     }
-    const float d = RoundedDistance(px, py, x0, y0, x1, y1, r);
+    const float d = SpriteFactory::RoundedRectDistance(px, py, x0, y0, x1, y1, r);
     const float coverage = Clamp01(0.5f - d);
     if (coverage <= 0) return;
     // The rim fades into the fill over one pixel.

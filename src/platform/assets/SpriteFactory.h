@@ -33,6 +33,9 @@ class SpriteFactory {
   static std::shared_ptr<const Image> Circle(int diameter, Color fill, float ringWidth = 0);
   static std::shared_ptr<const Image> Gradient(int width, int height, Color from, Color to, bool vertical);
   static std::shared_ptr<const Image> RadialGradient(int size, Color centre, Color edge);
+  // Signed distance from the point (px, py) to a rounded rect (x0..x1, y0..y1, corner radius r):
+  // negative inside. The anti-aliasing of every rounded shape drawn in code.
+  static float RoundedRectDistance(float px, float py, float x0, float y0, float x1, float y1, float r);
 };
 
 }  // namespace platform

@@ -39,4 +39,14 @@ std::string_view AsciiText::TrimBlanks(std::string_view text) { return TrimWhile
 
 std::string_view AsciiText::TrimSpacesAndTabs(std::string_view text) { return TrimWhile(text, IsSpaceOrTab); }
 
+std::vector<std::string_view> AsciiText::Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  while (true) {
+    const auto at = text.find(separator);
+    pieces.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return pieces;
+    text.remove_prefix(at + 1);
+  }
+}
+
 }  // namespace platform

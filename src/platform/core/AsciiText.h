@@ -3,6 +3,7 @@
 // leaves every non-ASCII byte alone (so UTF-8 passes through) and trimming of ASCII blanks.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ class AsciiText {
   static std::string_view TrimBlanks(std::string_view text);
   // Without the spaces and tabs at either end.
   static std::string_view TrimSpacesAndTabs(std::string_view text);
+  // The pieces between every separator, empty ones included: n separators give n + 1 pieces
+  // ("" gives one empty piece). The pieces view the text.
+  static std::vector<std::string_view> Split(std::string_view text, char separator);
 };
 
 }  // namespace platform

@@ -325,6 +325,15 @@ Scene* Engine::SceneForNewRoot() const {
   return scene && scene->IsLoaded() ? scene : scenes_->GetScene(0);
 }
 
+void Engine::SetTargetFrameRate(double fps) {
+  if (!(fps > 0) || fps == options_.frameRate) return;
+  if (options_.headless) {
+    LogWarning("engine: headless frames stay at {} a second; a rate of {} is ignored", options_.frameRate, fps);
+    return;
+  }
+  options_.frameRate = fps;
+}
+
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* object = owned.get();

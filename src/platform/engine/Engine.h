@@ -74,6 +74,9 @@ class Engine {
   void SetFocus(bool focused) { pendingFocus_ = focused; }
   bool HasFocus() const { return focused_; }
   void SetRunInBackground(bool run) { runInBackground_ = run; }
+  // Windowed, the rate the loop paces itself to. Headless frames stay one fixed period each, as
+  // the virtual clock counts them; a different rate there is logged and ignored.
+  void SetTargetFrameRate(double fps);
   bool RunInBackground() const { return runInBackground_; }
 
   // Hooks run behind the error boundary at their step, in the order added.

@@ -13,10 +13,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/system/Notifications.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StrictNumber.h"
 #include "platform/engine/Scene.h"
+#include "platform/net/Http.h"
 
 namespace platform {
 namespace {
@@ -270,6 +272,13 @@ bool RunDumpStore(HeadlessRunner& r, const Command& c) {
   return true;
 }
 
+// One line per pending notification, soonest first: id, due time (UTC), channel, title, body.
+bool RunDumpNotifications(HeadlessRunner& r, const Command&) {
+  for (const auto& line : Notifications::Dump()) r.Out() << line << '\n';
+  r.Out().flush();
+  return true;
+}
+
 void DumpScenes(std::ostream& out, Engine& engine) {
   for (Scene* scene : engine.Scenes().LoadedScenes()) {
     out << "scene " << scene->Index() << ' ' << scene->Name() << '\n';
@@ -337,6 +346,7 @@ void RegisterBuiltIns(std::map<std::string, CommandEntry, std::less<>>& commands
   commands["assert-log"] = {AtLeast(1), RunAssertLog};
   commands["dump-store"] = {Args(0, 1), RunDumpStore};
   commands["dump-tree"] = {Args(0, 1), RunDumpTree};
+  commands["dump-notifications"] = {Args(0, 0), RunDumpNotifications};
   commands["assert-active"] = {Args(1, 1), RunAssertActive};
   commands["assert-inactive"] = {Args(1, 1), RunAssertInactive};
   commands["wait-until"] = {CheckWaitUntil, RunWaitUntil};
@@ -358,6 +368,22 @@ void RegisterBuiltInWaits(std::map<std::string, HeadlessRunner::WaitCondition, s
         return {object && object->ActiveInHierarchy(), ObjectState(object)};
       },
       [](const Command& c) { return c.args[1] + " active"; }};
+  // Every request made so far has its answer (or failure), delivered to whoever waits on it.
+  waits["net-idle"] = {
+      [](const Command& c) -> std::optional<std::string> {
+        if (c.args.size() > 2) return "wait-until net-idle takes [SECONDS]";
+        if (c.args.size() == 2) return CheckNotNegative<double>(c.args[1], "seconds");
+        return std::nullopt;
+      },
+      [](const Command& c) -> std::optional<double> {
+        if (c.args.size() == 2) return ParseNumber<double>(c.args[1]);
+        return std::nullopt;
+      },
+      [](HeadlessRunner&, const Command&) -> std::pair<bool, std::string> {
+        const std::size_t pending = Http::PendingCount();
+        return {pending == 0, fmt::format("{} request(s) pending", pending)};
+      },
+      [](const Command&) { return std::string("no request pending"); }};
 }
 
 std::map<std::string, CommandEntry, std::less<>>& Commands() {

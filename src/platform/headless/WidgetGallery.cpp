@@ -2,6 +2,7 @@
 #include "platform/headless/UIHeadlessCommands.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -29,6 +30,11 @@ namespace {
 constexpr float WIDTH = 1080;
 constexpr float HEIGHT = 1920;
 constexpr float HEADER = 150;
+
+std::vector<WidgetGallery::Section>& Sections() {
+  static std::vector<WidgetGallery::Section> sections;
+  return sections;
+}
 
 // Reports the link under a tap on its label into another label.
 class LinkReporter : public Component, public IPointerClickHandler {
@@ -418,7 +424,10 @@ void WidgetGallery::Build() {
   BuildInput(c);
   BuildList(c);
   BuildImages(c);
+  for (const Section& section : Sections()) section(c);
 }
+
+void WidgetGallery::AddSection(Section section) { Sections().push_back(std::move(section)); }
 
 void WidgetGallery::Register() {
   RegisterUICommands();

@@ -1,7 +1,9 @@
 #pragma once
 // The game's desktop window (windowed mode only): opens it with an SDL renderer, feeds its
 // events to the engine at the events step (quit, focus, size) and to listeners such as input,
-// and presents each frame. Headless runs never make one, so SDL video stays off.
+// and presents each frame. However the window is sized (F11 toggles full screen), the game's
+// screen is the largest 9:16 rectangle inside it (16:9 in landscape), centred with dark bars.
+// Headless runs never make one, so SDL video stays off.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -31,6 +33,16 @@ class Window {
   void RemoveEventListener(int id);
 
   SDL_Window* Handle() const { return window_; }
+  // The game's screen inside an output of that size: the largest 9:16 (portrait) or 16:9
+  // rectangle that fits, centred.
+  static SDL_Rect Letterbox(int width, int height, bool portrait);
+  // Portrait letterboxes to 9:16, landscape to 16:9; the screen size follows at once.
+  void SetPortrait(bool portrait);
+  bool IsPortrait() const { return portrait_; }
+  void ToggleFullScreen();
+  // A point in window coordinates (as SDL's mouse events give them) in the game's screen
+  // pixels, origin bottom-left.
+  void WindowToScreen(int x, int y, float& screenX, float& screenY) const;
   SDL_Renderer* Renderer() const { return renderer_; }
   void SetClearColor(SDL_Color color) { clearColor_ = color; }
   // Draws the frame between the clear and the present (the UI runtime's renderer); none clears only.
@@ -42,6 +54,9 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool portrait_ = true;
+  // The game's screen inside the renderer's output, in output pixels.
+  SDL_Rect viewport_{0, 0, 0, 0};
   // The arena's dark background until the renderer draws the scene over it.
   SDL_Color clearColor_{0x0D, 0x10, 0x20, 0xFF};
   struct Listener {

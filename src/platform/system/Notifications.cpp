@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/core/Log.h"
+#include "platform/system/DesktopNotifier.h"
 #include "platform/system/Services.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ struct NotificationState {
   int nextId = 1;
   std::vector<Notifications::Channel> channels;
   std::vector<Notifications::PendingEntry> pending;
+  Notifications::DesktopShow desktop;
 };
 
 NotificationState& State() {
@@ -27,6 +29,12 @@ std::string UtcText(int64_t epochSeconds) {
   if (!gmtime_r(&t, &tm)) return std::to_string(epochSeconds);
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
                      tm.tm_min, tm.tm_sec);
+}
+
+bool ShowOnDesktop(const Notifications::Notification& n) {
+  const auto& desktop = State().desktop;
+  if (desktop) return desktop(n);
+  return DesktopNotifier::Show(n.title, n.body);
 }
 
 bool Earlier(const Notifications::PendingEntry& a, const Notifications::PendingEntry& b) {
@@ -110,9 +118,13 @@ void Notifications::FireDue(int64_t now) {
   std::sort(due.begin(), due.end(), Earlier);
   for (const PendingEntry& entry : due) {
     const Notification& n = entry.notification;
-    Log("notification delivered [{}]: {}: {}", Clip(n.channel), Clip(n.title), Clip(n.body));
+    const bool shown = !Services::IsHeadless() && ShowOnDesktop(n);
+    Log("notification delivered [{}]{}: {}: {}", Clip(n.channel), shown ? " on the desktop" : "", Clip(n.title),
+        Clip(n.body));
   }
 }
+
+void Notifications::SetDesktopShow(DesktopShow show) { State().desktop = std::move(show); }
 
 std::vector<std::string> Notifications::Dump() {
   std::vector<std::string> lines;

@@ -1,6 +1,7 @@
 #pragma once
-// Local notifications: channels and scheduled messages that, on the desktop, are delivered to the
-// log at their wall-clock time and then leave the pending list.
+// Local notifications: channels and scheduled messages that are delivered at their wall-clock
+// time and then leave the pending list. A delivery is always logged; windowed, it is also shown
+// by the desktop's notification service when there is one.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,11 +51,15 @@ class Notifications {
   static std::vector<PendingEntry> Pending();
   static void CancelAllPending();
 
-  // Delivers (logs) every entry due at now; called by the frame loop through Services.
+  // Delivers every entry due at now; called by the frame loop through Services.
   static void FireDue(int64_t now);
+  // What shows a delivered notification on the desktop (true when shown); by default the
+  // desktop's notification service, never asked when headless. nullptr restores the default.
+  using DesktopShow = std::function<bool(const Notification&)>;
+  static void SetDesktopShow(DesktopShow show);
   // "id fireTime channel title" lines for headless dumps.
   static std::vector<std::string> Dump();
-  // Drops channels, entries and the start-up state (tests).
+  // Drops channels, entries, the start-up state and a replaced desktop (tests).
   static void Reset();
 };
 

@@ -26,6 +26,7 @@ constexpr std::uintmax_t MAX_SETTINGS_FILE = 1024 * 1024;
 struct SettingsState {
   bool loaded = false;
   std::map<std::string, std::string, std::less<>> files;      // deploy.ini layers, later file wins
+  std::map<std::string, std::size_t, std::less<>> fileLayer;  // which file (0 = first) set each
   std::map<std::string, std::string, std::less<>> variables;  // TUVEX_* by variable name
   std::map<std::string, std::string, std::less<>> overrides;
   std::set<std::string, std::less<>> reportedMissing;
@@ -103,9 +104,19 @@ void Settings::Load() { LoadFiles({ExecutableDir() / "config" / "deploy.ini", Co
 void Settings::LoadFiles(std::initializer_list<std::filesystem::path> files) {
   SettingsState& s = State();
   s.files.clear();
+  s.fileLayer.clear();
   s.variables.clear();
   s.reportedMissing.clear();
-  for (const fs::path& file : files) ReadIni(file, s.files);
+  std::size_t layer = 0;
+  for (const fs::path& file : files) {
+    std::map<std::string, std::string, std::less<>> read;
+    ReadIni(file, read);
+    for (auto& [name, value] : read) {
+      s.files[name] = std::move(value);
+      s.fileLayer[name] = layer;
+    }
+    ++layer;
+  }
   for (char** env = environ; env && *env; ++env) {
     std::string_view entry(*env);
     if (!entry.starts_with("TUVEX_")) continue;
@@ -124,6 +135,7 @@ void Settings::Override(std::string_view key, std::string_view value) {
 void Settings::Clear() {
   SettingsState& s = State();
   s.files.clear();
+  s.fileLayer.clear();
   s.variables.clear();
   s.overrides.clear();
   s.reportedMissing.clear();
@@ -138,6 +150,17 @@ std::optional<std::string> Settings::Get(std::string_view key) {
   if (auto it = s.variables.find(VariableName(name)); it != s.variables.end()) return it->second;
   if (auto it = s.files.find(name); it != s.files.end()) return it->second;
   return std::nullopt;
+}
+
+Settings::Source Settings::SourceOf(std::string_view key) {
+  EnsureLoaded();
+  const SettingsState& s = State();
+  const std::string name = AsciiText::Lower(key);
+  if (s.overrides.contains(name)) return Source::OVERRIDE;
+  if (s.variables.contains(VariableName(name))) return Source::ENVIRONMENT;
+  const auto it = s.fileLayer.find(name);
+  if (it == s.fileLayer.end()) return Source::NONE;
+  return it->second == 0 ? Source::FIRST_FILE : Source::LATER_FILE;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {

@@ -13,6 +13,15 @@ namespace platform {
 
 class Settings {
  public:
+  // Where a setting's value comes from, the later source winning as in Get.
+  enum class Source {
+    NONE,         // not set anywhere
+    FIRST_FILE,   // the first file: config/deploy.ini beside the executable (the build's own)
+    LATER_FILE,   // a later file: the user's config folder
+    ENVIRONMENT,  // a TUVEX_* variable
+    OVERRIDE,     // set for this run (tests, command-line options)
+  };
+
   // Loads (or reloads) every source. Keys are "section.key"; the variable for
   // "server.base_url" is TUVEX_SERVER_BASE_URL.
   static void Load();
@@ -23,6 +32,9 @@ class Settings {
   static void Clear();
 
   static std::optional<std::string> Get(std::string_view key);
+  // Which source Get takes the value from; lets the game tell its development defaults from a
+  // choice the user made.
+  static Source SourceOf(std::string_view key);
   static std::string GetString(std::string_view key, std::string_view fallback = "");
   static int GetInt(std::string_view key, int fallback);
   static bool GetBool(std::string_view key, bool fallback);

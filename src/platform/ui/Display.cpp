@@ -34,12 +34,10 @@ bool Display::ApplyPendingOrientation() {
   if (portraitNow == wantPortrait || w == h) return false;
   UIRuntime* ui = UIRuntime::TryGet();
   if (Window* window = ui ? ui->AttachedWindow() : nullptr) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window->Handle(), &ww, &wh);
-    SDL_SetWindowSize(window->Handle(), wh, ww);
+    // The window letterboxes to the new shape and sets the screen size itself.
+    window->SetPortrait(wantPortrait);
+    return true;
   }
-  // The window reports its new size with its next events; the layout of this frame already
-  // uses the swapped one.
   Screen::SetSize(h, w);
   return true;
 }

@@ -89,11 +89,9 @@ void UIRuntime::AttachWindow(Window* window) {
 void UIRuntime::OnWindowEvent(const void* raw) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   auto toScreen = [&](int x, int y) {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(window_->Handle(), &ww, &wh);
-    const float sx = Screen::Width() / static_cast<float>(ww > 0 ? ww : 1);
-    const float sy = Screen::Height() / static_cast<float>(wh > 0 ? wh : 1);
-    return Vector2{x * sx, Screen::Height() - y * sy};
+    Vector2 at;
+    window_->WindowToScreen(x, y, at.x, at.y);
+    return at;
   };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:

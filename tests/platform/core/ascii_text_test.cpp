@@ -1,6 +1,7 @@
 // ASCII case folding and trimming for keys, tags and names; bytes beyond ASCII (UTF-8) pass
 // through untouched.
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,24 @@ TEST(AsciiText, TrimsBlanksOrJustSpacesAndTabs) {
     EXPECT_EQ(AsciiText::TrimBlanks(c.text), c.blanks) << '"' << c.text << '"';
     EXPECT_EQ(AsciiText::TrimSpacesAndTabs(c.text), c.spacesAndTabs) << '"' << c.text << '"';
   }
+}
+
+TEST(AsciiText, SplitsAtEverySeparatorKeepingEmptyPieces) {
+  using Pieces = std::vector<std::string_view>;
+  const struct {
+    std::string_view text;
+    char separator;
+    Pieces pieces;
+  } cases[] = {
+      {"a,b,c", ',', {"a", "b", "c"}},
+      {"", ',', {""}},
+      {",", ',', {"", ""}},
+      {"a,,b,", ',', {"a", "", "b", ""}},
+      {" x 1", ' ', {"", "x", "1"}},
+      {"id 12 1700000000", ' ', {"id", "12", "1700000000"}},
+      {"no separator", ',', {"no separator"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AsciiText::Split(c.text, c.separator), c.pieces) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "support/engine_fixture.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/system/Notifications.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Wait.h"
+#include "platform/net/Http.h"
+#include "support/http_test_server.h"
 
 namespace {
 
@@ -116,6 +119,21 @@ TEST_F(HeadlessTest, WaitUntilTimesOut) {
   EXPECT_EQ(platform::FrameCount(), 15);
 }
 
+TEST_F(HeadlessTest, WaitUntilNetIdleRunsFramesUntilEveryRequestIsAnswered) {
+  HttpTestServer server;
+  EXPECT_EQ(Run("wait-until net-idle\n"), 0) << out.str();
+  EXPECT_EQ(platform::FrameCount(), 0) << "an idle network needs no frame";
+
+  // The slow page answers after 300 ms of real time: a wait shorter than that gives up.
+  auto late = Http::Get(server.Url("/slow"));
+  EXPECT_EQ(Run("wait-until net-idle 0.1\n"), 1);
+  EXPECT_EQ(out.str(), "FAIL line 1: expected no request pending within 0.1s got 1 request(s) pending\n");
+  EXPECT_EQ(Run("wait-until net-idle 30\n"), 0) << out.str();
+  EXPECT_TRUE(late->IsDone());
+  EXPECT_EQ(late->Body(), "late");
+  EXPECT_EQ(Http::PendingCount(), 0u);
+}
+
 TEST_F(HeadlessTest, MalformedScriptExitsTwoBeforeRunningAnything) {
   const int code = Run(
       "frames 5\n"
@@ -125,11 +143,12 @@ TEST_F(HeadlessTest, MalformedScriptExitsTwoBeforeRunningAnything) {
       "set-store Cash money 5\n"
       "focus maybe\n"
       "assert-store \"unclosed 5\n"
-      "wait-until sunrise\n");
+      "wait-until sunrise\n"
+      "wait-until net-idle soon\n");
   EXPECT_EQ(code, 2);
   EXPECT_EQ(platform::FrameCount(), 0) << "nothing runs when a line is malformed";
   const std::string errors = err.str();
-  for (int line = 2; line <= 8; ++line) {
+  for (int line = 2; line <= 9; ++line) {
     EXPECT_NE(errors.find("line " + std::to_string(line) + ": syntax error"), std::string::npos) << errors;
   }
   EXPECT_EQ(errors.find("line 1:"), std::string::npos);
@@ -154,6 +173,22 @@ TEST_F(HeadlessTest, DumpsAndLogAssertions) {
             "SafeArea\n"
             "  Main {ShowLater}\n"
             "    Popup [inactive]\n");
+}
+
+TEST_F(HeadlessTest, DumpNotificationsListsThePendingOnesSoonestFirst) {
+  platform::Notifications::Reset();
+  EXPECT_EQ(Run("dump-notifications\n"), 0);
+  EXPECT_EQ(out.str(), "");
+  platform::Notifications::Schedule("Come Back and Play", "Your fans are ready for a show!", "game_channel0",
+                                    1'773'432'000);
+  platform::Notifications::Schedule("Daily Shop Refresh", "There are new cards in your Shop!", "reminder_channel1",
+                                    1'773'129'600);
+  EXPECT_EQ(Run("dump-notifications\n"), 0);
+  EXPECT_EQ(out.str(),
+            "2 2026-03-10T08:00:00Z reminder_channel1 \"Daily Shop Refresh\" \"There are new cards in your Shop!\"\n"
+            "1 2026-03-13T20:00:00Z game_channel0 \"Come Back and Play\" \"Your fans are ready for a show!\"\n");
+  EXPECT_EQ(Run("dump-notifications all\n"), 2) << "it takes no argument";
+  platform::Notifications::Reset();
 }
 
 TEST_F(HeadlessTest, FailOnExceptionFailsTheLineThatRanIt) {

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/headless/WidgetGallery.h"
+#include "support/gallery_fixture.h"
 
 namespace {
 
@@ -27,38 +28,9 @@ using namespace platform;
 
 const fs::path GALLERY_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/platform/headless/gallery";
 
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public tuvex::test::GalleryFixture {
  protected:
-  void SetUp() override {
-    engine = std::make_unique<Engine>(EngineOptions{});
-    Screen::SetSize(1080, 1920);
-    WidgetGallery::Register();
-    engine->Scenes().LoadScene(0);
-    outDir = fs::temp_directory_path() / ("tuvex_gallery_" + std::to_string(::getpid()));
-    fs::create_directories(outDir);
-  }
-  void TearDown() override {
-    engine.reset();
-    std::error_code ec;
-    fs::remove_all(outDir, ec);
-  }
-
-  int Run(const std::string& script) {
-    output.str("");
-    HeadlessRunner runner(*engine, HeadlessOptions{}, output, output);
-    return runner.RunText(script);
-  }
-
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  std::unique_ptr<Engine> engine;
-  std::ostringstream output;
-  fs::path outDir;
+  void SetUp() override { LoadGallery(); }
 };
 
 class GalleryScriptTest : public GalleryTest, public ::testing::WithParamInterface<std::string> {};
@@ -101,35 +73,6 @@ TEST_F(GalleryTest, FailedChecksNameWhatWasSeen) {
   EXPECT_EQ(Run("wait-until text Gallery/Scroll/Viewport/Content/LinkResult Link: none\n"), 0) << output.str();
 }
 
-// Compares two RGBA pictures: every channel within `tolerance`, but for a few stray pixels.
-struct Difference {
-  bool sameSize = false;
-  double badShare = 0;
-  int worst = 0;
-};
-Difference Compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
-  Difference d;
-  if (!a || !b || a->w != b->w || a->h != b->h) return d;
-  d.sameSize = true;
-  SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-  long bad = 0;
-  for (int y = 0; y < ca->h; ++y) {
-    const auto* ra = static_cast<const uint8_t*>(ca->pixels) + y * ca->pitch;
-    const auto* rb = static_cast<const uint8_t*>(cb->pixels) + y * cb->pitch;
-    for (int x = 0; x < ca->w * 4; x += 4) {
-      int diff = 0;
-      for (int c = 0; c < 4; ++c) diff = std::max(diff, std::abs(ra[x + c] - rb[x + c]));
-      d.worst = std::max(d.worst, diff);
-      if (diff > tolerance) ++bad;
-    }
-  }
-  d.badShare = static_cast<double>(bad) / (static_cast<double>(ca->w) * ca->h);
-  SDL_FreeSurface(ca);
-  SDL_FreeSurface(cb);
-  return d;
-}
-
 TEST_F(GalleryTest, ScreenshotsMatchTheReferences) {
   // The same steps as the scripts: the top, the controls after a drag (showing the clip at the
   // viewport's edges), and the open dropdown with typed text and a toggle switched on.
@@ -148,25 +91,7 @@ TEST_F(GalleryTest, ScreenshotsMatchTheReferences) {
       "advance 1\n"
       "screenshot " + out + "/dropdown.png\n";
   ASSERT_EQ(Run(script), 0) << output.str();
-  const bool update = std::getenv("TUVEX_UPDATE_GALLERY_REFS") != nullptr;
-  for (const char* name : {"top", "controls", "dropdown"}) {
-    const fs::path shot = outDir / (std::string(name) + ".png");
-    const fs::path ref = GALLERY_DIR / ("ref_" + std::string(name) + ".png");
-    ASSERT_TRUE(fs::exists(shot)) << shot;
-    if (update) {
-      fs::copy_file(shot, ref, fs::copy_options::overwrite_existing);
-      continue;
-    }
-    SDL_Surface* got = IMG_Load(shot.string().c_str());
-    SDL_Surface* want = IMG_Load(ref.string().c_str());
-    ASSERT_NE(want, nullptr) << "missing reference " << ref << " (TUVEX_UPDATE_GALLERY_REFS=1 writes it)";
-    const Difference d = Compare(got, want, 24);
-    EXPECT_TRUE(d.sameSize) << name;
-    // Font rasterisers differ by a shade here and there; layout changes move whole words.
-    EXPECT_LT(d.badShare, 0.002) << name << ": " << d.badShare * 100 << "% of pixels differ (worst " << d.worst << ")";
-    SDL_FreeSurface(got);
-    SDL_FreeSurface(want);
-  }
+  ExpectScreenshotsMatch({"top", "controls", "dropdown"}, GALLERY_DIR, "ref_");
 }
 
 }  // namespace

@@ -273,3 +273,42 @@ TEST_F(ServicesTest, NotificationsArePendingUntilTheirWallClockTimeThenLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace platform;
+using namespace tuvex::test;
+
+TEST_F(ServicesTest, ADeliveredNotificationIsShownOnTheDesktopOnlyWhenWindowed) {
+  int64_t now = 1'800'000'000;
+  Services::SetWallClock([&] { return now; });
+  std::vector<std::string> shown;
+  bool desktopAnswers = true;
+  Notifications::SetDesktopShow([&](const Notifications::Notification& n) {
+    shown.push_back(n.title + ": " + n.body);
+    return desktopAnswers;
+  });
+  LogCapture log;
+
+  Services::SetHeadless(false);
+  Notifications::Schedule("Daily Shop Refresh", "There are new cards in your Shop!", "reminder_channel1", now);
+  Services::DrainPending();
+  EXPECT_EQ(shown, std::vector<std::string>{"Daily Shop Refresh: There are new cards in your Shop!"});
+  EXPECT_EQ(log.Count("notification delivered [reminder_channel1] on the desktop: Daily Shop Refresh"), 1);
+
+  // Without the service the delivery is still logged.
+  desktopAnswers = false;
+  Notifications::Schedule("Come Back and Play", "Your fans are ready for a show!", "game_channel0", now);
+  Services::DrainPending();
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_EQ(log.Count("notification delivered [game_channel0]: Come Back and Play"), 1);
+
+  Services::SetHeadless(true);
+  Notifications::Schedule("Headless", "only logged", "game_channel0", now);
+  Services::DrainPending();
+  EXPECT_EQ(shown.size(), 2u) << "headless runs never reach the desktop";
+  EXPECT_EQ(log.Count("notification delivered [game_channel0]: Headless"), 1);
+  EXPECT_TRUE(Notifications::Pending().empty());
+}
+
+}  // namespace

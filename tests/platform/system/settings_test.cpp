@@ -149,3 +149,21 @@ TEST_F(ServicesSettingsTest, SecretsAreMaskedInTheListing) {
 }
 
 }  // namespace
+
+TEST_F(ServicesSettingsTest, SourceOfTellsTheBuildDefaultsFromTheUsersChoices) {
+  Write(dir / "build/deploy.ini",
+        "[server]\n"
+        "base_url = http://127.0.0.1:8480/Tuvex/\n"
+        "content_url = http://127.0.0.1:8480/Tuvex54/\n"
+        "first_sibling_url = http://127.0.0.1:8480/Pellor/\n");
+  Write(dir / "user/deploy.ini", "[server]\ncontent_url = https://content.example/Tuvex54/\n");
+  SetEnv("TUVEX_SERVER_FIRST_SIBLING_URL", "https://pellor.example/Pellor/");
+  Settings::LoadFiles({dir / "build/deploy.ini", dir / "user/deploy.ini"});
+
+  EXPECT_EQ(Settings::SourceOf("server.base_url"), Settings::Source::FIRST_FILE);
+  EXPECT_EQ(Settings::SourceOf("SERVER.Content_Url"), Settings::Source::LATER_FILE);
+  EXPECT_EQ(Settings::SourceOf("server.first_sibling_url"), Settings::Source::ENVIRONMENT);
+  EXPECT_EQ(Settings::SourceOf("server.second_sibling_url"), Settings::Source::NONE);
+  Settings::Override("server.base_url", "http://127.0.0.1:9999/Tuvex/");
+  EXPECT_EQ(Settings::SourceOf("server.base_url"), Settings::Source::OVERRIDE);
+}

@@ -1,0 +1,111 @@
+// The shell headless at 1080x1920, for every screen type: the screen manager's Open alone, and
+// the frame after it (the update step and a software render, as a screenshot draws it). Each
+// iteration starts again from the main menu with no overlay left over. Also: drawing every
+// federation's belts, as the records and championship screens will ask for them.
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "data/util/Helper.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Settings.h"
+#include "platform/ui/UIRuntime.h"
+#include "player/PlayerController.h"
+#include "shell/BeltPainter.h"
+#include "shell/MainScene.h"
+#include "shell/UIController.h"
+#include "shell/UIPopUp.h"
+
+namespace {
+
+using tuvex::ScreenType;
+using tuvex::ScreenTypes;
+using tuvex::UIController;
+
+struct Shell {
+  Shell() {
+    std::string key, iv;
+    tuvex::Helper::GenerateKeyIV(key, iv);
+    platform::Settings::Override("cipher.key", key);
+    platform::Settings::Override("cipher.iv", iv);
+    tuvex::Helper::ReloadCipherSettings();
+    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
+    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    platform::Screen::SetSize(1080, 1920);
+    tuvex::MainScene().Register(*engine);
+    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
+    engine->RunFrames(3);
+    controller = UIController::Instance();
+    controller->Open(ScreenType::Main);
+    engine->RunFrame();
+    SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+  // Back on the main menu, with what the last screen laid over it gone.
+  void Reset(ScreenType shown) {
+    if (shown == ScreenType::PopUp) controller->GetScreen(ScreenType::PopUp)->GetGameObject()->SetActive(false);
+    const std::string clone = "Canvas/SafeArea/" + std::string(ScreenTypes::Name(shown)) + "(Clone)";
+    if (platform::GameObject* overlay = engine->FindPath(clone)) platform::Destroy(overlay);
+    if (shown == ScreenType::NowYouKnow) platform::Transform::Of(controller->Current()->GetGameObject())->SetLocalScale({1, 1, 1});
+    controller->Open(ScreenType::Main);
+    engine->RunFrame();
+  }
+  tuvex::PlayerController player;
+  std::unique_ptr<platform::Engine> engine;
+  UIController* controller = nullptr;
+};
+
+void BM_Open(benchmark::State& state, ScreenType type) {
+  Shell shell;
+  for (auto _ : state) {
+    shell.controller->Open(type);
+    state.PauseTiming();
+    shell.Reset(type);
+    state.ResumeTiming();
+  }
+}
+
+void BM_FrameAfterOpen(benchmark::State& state, ScreenType type) {
+  Shell shell;
+  for (auto _ : state) {
+    state.PauseTiming();
+    shell.controller->Open(type);
+    state.ResumeTiming();
+    shell.engine->RunFrame();
+    SDL_Surface* frame = platform::UIRuntime::Get().RenderToSurface();
+    benchmark::DoNotOptimize(frame);
+    state.PauseTiming();
+    SDL_FreeSurface(frame);
+    shell.Reset(type);
+    state.ResumeTiming();
+  }
+}
+
+void BM_PaintEveryBelt(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int fed = 0; fed < tuvex::BeltPainter::FEDERATIONS; ++fed)
+      for (int type = 0; type < tuvex::BeltPainter::TITLE_TYPES; ++type)
+        benchmark::DoNotOptimize(tuvex::BeltPainter::Paint(fed, type));
+  }
+  state.counters["belts"] = tuvex::BeltPainter::FEDERATIONS * tuvex::BeltPainter::TITLE_TYPES;
+}
+BENCHMARK(BM_PaintEveryBelt)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+  for (ScreenType type : ScreenTypes::All()) {
+    const std::string name(ScreenTypes::Name(type));
+    benchmark::RegisterBenchmark(("BM_Open/" + name).c_str(), BM_Open, type)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_FrameAfterOpen/" + name).c_str(), BM_FrameAfterOpen, type)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "data/seams/CardViewSeam.h"
+
+namespace tuvex {
+
+Seam<void(platform::GameObject*)> CardViewSeam::back{"CardView.Back", "called before the card views registered it: skipped"};
+
+void CardViewSeam::Back(platform::GameObject* card) { back.Call(card); }
+
+}  // namespace tuvex

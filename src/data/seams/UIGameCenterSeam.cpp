@@ -1,0 +1,10 @@
+#include "data/seams/UIGameCenterSeam.h"
+
+namespace tuvex {
+
+Seam<void(std::string_view)> UIGameCenterSeam::reconnectLabel{
+    "DataLoader.reconnectLabel", "set before the lost-connection screen registered it: not shown"};
+
+void UIGameCenterSeam::SetReconnectLabel(std::string_view text) { reconnectLabel.Call(text); }
+
+}  // namespace tuvex

@@ -1,0 +1,9 @@
+#include "data/seams/UIResultSeam.h"
+
+namespace tuvex {
+
+Seam<void(bool)> UIResultSeam::setResultsData{"UIResult.SetResultsData", "called before the results screen registered it: skipped"};
+
+void UIResultSeam::SetResultsData(bool fromPlayedShow) { setResultsData.Call(fromPlayedShow); }
+
+}  // namespace tuvex

@@ -1,0 +1,23 @@
+#pragma once
+// What the shell asks of the card shop (UIShop), which sits above it: the three currency
+// exchanges that the message pop-up's exchange panels offer. The shop registers them when it
+// starts; until then a press is logged and nothing is traded.
+#include "data/seams/Seam.h"
+
+namespace tuvex {
+
+class UIShopSeam {
+ public:
+  // UIShop::TradeToken: one token for cash.
+  static void TradeToken();
+  // UIShop::TradeForToken: cash for one token.
+  static void TradeForToken();
+  // UIShop::TradeForGimmick: cash for one gimmick coin.
+  static void TradeForGimmick();
+
+  static Seam<void()> tradeToken;
+  static Seam<void()> tradeForToken;
+  static Seam<void()> tradeForGimmick;
+};
+
+}  // namespace tuvex

@@ -1,0 +1,231 @@
+#include "shell/MainScene.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UILabel.h"
+#include "shell/HUDController.h"
+#include "shell/Panel.h"
+#include "shell/ShellArt.h"
+#include "shell/ShellPalette.h"
+#include "shell/ShellWidgets.h"
+#include "shell/TextSizeScaler.h"
+#include "shell/UIController.h"
+#include "shell/UIPlaceholderPanel.h"
+
+namespace tuvex {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+
+constexpr float HUD_HEIGHT = 150;
+constexpr float CAMERA_DISTANCE = 10;
+// Sorting of the layers that draw over the screens.
+constexpr int HUD_ORDER = 10;
+constexpr int CASH_ORDER = 40;
+constexpr int FADE_ORDER = 50;
+constexpr int RING_ORDER = 100;
+constexpr float COIN_SIZE = 64;
+
+platform::Canvas* OwnLayer(GameObject* object, int order) {
+  auto* canvas = object->AddComponent<platform::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(order);
+  return canvas;
+}
+
+void Arena(GameObject* root) {
+  RectTransform* floor = RectTransform::Create("Background", root);
+  floor->Stretch();
+  auto* night = floor->GetGameObject()->AddComponent<platform::UIImage>();
+  night->SetColor(ShellWidgets::Night());
+  night->SetRaycastTarget(false);
+  RectTransform* light = RectTransform::Create("Spotlight", root);
+  light->SetAnchors({0, 0.45f}, {1, 1});
+  light->SetSizeDelta({0, 0});
+  auto* spot = light->GetGameObject()->AddComponent<platform::UIImage>();
+  spot->SetSprite("ui/spotlight");
+  spot->SetColor(Color::FromHex(0x2A3470, 0.8f));
+  spot->SetRaycastTarget(false);
+}
+
+platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float x) {
+  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {310, 96}, 56);
+  RectTransform* rt = RectTransform::Of(amount->GetGameObject()->Parent());
+  rt->SetAnchors({x, 0.5f}, {x, 0.5f});
+  rt->SetAnchoredPosition({0, 0});
+  return amount;
+}
+
+void BuildHud(GameObject* safeArea, HUDController& hud) {
+  RectTransform* rt = RectTransform::Create("HUD", safeArea);
+  ShellWidgets::TopBand(rt, 0, HUD_HEIGHT);
+  GameObject* bar = rt->GetGameObject();
+  OwnLayer(bar, HUD_ORDER);
+  auto* back = bar->AddComponent<platform::UIImage>();
+  back->SetSprite("ui/gradient/v");
+  back->SetColor(Color::FromHex(0x05060C, 0.9f));
+  hud.hud = bar;
+  hud.cash = Pill(bar, "Cash", "cash", 0.18f);
+  hud.token = Pill(bar, "Tokens", "token", 0.5f);
+  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.82f);
+  bar->SetActive(false);
+}
+
+GameObject* Hidden(GameObject* parent, const std::string& name, bool stretch = true) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  if (stretch) rt->Stretch();
+  rt->GetGameObject()->SetActive(false);
+  return rt->GetGameObject();
+}
+
+platform::UIImage* Fader(GameObject* parent, const std::string& name, Color color) {
+  GameObject* object = Hidden(parent, name);
+  auto* image = object->AddComponent<platform::UIImage>();
+  image->SetColor(color);
+  return image;
+}
+
+// A coin picture for the cash animation to copy; hidden itself, so only its copies show.
+GameObject* Coin(GameObject* parent, const std::string& name, const std::string& sprite) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetSizeDelta({COIN_SIZE, COIN_SIZE});
+  auto* image = rt->GetGameObject()->AddComponent<platform::UIImage>();
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(false);
+  rt->GetGameObject()->SetActive(false);
+  return rt->GetGameObject();
+}
+
+platform::Camera* EffectCamera(const std::string& name, float depth) {
+  GameObject* object = platform::CreateObject(name);
+  object->AddComponent<platform::Transform>()->SetLocalPosition({0, 0, -CAMERA_DISTANCE});
+  auto* camera = object->AddComponent<platform::Camera>();
+  camera->SetMain(false);
+  camera->SetClearsBackground(false);
+  camera->SetDepth(depth);
+  camera->SetEnabled(false);
+  return camera;
+}
+
+void RegisterTemplates(const ScreenRegistry& screens) {
+  platform::Engine& engine = platform::Engine::Current();
+  for (ScreenType type : {ScreenType::NowYouKnow, ScreenType::StatSingle, ScreenType::AddP4V}) {
+    engine.RegisterTemplate(std::string(ScreenTypes::Name(type)), [&screens, type](GameObject* parent) -> GameObject* {
+      Panel* panel = screens.Build(type, parent);
+      if (!panel) return nullptr;
+      panel->GetGameObject()->SetActive(true);
+      return panel->GetGameObject();
+    });
+  }
+  const auto dialog = [&engine](const char* name, TextSizeScaler::Kind kind) {
+    engine.RegisterTemplate(name, [name, kind](GameObject* parent) {
+      return TextSizeScaler::Build(parent, name, kind)->GetGameObject();
+    });
+  };
+  dialog("VerifyText", TextSizeScaler::Kind::PLAIN);
+  dialog("VerifyTextFast", TextSizeScaler::Kind::FAST);
+  dialog("VerifyTextCash", TextSizeScaler::Kind::CASH);
+  dialog("VerifyFinisher", TextSizeScaler::Kind::CASH);
+}
+
+}  // namespace
+
+MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {}
+
+void MainScene::Register(platform::Engine& engine) const {
+  // The scene builders outlive this object: they keep their own share of the registry.
+  std::shared_ptr<const ScreenRegistry> screens = screens_;
+  engine.Scenes().Register(MAIN, "Main", [screens] { Build(*screens); });
+  std::function<void()> ring = ringBuilder_ ? ringBuilder_ : std::function<void()>(&BuildRingStandIn);
+  engine.Scenes().Register(RING, "Ring", ring);
+}
+
+void MainScene::Build(const ScreenRegistry& screens) {
+  ShellArt::Register();
+  GameObject* cameraObject = platform::CreateObject("Main Camera");
+  cameraObject->AddComponent<platform::Transform>()->SetLocalPosition({0, 0, -CAMERA_DISTANCE});
+  auto* mainCamera = cameraObject->AddComponent<platform::Camera>();
+  mainCamera->SetMain(true);
+
+  RectTransform* canvasRect = RectTransform::Create("Canvas", nullptr);
+  GameObject* canvasObject = canvasRect->GetGameObject();
+  canvasObject->AddComponent<platform::Canvas>();
+  auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({WIDTH, HEIGHT});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  Arena(canvasObject);
+
+  RectTransform* safeRect = RectTransform::Create("SafeArea", canvasObject);
+  safeRect->Stretch();
+  GameObject* safeArea = safeRect->GetGameObject();
+  for (ScreenType type : ScreenTypes::All())
+    if (!ScreenRegistry::IsTemplate(type)) screens.Build(type, safeArea);
+
+  GameObject* root = platform::CreateObject("GameController");
+  root->SetActive(false);
+  auto* hud = root->AddComponent<HUDController>();
+  BuildHud(safeArea, *hud);
+
+  GameObject* cashArea = Hidden(safeArea, "CashArea");
+  cashArea->SetActive(true);
+  OwnLayer(cashArea, CASH_ORDER);
+  auto* controller = root->AddComponent<UIController>();
+  controller->cashArea = RectTransform::Of(cashArea);
+  GameObject* coins = Hidden(safeArea, "Coins");
+  controller->cashImage = Coin(coins, "CashCoin", "Coins/cash");
+  controller->decashImage = Coin(coins, "DecashCoin", "Coins/decash");
+  controller->shopFade = Fader(safeArea, "ShopFade", Color(0, 0, 0, 0.6f));
+  for (int i = 0; i < 3; ++i) controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
+  platform::UIButton* buy = ShellWidgets::Button(safeArea, "ShopButton", "BUY", {420, 140}, Color::FromHex(0x2E8B57));
+  buy->GetGameObject()->SetActive(false);
+  controller->shopButton = buy;
+  controller->cardFade = Fader(safeArea, "CardFade", Color(0, 0, 0, 0.6f));
+  controller->backCards = Hidden(safeArea, "BackCards");
+  platform::UILabel* matchName = platform::UIFactory::Label(safeArea, "MatchName", "", 40, "heading", Color::White());
+  matchName->GetGameObject()->SetActive(false);
+  controller->matchName = matchName;
+  platform::UIImage* fade = Fader(safeArea, "AnimFade", Color(0, 0, 0, 0));
+  OwnLayer(fade->GetGameObject(), FADE_ORDER);
+  controller->animFade = fade;
+  controller->safeAreaTransform = safeRect;
+  controller->cameraMain = mainCamera;
+  controller->dollar = EffectCamera("Dollar", 1);
+  controller->confetti = EffectCamera("Confetti", 2);
+  controller->smoke = EffectCamera("Smoke", 3);
+  ShellPalette::Apply(*controller);
+  RegisterTemplates(screens);
+  root->SetActive(true);
+}
+
+void MainScene::BuildRingStandIn() {
+  RectTransform* rootRect = RectTransform::Create("Ring", nullptr);
+  GameObject* root = rootRect->GetGameObject();
+  auto* canvas = root->AddComponent<platform::Canvas>();
+  canvas->SetSortingOrder(RING_ORDER);
+  auto* scaler = root->AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({HEIGHT, WIDTH});
+  Arena(root);
+  platform::UILabel* title = ShellWidgets::Title(root, "Title", "Show");
+  ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), 120, 150, 60);
+  platform::UILabel* body = ShellWidgets::Body(root, "Body", "The ring is not in this build yet.", 48);
+  ShellWidgets::Inset(RectTransform::Of(body->GetGameObject()), 200, 400, 200, 320);
+  body->SetColor(ShellWidgets::DimText());
+  platform::UIButton* skip = ShellWidgets::Button(root, "Skip", "SKIP", {480, 140}, Color::FromHex(0x4682B4));
+  RectTransform::Of(skip->GetGameObject())->Place({0.5f, 0}, {0, 80}, {480, 140});
+  // What the show player does when a show ends or is skipped.
+  skip->onClick.Add([] {
+    if (UIController* controller = UIController::Instance()) controller->EndAnimationDemo();
+  });
+}
+
+}  // namespace tuvex

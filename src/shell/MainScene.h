@@ -1,0 +1,46 @@
+#pragma once
+// The game's scenes as the shell builds them. Scene 0 holds the game root (the screen manager and
+// the currency bar), the portrait canvas with its safe area and one screen per screen type, the
+// faders, the coin area with its two hidden coins and the effect cameras; the overlays and the
+// confirmation dialogs become templates. Scene 1, the ring, is a stand-in until the show
+// playback builds its own: it offers only the way back to the results.
+#include <functional>
+#include <memory>
+
+#include "shell/ScreenRegistry.h"
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace tuvex {
+
+class MainScene {
+ public:
+  static constexpr int MAIN = 0;
+  static constexpr int RING = 1;
+  // The portrait canvas's reference size.
+  static constexpr float WIDTH = 1080;
+  static constexpr float HEIGHT = 1920;
+
+  MainScene();
+
+  // Where screen classes register their factories, before Register.
+  ScreenRegistry& Screens() { return *screens_; }
+  // Replaces the ring's stand-in with the show playback's scene.
+  void SetRingBuilder(std::function<void()> builder) { ringBuilder_ = std::move(builder); }
+
+  // Registers scene 0 and scene 1 with the engine (the screens as registered so far).
+  void Register(platform::Engine& engine) const;
+
+  // Builds scene 0's objects now (a scene builder calls it).
+  static void Build(const ScreenRegistry& screens);
+  static void BuildRingStandIn();
+
+ private:
+  std::shared_ptr<ScreenRegistry> screens_;
+  std::function<void()> ringBuilder_;
+};
+
+}  // namespace tuvex

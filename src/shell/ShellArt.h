@@ -1,0 +1,21 @@
+#pragma once
+// The shell's pictures, drawn in code and served as sprites by key: "Belts/<federation>/<title>",
+// "SchemeButtons/<scheme>/<kind>" (nine-sliced), "Coins/cash", "Coins/decash" and
+// "SegmentIcons/<segment type>". Registering twice is harmless.
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class Sprite;
+}
+
+namespace tuvex {
+
+class ShellArt {
+ public:
+  static void Register();
+  // The sprite for a key of the shell's prefixes, or null.
+  static std::shared_ptr<const platform::Sprite> Generate(std::string_view key);
+};
+
+}  // namespace tuvex

@@ -1,0 +1,243 @@
+#pragma once
+// The screen manager: the one object through which every screen is shown and hidden. It keeps
+// the current and the previous screen (one step back), lays the overlay screens over the current
+// one, decides per screen whether the currency bar shows, hands the display over to the show
+// animation and back, shows the missing-currency messages, animates a pop-up's removal, returns
+// an enlarged shop card to its place, and holds the shared look (colour schemes, faction fonts,
+// belts, materials) that every screen asks it for.
+//
+// Split by topic: UIController.cpp (start-up, navigation, queries, seams), UIControllerEffects.cpp
+// (messages, pop-up removal, sponsor effects, the enlarged shop card, the show hand-over) and
+// UIControllerLook.cpp (schemes, fonts, belts).
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/Tween.h"
+#include "platform/core/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawMaterial.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UILabel.h"
+#include "data/show/Segment.h"
+#include "shell/FactionFonts.h"
+#include "shell/FedBelts.h"
+#include "shell/Panel.h"
+#include "shell/ScreenType.h"
+
+namespace platform {
+class Sprite;
+}
+
+namespace tuvex {
+
+class PlayerController;
+
+class UIController : public platform::Component {
+ public:
+  // The size and scale of the board a tablet draws the portrait layout on.
+  static constexpr float TABLET_WIDTH = 588;
+  static constexpr float TABLET_HEIGHT = 1044;
+  static constexpr float TABLET_SCALE = 0.1106f;
+  static constexpr double FRAME_RATE = 30;
+  // The value animations that live through the end of a show: the fade back (777), the show
+  // player's own (13 to 16) and the results screen's heat bars (940 to 945, 950 to 955).
+  static const std::vector<int>& KeptTweenIds();
+
+  UIController() = default;
+  UIController(const UIController&) = default;
+
+  // The one screen manager while it lives (the game root's UIController).
+  static UIController* Instance();
+  // The player state the screens read and change, or null (logged by the callers) while the
+  // registered one is not the game's own.
+  static PlayerController* Player();
+  // Deletes the stored reassignment flags of all 23 titles ("CHANGEDCHAMPION" + each title
+  // type's name but NONE), as the year ends.
+  static void DeleteChampionReassignments();
+  // min(w, h) / max(w, h) above 0.69: the portrait layout is drawn as one board.
+  static bool IsTabletLayout(int width, int height);
+
+  // ---- the scene's objects (set by the scene before the manager wakes) ----
+  std::vector<platform::Ref<Panel>> screens;
+  platform::Ref<Panel> current;
+  platform::Ref<Panel> previous;
+  platform::Ref<platform::RectTransform> safeAreaTransform;
+  platform::Orientation orientation = platform::Orientation::PORTRAIT;
+  platform::Ref<platform::Camera> cameraMain;
+  // The engine templates the overlays and the confirmation dialogs are copied from.
+  std::string nyk = "NowYouKnow";
+  std::string single = "StatSingle";
+  std::string p4v = "AddP4V";
+  std::string verifyText = "VerifyText";
+  std::string verifyTextFast = "VerifyTextFast";
+  std::string verifyTextCash = "VerifyTextCash";
+  std::string verifyFinisher = "VerifyFinisher";
+  // The pop-up container whose removal is animated last, and a confirmation dialog in removal.
+  platform::Ref<platform::RectTransform> popup;
+  platform::Ref<platform::GameObject> tempopup;
+  // The enlarged shop card and what stands behind and under it.
+  platform::Ref<platform::GameObject> ShopTransform;
+  platform::Ref<platform::UIImage> shopFade;
+  std::array<platform::Ref<platform::GameObject>, 3> shopGlitter;
+  platform::Ref<platform::UIButton> shopButton;
+  platform::Ref<platform::UIImage> animFade;
+  platform::Ref<platform::Camera> dollar;
+  platform::Ref<platform::Camera> confetti;
+  platform::Ref<platform::Camera> smoke;
+  platform::Ref<platform::RectTransform> cashArea;
+
+  // ---- the shared look ----
+  std::vector<platform::Color> schemeA;
+  std::vector<platform::Color> schemeB;
+  std::vector<platform::Color> schemeC;
+  platform::Color defaultA;
+  platform::Color textPurple;
+  std::vector<platform::Color> schemeAlign;
+  std::vector<FactionFonts> fonts;
+  std::vector<FactionFonts> typeFonts;
+  std::string font = "display";
+  std::string xfactor_font = "heading";
+  std::vector<FedBelts> fedBelts;
+  std::vector<FedBelts> fedButtons;
+  std::vector<std::string> fedColors;
+  std::vector<std::string> segments;
+  platform::Color cashColor;
+  platform::Color decashColor;
+  // This renderer has one grey material; both names serve the screens that ask for either.
+  platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
+  platform::MaterialKind grayscale = platform::MaterialKind::GRAYSCALE;
+  // The hidden coin pictures the player state's cash animation copies into cashArea: money in
+  // and money out.
+  platform::Ref<platform::GameObject> cashImage;
+  platform::Ref<platform::GameObject> decashImage;
+  platform::Ref<platform::UILabel> matchName;
+  platform::EventSystem* eventSystem = nullptr;
+  platform::Ref<platform::UIImage> cardFade;
+  platform::Ref<platform::GameObject> backCards;
+
+  // ---- navigation ----
+  // Shows that screen: the overlays over the current one, every other type in its place.
+  void Open(ScreenType type);
+  // The same by the type's exact name; an unknown name is logged and changes nothing.
+  void Open(std::string_view name);
+  void OpenPrevious();
+  // Closes the current screen; current and previous stay as they are.
+  void Close();
+  Panel* GetScreen(ScreenType type) const;
+  Panel* Current() const { return current.Get(); }
+  // Opens or closes the currency bar for that screen.
+  void CheckHUD(ScreenType type);
+  // The phone's back key: the top pop-up, dialog or overlay first, else the current screen.
+  void Back();
+
+  // ---- which screen is where ----
+  bool IsCurrentOtherFed() const { return IsCurrent(ScreenType::FedResults); }
+  bool IsCurrentFactions() const { return IsCurrent(ScreenType::Factions); }
+  bool IsCurrentBackstage() const;
+  bool IsPreviousCalendar() const;
+  bool IsCalendarFactionPrevious() const;
+  bool IsPreviousNews() const { return IsPrevious(ScreenType::Roster); }
+  bool IsPreviousShowSetup() const { return IsPrevious(ScreenType::ShowSetup); }
+  bool IsPreviousShop() const { return IsPrevious(ScreenType::Shop); }
+  bool IsPreviousBackstage() const { return IsPrevious(ScreenType::Backstage); }
+  bool IsPreviousMic() const { return IsPrevious(ScreenType::MicSpotSetup) || IsCurrent(ScreenType::MicSpotSetup); }
+  bool IsPreviousChampSelect() const { return IsPrevious(ScreenType::ChampSelect); }
+  // A show animation is running: the main camera is off.
+  bool IsShow() const;
+
+  // ---- messages and effects (UIControllerEffects.cpp) ----
+  void NoEnoughCash();
+  void NoEnoughTokens();
+  void NoEnoughGimmick();
+  void NoEnoughPower();
+  // Ends every removal and timed routine of the manager at once.
+  void StopPopUpAnimation();
+  // Hides the container after a second in which its buttons take no taps.
+  void Remove(platform::RectTransform* container);
+  // Keeps a confirmation dialog in removal as tempopup, to be destroyed at the next tap.
+  void KeepUntilNextTap(platform::GameObject* dialog);
+  void EnableSponsor();
+  void DisableSponsor();
+  void EnableCamera();
+  void DisableCamera();
+  // The hand-over to the show animation, except in the tutorial (which starts it itself).
+  void OpenAnimationDemo();
+  void AnimateOpenDemo();
+  // Back from the show animation to the results.
+  void EndAnimationDemo();
+  void ShopScaleBack();
+  void OpenSecondFed();
+
+  // ---- look-ups (UIControllerLook.cpp) ----
+  // Colour role 0, 1 or 2 of the player's colour scheme.
+  platform::Color CurrentScheme(int type) const;
+  platform::Color CurrentPurpleScheme(int type) const;
+  void GetFactionFont(std::string_view faction, std::string_view wrestlerType, platform::UILabel* label) const;
+  void GetFactionFont(int position, platform::UILabel* label) const;
+  int GetFactionFontID(std::string_view faction, std::string_view wrestlerType) const;
+  std::string GetFactionFontName(std::string_view faction, std::string_view wrestlerType) const;
+  // The belt picture of the title in the federation being played, or in the given one.
+  std::shared_ptr<const platform::Sprite> SetBelt(Segment::TitleMatchType type) const;
+  std::shared_ptr<const platform::Sprite> SetBelt(int type) const;
+  std::shared_ptr<const platform::Sprite> SetBelt(Segment::TitleMatchType type, int federation) const;
+  // The federation whose belts and colours are in force.
+  int CurrentFederation() const;
+
+  std::string TypeName() const override { return "UIController"; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  struct Removal {
+    platform::Ref<platform::RectTransform> container;
+    std::vector<platform::Ref<platform::UIButton>> buttons;
+  };
+
+  bool IsCurrent(ScreenType type) const;
+  bool IsPrevious(ScreenType type) const;
+  // Start-up steps.
+  void ApplyTabletLayout();
+  void ApplySafeArea();
+  void RegisterSeams();
+  void UnregisterSeams();
+  // The overlays and the special types of Open.
+  void OpenTips();
+  platform::GameObject* CopyTemplate(const std::string& name);
+  void ShowPopUpOverCurrent();
+  void RunYearEndChampionships();
+  void ShowMissing(std::string_view text, int tradePanel);
+  // One pop-up removal's end: its buttons work again and its container hides.
+  void FinishRemoval(platform::RectTransform* container);
+  static platform::Routine RemoveAfter(UIController* self, platform::Ref<platform::RectTransform> container);
+  static platform::Routine SponsorOffAtEndOfFrame(UIController* self);
+  void OnSceneUnloaded(int index);
+  const FactionFonts* FontEntry(std::string_view faction, std::string_view wrestlerType) const;
+  static void Dress(const FactionFonts& entry, platform::UILabel* label);
+  std::shared_ptr<const platform::Sprite> BeltOf(int federation, int type) const;
+
+  std::vector<Removal> removals_;
+  // The frame of the last removal begun: the tap that began it is not the next tap.
+  int64_t removalFrame_ = -1;
+  // The copies the overlays made, most recent last, for the back key.
+  std::vector<platform::Ref<platform::GameObject>> overlays_;
+  platform::Tween handOverFade_;
+  std::optional<platform::EventToken> unloadHandler_;
+};
+
+}  // namespace tuvex

@@ -1,0 +1,32 @@
+#include "shell/widgets/LongClickBase.h"
+
+#include "data/seams/UITutorialSeam.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/UISelectable.h"
+
+namespace tuvex {
+
+void LongClickBase::OnPointerDown(platform::PointerEventData&) {
+  if (UITutorialSeam::IsTutorial()) return;
+  Press();
+}
+
+void LongClickBase::OnPointerUp(platform::PointerEventData&) {
+  if (UITutorialSeam::IsTutorial()) return;
+  Release();
+}
+
+void LongClickBase::Update() {
+  if (!pointerDown || UITutorialSeam::IsTutorial() || SkipFrame()) return;
+  pointerDownTimer += static_cast<float>(platform::DeltaTime());
+  Held();
+}
+
+platform::UISelectable* LongClickBase::Button() const { return GetGameObject()->GetComponent<platform::UISelectable>(); }
+
+bool LongClickBase::ButtonInteractable() const {
+  const platform::UISelectable* button = Button();
+  return button && button->Interactable();
+}
+
+}  // namespace tuvex

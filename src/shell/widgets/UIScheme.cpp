@@ -1,0 +1,35 @@
+#include "shell/widgets/UIScheme.h"
+
+#include "platform/ui/Graphic.h"
+#include "platform/widgets/UILabel.h"
+
+namespace tuvex {
+
+namespace {
+
+bool Same(const platform::Color& a, const platform::Color& b) {
+  const float d = (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b) + (a.a - b.a) * (a.a - b.a);
+  return d < 1e-10f;
+}
+
+}  // namespace
+
+float UIScheme::Alpha() const {
+  if (superTransparency) return SUPER_TRANSPARENT_ALPHA;
+  return transparency ? TRANSPARENT_ALPHA : 1;
+}
+
+void UIScheme::ApplyScheme(platform::Color role, int colorScheme) {
+  platform::GameObject* object = GetGameObject();
+  if (auto* graphic = object->GetComponent<platform::Graphic>()) graphic->SetColor(role.WithAlpha(Alpha()));
+  if (!colortransition || type != Type::B) return;
+  // The light schemes want dark text; every other scheme light text.
+  const bool darkText = colorScheme == 1 || colorScheme == 2;
+  const platform::Color from = darkText ? platform::Color::White() : platform::Color::Black();
+  const platform::Color to = darkText ? platform::Color::Black() : platform::Color::White();
+  for (platform::UILabel* label : object->GetComponentsInChildren<platform::UILabel>(false)) {
+    if (Same(label->GetColor(), from)) label->SetColor(to);
+  }
+}
+
+}  // namespace tuvex

@@ -1,0 +1,291 @@
+// The game's server routines against the real tuvex-server: each test starts it the way the game
+// does (EmbeddedServer, a free loopback port, a fresh database in a folder of its own) and checks
+// both what the game made of the answers and what the server stored. The last test runs the game
+// executable itself, which must bring its own server up and down.
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "data/catalogue/DataLoader.h"
+#include "online/DataLoaderObject.h"
+#include "online/EmbeddedServer.h"
+#include "online/GameController.h"
+#include "online/ServerForm.h"
+#include "online/ServerRequest.h"
+#include "online/ServerUpload.h"
+#include "platform/codecs/Json.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "player/PlayerController.h"
+#include "support/child_process.h"
+#include "support/online_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace tuvex;
+using namespace tuvex::test;
+
+constexpr int64_t SERVER_CLOCK = 1'700'000'000;
+
+// Sets environment variables for the length of one test and puts the old values back.
+class ScopedEnvironment {
+ public:
+  ~ScopedEnvironment() {
+    for (const auto& [name, old] : saved_) {
+      if (old) {
+        setenv(name.c_str(), old->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  void Set(const std::string& name, const std::string& value) {
+    if (!saved_.contains(name)) {
+      const char* old = std::getenv(name.c_str());
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// A value as the server's database holds it, read once the server has stopped.
+std::vector<std::vector<std::string>> Query(const std::filesystem::path& db, const std::string& sql) {
+  std::vector<std::vector<std::string>> rows;
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(handle);
+    return rows;
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const auto* text = sqlite3_column_text(statement, i);
+        row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+      }
+      rows.push_back(std::move(row));
+    }
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(handle);
+  return rows;
+}
+
+class GameAgainstServerTest : public OnlineGameTest {
+ protected:
+  void SetUp() override {
+    // The server reads no settings of the user's, and keeps its clock still for exact times.
+    environment.Set("XDG_CONFIG_HOME", (dir / "config").string());
+    environment.Set("XDG_DATA_HOME", (dir / "data").string());
+    environment.Set("TUVEX_SERVER_CLOCK", std::to_string(SERVER_CLOCK));
+    OnlineGameTest::SetUp();
+    // The server enciphers the promo list with the pair the game deciphers it with.
+    environment.Set("TUVEX_CIPHER_KEY", platform::Settings::GetString("cipher.key"));
+    environment.Set("TUVEX_CIPHER_IV", platform::Settings::GetString("cipher.iv"));
+    // The development defaults, as the build's own deploy.ini has them.
+    std::ofstream(dir / "deploy.ini") << "[server]\n"
+                                         "base_url = http://127.0.0.1:8480/Tuvex/\n"
+                                         "first_sibling_url = http://127.0.0.1:8480/Pellor/\n"
+                                         "second_sibling_url = http://127.0.0.1:8480/Quenby/\n"
+                                         "content_url = http://127.0.0.1:8480/Tuvex54/\n";
+    platform::Settings::LoadFiles({dir / "deploy.ini"});
+    server = EmbeddedServer::Start(TUVEX_SERVER_BINARY, ServerFolder());
+    ASSERT_NE(server, nullptr) << "tuvex-server did not come up";
+  }
+
+  void TearDown() override {
+    server.reset();
+    OnlineGameTest::TearDown();
+  }
+
+  std::filesystem::path ServerFolder() const { return dir / "server"; }
+  std::filesystem::path Database() const { return ServerFolder() / "tuvex-server.sqlite"; }
+
+  // An operator command of the server on the same database, as the README gives it.
+  void Operator(std::vector<std::string> words) {
+    std::vector<std::string> args = {TUVEX_SERVER_BINARY, "--db", Database().string(), "--content",
+                                     (ServerFolder() / "content").string()};
+    args.insert(args.end(), words.begin(), words.end());
+    const ChildResult run = RunToEnd(args, EnvironmentWithout({}), dir / "operator.out");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+
+  platform::RoutineHandle Run(platform::Component* owner, platform::Routine routine) {
+    return platform::StartRoutine(owner, std::move(routine));
+  }
+
+  void RunOut(const platform::RoutineHandle& routine, double seconds = 60) {
+    const double end = platform::Time() + seconds;
+    while (routine.IsRunning() && platform::Time() < end) Frame();
+    ASSERT_FALSE(routine.IsRunning());
+  }
+
+  // The rival-federation upload of this or another device: a small upload that carries
+  // "LastDevice", so the server checks who holds the account.
+  static ServerUpload FedsUpload(std::string draft, std::string_view device) {
+    ServerUpload upload;
+    upload.requests.push_back({.page = "player_feds.php",
+                               .form = [draft, device = std::string(device)] {
+                                 return ServerForm()
+                                     .PlayerID()
+                                     .SupportID()
+                                     .Text("Fed1DraftCards", draft)
+                                     .Enciphered("Fed2DraftCards", "7,8")
+                                     .Enciphered("Fed3DraftCards", "")
+                                     .Number("Power", 3)
+                                     .Text("LastDevice", device);
+                               },
+                               .testsDisconnect = true});
+    return upload;
+  }
+
+  // The main record the server gives back to "player_get.php", as the restore on the device
+  // reads it (which makes that device the account's).
+  platform::Json::Value StoredRecord(std::string_view device) {
+    ServerRequest get = ServerRequest::Post(ServerSite::TUVEX, "player_get.php",
+                                            ServerForm().PlayerID().Text("LastDevice", device).GetFields(), 8u << 20);
+    while (!get.IsDone()) Frame();
+    EXPECT_TRUE(get.IsUsable()) << get.Error();
+    const auto parsed = platform::Json::Parse(get.Text());
+    if (!parsed || !parsed->is_array() || parsed->empty()) return {};
+    return (*parsed)[0];
+  }
+
+  TempDir dir;
+  ScopedEnvironment environment;
+  std::unique_ptr<EmbeddedServer> server;
+};
+
+TEST_F(GameAgainstServerTest, ServerTimeAndThePromoListComeFromTheServer) {
+  Operator({"promo", "add", "FROSTPINE", "--slot", "1"});
+  auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
+  Frame();
+  Advance(10);
+  RunOut(Run(loader, DataLoader::Instance().GetTime()));
+  RunOut(Run(loader, DataLoader::Instance().GetCheat()));
+  EXPECT_EQ(DataLoader::Instance().dynamic, (std::vector<std::string>{"FROSTPINE"}));
+  Advance(30 - platform::RealtimeSinceStartup());
+  // Fetched about ten seconds in, from a server whose clock stands still: twenty seconds on.
+  EXPECT_NEAR(static_cast<double>(DataLoader::Instance().ServerTime()), SERVER_CLOCK + 20, 1);
+
+  // A code listed while the game runs reaches it with the next poll.
+  Operator({"promo", "add", "PEBBLE", "--slot", "2"});
+  loader->StartCheckForData();
+  Advance(4.1);
+  EXPECT_EQ(DataLoader::Instance().dynamic, (std::vector<std::string>{"FROSTPINE", "PEBBLE"}));
+}
+
+TEST_F(GameAgainstServerTest, UploadsAndTheDeviceCheckFollowWhicheverDeviceSavedLast) {
+  GameController* root = AddRoot();
+  auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
+  Frame();
+  RunOut(Run(loader, DataLoader::Instance().GetTime()));
+  root->Init();
+  Advance(6.5);
+  EXPECT_TRUE(opened.empty()) << "an account the server does not know is answered null";
+
+  // An enciphered value with "+", "/" and "=" is kept exactly as it was sent.
+  std::string draft;
+  for (int i = 0; i < 1000 && !(draft.find('+') != std::string::npos && draft.find('/') != std::string::npos); ++i)
+    draft = Helper::Encrypt("9989,9990," + std::to_string(i));
+  ASSERT_NE(draft.find('+'), std::string::npos);
+  ASSERT_NE(draft.find('/'), std::string::npos);
+  ASSERT_NE(draft.find('='), std::string::npos);
+  RunOut(root->StartUpload(FedsUpload(draft, THIS_DEVICE)));
+  EXPECT_TRUE(LogContains("player_feds.php answered: ok"));
+  EXPECT_NEAR(static_cast<double>(GameController::LastUpdate()), static_cast<double>(DataLoader::Instance().ServerTime()),
+              1);
+  const platform::Json::Value record = StoredRecord(THIS_DEVICE);
+  EXPECT_EQ(platform::Json::Text(record, "Fed1DraftCards"), draft);
+  EXPECT_EQ(Helper::Decrypt(platform::Json::Text(record, "Fed2DraftCards")), "7,8");
+  EXPECT_EQ(platform::Json::Text(record, "PlayerID"), ACCOUNT);
+
+  // The device check hears this device named: nothing changes.
+  Advance(66);
+  EXPECT_TRUE(opened.empty());
+
+  // Another device takes the account over; this device's next upload is refused with
+  // "disconnect", which the game shows and still marks.
+  ServerRequest claim = ServerRequest::Post(ServerSite::TUVEX, "player_update.php",
+                                            ServerForm().PlayerID().Text("LastDevice", OTHER_DEVICE).GetFields());
+  while (!claim.IsDone()) Frame();
+  ASSERT_TRUE(claim.IsUsable()) << claim.Error();
+  GameController::SetLastUpdate(0);
+  RunOut(root->StartUpload(FedsUpload(Helper::Encrypt("1"), THIS_DEVICE)));
+  EXPECT_TRUE(LogContains("player_feds.php answered: disconnect"));
+  EXPECT_EQ(opened, (std::vector<std::string>{"GameCenter"}));
+  EXPECT_EQ(reconnectLabel, GameController::LOST_CONNECTION);
+  EXPECT_GT(GameController::LastUpdate(), 0);
+  // The other device restores: the refused upload stored nothing.
+  EXPECT_EQ(platform::Json::Text(StoredRecord(OTHER_DEVICE), "Fed1DraftCards"), draft);
+
+  // The next device check names the other device and stops the root's routines.
+  Advance(66);
+  EXPECT_EQ(opened, (std::vector<std::string>{"GameCenter", "GameCenter"}));
+  EXPECT_EQ(engine->Routines().RunningCount(root), 0u);
+}
+
+TEST_F(GameAgainstServerTest, TokenEventsAreRecordedByTheServer) {
+  GameController* root = AddRoot();
+  root->Player().SetTokens(7);
+  tutorial = true;  // reported in the tutorial too
+  root->Player().UpdateTokens("Promote");
+  Advance(1);
+  root->Player().SetTokens(9);
+  root->Player().UpdateTokens("Gift");
+  Advance(1);
+  SignIn("");
+  root->Player().UpdateTokens("TradeToken");  // without an account: nothing
+  Advance(1);
+  server.reset();
+  const auto rows =
+      Query(Database(), "SELECT support_id, event, earning, tokens, cash, cards, device FROM token_events ORDER BY id");
+  const std::string cards = std::to_string(root->Player().MyCards().size());
+  const std::string cash = std::to_string(root->Player().Cash());
+  const std::string key = "4c051014bc8761ac192a2ca027272d74";  // the support key of ACCOUNT
+  const std::string model = platform::Device::Model();
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{key, "Promote", "0", "7", cash, cards, model},
+                                                         {key, "Gift", "0", "9", cash, cards, model}}));
+}
+
+// The game run as a player runs it, with no settings of its own: its server comes up before the
+// first frame, answers the game, and is gone when the game has quit.
+TEST(GameExecutableTest, BringsItsOwnServerUpAndDown) {
+  TempDir dir;
+  std::ofstream(dir / "script.txt") << "assert-log answers on 127.0.0.1\n"
+                                       "wait-until net-idle 5\n";
+  std::vector<std::string> env = EnvironmentWithout({"TUVEX_", "XDG_"});
+  env.push_back("XDG_CONFIG_HOME=" + (dir / "config").string());
+  env.push_back("XDG_DATA_HOME=" + (dir / "data").string());
+  if (const char* content = std::getenv("TUVEX_CONTENT_DIR")) env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);
+  const ChildResult run = RunToEnd({TUVEX_GAME_BINARY, "--headless", "--data-dir", (dir / "game").string(), "--script",
+                                    (dir / "script.txt").string()},
+                                   env, dir / "game.out");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  std::ifstream logFile(dir / "game" / "tuvex.log");
+  const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  std::smatch started;
+  ASSERT_TRUE(std::regex_search(log, started, std::regex(R"(local tuvex-server \(pid (\d+)\) answers on 127\.0\.0\.1:\d+)")))
+      << log;
+  EXPECT_NE(log.find("local tuvex-server stopped"), std::string::npos) << log;
+  const pid_t pid = static_cast<pid_t>(std::stol(started[1].str()));
+  EXPECT_EQ(kill(pid, 0), -1) << "the server outlived the game";
+  EXPECT_EQ(errno, ESRCH);
+  EXPECT_TRUE(std::filesystem::exists(dir / "game" / "server" / "tuvex-server.sqlite"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "game" / "server" / "tuvex-server.port"));
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The content loader's server exchanges: server time with the start-up retry rule, the
+// promo-code list, the sibling card list and the data poller "CheckForData".
+#include <limits>
+
+#include "data/catalogue/DataLoader.h"
+#include "online/DataLoaderObject.h"
+#include "online_support.h"
+#include "platform/engine/RoutineScheduler.h"
+
+namespace {
+
+using namespace tuvex;
+using namespace tuvex::test;
+
+const std::string TIME = "time_get.php";
+const std::string CHEATS = "cheat_get.php";
+const std::string CARDS = "quenby/player_80_cards.php";
+
+class DataLoaderRequestsTest : public OnlineTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    host = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
+    Frame();
+  }
+
+  platform::RoutineHandle Run(platform::Routine routine) { return platform::StartRoutine(host, std::move(routine)); }
+
+  // Frames until the routine has ended (at most the given seconds).
+  void RunOut(const platform::RoutineHandle& routine, double seconds = 60) {
+    const double end = platform::Time() + seconds;
+    while (routine.IsRunning() && platform::Time() < end) Frame();
+    EXPECT_FALSE(routine.IsRunning());
+  }
+
+  DataLoader& Loader() { return DataLoader::Instance(); }
+
+  DataLoaderObject* host = nullptr;
+};
+
+TEST_F(DataLoaderRequestsTest, ServerTimeRunsOnFromItsFetchByTheRealClock) {
+  Script(TIME, "1700000000");
+  Advance(10);
+  const auto fetch = Run(Loader().GetTime());
+  RunOut(fetch);
+  EXPECT_EQ(server.ReceivedAt(TIME)[0].method, "GET");
+  Advance(30 - platform::RealtimeSinceStartup());
+  EXPECT_EQ(Loader().ServerTime(), 1'700'000'020);
+}
+
+TEST_F(DataLoaderRequestsTest, AnUnusableTimeIsAskedAgainAfterTheGrowingWait) {
+  Script(TIME, {{"null"}, {"12:00"}, {""}, {"1700000000", 500}, {"soon"}, {"null"}, {"12:00"}, {"  1700000000\n"}});
+  const auto fetch = Run(Loader().GetTime());
+  RunOut(fetch);
+  ASSERT_EQ(server.Count(TIME), 8);
+  // Waits of 0, 1, 2, 3, 4, 5, 5 s, each after the answer has come, two frames at most apart.
+  ExpectGaps(GapsOf(TIME), {0, 1, 2, 3, 4, 5, 5});
+  // Blanks around the number are no reason to ask again.
+  EXPECT_NEAR(static_cast<double>(Loader().ServerTime()), 1'700'000'000, 1);
+}
+
+TEST_F(DataLoaderRequestsTest, ATimePast2038IsKeptWhole) {
+  Script(TIME, "4102444800");
+  RunOut(Run(Loader().GetTime()));
+  EXPECT_GE(Loader().ServerTime(), int64_t{4'102'444'800});
+  EXPECT_GT(Loader().ServerTime(), int64_t{std::numeric_limits<int32_t>::max()});
+}
+
+TEST_F(DataLoaderRequestsTest, AHungRequestFailsAtItsTimeOutAndJoinsTheRetry) {
+  platform::Settings::Override("server.timeout_seconds", "2");
+  Script(TIME, {{"", 200, true}, {"1700000000"}});
+  hanging = 1;
+  const auto fetch = Run(Loader().GetTime());
+  Advance(1.9);
+  EXPECT_EQ(server.Count(TIME), 1);
+  EXPECT_TRUE(fetch.IsRunning());
+  Advance(0.2);
+  EXPECT_TRUE(LogContains("time_get.php failed: no answer in 2 s"));
+  hanging = 0;
+  RunOut(fetch, 5);
+  EXPECT_EQ(server.Count(TIME), 2);
+  ExpectGaps(GapsOf(TIME), {2});
+}
+
+TEST_F(DataLoaderRequestsTest, ThePromoListIsDecipheredAndSplit) {
+  Loader().dynamic = {"OLD"};
+  Script(CHEATS, {{"null"}, {Helper::Encrypt("FROSTPINE,PEBBLEHOLSTER,GIFT5")}});
+  RunOut(Run(Loader().GetCheat()));
+  EXPECT_EQ(server.Count(CHEATS), 2);
+  EXPECT_EQ(Loader().dynamic, (std::vector<std::string>{"FROSTPINE", "PEBBLEHOLSTER", "GIFT5"}));
+}
+
+TEST_F(DataLoaderRequestsTest, APromoListThatDoesNotDecipherKeepsTheOldOneAndEndsTheFetch) {
+  Loader().dynamic = {"OLD"};
+  Script(CHEATS, "not a cipher text");
+  RunOut(Run(Loader().GetCheat()));
+  EXPECT_EQ(server.Count(CHEATS), 1);
+  EXPECT_EQ(Loader().dynamic, (std::vector<std::string>{"OLD"}));
+  EXPECT_TRUE(LogContains("cheat_get.php answer does not decipher"));
+}
+
+TEST_F(DataLoaderRequestsTest, TheSiblingCardListNeedsAnAccountAndSkipsWhatIsNoId) {
+  Script(CARDS, Helper::Encrypt("12,x,40"));
+  SignIn("");
+  RunOut(Run(Loader().Get80Cards()), 1);
+  EXPECT_EQ(server.Count(CARDS), 0);
+  EXPECT_TRUE(Loader().wrestlers80.empty());
+
+  SignIn(ACCOUNT);
+  RunOut(Run(Loader().Get80Cards()));
+  ASSERT_EQ(server.Count(CARDS), 1);
+  EXPECT_EQ(server.ReceivedAt(CARDS)[0].Names(), (std::vector<std::string>{"PlayerID"}));
+  EXPECT_EQ(server.ReceivedAt(CARDS)[0].Field("PlayerID"), ACCOUNT);
+  EXPECT_EQ(Loader().wrestlers80, (std::vector<int32_t>{12, 40}));
+}
+
+TEST_F(DataLoaderRequestsTest, AFailedSiblingAnswerLeavesTheListEmptyWithoutARetry) {
+  Script(CARDS, {{"", 500}});
+  RunOut(Run(Loader().Get80Cards()));
+  Advance(10);
+  EXPECT_EQ(server.Count(CARDS), 1);
+  EXPECT_TRUE(Loader().wrestlers80.empty());
+}
+
+TEST_F(DataLoaderRequestsTest, ThePollerAsksFourSecondsAfterItStartsAndThenEvery130) {
+  Script(CHEATS, {{Helper::Encrypt("A,B")}, {"", 500}, {"null"}, {Helper::Encrypt("C")}});
+  const double start = platform::Time();
+  host->StartCheckForData();
+  Advance(3.9);
+  EXPECT_EQ(server.Count(CHEATS), 0);
+  Advance(0.2);
+  ASSERT_EQ(server.Count(CHEATS), 1);
+  EXPECT_NEAR(TimesOf(CHEATS)[0] - start, 4, 0.05);
+  EXPECT_EQ(Loader().dynamic, (std::vector<std::string>{"A", "B"}));
+  Advance(130 * 2 + 1);
+  ASSERT_EQ(server.Count(CHEATS), 3);
+  EXPECT_EQ(Loader().dynamic, (std::vector<std::string>{"A", "B"})) << "a failed or empty poll keeps the list";
+  Advance(130);
+  EXPECT_EQ(Loader().dynamic, (std::vector<std::string>{"C"}));
+  ExpectGaps(GapsOf(CHEATS), {130, 130, 130});
+}
+
+TEST_F(DataLoaderRequestsTest, ThePollerFetchesNothingDuringTheTutorial) {
+  Script(CHEATS, Helper::Encrypt("A"));
+  tutorial = true;
+  host->StartCheckForData();
+  Advance(300);
+  EXPECT_EQ(server.Count(CHEATS), 0);
+  tutorial = false;
+  Advance(4.1);
+  EXPECT_EQ(server.Count(CHEATS), 1);
+}
+
+TEST_F(DataLoaderRequestsTest, FocusRegainedMakesTheNextPollFourSecondsLater) {
+  Script(CHEATS, Helper::Encrypt("A"));
+  Loader().loadingFill = 1;
+  host->StartCheckForData();
+  Advance(4.1);
+  ASSERT_EQ(server.Count(CHEATS), 1);
+  Advance(50);  // inside the 126-s wait
+  engine->SetFocus(false);
+  Advance(200);
+  EXPECT_EQ(server.Count(CHEATS), 1);
+  engine->SetFocus(true);
+  const double back = platform::Time();
+  Advance(4.1);
+  ASSERT_EQ(server.Count(CHEATS), 2);
+  EXPECT_NEAR(TimesOf(CHEATS)[1] - back, 4, 0.1);
+}
+
+TEST_F(DataLoaderRequestsTest, FocusBeforeStartUpHasFinishedStartsNoPoller) {
+  Script(CHEATS, Helper::Encrypt("A"));
+  Loader().loadingFill = 0.5f;
+  engine->SetFocus(false);
+  Advance(1);
+  engine->SetFocus(true);
+  Advance(10);
+  EXPECT_EQ(server.Count(CHEATS), 0);
+}
+
+}  // namespace
