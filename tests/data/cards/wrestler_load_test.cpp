@@ -166,13 +166,18 @@ TEST_F(WrestlerLoadTest, ExclusiveAndGenderAreReadPerCard) {
   EXPECT_FALSE(Card(*cards, 7).gender);
 }
 
-TEST_F(WrestlerLoadTest, RepeatedIdFailsTheFileAndLeavesVersionListsAlone) {
-  Versions first;
+// Character 8, whose C version has the id of the default character's B version (1007).
+std::string ClashingRecord() {
   Versions second;
   second.cNumber = 8;
   std::string clash = Record(second);
   clash.replace(clash.find("<CardC>2008</CardC>"), 19, "<CardC>1007</CardC>");
-  const auto cards = Load(Record(first) + clash);
+  return clash;
+}
+
+TEST_F(WrestlerLoadTest, RepeatedIdFailsTheFileAndLeavesVersionListsAlone) {
+  Versions first;
+  const auto cards = Load(Record(first) + ClashingRecord());
   EXPECT_FALSE(cards);
   EXPECT_TRUE(DataLoader::Instance().gimmicks.empty());
   const auto lines = LogLinesWith("allwrestlers.xml");
@@ -185,10 +190,7 @@ TEST_F(WrestlerLoadTest, RepeatedIdFailsTheFileAndLeavesVersionListsAlone) {
 // value anywhere before a repeated id or character, else the first repeat.
 TEST_F(WrestlerLoadTest, ABadValueAfterARepeatIsWhatTheFileFailsOn) {
   Versions first;
-  Versions second;
-  second.cNumber = 8;
-  std::string clash = Record(second);
-  clash.replace(clash.find("<CardC>2008</CardC>"), 19, "<CardC>1007</CardC>");
+  const std::string clash = ClashingRecord();
   Versions third;
   third.cNumber = 9;
   std::string bad = Record(third);
