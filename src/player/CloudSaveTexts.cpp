@@ -5,6 +5,7 @@
 
 #include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/StoredRecord.h"
@@ -113,20 +114,6 @@ std::string CloudSaveTexts::Join(std::span<const int32_t> values) {
   return text;
 }
 
-std::vector<std::string_view> CloudSaveTexts::Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
 std::optional<int32_t> CloudSaveTexts::ParseNumber(std::string_view text) {
   if (text.empty() || text == "-") return std::nullopt;
   // The writers never give a leading zero or "-0", so a text with one is not theirs.
@@ -152,7 +139,7 @@ std::optional<std::vector<int32_t>> CloudSaveTexts::ReadNumbers(std::string_view
     return std::nullopt;
   }
   values.reserve(entries);
-  for (std::string_view piece : Split(text, ',')) {
+  for (std::string_view piece : platform::AsciiText::Split(text, ',')) {
     const auto value = ParseNumber(piece);
     if (!value) {
       platform::Log("the cloud value {} holds an entry that is not a whole number: it is not restored", field);
@@ -203,7 +190,7 @@ std::string CloudSaveTexts::WriteFlags(std::span<const std::string> keys) {
 
 bool CloudSaveTexts::ReadFlags(std::string_view field, std::string_view text, std::span<const std::string> keys,
                                std::size_t required) {
-  const std::vector<std::string_view> entries = text.empty() ? std::vector<std::string_view>{} : Split(text, ',');
+  const std::vector<std::string_view> entries = text.empty() ? std::vector<std::string_view>{} : platform::AsciiText::Split(text, ',');
   if (entries.size() < required || entries.size() > keys.size()) {
     platform::Log("the cloud value {} holds {} flags where {} to {} belong: it is not restored", field, entries.size(),
                   required, keys.size());
@@ -270,7 +257,7 @@ std::string CloudSaveTexts::WriteInboxFlags(std::span<const int32_t> messageIds)
 bool CloudSaveTexts::ReadInboxes(std::string_view flags, std::string_view ids) {
   const auto messageIds = ReadNumbers("InboxesID", ids, MAX_LIST_ENTRIES);
   if (!messageIds) return false;
-  const std::vector<std::string_view> opened = flags.empty() ? std::vector<std::string_view>{} : Split(flags, ',');
+  const std::vector<std::string_view> opened = flags.empty() ? std::vector<std::string_view>{} : platform::AsciiText::Split(flags, ',');
   if (opened.size() != messageIds->size()) {
     platform::Log("the cloud values Inboxes and InboxesID hold {} and {} entries: they are not restored", opened.size(),
                   messageIds->size());
@@ -327,7 +314,7 @@ std::string CloudSaveTexts::WriteFinishers(const FinisherMap& finishers) {
 
 std::optional<CloudSaveTexts::FinisherMap> CloudSaveTexts::ReadFinishers(std::string_view text) {
   FinisherMap finishers;
-  std::vector<std::string_view> pieces = Split(text, '.');
+  std::vector<std::string_view> pieces = platform::AsciiText::Split(text, '.');
   // Every entry ends with "."; what follows the last one is nothing.
   if (!pieces.back().empty()) {
     platform::Log("the cloud finisher list does not end with its last entry: it is not restored");
@@ -339,7 +326,7 @@ std::optional<CloudSaveTexts::FinisherMap> CloudSaveTexts::ReadFinishers(std::st
     return std::nullopt;
   }
   for (std::string_view piece : pieces) {
-    const std::vector<std::string_view> parts = Split(piece, ',');
+    const std::vector<std::string_view> parts = platform::AsciiText::Split(piece, ',');
     const auto level = parts.size() == 3 ? ParseNumber(parts[1]) : std::nullopt;
     const auto progress = parts.size() == 3 ? ParseNumber(parts[2]) : std::nullopt;
     if (!level || !progress) {

@@ -40,8 +40,6 @@ class CloudSaveTexts {
   // ---- the shared rules ----
   // "5,12,40"; no values give "".
   static std::string Join(std::span<const int32_t> values);
-  // The pieces between separators, empty ones included ("a,,b" gives three); "" gives one piece.
-  static std::vector<std::string_view> Split(std::string_view text, char separator);
   // A plain decimal integer within 32 bits as the writers give it: an optional "-" and digits
   // without a leading zero, nothing else.
   static std::optional<int32_t> ParseNumber(std::string_view text);

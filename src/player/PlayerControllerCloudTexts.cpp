@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/CloudSaveTexts.h"
@@ -45,7 +46,7 @@ bool InRange(int32_t value, int32_t last) { return value >= 0 && value <= last; 
 
 // The entry's fields, or missing when it is neither form or a field is unreadable.
 std::optional<ProgressEntry> ReadProgressEntry(std::string_view entry) {
-  const std::vector<std::string_view> fields = CloudSaveTexts::Split(entry, ' ');
+  const std::vector<std::string_view> fields = platform::AsciiText::Split(entry, ' ');
   if (fields.size() != WRESTLER_FIELDS && fields.size() != VENUE_FIELDS) return std::nullopt;
   ProgressEntry out{fields[0], {}};
   if (fields[0].empty()) return std::nullopt;
@@ -104,7 +105,7 @@ bool PlayerController::SetCardsString(std::string_view text,
                                       const std::function<std::shared_ptr<BaseCard>(int32_t)>& getCard) {
   std::vector<int32_t> ids;
   if (!text.empty()) {
-    for (std::string_view entry : CloudSaveTexts::Split(text, ',')) {
+    for (std::string_view entry : platform::AsciiText::Split(text, ',')) {
       if (entry.empty()) continue;
       if (ids.size() == CloudSaveTexts::MAX_LIST_ENTRIES) {
         platform::Log("the cloud card list holds more than {} cards: it is not restored",
@@ -170,7 +171,7 @@ bool PlayerController::SetStatsString(std::string_view text) {
     return false;
   }
   // Every entry is read before any card changes, so a refused list changes nothing.
-  for (std::string_view piece : CloudSaveTexts::Split(text, ',')) {
+  for (std::string_view piece : platform::AsciiText::Split(text, ',')) {
     // A player without wrestlers or without venues leaves an empty entry at either end.
     if (piece.empty()) continue;
     auto entry = ReadProgressEntry(piece);

@@ -45,8 +45,6 @@ TEST_F(CloudSaveTextsTest, NumbersAreReadOnlyInTheirPlainDecimalForm) {
 
   EXPECT_EQ(CloudSaveTexts::Join(std::vector<int32_t>{5, 12, 40}), "5,12,40");
   EXPECT_EQ(CloudSaveTexts::Join(std::vector<int32_t>{}), "");
-  EXPECT_EQ(CloudSaveTexts::Split("a,,b", ',').size(), 3u);
-  EXPECT_EQ(CloudSaveTexts::Split("", ',').size(), 1u);
   EXPECT_EQ(CloudSaveTexts::ReadNumbers("F", "", 3), std::vector<int32_t>{});
   EXPECT_EQ(CloudSaveTexts::ReadNumbers("F", "1,2,3", 3), (std::vector<int32_t>{1, 2, 3}));
   EXPECT_FALSE(CloudSaveTexts::ReadNumbers("F", "1,2,3,4", 3));
