@@ -1,17 +1,27 @@
 #pragma once
-// What the shell asks of the show player (ShowPlayer), which sits above it: whether playback runs
-// as the quick-simulation view. The show player registers its answer when it starts; until then
-// the question is logged once and answered with the setting's default, on.
+// What the lower layers ask of the show player (ShowPlayer), which sits above them: whether
+// playback runs as the quick-simulation view, and the show handed to it to play. The show player
+// registers its answers when it starts; until then each call is logged once and the quick view,
+// the default, is answered or the hand-over skipped.
+#include <cstdint>
+#include <memory>
+
 #include "data/seams/Seam.h"
 
 namespace tuvex {
+
+class Show;
 
 class ShowPlayerSeam {
  public:
   // ShowPlayer::isQuick: playback runs as the quick-simulation view.
   static bool IsQuick();
 
+  // ShowPlayer::show and ShowPlayer::p4v: the show about to be played and the month's show type.
+  static void HandOver(std::shared_ptr<Show> show, int32_t p4v);
+
   static Seam<bool()> isQuick;
+  static Seam<void(std::shared_ptr<Show>, int32_t)> handOver;
 };
 
 }  // namespace tuvex
