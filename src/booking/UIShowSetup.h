@@ -109,6 +109,10 @@ class UIShowSetup : public Panel {
 
   std::string TypeName() const override { return "UIShowSetup"; }
 
+ protected:
+  void Awake() override { RegisterSeams(); }
+  void OnEnable() override { Opened(); }
+
  private:
   static PlayerController* Player();
   void RefreshShowButton();

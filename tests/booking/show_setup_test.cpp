@@ -6,75 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "booking/UIShowSetup.h"
-#include "data/seams/ShowPlayerSeam.h"
-#include "data/seams/UIPopUpSeam.h"
-#include "data/seams/UIResultSeam.h"
-#include "player/player_support.h"
+#include "support/show_board_fixture.h"
 
 namespace tuvex::test {
 namespace {
 
-using SegmentType = Segment::SegmentType;
 using Tournament = Segment::Tournament;
 
-class ShowSetupTest : public PlayerTest {
- protected:
-  std::unique_ptr<PlayerController> player;
-  std::vector<std::string> popUps;
-  std::vector<bool> resultsFilled;
-  std::vector<std::shared_ptr<Show>> handedOver;
-
-  void SetUp() override {
-    PlayerTest::SetUp();
-    player = StartedPlayer();
-    UIShowSetup::RegisterSeams();
-    UIShowSetup::showID = -1;
-    UIShowSetup::week = Week(0, 0);
-    UIPopUpSeam::showMessage.Register([this](std::string_view m) { popUps.emplace_back(m); });
-    UIResultSeam::setResultsData.Register([this](bool played) { resultsFilled.push_back(played); });
-    ShowPlayerSeam::handOver.Register([this](std::shared_ptr<Show> s, int32_t) { handedOver.push_back(s); });
-  }
-
-  void TearDown() override {
-    UIPopUpSeam::showMessage.Unregister();
-    UIResultSeam::setResultsData.Unregister();
-    ShowPlayerSeam::handOver.Unregister();
-    UIShowSetup::week.reset();
-    PlayerTest::TearDown();
-  }
-
-  static Segment Seg(int32_t id, SegmentType type = SegmentType::MATCH, bool pending = false) {
-    Segment seg;
-    seg.id = id;
-    seg.segmentType = type;
-    seg.isPendingSetup = pending;
-    return seg;
-  }
-
-  // Puts a show at index i of the show list (growing it with empty weekly shows at venue 288).
-  std::shared_ptr<Show> PutShow(std::size_t i, std::vector<Segment> segments, int32_t venue, bool p4v = false) {
-    auto& shows = player->MyShows();
-    while (shows.size() <= i) {
-      auto filler = std::make_shared<Show>();
-      filler->venueCard = Show::STANDARD_VENUE;
-      shows.push_back(filler);
-    }
-    auto show = std::make_shared<Show>();
-    show->segments = std::move(segments);
-    show->venueCard = venue;
-    show->isP4V = p4v;
-    shows[i] = show;
-    return show;
-  }
-
-  void OwnVenue(int32_t id, std::string limit) {
-    auto venue = std::make_shared<VenueBaseCard>();
-    venue->id = id;
-    venue->venueLimit = std::move(limit);
-    player->AddCard(venue, true);
-  }
-};
+class ShowSetupTest : public ShowBoardTest {};
 
 TEST_F(ShowSetupTest, FirstOpeningClearsTheWeeksShowAndOpeningAgainOnlyRedraws) {
   auto booked = PutShow(0, {Seg(7), Seg(8, SegmentType::MIC_SPOT)}, 0);
