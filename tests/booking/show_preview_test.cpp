@@ -2,6 +2,7 @@
 // type for the month.
 #include <gtest/gtest.h>
 
+#include "booking/FedShowIcon.h"
 #include "booking/UIShowPreview.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/show/Month.h"
@@ -73,6 +74,22 @@ TEST_F(ShowPreviewTest, SelectMakesTheTypeTheMonthsAndCreatesTheNextWeeksShow) {
   reloaded.Start();
   reloaded.Init();
   EXPECT_EQ(reloaded.MyShows().size(), 1u);
+}
+
+TEST_F(ShowPreviewTest, FedShowIconShowsThePictureOfTheFederationBeingRun) {
+  FedShowIcon icon;
+  auto picture = [](const char* name) {
+    return std::make_shared<platform::Sprite>(nullptr, platform::Rect{}, platform::Vector2{}, 100.0f,
+                                              platform::SpriteBorder{}, name);
+  };
+  icon.origin = picture("first");
+  icon.second = picture("second");
+  platform::UIImage image;
+  icon.Adjust(&image);
+  EXPECT_EQ(image.GetSprite(), icon.origin);
+  player->SetIsSecondFed(true);
+  icon.Adjust(&image);
+  EXPECT_EQ(image.GetSprite(), icon.second);
 }
 
 }  // namespace
