@@ -234,7 +234,7 @@ void UIShowSetup::StartShow() {
   ShowPlayerSeam::HandOver(show, week->ShowTypeID());
 
   UIController* screens = UIController::Instance();
-  if (platform::KeyValueStore::Instance().GetInt("SkipShow", 0) == 1) {
+  if (platform::KeyValueStore::Instance().GetBool("SkipShow", false)) {
     if (screens) screens->Open(ScreenType::ShowResults);
     UIResultSeam::SetResultsData(true);
   } else if (screens) {

@@ -206,7 +206,7 @@ TEST_F(ShowSetupTest, StartShowPlaysTheBoardsOrderCleansChampionsAndSkipsToTheRe
   ASSERT_EQ(board.TileOrder(), (std::vector<int32_t>{2, 0, 1}));
   for (const auto& belt : player->Champions())
     Store().SetInt("NEW" + std::string(Segment::TitleName(belt.type)) + (belt.holders.size() == 1 ? "" : "0"), 11);
-  Store().SetInt("SkipShow", 1);
+  Store().SetBool("SkipShow", true);
   UIShowSetup::isRearrange = true;
 
   board.StartShow();
@@ -226,7 +226,7 @@ TEST_F(ShowSetupTest, StartShowPlaysTheBoardsOrderCleansChampionsAndSkipsToTheRe
 
 TEST_F(ShowSetupTest, StartShowRefusesAShowThatIsNotReady) {
   auto show = PutShow(0, {Seg(10, SegmentType::MATCH, true)}, 288);
-  Store().SetInt("SkipShow", 1);
+  Store().SetBool("SkipShow", true);
   UIShowSetup board;
   board.UpdateShow(false);
   board.StartShow();

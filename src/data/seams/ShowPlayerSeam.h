@@ -1,8 +1,9 @@
 #pragma once
 // What the lower layers ask of the show player (ShowPlayer), which sits above them: whether
-// playback runs as the quick-simulation view, and the show handed to it to play. The show player
-// registers its answers when it starts; until then each call is logged once and the quick view,
-// the default, is answered or the hand-over skipped.
+// playback runs as the quick-simulation view, the settings switch that changes it, and the show
+// handed to it to play. The show player registers its answers when it starts; until then each
+// call is logged once: the question is answered with the stored setting ("QuickSim", on by
+// default), the switch only stores, and the hand-over is skipped.
 #include <cstdint>
 #include <memory>
 
@@ -16,11 +17,14 @@ class ShowPlayerSeam {
  public:
   // ShowPlayer::isQuick: playback runs as the quick-simulation view.
   static bool IsQuick();
+  // ShowPlayer::isQuick = quick (the settings switch and the sound manager's start-up).
+  static void SetQuick(bool quick);
 
   // ShowPlayer::show and ShowPlayer::p4v: the show about to be played and the month's show type.
   static void HandOver(std::shared_ptr<Show> show, int32_t p4v);
 
   static Seam<bool()> isQuick;
+  static Seam<void(bool)> setQuick;
   static Seam<void(std::shared_ptr<Show>, int32_t)> handOver;
 };
 
