@@ -1,14 +1,20 @@
 #include "data/seams/ShowPlayerSeam.h"
 
+#include <utility>
+
 #include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
 
 Seam<bool()> ShowPlayerSeam::isQuick{"ShowPlayer.isQuick", "asked before the show player started: the stored setting"};
 Seam<void(bool)> ShowPlayerSeam::setQuick{"ShowPlayer.isQuick", "set before the show player started: only stored"};
+Seam<void(std::shared_ptr<Show>, int32_t)> ShowPlayerSeam::handOver{
+    "ShowPlayer.show", "set before the show player started: the show is not handed to any playback"};
 
 bool ShowPlayerSeam::IsQuick() { return isQuick.Ask(platform::KeyValueStore::Instance().GetBool("QuickSim", true)); }
 
 void ShowPlayerSeam::SetQuick(bool quick) { setQuick.Call(quick); }
+
+void ShowPlayerSeam::HandOver(std::shared_ptr<Show> show, int32_t p4v) { handOver.Call(std::move(show), p4v); }
 
 }  // namespace tuvex

@@ -1,11 +1,17 @@
 #pragma once
-// What the shell asks of the show player (ShowPlayer), which sits above it: whether playback runs
-// as the quick-simulation view, and the settings switch that changes it. The show player
-// registers its answers when it starts; until then the question is logged once and answered with
-// the stored setting ("QuickSim", on by default), and the switch only stores.
+// What the lower layers ask of the show player (ShowPlayer), which sits above them: whether
+// playback runs as the quick-simulation view, the settings switch that changes it, and the show
+// handed to it to play. The show player registers its answers when it starts; until then each
+// call is logged once: the question is answered with the stored setting ("QuickSim", on by
+// default), the switch only stores, and the hand-over is skipped.
+#include <cstdint>
+#include <memory>
+
 #include "data/seams/Seam.h"
 
 namespace tuvex {
+
+class Show;
 
 class ShowPlayerSeam {
  public:
@@ -14,8 +20,12 @@ class ShowPlayerSeam {
   // ShowPlayer::isQuick = quick (the settings switch and the sound manager's start-up).
   static void SetQuick(bool quick);
 
+  // ShowPlayer::show and ShowPlayer::p4v: the show about to be played and the month's show type.
+  static void HandOver(std::shared_ptr<Show> show, int32_t p4v);
+
   static Seam<bool()> isQuick;
   static Seam<void(bool)> setQuick;
+  static Seam<void(std::shared_ptr<Show>, int32_t)> handOver;
 };
 
 }  // namespace tuvex

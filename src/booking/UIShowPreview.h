@@ -1,0 +1,39 @@
+#pragma once
+// The show preview: the segments of a show type's template as tiles that cannot be booked. In
+// setup mode (the month's pay-per-view choice) the player may pick the shown type for the month;
+// in preview mode (a week marked as a preview) it only looks ahead.
+#include <cstdint>
+#include <map>
+
+#include "booking/UISegment.h"
+#include "data/show/Show.h"
+#include "shell/Panel.h"
+
+namespace tuvex {
+
+class UIShowPreview : public Panel {
+ public:
+  UIShowPreview() = default;
+  UIShowPreview(const UIShowPreview&) = default;
+
+  // The show type being shown, and the tiles: key i is the tile of segment i of `show`.
+  int32_t showTypeID = -1;
+  std::map<int32_t, UISegment> segments;
+  // The fresh copy of the template the tiles show; never stored.
+  Show show;
+  // Which set of controls is shown: the choice (setup) or the look ahead (preview).
+  bool setupShown = false;
+  bool previewShown = false;
+
+  // Shows the template of the week number of show type showTypeID, with the choice.
+  void Setup(int32_t showTypeID, int32_t week);
+  // The same, as a look ahead without the choice.
+  void Preview(int32_t showTypeID, int32_t week);
+  // Makes the shown type the month's, creates the next week's show, saves, and goes back to the
+  // calendar.
+  void Select();
+
+  std::string TypeName() const override { return "UIShowPreview"; }
+};
+
+}  // namespace tuvex

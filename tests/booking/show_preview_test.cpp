@@ -1,0 +1,96 @@
+// The show preview: a template's segments as pending tiles in either mode, and choosing the shown
+// type for the month.
+#include <gtest/gtest.h>
+
+#include "booking/FedShowIcon.h"
+#include "booking/UIShowPreview.h"
+#include "data/catalogue/ShowTemplates.h"
+#include "data/show/Month.h"
+#include "support/show_board_fixture.h"
+
+namespace tuvex::test {
+namespace {
+
+class ShowPreviewTest : public ShowBoardTest {
+ protected:
+  ShowTemplates saved;
+
+  void SetUp() override {
+    ShowBoardTest::SetUp();
+    saved = ShowTemplates::Instance();
+    // Two show types; each week's template has one segment more than the week number.
+    auto& templates = ShowTemplates::Instance();
+    templates.months.assign(2, MonthSO{});
+    for (auto& month : templates.months)
+      for (int32_t week = 0; week < 4; ++week) {
+        ShowSO show;
+        for (int32_t i = 0; i <= week; ++i)
+          show.segments.push_back(SegmentSO{i == 0 ? SegmentType::MIC_SPOT : SegmentType::MATCH});
+        month.shows.push_back(show);
+      }
+  }
+  void TearDown() override {
+    ShowTemplates::Instance() = saved;
+    ShowBoardTest::TearDown();
+  }
+};
+
+TEST_F(ShowPreviewTest, SetupAndPreviewShowTheTemplateAsPendingTiles) {
+  UIShowPreview preview;
+  preview.Setup(1, 3);
+  EXPECT_EQ(preview.showTypeID, 1);
+  ASSERT_EQ(preview.segments.size(), 4u);
+  for (auto& [i, tile] : preview.segments) {
+    EXPECT_EQ(tile.segmentID, i);
+    ASSERT_NE(tile.currentSegment, nullptr);
+    EXPECT_TRUE(tile.pendingShown);
+  }
+  EXPECT_EQ(preview.show.segments[0].segmentType, SegmentType::MIC_SPOT);
+  EXPECT_TRUE(preview.setupShown);
+  EXPECT_FALSE(preview.previewShown);
+
+  preview.Preview(0, 1);
+  EXPECT_EQ(preview.segments.size(), 2u) << "the earlier tiles are gone";
+  EXPECT_FALSE(preview.setupShown);
+  EXPECT_TRUE(preview.previewShown);
+
+  preview.Setup(7, 0);
+  EXPECT_TRUE(preview.segments.empty()) << "no such show type";
+}
+
+TEST_F(ShowPreviewTest, SelectMakesTheTypeTheMonthsAndCreatesTheNextWeeksShow) {
+  ASSERT_TRUE(player->MyShows().empty()) << "a new game has played no show";
+  const Month* month = player->CurrentMonth();
+  ASSERT_NE(month, nullptr);
+  UIShowPreview preview;
+  preview.Setup(1, 3);
+  preview.Select();
+  EXPECT_EQ(player->CurrentMonth()->showTypeID, 1);
+  ASSERT_EQ(player->MyShows().size(), 1u);
+  ASSERT_NE(player->MyShows()[0], nullptr);
+  EXPECT_EQ(player->MyShows()[0]->segments.size(), 1u) << "week 0's template";
+  // Saved: a fresh load of the shows finds it.
+  PlayerController reloaded;
+  reloaded.Start();
+  reloaded.Init();
+  EXPECT_EQ(reloaded.MyShows().size(), 1u);
+}
+
+TEST_F(ShowPreviewTest, FedShowIconShowsThePictureOfTheFederationBeingRun) {
+  FedShowIcon icon;
+  auto picture = [](const char* name) {
+    return std::make_shared<platform::Sprite>(nullptr, platform::Rect{}, platform::Vector2{}, 100.0f,
+                                              platform::SpriteBorder{}, name);
+  };
+  icon.origin = picture("first");
+  icon.second = picture("second");
+  platform::UIImage image;
+  icon.Adjust(&image);
+  EXPECT_EQ(image.GetSprite(), icon.origin);
+  player->SetIsSecondFed(true);
+  icon.Adjust(&image);
+  EXPECT_EQ(image.GetSprite(), icon.second);
+}
+
+}  // namespace
+}  // namespace tuvex::test
