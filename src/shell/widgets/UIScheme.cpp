@@ -1,7 +1,11 @@
 #include "shell/widgets/UIScheme.h"
 
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/widgets/UILabel.h"
+#include "player/PlayerController.h"
+#include "shell/UIController.h"
 
 namespace tuvex {
 
@@ -13,6 +17,24 @@ bool Same(const platform::Color& a, const platform::Color& b) {
 }
 
 }  // namespace
+
+void UIScheme::OnEnable() { ApplyScheme(); }
+
+void UIScheme::ApplyScheme() {
+  const UIController* controller = UIController::Instance();
+  if (!controller) {
+    platform::Log("UIScheme on {}: no screen manager to give the colour scheme; left as it is", GetGameObject()->Name());
+    return;
+  }
+  const PlayerController* player = UIController::Player();
+  ApplyScheme(controller->CurrentScheme(static_cast<int>(type)), player ? player->ColorScheme() : -1);
+}
+
+void UIScheme::RefreshAll() {
+  for (UIScheme* scheme : platform::Engine::Current().FindObjectsOfType<UIScheme>(false)) {
+    if (scheme->IsEnabled()) scheme->ApplyScheme();
+  }
+}
 
 float UIScheme::Alpha() const {
   if (superTransparency) return SUPER_TRANSPARENT_ALPHA;
