@@ -457,15 +457,16 @@ void BuildSchemes(GameObject* content) {
   }
 
   // The sparks follow the animated-effects setting each time their switch is shown again.
-  platform::RectTransform* sparks = UIFactory::Rect("Sparks", r, {120, 120});
-  At(sparks->GetGameObject(), 930, {120, 120});
+  platform::RectTransform* sparks = UIFactory::Rect("Sparks", r, {100, 100});
+  At(sparks->GetGameObject(), 880, {100, 100});
+  platform::RectTransform::Of(sparks->GetGameObject())->SetAnchoredPosition({880, 35});
   auto* sparksImage = sparks->GetGameObject()->AddComponent<platform::UIImage>();
   sparksImage->SetSprite("ui/ring/128/10");
   sparksImage->SetColor(GOLD);
   sparksImage->SetRaycastTarget(false);
   platform::UIButton* again = UIFactory::Button(r, "ShowEffectsAgain", "Again", {150, 60});
-  At(again->GetGameObject(), 930, {150, 60});
-  platform::RectTransform::Of(again->GetGameObject())->SetAnchoredPosition({930, -75});
+  At(again->GetGameObject(), 880, {150, 60});
+  platform::RectTransform::Of(again->GetGameObject())->SetAnchoredPosition({880, -55});
   platform::RectTransform* switchRect = UIFactory::Rect("EffectsSwitch", r, {10, 10});
   auto* disabler = switchRect->GetGameObject()->AddComponent<FireworkDisabler>();
   disabler->disable = {Ref<GameObject>(sparks->GetGameObject())};

@@ -16,6 +16,15 @@ bool Same(const platform::Color& a, const platform::Color& b) {
   return d < 1e-10f;
 }
 
+// Whether the label's object and every object up to `root` are switched on: while `root` is
+// being shown, its children do not count as active yet.
+bool ShownUnder(const platform::UILabel* label, const platform::GameObject* root) {
+  for (const platform::GameObject* g = label->GetGameObject(); g && g != root; g = g->Parent()) {
+    if (!g->ActiveSelf()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void UIScheme::OnEnable() { ApplyScheme(); }
@@ -49,8 +58,8 @@ void UIScheme::ApplyScheme(platform::Color role, int colorScheme) {
   const bool darkText = colorScheme == 1 || colorScheme == 2;
   const platform::Color from = darkText ? platform::Color::White() : platform::Color::Black();
   const platform::Color to = darkText ? platform::Color::Black() : platform::Color::White();
-  for (platform::UILabel* label : object->GetComponentsInChildren<platform::UILabel>(false)) {
-    if (Same(label->GetColor(), from)) label->SetColor(to);
+  for (platform::UILabel* label : object->GetComponentsInChildren<platform::UILabel>(true)) {
+    if (ShownUnder(label, object) && Same(label->GetColor(), from)) label->SetColor(to);
   }
 }
 
