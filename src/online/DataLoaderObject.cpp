@@ -3,18 +3,104 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/catalogue/ShowTemplates.h"
+#include "data/seams/UIControllerSeam.h"
+#include "online/RetryWait.h"
+#include "online/ServerRequest.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Wait.h"
+#include "platform/net/Bundles.h"
 
 namespace tuvex {
+namespace {
+
+// Where the bar stands after each step of start-up.
+constexpr float BAR_PROMO_LIST = 0.0555f;
+constexpr float BAR_CATALOGUE = 0.111f;
+constexpr float BAR_ACCOUNT = 0.777f;
+constexpr float BAR_INBOX = 0.8325f;
+constexpr float BAR_SIBLING_CARDS = 0.888f;
+constexpr float BAR_FULL = 1.0f;
+
+void SetBar(DataLoader& loader, float fill) {
+  loader.loadingFill = fill;
+  platform::Log("Loading bar at {}", fill);
+}
+
+}  // namespace
 
 void DataLoaderObject::StartCheckForData() {
   StopRoutine(DataLoader::CHECK_FOR_DATA);
   StartRoutine(std::string(DataLoader::CHECK_FOR_DATA), DataLoader::Instance().CheckForData());
 }
 
+void DataLoaderObject::StartCheckForInbox() {
+  StopRoutine(CHECK_FOR_INBOX);
+  StartRoutine(std::string(CHECK_FOR_INBOX), CheckForInbox());
+}
+
+void DataLoaderObject::Awake() { DataLoader::Instance().SignIn(); }
+
+void DataLoaderObject::Start() { StartRoutine(std::string(START), StartSequence()); }
+
 void DataLoaderObject::OnApplicationFocus(bool focused) {
   if (!DataLoader::Instance().IsStartupFinished()) return;
   StopRoutine(DataLoader::CHECK_FOR_DATA);
-  if (focused) StartCheckForData();
+  StopRoutine(CHECK_FOR_INBOX);
+  if (!focused) return;
+  StartCheckForInbox();
+  StartCheckForData();
+}
+
+platform::Routine DataLoaderObject::StartSequence() {
+  DataLoader& loader = DataLoader::Instance();
+  SetBar(loader, 0);
+  while (!platform::Bundles::CacheReady()) co_await platform::NextFrame();
+
+  std::string version;
+  co_await ServerRequest::GetUntilUsable(
+      ServerSite::TUVEX, "gameversion.php", [](const ServerRequest& request) { return request.IsUsable(); }, &version);
+  if (DataLoader::IsNewerVersion(version, platform::Application::AppVersion())) {
+    platform::Log("The server's game version is newer: start-up stops on the update screen");
+    UIControllerSeam::Open("GameVersion");
+    co_return;
+  }
+
+  co_await loader.GetTime();
+  SetBar(loader, BAR_PROMO_LIST);
+  co_await loader.GetCheat();
+  SetBar(loader, BAR_CATALOGUE);
+  // A download that ends without a whole catalogue (a broken bundle, a load that threw) is run
+  // again at the retry rule's pace: start-up never goes on without one.
+  RetryWait catalogueWait;
+  while (true) {
+    co_await loader.LoadXMLs();
+    if (loader.catalogueComplete) break;
+    platform::LogError("Start-up waits for a complete card catalogue");
+    co_await platform::WaitForSeconds(catalogueWait.Next());
+  }
+  if (!loader.LoadPrograms()) platform::LogError("The monthly programmes did not load");
+  if (!ShowTemplates::Instance().Load()) platform::LogError("The show templates did not load");
+
+  SetBar(loader, BAR_ACCOUNT);
+  co_await loader.StartCheck();
+  SetBar(loader, BAR_INBOX);
+  co_await loader.GetInbox();
+  SetBar(loader, BAR_SIBLING_CARDS);
+  co_await loader.Get80Cards();
+  SetBar(loader, BAR_FULL);
+  StartCheckForInbox();
+  StartCheckForData();
+  UIControllerSeam::Open("Main");
+  if (const auto text = platform::Resources::LoadText("shows/finishers")) loader.finishersText = text->text;
+  loader.LoadFinishers();
+}
+
+platform::Routine DataLoaderObject::CheckForInbox() {
+  platform::Log("Inbox poller not built yet: nothing to fetch");
+  co_return;
 }
 
 }  // namespace tuvex

@@ -1,19 +1,38 @@
 #pragma once
 // The content loader's place in the scene: DataLoader holds the catalogue and the server state
-// as plain data, and this component runs its timed routines (the data poller) and hands it the
-// application's focus changes, which stop the pollers and start them afresh.
+// as plain data, and this component runs its timed routines (start-up and the pollers) and hands
+// it the application's focus changes, which stop the pollers and start them afresh.
+#include <string_view>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 namespace tuvex {
 
 class DataLoaderObject : public platform::Component {
  public:
+  static constexpr std::string_view START = "Start";
+  static constexpr std::string_view CHECK_FOR_INBOX = "CheckForInbox";
+
   // The data poller "CheckForData", from its first 4-s wait (a running one starts afresh).
   void StartCheckForData();
+  // The inbox poller "CheckForInbox" (a running one starts afresh).
+  void StartCheckForInbox();
 
  protected:
+  // Asks the platform to sign the player in; the account check waits for the attempt to end.
+  void Awake() override;
+  // Runs the start-up sequence.
+  void Start() override;
   // Before start-up has finished (the loading bar not yet full) focus changes do nothing.
   void OnApplicationFocus(bool focused) override;
+
+ private:
+  // Start-up to its end: the loader's sequence, then the pollers, the main menu and the finisher
+  // table. A sequence stopped on the update screen (or ended early) goes no further.
+  platform::Routine StartSequence();
+  // Stands for the inbox poller until the inbox is built: it says so once and ends.
+  static platform::Routine CheckForInbox();
 };
 
 }  // namespace tuvex

@@ -244,8 +244,8 @@ class PlayerController : public IPlayerController {
   void SetPower(int32_t value);
 
   // ---- collections ----
-  const std::set<int32_t>& FavoriteCards() const { return favoriteCards; }
-  const std::set<int32_t>& Favorite2Cards() const { return favorite2Cards; }
+  const std::set<int32_t>& FavoriteCards() const override { return favoriteCards; }
+  const std::set<int32_t>& Favorite2Cards() const override { return favorite2Cards; }
   const RosterList& Fed1RosterCards() const { return fed1RosterCards; }
   const RosterList& Fed2RosterCards() const { return fed2RosterCards; }
   const RosterList& Fed3RosterCards() const { return fed3RosterCards; }

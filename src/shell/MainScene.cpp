@@ -16,6 +16,8 @@
 #include "shell/ShellArt.h"
 #include "shell/ShellPalette.h"
 #include "shell/ShellWidgets.h"
+#include "shell/SoundScene.h"
+#include "shell/UIMain.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
 #include "shell/UIPlaceholderPanel.h"
@@ -32,6 +34,7 @@ constexpr float CAMERA_DISTANCE = 10;
 // Sorting of the layers that draw over the screens.
 constexpr int HUD_ORDER = 10;
 constexpr int CASH_ORDER = 40;
+constexpr int SONG_ORDER = 45;
 constexpr int FADE_ORDER = 50;
 constexpr int RING_ORDER = 100;
 constexpr float COIN_SIZE = 64;
@@ -59,7 +62,7 @@ void Arena(GameObject* root) {
 }
 
 platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float x) {
-  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {310, 96}, 56);
+  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {260, 96}, 42);
   RectTransform* rt = RectTransform::Of(amount->GetGameObject()->Parent());
   rt->SetAnchors({x, 0.5f}, {x, 0.5f});
   rt->SetAnchoredPosition({0, 0});
@@ -75,9 +78,54 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   back->SetSprite("ui/gradient/v");
   back->SetColor(Color::FromHex(0x05060C, 0.9f));
   hud.hud = bar;
-  hud.cash = Pill(bar, "Cash", "cash", 0.18f);
-  hud.token = Pill(bar, "Tokens", "token", 0.5f);
-  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.82f);
+  hud.cash = Pill(bar, "Cash", "cash", 0.13f);
+  hud.token = Pill(bar, "Tokens", "token", 0.375f);
+  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.62f);
+  // The shop shortcut is the cash pill itself, with its plus marks.
+  GameObject* cashPill = hud.cash->GetGameObject()->Parent();
+  auto* shop = cashPill->AddComponent<platform::UIButton>();
+  shop->onClick.Add([] {
+    if (UIController* controller = UIController::Instance()) controller->Open(ScreenType::Shop);
+  });
+  hud.shopShortcut = shop;
+  const auto plus = [](GameObject* pill, const char* name) {
+    platform::UILabel* mark = platform::UIFactory::Label(pill, name, "+", 40, "heading", Color::FromHex(0x7CFC9A));
+    RectTransform::Of(mark->GetGameObject())->Place({1, 1}, {4, 14}, {36, 36});
+    mark->SetRaycastTarget(false);
+    return mark->GetGameObject();
+  };
+  hud.shopPlus = plus(cashPill, "ShopPlus");
+  hud.otherPlus = plus(hud.token->GetGameObject()->Parent(), "OtherPlus");
+  // The badge buttons: inbox, achievements and the rewarded advertisements.
+  const auto badgeButton = [&](const char* name, const char* text, float x, ScreenType target,
+                               platform::Ref<platform::UILabel>& number, platform::Ref<GameObject>& full) {
+    platform::UIButton* button = ShellWidgets::Button(bar, name, text, {112, 120}, Color::FromHex(0x2A3470));
+    RectTransform::Of(button->GetGameObject())->Place({x, 0.5f}, {0, 0}, {112, 120});
+    RectTransform::Of(button->GetGameObject())->SetPivot({0.5f, 0.5f});
+    if (platform::UILabel* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>()) caption->SetFontSize(26);
+    button->onClick.Add([target] {
+      if (UIController* controller = UIController::Instance()) controller->Open(target);
+    });
+    platform::UIImage* dot = platform::UIFactory::Panel(button->GetGameObject(), "Badge", Color::FromHex(0xE0384C), {56, 56}, 28);
+    RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {-6, -6}, {56, 56});
+    platform::UILabel* count = platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 32, "heading", Color::White());
+    ShellWidgets::Inset(RectTransform::Of(count->GetGameObject()), 0, 0, 0, 0);
+    count->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    dot->GetGameObject()->SetActive(false);
+    number = count;
+    full = dot->GetGameObject();
+    hud.buttons.push_back(button);
+    return button;
+  };
+  badgeButton("Inbox", "INBOX", 0.81f, ScreenType::Inbox, hud.unreadInbox, hud.fullInbox);
+  badgeButton("Achievements", "GOALS", 0.93f, ScreenType::Achievements, hud.unreadAchievements, hud.fullAchievements);
+  hud.buttons.push_back(shop);
+  // The rewards amount sits under the token pill; its badge and shimmer on the gimmick pill.
+  platform::UILabel* rewards = platform::UIFactory::Label(bar, "Rewards", "", 28, "body", Color::FromHex(0x7CFC9A));
+  rewards->SetRichText(true);
+  RectTransform::Of(rewards->GetGameObject())->Place({0.62f, 0}, {0, -6}, {250, 40});
+  rewards->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  hud.currentRewards = rewards;
   bar->SetActive(false);
 }
 
@@ -140,7 +188,9 @@ void RegisterTemplates(const ScreenRegistry& screens) {
 
 }  // namespace
 
-MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {}
+MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
+  screens_->Register(ScreenType::Main, [](GameObject* parent) -> Panel* { return UIMain::Build(parent); });
+}
 
 void MainScene::Register(platform::Engine& engine) const {
   // The scene builders outlive this object: they keep their own share of the registry.
@@ -168,8 +218,12 @@ void MainScene::Build(const ScreenRegistry& screens) {
   RectTransform* safeRect = RectTransform::Create("SafeArea", canvasObject);
   safeRect->Stretch();
   GameObject* safeArea = safeRect->GetGameObject();
-  for (ScreenType type : ScreenTypes::All())
-    if (!ScreenRegistry::IsTemplate(type)) screens.Build(type, safeArea);
+  Panel* menu = nullptr;
+  for (ScreenType type : ScreenTypes::All()) {
+    if (ScreenRegistry::IsTemplate(type)) continue;
+    Panel* panel = screens.Build(type, safeArea);
+    if (type == ScreenType::Main) menu = panel;
+  }
 
   GameObject* root = platform::CreateObject("GameController");
   root->SetActive(false);
@@ -204,6 +258,10 @@ void MainScene::Build(const ScreenRegistry& screens) {
   controller->smoke = EffectCamera("Smoke", 3);
   ShellPalette::Apply(*controller);
   RegisterTemplates(screens);
+  GameObject* songs = Hidden(safeArea, "Songs");
+  songs->SetActive(true);
+  OwnLayer(songs, SONG_ORDER);
+  SoundScene::Build(root, songs, menu ? menu->GetGameObject() : nullptr);
   root->SetActive(true);
 }
 

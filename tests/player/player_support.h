@@ -20,17 +20,10 @@
 #include "platform/system/Notifications.h"
 #include "platform/system/Settings.h"
 #include "player/PlayerController.h"
+#include "support/fresh_cipher.h"
 #include "support/small_catalogue.h"
 
 namespace tuvex::test {
-
-inline void UseFreshCipher() {
-  std::string key, iv;
-  Helper::GenerateKeyIV(key, iv);
-  platform::Settings::Override("cipher.key", key);
-  platform::Settings::Override("cipher.iv", iv);
-  Helper::ReloadCipherSettings();
-}
 
 // A stored blob with the first 32-bit integer `value` turned into a float of the same size: the
 // one entry that holds it no longer reads as what its collection holds, and the framing stays.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/system/KeyValueStore.h"
 #include "shell/ShellCommands.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
@@ -68,6 +69,21 @@ TEST_F(ScreensTest, ScreenshotsMatchTheReferences) {
   EXPECT_EQ(player->Cash(), 15000) << "the gift was credited";
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"empty_screen", "popup", "popup_gift", "no_enough_cash", "dialog"})
+    ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
+                        update, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+TEST_F(ScreensTest, MainMenuOnAFirstStartAndWithARunningCareer) {
+  TempDir dir;
+  const std::string out = dir.Path().string();
+  fakes->tutorial = true;
+  ASSERT_EQ(Run("frames 2\nopen-screen Main\nadvance 1\nscreenshot " + out + "/main_first_start.png\n"), 0) << output.str();
+  fakes->tutorial = false;
+  platform::KeyValueStore::Instance().SetBool("IsGameStarted", true);
+  ASSERT_EQ(Run("open-screen Credits\nopen-screen Main\nadvance 1\nscreenshot " + out + "/main_career.png\n"), 0)
+      << output.str();
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  for (const char* name : {"main_first_start", "main_career"})
     ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
 }

@@ -30,6 +30,7 @@
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
+#include "support/fresh_cipher.h"
 #include "support/small_catalogue.h"
 
 namespace tuvex::test {
@@ -61,11 +62,7 @@ struct FakeUpperScreens {
       shownCards.push_back(ids);
     });
     CardViewSeam::back.Register([this](platform::GameObject* card) { turnedBack.push_back(card); });
-    SoundControllerSeam::playSound.Register([this] { ++buttonSounds; });
-    SoundControllerSeam::playMusic.Register([this] { ++musicStarts; });
-    SoundControllerSeam::playCashLoop.Register([this] { ++cashLoops; });
-    SoundControllerSeam::stopCashLoop.Register([this] { ++cashLoopStops; });
-    SoundControllerSeam::isFoilPlasma.Register([this] { return foilPlasma; });
+    ListenToSound();
     UIResultSeam::setResultsData.Register([this](bool played) { results.push_back(played); });
   }
   ~FakeUpperScreens() {
@@ -82,6 +79,15 @@ struct FakeUpperScreens {
     SoundControllerSeam::stopCashLoop.Unregister();
     SoundControllerSeam::isFoilPlasma.Unregister();
     UIResultSeam::setResultsData.Unregister();
+  }
+  // Answers the sound seams here (again after the main scene's sound manager took them), so the
+  // tests count what the shell asks of the sound manager.
+  void ListenToSound() {
+    SoundControllerSeam::playSound.Register([this] { ++buttonSounds; });
+    SoundControllerSeam::playMusic.Register([this] { ++musicStarts; });
+    SoundControllerSeam::playCashLoop.Register([this] { ++cashLoops; });
+    SoundControllerSeam::stopCashLoop.Register([this] { ++cashLoopStops; });
+    SoundControllerSeam::isFoilPlasma.Register([this] { return foilPlasma; });
   }
   FakeUpperScreens(const FakeUpperScreens&) = delete;
   FakeUpperScreens& operator=(const FakeUpperScreens&) = delete;
@@ -101,11 +107,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     platform::SetLogRingSize(4000);
     platform::ClearLogRing();
-    std::string key, iv;
-    Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    Helper::ReloadCipherSettings();
+    UseFreshCipher();
     platform::KeyValueStore::Instance().DeleteAll();
     ASSERT_TRUE(LoadCatalogueFiles(ShellCatalogue()));
     fakes = std::make_unique<FakeUpperScreens>();
@@ -132,6 +134,7 @@ class ShellTest : public ::testing::Test {
     scene.Register(*engine);
     engine->Scenes().LoadScene(MainScene::MAIN);
     engine->RunFrame();
+    if (listenToSound) fakes->ListenToSound();
     controller = UIController::Instance();
     ASSERT_NE(controller, nullptr);
     popUp = controller->GetScreen(ScreenType::PopUp)->GetComponent<UIPopUp>();
@@ -156,6 +159,8 @@ class ShellTest : public ::testing::Test {
     return object && object->ActiveInHierarchy();
   }
 
+  // Off for the tests of the real sound manager in the scene.
+  bool listenToSound = true;
   std::unique_ptr<FakeUpperScreens> fakes;
   std::unique_ptr<PlayerController> player;
   std::unique_ptr<platform::Engine> engine;

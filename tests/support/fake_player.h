@@ -29,6 +29,9 @@ class FakePlayer : public IPlayerController {
   // Card ids whose hardcore flag the player has switched off.
   std::set<int32_t> hardcoreSwitch;
   std::map<std::string, int32_t, std::less<>> finisherLevels;
+  // The two favourites lists.
+  std::set<int32_t> favorites;
+  std::set<int32_t> favorites2;
 
   // ---- date, shows and belts (a fresh install's until set) ----
   int32_t year = 0;
@@ -120,6 +123,9 @@ class FakePlayer : public IPlayerController {
     const auto it = collection.find(cardId);
     return it == collection.end() ? nullptr : it->second;
   }
+
+  const std::set<int32_t>& FavoriteCards() const override { return favorites; }
+  const std::set<int32_t>& Favorite2Cards() const override { return favorites2; }
 
   // ---- date, shows and belts ----
   int32_t Year() const override { return year; }

@@ -8,6 +8,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
+#include "support/fresh_cipher.h"
 #include "platform/core/Random.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Settings.h"
@@ -18,11 +19,7 @@ namespace tuvex::test {
 inline void PrepareLateGame() {
   static const bool done = [] {
     platform::SeedRandom(7);
-    std::string key, iv;
-    Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    Helper::ReloadCipherSettings();
+    UseFreshCipher();
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     DataLoader::Instance().LoadCatalogue();
     return true;

@@ -30,6 +30,7 @@
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Notifications.h"
 #include "platform/system/Settings.h"
+#include "support/fresh_cipher.h"
 #include "support/small_catalogue.h"
 
 namespace tuvex::test {
@@ -43,11 +44,7 @@ class OnlineGameTest : public ::testing::Test {
   void SetUp() override {
     platform::SetLogRingSize(4096);
     platform::ClearLogRing();
-    std::string key, iv;
-    Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    Helper::ReloadCipherSettings();
+    UseFreshCipher();
     platform::Settings::Override("device.id", THIS_DEVICE);
     platform::Device::Reset();
     platform::KeyValueStore::Instance().DeleteAll();

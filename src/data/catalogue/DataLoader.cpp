@@ -18,7 +18,10 @@
 #include "data/cards/XFactorCardCollection.h"
 #include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/AsciiText.h"
+#include "platform/core/StrictNumber.h"
 #include "platform/engine/Time.h"
+#include "platform/system/Settings.h"
 
 namespace tuvex {
 namespace {
@@ -121,7 +124,28 @@ bool LoadFile(const CatalogueFile<T>& file, T& field) {
 
 }  // namespace
 
-DataLoader::DataLoader() : factionNamesText(BUILT_IN_FACTION_NAMES) {}
+DataLoader::DataLoader()
+    : factionNamesText(BUILT_IN_FACTION_NAMES), link(platform::Settings::GetString("server.content_url")) {}
+
+std::string DataLoader::ShortManifestLink(std::string_view name) const {
+  // Desktop builds read the same bundle as the non-Android phones.
+  return link + "iOS/" + std::string(name);
+}
+
+bool DataLoader::IsRequestOK() const {
+  return webRequest && webRequest->IsDone() && webRequest->Success() && !webRequest->Body().empty() &&
+         webRequest->Body() != "null";
+}
+
+std::optional<uint32_t> DataLoader::ReadManifest(std::string_view text) {
+  return platform::StrictNumber::Parse<uint32_t>(platform::AsciiText::TrimBlanks(text));
+}
+
+const std::array<float, 13>& DataLoader::LoadSteps() {
+  static constexpr std::array<float, 13> STEPS{0.111f, 0.111f, 0.1665f, 0.222f, 0.2775f, 0.333f, 0.3885f,
+                                               0.444f, 0.4995f, 0.555f,  0.6105f, 0.666f, 0.7215f};
+  return STEPS;
+}
 
 DataLoader& DataLoader::Instance() {
   static DataLoader loader;
@@ -154,6 +178,16 @@ const WrestlerBaseCard* DataLoader::FindWrestler(int32_t id) const {
   return card ? card->get() : nullptr;
 }
 
+const std::array<DataLoader::CatalogueLoad, 13>& DataLoader::CatalogueLoads() {
+  static constexpr std::array<CatalogueLoad, 13> LOADS{
+      &DataLoader::LoadExclusive, &DataLoader::LoadFlavors,      &DataLoader::LoadMatches,
+      &DataLoader::LoadMicSpots,  &DataLoader::LoadSkits,        &DataLoader::LoadVenues,
+      &DataLoader::LoadWrestlers, &DataLoader::LoadNYK,          &DataLoader::LoadAchievements,
+      &DataLoader::LoadFactions,  &DataLoader::LoadFactionNames, &DataLoader::LoadXFactors,
+      &DataLoader::LoadThird};
+  return LOADS;
+}
+
 std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
   const auto find = [id](const auto& map) -> std::shared_ptr<BaseCard> {
     const auto* card = map.Find(id);
@@ -173,19 +207,7 @@ bool DataLoader::LoadCatalogue() {
   // what is wrong with the next; the return value tells start-up whether it may go on.
   icons.clear();
   bool complete = true;
-  complete &= LoadExclusive();
-  complete &= LoadFlavors();
-  complete &= LoadMatches();
-  complete &= LoadMicSpots();
-  complete &= LoadSkits();
-  complete &= LoadVenues();
-  complete &= LoadWrestlers();
-  complete &= LoadNYK();
-  complete &= LoadAchievements();
-  complete &= LoadFactions();
-  complete &= LoadFactionNames();
-  complete &= LoadXFactors();
-  complete &= LoadThird();
+  for (const CatalogueLoad load : CatalogueLoads()) complete &= (this->*load)();
   if (!complete) platform::LogError("The card catalogue is incomplete");
   return complete;
 }

@@ -8,7 +8,9 @@
 // makes the requests, defines them (online/DataLoaderRequests.cpp), so the game data itself never
 // talks to a server.
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,6 +20,7 @@
 
 #include "data/cards/Achievement.h"
 #include "data/cards/BaseFaction.h"
+#include "data/cards/CardFilter.h"
 #include "data/cards/FedComItem.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/MatchBaseCard.h"
@@ -29,7 +32,10 @@
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/widgets/UILabel.h"
 
 namespace tuvex {
 
@@ -89,6 +95,105 @@ class DataLoader {
   // wrestler and X-factor cards, in that order; nullptr when none has it. Ids from 1000000 up
   // are the rival federations' run-time wrestlers, never catalogue cards: nullptr here too.
   std::shared_ptr<BaseCard> GetCard(int32_t id) const;
+
+  // ---- the catalogue download (LoadXMLs is defined in online/, which talks to the store) ----
+  // The content bundle that holds the catalogue files, and its version file beside it.
+  static constexpr std::string_view BUNDLE_NAME = "data";
+  static constexpr std::string_view MANIFEST_NAME = "data.manifest";
+  // The store key of the last version text accepted.
+  static constexpr std::string_view MANIFEST_KEY = "Hash128data";
+
+  // The content store's folder address (setting "server.content_url", ending in "Tuvex54/").
+  std::string link;
+  // The loader's current request: the start-up steps use it one after another.
+  std::shared_ptr<platform::HttpRequest> webRequest;
+  // The last catalogue download loaded every required file.
+  bool catalogueComplete = false;
+
+  // link + the platform folder ("iOS/" everywhere but Android) + name.
+  std::string ShortManifestLink(std::string_view name) const;
+  // The current request has finished with success and a body that is neither empty nor "null".
+  bool IsRequestOK() const;
+  // A manifest text as a version number: an unsigned 32-bit decimal, blanks around it allowed.
+  static std::optional<uint32_t> ReadManifest(std::string_view text);
+  // The loading bar before each of the thirteen catalogue loads, in load order.
+  static const std::array<float, 13>& LoadSteps();
+  // Asks the content store for the bundle's version until it answers one, obtains the bundle of
+  // that version (from the content cache when it is there), drops the other cached versions and
+  // loads the catalogue out of it file group by file group, moving the bar from 0.111 to 0.777;
+  // ends with the match discount. Failed requests are asked again after 0, 1, 2, 3, 4, then 5 s.
+  platform::Routine LoadXMLs();
+
+  // ---- start-up steps (defined in online/) ----
+  // True once the platform's game-services sign-in attempt has ended, either way; the account
+  // check waits for it.
+  bool socialState = false;
+  // Asks the platform's game services to sign the player in and sets socialState when the
+  // attempt ends.
+  void SignIn();
+  // The account check of start-up. Until the cloud restore is built it answers as for a fresh
+  // install: it waits for the sign-in to end, restores nothing and lets start-up go on.
+  platform::Routine StartCheck();
+  // The inbox fetch of start-up. Until the inbox is built it answers as for a fresh install: no
+  // messages, none unread.
+  platform::Routine GetInbox();
+
+  // ---- small services of the start-up and shell screens ----
+  // The first ids of the generated rival-roster names; ids from NONAME_ID up are never catalogue
+  // cards.
+  static constexpr int32_t NONAME_ID = 1000000;
+  static constexpr int32_t FENAME_ID = 1000015;
+
+  // The two permanent cost discounts have been applied to the catalogue in this run.
+  bool venueChanged = false;
+  bool matchChanged = false;
+  // Finisher name to finisher move, filled from finishersText at the end of start-up.
+  std::map<std::string, int32_t, std::less<>> finishers;
+  // Lines "Name,n" separated by line feeds.
+  std::string finishersText;
+
+  // The attack skits of ids 292 to 296 (the same range as CheckFlavorIDs).
+  static bool CheckMinMaxIDs(int32_t id);
+  // The match cards that have an animation set piece of their own.
+  static bool CheckMatch(int32_t id);
+  // Whether the game server's version text is newer than the application's: the texts are
+  // compared part by part at the dots, the first part that differs decides, and a part that is
+  // not a whole number, or that only one side has, decides nothing.
+  static bool IsNewerVersion(std::string_view serverVersion, std::string_view appVersion);
+  // The match-cost discount: once its promo code is redeemed, every match costs 10 % less
+  // (rounded up), applied at most once per run. The venue-rent discount does the same for venues.
+  void UpdateMatchCheats();
+  void UpdateVenueCheats();
+  // Shows tip `index` of nyks in the message pop-up; nothing for an index outside them.
+  void OpenNYK(int32_t index) const;
+  // The player's support key as the account check wrote it (a label of the start-up screens).
+  platform::Ref<platform::UILabel> supportKey;
+  // Starts the game afresh: every content bundle is unloaded and the first scene loaded again,
+  // so that the whole start-up runs anew.
+  static void Reconnect();
+  // Opens the game's page in the platform's store (the store link is a setting).
+  static void OpenStore();
+  // Copies the support key label's text to the system clipboard.
+  void CopyToClipboard() const;
+  // Fills finishers from finishersText; a name already present keeps its first number, and a
+  // line without a comma and a number is skipped (logged).
+  void LoadFinishers();
+
+  // ---- card counts (the collection screen's "Collection: owned/total") ----
+  // Picture keys of the show types, one per type: the first federation's and the second brand's.
+  std::vector<std::string> showsIcon;
+  std::vector<std::string> secondShowIcon;
+
+  // Every card of the flavour, match, mic spot, skit, venue, wrestler and X-factor maps.
+  int32_t CardsCount() const;
+  // How many catalogue cards the filter selects. gender narrows the wrestler counts that take
+  // it: WRESTLERS_MEN to men, WRESTLERS_LADIES to women, any other value to nobody's exclusion.
+  // Wrestlers are judged by their printed alignment, status and weight, but by the style and
+  // hardcore flag the player may have changed. Filters without a count of their own give
+  // CardsCount.
+  int32_t CardTypeCount(CardFilter type, CardFilter gender) const;
+  // The show type's picture for the brand being played; empty (logged) for an index without one.
+  std::string ShowIcon(int32_t index) const;
 
   // ---- monthly programmes and the skits that injure ----
   // Two sets of twelve programmes: set 0 serves the show types 0 to 11, set 1 the types 12 to 23.
@@ -156,6 +261,11 @@ class DataLoader {
   platform::Routine CheckForData();
 
  private:
+  // The thirteen catalogue loads in their fixed order (exclusive ids first, flavours and skits
+  // before wrestlers); each is true when its required files loaded.
+  using CatalogueLoad = bool (DataLoader::*)();
+  static const std::array<CatalogueLoad, 13>& CatalogueLoads();
+
   bool LoadExclusive();
   bool LoadFlavors();
   bool LoadFlavorFile(std::string_view file, std::string_view cardClass, bool required, bool first);

@@ -10,6 +10,10 @@ void GameControllerSeam::UpdateCurrency() { updateCurrency.Call(); }
 
 platform::Vector3 GameControllerSeam::GetActiveCashPosition() { return getActiveCashPosition.Ask(platform::Vector3::Zero()); }
 
+Seam<void()> GameControllerSeam::init{"GameController.Init", "called before the game root registered it: skipped for now"};
+
 void GameControllerSeam::SaveSecond() { saveSecond.Call(); }
+
+void GameControllerSeam::Init() { init.Call(); }
 
 }  // namespace tuvex

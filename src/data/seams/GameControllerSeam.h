@@ -17,10 +17,14 @@ class GameControllerSeam {
   static platform::Vector3 GetActiveCashPosition();
   // GameController::SaveSecond: starts the upload of the second brand's save.
   static void SaveSecond();
+  // GameController::Init: the player state's load order and the services (the main menu's way
+  // into a career).
+  static void Init();
 
   static Seam<void()> updateCurrency;
   static Seam<platform::Vector3()> getActiveCashPosition;
   static Seam<void()> saveSecond;
+  static Seam<void()> init;
 };
 
 }  // namespace tuvex

@@ -127,6 +127,18 @@ std::string IPlayerController::SecondFedKey() const {
 
 // ---- ratings of matches and talking segments ----
 
+const std::set<int32_t>& IPlayerController::FavoriteCards() const {
+  WarnUnregistered("FavoriteCards");
+  static const std::set<int32_t> none;
+  return none;
+}
+
+const std::set<int32_t>& IPlayerController::Favorite2Cards() const {
+  WarnUnregistered("Favorite2Cards");
+  static const std::set<int32_t> none;
+  return none;
+}
+
 const std::set<int32_t>& IPlayerController::DebutBonus() const {
   WarnUnregistered("DebutBonus");
   static const std::set<int32_t> none;

@@ -52,6 +52,9 @@ class IPlayerController {
   virtual std::optional<int32_t> FinisherLevel(std::string_view key) const;
   // The owned card with the id, or nullptr.
   virtual std::shared_ptr<BaseCard> GetCard(int32_t cardId) const;
+  // The card ids of the player's first and second favourites lists.
+  virtual const std::set<int32_t>& FavoriteCards() const;
+  virtual const std::set<int32_t>& Favorite2Cards() const;
 
   // ---- date, shows and belts of the brand being played ----
   // The current year index and month (0 = January).

@@ -4,6 +4,10 @@ namespace tuvex {
 
 Seam<void()> UICalendarSeam::switchFed{"UICalendar.SwitchFed", "called before its screen registered it: skipped for now"};
 
+Seam<void(bool)> UICalendarSeam::setSecondFed{"UICalendar.isSecondFed", "set before its screen registered it: skipped for now"};
+
 void UICalendarSeam::SwitchFed() { switchFed.Call(); }
+
+void UICalendarSeam::SetSecondFed(bool value) { setSecondFed.Call(value); }
 
 }  // namespace tuvex

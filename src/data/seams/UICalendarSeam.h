@@ -1,5 +1,6 @@
 #pragma once
-// What the player state asks of the calendar screen (UICalendar), which sits above it. The
+// What the player state and the main menu ask of the calendar screen (UICalendar), which sits
+// above them. The
 // screen registers its answer when it starts; until then the call is logged once and skipped,
 // as a calendar opened later shows the brand being played.
 #include "data/seams/Seam.h"
@@ -11,7 +12,11 @@ class UICalendarSeam {
   // UICalendar::SwitchFed: the calendar follows a brand switch.
   static void SwitchFed();
 
+  // UICalendar::isSecondFed = value (a new career sets it on).
+  static void SetSecondFed(bool value);
+
   static Seam<void()> switchFed;
+  static Seam<void(bool)> setSecondFed;
 };
 
 }  // namespace tuvex

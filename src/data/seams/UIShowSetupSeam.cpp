@@ -12,6 +12,10 @@ std::optional<Week> UIShowSetupSeam::BookedWeek() { return bookedWeek.Ask(std::n
 
 bool UIShowSetupSeam::IsCrossover() { return isCrossover.Ask(false); }
 
+Seam<void()> UIShowSetupSeam::clearWeek{"UIShowSetup.week", "cleared before its screen registered it: there is none to clear"};
+
+void UIShowSetupSeam::ClearWeek() { clearWeek.Call(); }
+
 void UIShowSetupSeam::SetShowID(int32_t showID) { setShowID.Call(showID); }
 
 }  // namespace tuvex

@@ -19,10 +19,13 @@ class UIShowSetupSeam {
   static bool IsCrossover();
   // UIShowSetup::showID = showID: the index of the show being set up, -1 for none.
   static void SetShowID(int32_t showID);
+  // UIShowSetup::week = none: no week is being booked (a new career).
+  static void ClearWeek();
 
   static Seam<std::optional<Week>()> bookedWeek;
   static Seam<bool()> isCrossover;
   static Seam<void(int32_t)> setShowID;
+  static Seam<void()> clearWeek;
 };
 
 }  // namespace tuvex

@@ -131,6 +131,16 @@ bool AudioSource::IsPlaying() const {
   return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const Voice& v) { return Sounding(v, now); });
 }
 
+std::vector<std::string> AudioSource::SoundingClips() const {
+  std::vector<std::string> names;
+  if (paused_) return names;
+  const double now = Now();
+  if (playing_ && Sounding(main_, now)) names.push_back(main_.clip->Name());
+  for (const Voice& voice : oneShots_)
+    if (Sounding(voice, now)) names.push_back(voice.clip->Name());
+  return names;
+}
+
 double AudioSource::PlaybackTime() const {
   if (!playing_ || !main_.clip) return 0;
   const double now = paused_ ? pausedAt_ : Now();

@@ -5,6 +5,7 @@
 // headless), so waiting a clip's length or asking "has the track ended?" works without a device.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   // Seconds into the clip's current pass; 0 when stopped.
   double PlaybackTime() const;
+  // The names of the clips sounding now, the clip first, then the one-shots in the order they
+  // started (headless checks and tests listen through this).
+  std::vector<std::string> SoundingClips() const;
 
   // Overlaps whatever plays, at volume * volumeScale; Stop ends it too.
   void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);

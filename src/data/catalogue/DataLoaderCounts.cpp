@@ -1,0 +1,125 @@
+// The content loader's card counts for the collection screen's filters, and the show icons.
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "data/catalogue/DataLoader.h"
+#include "data/seams/IPlayerController.h"
+#include "platform/core/Log.h"
+
+namespace tuvex {
+namespace {
+
+using Align = WrestlerBaseCard::Align;
+using Status = WrestlerBaseCard::Status;
+using WrestlerTest = std::function<bool(const WrestlerBaseCard&)>;
+
+// The belts a collection can hold, whatever the catalogue: the champions filter counts them.
+constexpr int32_t CHAMPION_SLOTS = 8;
+
+bool IsGood(Align align) { return align == Align::Pure_Good || align == Align::Heroic || align == Align::Honorable; }
+bool IsBad(Align align) { return align == Align::Dirty || align == Align::Despicable || align == Align::Pure_Evil; }
+
+WrestlerTest PrintedStatus(Status status) {
+  return [status](const WrestlerBaseCard& w) { return w.characterStatus == status; };
+}
+
+WrestlerTest Style(std::string_view style) {
+  return [style](const WrestlerBaseCard& w) { return w.WrestlerType() == style; };
+}
+
+// The condition of a wrestler filter that the gender argument narrows; none for other filters.
+WrestlerTest GenderFilteredTest(CardFilter type) {
+  switch (type) {
+    case CardFilter::WRESTLERS_ALL: return [](const WrestlerBaseCard&) { return true; };
+    case CardFilter::WRESTLERS_GOOD:
+      return [](const WrestlerBaseCard& w) { return IsGood(w.characterAllignment); };
+    case CardFilter::WRESTLERS_TWEENER:
+      return [](const WrestlerBaseCard& w) { return w.characterAllignment == Align::Tweener; };
+    case CardFilter::WRESTLERS_BAD: return [](const WrestlerBaseCard& w) { return IsBad(w.characterAllignment); };
+    case CardFilter::WRESTLERS_CRUISERWEIGHT:
+      return [](const WrestlerBaseCard& w) { return w.characterWeight < 206; };
+    case CardFilter::WRESTLERS_MAIN_EVENT: return PrintedStatus(Status::Main_Eventer);
+    case CardFilter::WRESTLERS_UPPER_MIDCARD: return PrintedStatus(Status::Upper_Midcard);
+    case CardFilter::WRESTLERS_MIDCARDER: return PrintedStatus(Status::Midcard);
+    case CardFilter::WRESTLERS_OPENER: return PrintedStatus(Status::Opener);
+    case CardFilter::WRESTLERS_JOBBER: return PrintedStatus(Status::Jobber);
+    case CardFilter::WRESTLERS_LEGENDARY: return PrintedStatus(Status::Legendary);
+    case CardFilter::WRESTLERS_TECHNICIAN: return Style("Technician");
+    case CardFilter::WRESTLERS_SPECIMEN: return Style("Specimen");
+    case CardFilter::WRESTLERS_LONER: return Style("Loner");
+    case CardFilter::WRESTLERS_STRONG_STYLE: return Style("Strong Style");
+    case CardFilter::WRESTLERS_ATHLETE: return Style("Athlete");
+    case CardFilter::WRESTLERS_SHOWMAN: return Style("Showman");
+    case CardFilter::WRESTLERS_BIGMOUTH: return Style("Bigmouth");
+    case CardFilter::WRESTLERS_FLYER: return Style("Flyer");
+    case CardFilter::WRESTLERS_PATRIOT: return Style("Patriot");
+    case CardFilter::WRESTLERS_GHOULIE: return Style("Ghoulie");
+    case CardFilter::WRESTLERS_HARDCORE: return [](const WrestlerBaseCard& w) { return w.Hardcore(); };
+    default: return nullptr;
+  }
+}
+
+// The flavour kind a flavour filter counts; none for other filters.
+std::optional<CardType> FlavorKind(CardFilter type) {
+  switch (type) {
+    case CardFilter::EVENTS: return CardType::EVENT;
+    case CardFilter::TAG_TEAMS: return CardType::TAG_TEAM;
+    case CardFilter::SPONSORS: return CardType::SPONSOR;
+    case CardFilter::MERCH: return CardType::MERCH;
+    case CardFilter::FACTION_FEUDS: return CardType::FACTION_FEUD;
+    case CardFilter::FEUDS: return CardType::BLOOD_FEUD;
+    default: return std::nullopt;
+  }
+}
+
+template <class Map, class Test>
+int32_t CountIf(const Map& map, Test test) {
+  return static_cast<int32_t>(
+      std::count_if(map.begin(), map.end(), [&](const auto& entry) { return test(*entry.second); }));
+}
+
+}  // namespace
+
+int32_t DataLoader::CardsCount() const {
+  return static_cast<int32_t>(flavors.size() + matches.size() + micSpots.size() + skits.size() + venues.size() +
+                              wrestlers.size() + xfactors.size());
+}
+
+int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
+  if (const auto kind = FlavorKind(type))
+    return CountIf(flavors, [&](const FlavorBaseCard& card) { return card.cardType == *kind; });
+  if (const auto test = GenderFilteredTest(type)) {
+    return CountIf(wrestlers, [&](const WrestlerBaseCard& w) {
+      if (gender == CardFilter::WRESTLERS_MEN && !w.gender) return false;
+      if (gender == CardFilter::WRESTLERS_LADIES && w.gender) return false;
+      return test(w);
+    });
+  }
+  const IPlayerController& player = IPlayerController::Instance();
+  switch (type) {
+    case CardFilter::WRESTLERS: return static_cast<int32_t>(wrestlers.size());
+    case CardFilter::MIC_SPOTS: return static_cast<int32_t>(micSpots.size());
+    case CardFilter::SKITS: return static_cast<int32_t>(skits.size());
+    case CardFilter::MATCHES: return static_cast<int32_t>(matches.size());
+    case CardFilter::VENUES: return static_cast<int32_t>(venues.size());
+    case CardFilter::XFACTOR: return static_cast<int32_t>(xfactors.size());
+    case CardFilter::WRESTLERS_LADIES: return CountIf(wrestlers, [](const WrestlerBaseCard& w) { return !w.gender; });
+    case CardFilter::WRESTLERS_MEN: return CountIf(wrestlers, [](const WrestlerBaseCard& w) { return w.gender; });
+    case CardFilter::WRESTLERS_FAVORITES_1: return static_cast<int32_t>(player.FavoriteCards().size());
+    case CardFilter::WRESTLERS_FAVORITES_2: return static_cast<int32_t>(player.Favorite2Cards().size());
+    case CardFilter::WRESTLERS_CHAMP: return CHAMPION_SLOTS;
+    default: return CardsCount();
+  }
+}
+
+std::string DataLoader::ShowIcon(int32_t index) const {
+  const auto& icons = IPlayerController::Instance().IsSecondFed() ? secondShowIcon : showsIcon;
+  if (index < 0 || static_cast<std::size_t>(index) >= icons.size()) {
+    platform::LogWarning("No show icon for show type {}", index);
+    return {};
+  }
+  return icons[static_cast<std::size_t>(index)];
+}
+
+}  // namespace tuvex
