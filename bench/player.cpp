@@ -12,64 +12,8 @@
 namespace {
 
 using tuvex::PlayerController;
-using tuvex::Show;
-
-constexpr int YEARS = 10;
-
-std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wrestlers) {
-  auto show = std::make_shared<Show>();
-  show->id = index;
-  show->showFinished = true;
-  show->venueCard = 288;
-  show->showRating = static_cast<float>(index % 40);
-  show->showEarnings = 10000 + index;
-  for (int s = 0; s < 7; ++s) {
-    tuvex::Segment segment;
-    segment.id = s;
-    for (int c = 0; c < 6; ++c)
-      segment.cardIDs.push_back(wrestlers[static_cast<std::size_t>((index * 7 + s * 6 + c) % wrestlers.size())]);
-    segment.team1IDs = {segment.cardIDs[2]};
-    segment.team2IDs = {segment.cardIDs[3]};
-    segment.winnerIDs = {segment.cardIDs[2]};
-    segment.segmentRating = 3.5f;
-    show->segments.push_back(std::move(segment));
-  }
-  return show;
-}
-
-// Fills the player state as ten years of play leave it and writes it to the store.
-void BuildLateGame(PlayerController& p) {
-  tuvex::test::GrowCatalogue(1000);
-  const tuvex::DataLoader& catalogue = tuvex::DataLoader::Instance();
-  std::vector<std::shared_ptr<tuvex::BaseCard>> everything;
-  for (const auto& [id, card] : catalogue.wrestlers) everything.push_back(card);
-  for (const auto& [id, card] : catalogue.flavors) everything.push_back(card);
-  for (const auto& [id, card] : catalogue.matches) everything.push_back(card);
-  for (const auto& [id, card] : catalogue.micSpots) everything.push_back(card);
-  for (const auto& [id, card] : catalogue.skits) everything.push_back(card);
-  for (const auto& [id, card] : catalogue.venues) everything.push_back(card);
-  for (const auto& [id, card] : catalogue.xfactors) everything.push_back(card);
-  std::vector<int32_t> wrestlers;
-  for (const auto& card : everything) {
-    if (p.MyCards().size() >= 1000) break;
-    p.AddCard(card, true);
-    if (card->cardType == tuvex::CardType::WRESTLER) wrestlers.push_back(card->id);
-  }
-  for (int i = 0; i < YEARS * tuvex::Calendar::SHOWS_PER_YEAR; ++i) {
-    p.MyShows().push_back(FinishedShow(i, wrestlers));
-    p.MyAutofill().push_back(i % 5 == 0 ? 1 : 0);
-  }
-  for (int m = 0; m < YEARS * 12; ++m) {
-    auto house = FinishedShow(m, wrestlers);
-    house->id = m;
-    p.HouseShows().push_back(house);
-  }
-  for (int y = 0; y < YEARS; ++y) {
-    p.SetYear(y);
-    p.SetAwards({wrestlers[static_cast<std::size_t>(y)], wrestlers[static_cast<std::size_t>(y + 1)]});
-  }
-  for (int i = 0; i < 200; ++i) p.AddFavorite(wrestlers[static_cast<std::size_t>(i)]);
-}
+using tuvex::test::BuildLateGame;
+using tuvex::test::YEARS;
 
 // Every saver of the played brand; with bothBrands the second brand's calendar, shows and awards too.
 void SaveEverything(PlayerController& p, bool bothBrands = true) {

@@ -71,11 +71,13 @@ void GameController::OnDestroy() {
 void GameController::RegisterSeamAnswers() {
   GameControllerSeam::updateCurrency.Register([this] { UpdateCurrency(); });
   GameControllerSeam::getActiveCashPosition.Register([this] { return GetActiveCashPosition(); });
+  GameControllerSeam::saveSecond.Register([this] { SaveSecond(); });
 }
 
 void GameController::UnregisterSeamAnswers() {
   GameControllerSeam::updateCurrency.Unregister();
   GameControllerSeam::getActiveCashPosition.Unregister();
+  GameControllerSeam::saveSecond.Unregister();
 }
 
 // ---- account ----

@@ -83,6 +83,38 @@ class GameController : public platform::Component {
   // Tells the player the account was lost: the reconnect label's text and the GameCenter screen.
   static void ShowLostConnection();
 
+  // ---- the cloud save uploads (GameControllerUploads.cpp) ----
+  // Each starter checks its guard and starts its upload, returning at once: the handle of the
+  // upload's routine, or an empty handle when the guard kept it from starting. Allowed means the
+  // tutorial is not running and an account is signed in; starters marked so first store that
+  // account as "LastAccount".
+  // The full upload of the main brand; marks "AccountManagment" in every case (then records).
+  platform::RoutineHandle Save();
+  // Both brands, once both have a saved calendar.
+  platform::RoutineHandle SaveBothFeds();
+  // The second brand's half of the collection, then its calendar, shows and record (or, given
+  // up, the wait before a new take-over).
+  platform::RoutineHandle SaveSecond();
+  // The second brand's record after its draft.
+  platform::RoutineHandle SaveSecondWrestlers();
+  // The second brand's unlock, followed by the shop upload.
+  platform::RoutineHandle SaveSecondPurchase();
+  // Wrestler and roster changes (records).
+  platform::RoutineHandle SaveManagerFocus();
+  // Shops, currencies, the seven-day shop and the ad ladder (records).
+  platform::RoutineHandle SaveShop();
+  // The house show, stables, skins, then the finisher levels (records).
+  platform::RoutineHandle SaveTeams();
+  // The finisher levels, a second after the call (records); leaves "LastUpdate".
+  platform::RoutineHandle SaveFinishers();
+  // The rival federations' drafts and the player's power (records).
+  platform::RoutineHandle SaveFeds();
+  // Counts one use of a feature (at most 48) and uploads the counters; nothing in the tutorial.
+  void UpdatePromo(std::string_view counter);
+  // The feature-use counters to the sibling game's server; leaves "LastUpdate".
+  platform::RoutineHandle SavePromo();
+  static constexpr double FINISHER_UPLOAD_WAIT = 1;
+
   tuvex::PlayerController& Player() { return *player_; }
 
  protected:
@@ -98,6 +130,9 @@ class GameController : public platform::Component {
   // Another device saved the account last: say so and stop the check and every upload.
   void LoseAccount();
   void RegisterSeamAnswers();
+  static bool IsUploadAllowed();
+  // IsUploadAllowed, storing the account as "LastAccount" when it is.
+  static bool RecordAccountAndAllow();
   void UnregisterSeamAnswers();
 
   std::unique_ptr<tuvex::PlayerController> player_;

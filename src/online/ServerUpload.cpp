@@ -36,6 +36,7 @@ platform::Routine ServerUpload::Run(ServerUpload upload) {
     co_await request;
     if (step.testsDisconnect && request.Text() == "disconnect") GameController::ShowLostConnection();
     if (step.logsAnswer) LogAnswer(request);
+    if (step.afterAnswer) step.afterAnswer();
   }
   if (upload.setsLastUpdate) GameController::SetLastUpdate(DataLoader::Instance().ServerTime());
 }

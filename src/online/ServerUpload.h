@@ -31,6 +31,8 @@ struct ServerUpload {
     // The answer "disconnect" shows the lost-connection screen; the upload goes on all the same.
     bool testsDisconnect = false;
     bool logsAnswer = true;
+    // Runs once the answer has been handled, whatever it was.
+    std::function<void()> afterAnswer;
   };
 
   FirstWait firstWait = FirstWait::END_OF_FRAME;

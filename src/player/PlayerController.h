@@ -13,6 +13,7 @@
 // server request, so the online layer defines it (online/PlayerControllerTokens.cpp).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -490,6 +491,38 @@ class PlayerController : public IPlayerController {
   // shop's next refresh (while it has cards to sell and the server time is known) and the
   // come-back message at 20:00 local time three days ahead.
   void CreateBaseNotifications();
+
+  // ---- the cloud save's texts of the player state (PlayerControllerCloudTexts.cpp) ----
+  // The ids of the collection in its order, "5,12,40".
+  std::string GetCardsString() const;
+  // Adds the listed cards that `getCard` finds (AddCard ignores a card already owned); refused
+  // (logged, nothing added) when an entry is not an id or the list is absurdly long.
+  bool SetCardsString(std::string_view text, const std::function<std::shared_ptr<BaseCard>(int32_t)>& getCard);
+  // One entry per owned wrestler: id, skill, mic, pop, push, injury weeks, alignment, status,
+  // highest status, injury count, injury type and "True"/"False" for hardcore, by single spaces.
+  std::string GetStatsString() const;
+  // One entry per owned venue: id, progress and size, by single spaces.
+  std::string GetVenueString() const;
+  // The "Stats" value (stats text, ",", venue text) back onto the owned wrestlers and venues. An
+  // entry of twelve fields is a wrestler's (a venue of that id takes its fields 1 and 2 when no
+  // wrestler has it), one of three a venue's; entries for cards not owned are passed over. Refused
+  // as a whole (logged, nothing changed) for an entry of another length, a field that is not a
+  // number, "True" or "False" where it belongs, or a value outside its kind.
+  bool SetStatsString(std::string_view text);
+  // The show list texts: the main shows (known by place, ids left 0), any list (ids kept), the
+  // house shows (ids kept).
+  std::string GetShowsString() const;
+  static std::string GetShowsString(const ShowList& shows);
+  std::string GetHouseShowsString() const;
+  // The champions list from the title holders of the champion map, belt by belt and holder by
+  // holder; an empty slot sends its stored holder (10000 when none is stored), so that every
+  // later place keeps its belt.
+  std::string GetChampionsString() const;
+  // The champions list of one brand from the stored holders (GetFedChampion), WORLD, CONTINENTAL,
+  // LADIES, TAG, then the brand's two chosen belts.
+  std::string GetFedChampionsString(bool isFirst) const;
+  // The finisher levels as "name,level,progress." each.
+  std::string GetFinishersString() const;
 
   // ---- venue and sponsor shuffles (PlayerControllerShuffles.cpp) ----
   // Recomputes every region's heat from where the recent shows of both brands were held.

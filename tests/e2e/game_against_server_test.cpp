@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -20,9 +21,12 @@
 #include "online/GameController.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
+#include "online/CloudSaveForm.h"
 #include "online/ServerUpload.h"
 #include "platform/codecs/Json.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "player/CloudSaveTexts.h"
+#include "player/CloudShowList.h"
 #include "player/PlayerController.h"
 #include "support/child_process.h"
 #include "support/online_game.h"
@@ -286,6 +290,131 @@ TEST(GameExecutableTest, BringsItsOwnServerUpAndDown) {
   EXPECT_EQ(errno, ESRCH);
   EXPECT_TRUE(std::filesystem::exists(dir / "game" / "server" / "tuvex-server.sqlite"));
   EXPECT_FALSE(std::filesystem::exists(dir / "game" / "server" / "tuvex-server.port"));
+}
+
+}  // namespace
+
+namespace {
+
+// A record's fields as the server's database holds them, by record number, in the order stored.
+std::vector<std::pair<std::string, std::string>> RecordFields(const std::filesystem::path& db, int record) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (const auto& row : Query(db, "SELECT f.name, CAST(substr(f.value, 1, f.length) AS TEXT) FROM record_fields f "
+                                   "JOIN accounts a ON a.id = f.account_id WHERE a.player_id = '" +
+                                       std::string(ACCOUNT) + "' AND f.record = " + std::to_string(record) +
+                                       " ORDER BY f.rowid"))
+    fields.emplace_back(row[0], row[1]);
+  return fields;
+}
+
+std::string FieldOf(const std::vector<std::pair<std::string, std::string>>& fields, std::string_view name) {
+  for (const auto& [key, value] : fields)
+    if (key == name) return value;
+  return "<missing>";
+}
+
+TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
+  GameController* root = AddRoot();
+  auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
+  Frame();
+  RunOut(Run(loader, DataLoader::Instance().GetTime()));
+  root->Init();
+  PlayerController& p = root->Player();
+
+  // A short game: cards bought, a title match played, a finisher trained, shop slots and a bonus
+  // segment bought, an inbox message opened, the second brand's record and calendar saved.
+  for (int32_t id : {2, 3, 571, 276})
+    if (const auto card = p.GetCard(id); !card) {
+      if (const auto* wrestler = DataLoader::Instance().wrestlers.Find(id)) p.AddCard(*wrestler);
+      if (const auto* venue = DataLoader::Instance().venues.Find(id)) p.AddCard(*venue);
+    }
+  auto show = std::make_shared<Show>();
+  show->venueCard = 288;
+  show->showRating = 3.35f;
+  Segment match;
+  match.cardIDs = {226, 0, 2, 0, 3};
+  match.isTitleMatch = true;
+  match.titleMatchType = Segment::TitleMatchType::WORLD;
+  match.winnerIDs = {2};
+  match.segmentRating = 3.5f;
+  show->segments.push_back(match);
+  show->showFinished = true;
+  p.MyShows().push_back(show);
+  p.SaveMyShows();
+  p.SaveMyCalendar();
+  p.SaveMyCards();
+  p.MyFinishers()["Lantern Dive2"] = {40, 2};
+  p.SaveMyFinishers();
+  p.AddCash(2500);
+  Store().SetBool("AddSegment11", true);
+  for (int i = 0; i < 9; ++i) Store().SetInt("StoreIDs" + std::to_string(i), 100 + i);
+  Store().SetBytes("StorePurchases", {1, 0, 0, 0, 0, 0, 0, 0, 1});
+  Store().SetBytes("RewardsViewed", {1, 1, 0, 0, 0, 0, 0, 0});
+  Store().SetInt("PremiumID", 843);
+  DataLoader::Instance().inbox = {Inbox{.id = 1700000001}, Inbox{.id = 1700000002}};
+  Store().SetBool("Inbox1700000002", true);
+  Store().SetString("SECONDMyVantorCalendar", Helper::Serialize(Calendar(1990)));
+  Store().SetString("SFed", "the second brand's record");
+  root->UpdatePromo("PromoShow");
+
+  // Every starter, one after another; the full upload goes last, so the main record is its form.
+  using Starter = std::function<platform::RoutineHandle(GameController&)>;
+  const Starter starters[] = {&GameController::SaveSecond,       &GameController::SaveBothFeds,
+                              &GameController::SaveSecondWrestlers, &GameController::SaveSecondPurchase,
+                              &GameController::SaveManagerFocus, &GameController::SaveShop,
+                              &GameController::SaveTeams,        &GameController::SaveFinishers,
+                              &GameController::SaveFeds,         &GameController::SavePromo,
+                              &GameController::Save};
+  for (const Starter& starter : starters) {
+    const auto upload = starter(*root);
+    ASSERT_TRUE(upload.IsValid());
+    RunOut(upload);
+  }
+  Advance(2);  // the shop upload the unlock starts
+  EXPECT_TRUE(opened.empty()) << "no upload was refused";
+  const ServerForm built = CloudSaveForm::Build(p, CloudSaveForm::FULL_FIELDS);
+  const std::string finishers = p.GetFinishersString();
+  const std::string secondChampions = p.GetFedChampionsString(false);
+  server.reset();
+
+  // The main record: field for field the full upload's form.
+  const auto main = RecordFields(Database(), 1);
+  for (const auto& [name, value] : built.GetFields()) EXPECT_EQ(FieldOf(main, name), value) << name;
+  EXPECT_EQ(main.size(), built.GetFields().size());
+  EXPECT_EQ(Helper::Decrypt(FieldOf(main, "Cards")), p.GetCardsString());
+  EXPECT_EQ(Helper::Decrypt(FieldOf(main, "StoreIDs")), "100,101,102,103,104,105,106,107,108");
+  EXPECT_EQ(Helper::Decrypt(FieldOf(main, "Inboxes")), "0,1");
+  EXPECT_EQ(Helper::Decrypt(FieldOf(main, "InboxesID")), "1700000001,1700000002");
+  const auto shows = CloudShowList::Read(FieldOf(main, "Shows"), CloudShowList::Kind::MAIN);
+  ASSERT_TRUE(shows);
+  ASSERT_EQ(shows->size(), 1u);
+  EXPECT_FLOAT_EQ((*shows)[0]->showRating, 3.4f);
+  EXPECT_EQ((*shows)[0]->segments[0].team2IDs, std::vector<int32_t>{3});
+
+  // The second brand's record: its calendar, record and holders as the upload of both brands
+  // sent them, the support key from the second-brand upload before it.
+  const auto second = RecordFields(Database(), 2);
+  EXPECT_EQ(FieldOf(second, "Calendar"), CloudSaveTexts::WriteCalendar(Calendar(1990)));
+  EXPECT_EQ(Helper::Decrypt(FieldOf(second, "Fed")), "the second brand's record");
+  EXPECT_EQ(FieldOf(second, "Wait"), "0");
+  EXPECT_EQ(Helper::Decrypt(FieldOf(second, "Champions")), secondChampions);
+  EXPECT_EQ(FieldOf(second, "SupportID"), GameController::SupportKey());
+  EXPECT_EQ(FieldOf(second, "LastDevice"), THIS_DEVICE);
+
+  EXPECT_EQ(Helper::Decrypt(FieldOf(RecordFields(Database(), 3), "Purchase")), "1");
+  const auto seven = RecordFields(Database(), 4);
+  EXPECT_EQ(Helper::Decrypt(FieldOf(seven, "SevenIDs")), "843");
+  EXPECT_EQ(Helper::Decrypt(FieldOf(seven, "AdsIDs")), "1,1,0,0,0,0,0,0");
+  EXPECT_EQ(Helper::Decrypt(FieldOf(RecordFields(Database(), 5), "Finishers")), finishers);
+  EXPECT_NE(finishers.find("Lantern Dive2,2,40."), std::string::npos);
+  EXPECT_EQ(Helper::Decrypt(FieldOf(RecordFields(Database(), 6), "CData")), "0,0,0,0,0");
+
+  // The sibling game keeps the counters as sent.
+  const auto promo = Query(Database(), "SELECT fields FROM sibling_records WHERE kind = 3");
+  ASSERT_EQ(promo.size(), 1u);
+  const auto counters = platform::Json::Parse(promo[0][0]);
+  ASSERT_TRUE(counters);
+  EXPECT_EQ(Helper::Decrypt(platform::Json::Text(*counters, "Promo")), "1,0,0,0,1,0,0,0,0,0,0");
 }
 
 }  // namespace

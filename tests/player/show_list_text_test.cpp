@@ -170,6 +170,10 @@ TEST(ShowJsonStream, CloudShowStreamsTheTreeForm) {
       seg.c = RandomInts();
       seg.ti = RandomBools();
       seg.sR = Pick(FLOATS);
+      seg.w = RandomInts();
+      seg.ts = RandomInts();
+      seg.dq = Pick(INTS);
+      seg.iTM = s % 2 == 0;
       show.s.push_back(seg);
     }
     Json::Value tree = Json::Value::object();
@@ -187,6 +191,25 @@ TEST(ShowJsonStream, CloudShowStreamsTheTreeForm) {
     Json::Value fromTree = Json::Value::object();
     CloudShow::ReadJson(*Json::Parse(streamed)).WriteJson(fromTree);
     EXPECT_EQ(Json::Write(again), Json::Write(fromTree));
+  }
+}
+
+TEST(ShowJsonStream, CloudSegmentsReadOddFieldsAsTheTreeDoes) {
+  const char* const odd[] = {
+      R"({"s":[{"c":"x","w":null,"ts":{},"ti":[1,0,"t"]}]})",
+      R"({"s":[{"c":[1,"2",true,2.5,null],"iTM":1,"sP":"yes","dq":"3"}]})",
+      R"({"s":[{"id":1,"id":2,"c":[1],"c":[2,3]}]})",
+      R"({"s":[7,null,{"sR":"1.5","tT":1e3}]})",
+      R"({"s":{"id":1}})",
+  };
+  for (const char* text : odd) {
+    platform::JsonReader reader(text);
+    Json::Value streamed = Json::Value::object();
+    CloudShow::ReadJson(reader).WriteJson(streamed);
+    EXPECT_TRUE(reader.Finish()) << text;
+    Json::Value tree = Json::Value::object();
+    CloudShow::ReadJson(*Json::Parse(text)).WriteJson(tree);
+    EXPECT_EQ(Json::Write(streamed), Json::Write(tree)) << text;
   }
 }
 

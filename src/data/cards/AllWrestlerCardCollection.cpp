@@ -1,6 +1,6 @@
 #include "data/cards/AllWrestlerCardCollection.h"
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -65,19 +65,27 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
                                                                           std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   AllWrestlerCardCollection collection;
-  const bool read = ReadRecords(reader, data, CARD_ITEM, collection.cardArray,
-                                [](platform::XmlRecord& record, AllWrestlerBaseCard& card) { card.ReadFields(record); });
-  if (!read) return std::nullopt;
-
   DataLoader& loader = DataLoader::Instance();
   const std::unordered_set<int32_t> exclusive = IdSet(loader.exclusive);
   // Built aside and handed over only when the whole file has loaded.
   OrderedMap<int32_t, std::vector<int32_t>> gimmicks;
   OrderedMap<int32_t, std::vector<int32_t>> uniqueNames;
 
-  for (std::size_t i = 0; i < collection.cardArray.size(); ++i) {
-    AllWrestlerBaseCard& r = collection.cardArray[i];
+  // Each character's versions are built as soon as its record is read, so no record outlives its
+  // turn. A repeated id or character is told only once the whole file has read, as a bad value
+  // further on is the first thing wrong with such a file.
+  enum class Repeat { NONE, ID, CHARACTER };
+  Repeat repeat = Repeat::NONE;
+  std::size_t repeatIndex = 0;
+  int32_t repeatValue = 0;
+  std::size_t i = 0;
+  const auto build = [&](platform::XmlRecord& record) {
+    const std::size_t index = i++;
+    AllWrestlerBaseCard r;
+    r.ReadFields(record);
+    if (record.Failed() || repeat != Repeat::NONE) return;
     std::vector<std::shared_ptr<WrestlerBaseCard>> versions;
+    versions.reserve(4);
     versions.push_back(BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, r.rarityA, r.cashCostA,
                                         r.statsA, r.typeA, r.homeA, r.finisherA, r.victoryLineA, r.factionA, r.bioA},
                                     exclusive));
@@ -99,35 +107,49 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
     }
 
     std::vector<int32_t> ids;
+    ids.reserve(versions.size());
     for (const auto& card : versions) {
       if (!collection.cards.Add(card->id, card)) {
-        FailRepeatedId(reader, i, card->id);
-        return std::nullopt;
+        repeat = Repeat::ID;
+        repeatIndex = index;
+        repeatValue = card->id;
+        return;
       }
       ids.push_back(card->id);
     }
-    if (!gimmicks.Add(r.cNumber, ids)) {
-      FailRepeatedCharacter(reader, i, r.cNumber);
-      return std::nullopt;
+    if (!gimmicks.Add(r.cNumber, std::move(ids))) {
+      repeat = Repeat::CHARACTER;
+      repeatIndex = index;
+      repeatValue = r.cNumber;
+      return;
     }
-    if (singleVersion) continue;
+    if (singleVersion) return;
 
     // Per distinct printed name, the first version that bears it: the name chooser's list.
-    std::set<std::string> seen;
     std::vector<int32_t> named;
-    for (const auto& card : versions) {
-      if (seen.insert(card->name).second) named.push_back(card->id);
+    for (auto card = versions.begin(); card != versions.end(); ++card) {
+      const auto sameName = [&card](const auto& other) { return other->name == (*card)->name; };
+      if (std::none_of(versions.begin(), card, sameName)) named.push_back((*card)->id);
     }
     uniqueNames.Add(r.cNumber, std::move(named));
+  };
+  if (!reader.ReadItems(data, CATALOGUE_ROOT, CARD_ITEM, build)) return std::nullopt;
+  if (repeat == Repeat::ID) {
+    FailRepeatedId(reader, repeatIndex, repeatValue);
+    return std::nullopt;
+  }
+  if (repeat == Repeat::CHARACTER) {
+    FailRepeatedCharacter(reader, repeatIndex, repeatValue);
+    return std::nullopt;
   }
 
   for (auto& [number, ids] : gimmicks) {
-    if (auto* existing = loader.gimmicks.Find(number)) *existing = ids;
-    else loader.gimmicks.Add(number, ids);
+    if (auto* existing = loader.gimmicks.Find(number)) *existing = std::move(ids);
+    else loader.gimmicks.Add(number, std::move(ids));
   }
   for (auto& [number, ids] : uniqueNames) {
-    if (auto* existing = loader.uniqueNames.Find(number)) *existing = ids;
-    else loader.uniqueNames.Add(number, ids);
+    if (auto* existing = loader.uniqueNames.Find(number)) *existing = std::move(ids);
+    else loader.uniqueNames.Add(number, std::move(ids));
   }
   return std::move(collection.cards);
 }

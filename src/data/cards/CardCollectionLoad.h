@@ -22,10 +22,15 @@ inline constexpr std::string_view CARD_ITEM = "card";
 template <class T, class Fill>
 bool ReadRecords(platform::XmlObjectReader& reader, std::string_view data, std::string_view item,
                  std::vector<T>& out, Fill fill) {
-  return reader.ReadItems(data, CATALOGUE_ROOT, item, [&out, &fill](platform::XmlRecord& record) {
-    T value{};
-    fill(record, value);
-    out.push_back(std::move(value));
+  bool reserved = false;
+  return reader.ReadItems(data, CATALOGUE_ROOT, item, [&reader, &out, &fill, &reserved](platform::XmlRecord& record) {
+    // Room for the whole file at the first item, and each value filled where it stays: the
+    // records can be large, and moving them as the array grows cost more than reading some.
+    if (!reserved) {
+      out.reserve(out.size() + reader.ItemCount());
+      reserved = true;
+    }
+    fill(record, out.emplace_back());
   });
 }
 

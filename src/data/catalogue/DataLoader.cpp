@@ -271,7 +271,21 @@ bool DataLoader::LoadVenues() { return LoadFile(VENUES_FILE, venues); }
 bool DataLoader::LoadWrestlers() {
   gimmicks.clear();
   uniqueNames.clear();
-  return LoadFile(WRESTLERS_FILE, wrestlers);
+  const bool loaded = LoadFile(WRESTLERS_FILE, wrestlers);
+  CheckFinisherNames();
+  return loaded;
+}
+
+std::vector<int32_t> DataLoader::CheckFinisherNames() const {
+  std::vector<int32_t> ids;
+  for (const auto& [id, wrestler] : wrestlers) {
+    if (!wrestler || wrestler->characterFinisher.find_first_of(",.") == std::string::npos) continue;
+    platform::Log("wrestler {}: its finisher name \"{}\" holds \",\" or \".\", which the cloud save's finisher "
+                  "list cannot carry; that finisher's level stays on this device",
+                  id, wrestler->characterFinisher);
+    ids.push_back(id);
+  }
+  return ids;
 }
 
 bool DataLoader::LoadNYK() { return LoadFile(NYK_FILE, nyks); }

@@ -25,6 +25,7 @@
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
+#include "data/catalogue/Inbox.h"
 #include "data/catalogue/OrderedMap.h"
 #include "data/show/ProgramStruct.h"
 #include "data/cards/SkitBaseCard.h"
@@ -64,6 +65,8 @@ class DataLoader {
   std::vector<FedComItem> commisioners;
   // Stable names offered when the catalogue has no faction-names file (same XML form).
   std::string factionNamesText;
+  // The inbox messages in the server's order; empty until the inbox has been fetched.
+  std::vector<Inbox> inbox;
 
   DataLoader();
 
@@ -88,6 +91,10 @@ class DataLoader {
   // Diagnostic for the catalogue's authors: logs the card ids found in more than one of the
   // flavour, match, mic spot, skit, venue and wrestler maps; returns them in the order found.
   std::vector<int32_t> CheckForDuplicateKeys() const;
+
+  // Diagnostic run when the wrestlers load: logs the wrestlers whose finisher name holds "," or
+  // ".", the separators of the cloud save's finisher list; returns their ids in map order.
+  std::vector<int32_t> CheckFinisherNames() const;
 
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;

@@ -7,6 +7,8 @@
 #include "data/cards/CardFilter.h"
 #include "data/show/Segment.h"
 #include "platform/codecs/Json.h"
+#include "platform/codecs/JsonReader.h"
+#include "platform/codecs/JsonWriter.h"
 
 namespace tuvex {
 
@@ -28,6 +30,10 @@ struct CloudSegment {
 
   void WriteJson(platform::Json::Value& out) const;
   static CloudSegment ReadJson(const platform::Json::Value& in);
+  // The same form streamed: byte for byte the tree's text, and the same record the tree reader
+  // gives (anything but an object reads as the defaults).
+  void WriteJson(platform::JsonWriter& out) const;
+  static CloudSegment ReadJson(platform::JsonReader& in);
 };
 
 }  // namespace tuvex

@@ -52,7 +52,7 @@ void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.BeginObject();
   out.Field(CLOUD_SHOW_FIELDS[0], id);
   out.Field(CLOUD_SHOW_FIELDS[1], vCard);
-  // The crowd and segment records keep only their tree forms; each is small.
+  // The crowd record keeps only its tree form; it is two fields.
   out.Key(CLOUD_SHOW_FIELDS[2]);
   out.Tree(JsonFields::RecordObject(sA));
   out.Field(CLOUD_SHOW_FIELDS[3], sE);
@@ -65,7 +65,7 @@ void CloudShow::WriteJson(platform::JsonWriter& out) const {
   out.Field(CLOUD_SHOW_FIELDS[10], shR);
   out.Key(CLOUD_SHOW_FIELDS[11]);
   out.BeginArray();
-  for (const CloudSegment& seg : s) out.Tree(JsonFields::RecordObject(seg));
+  for (const CloudSegment& seg : s) seg.WriteJson(out);
   out.EndArray();
   out.EndObject();
 }
@@ -99,7 +99,7 @@ CloudShow CloudShow::ReadJson(platform::JsonReader& in) {
           break;
         }
         in.EnterArray();
-        while (in.NextElement()) show.s.push_back(CloudSegment::ReadJson(in.ReadTree()));
+        while (in.NextElement()) show.s.push_back(CloudSegment::ReadJson(in));
         break;
       default: in.Skip(); break;
     }

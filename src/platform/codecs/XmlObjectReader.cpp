@@ -91,9 +91,14 @@ struct XmlObjectReader::Document {
 // ---------------------------------------------------------------------------------------------
 // XmlRecord
 
-XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth,
-                     std::string_view element)
-    : reader_(reader), label_(std::move(label)), depth_(depth), index_(reader.IndexAt(depth, element)) {
+XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, const XmlRecord* parent,
+                     std::size_t number, std::size_t depth, std::string_view element)
+    : reader_(reader),
+      parent_(parent),
+      number_(number),
+      element_(element),
+      depth_(depth),
+      index_(reader.IndexAt(depth, element)) {
   std::vector<Child>& children = index_.children;
   children.swap(index_.previous);
   children.clear();
@@ -116,6 +121,14 @@ XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::s
   if (same && children.size() == previous.size()) return;
   index_.lookups.clear();
   BuildTable();
+}
+
+const std::string& XmlRecord::Label() const {
+  if (label_.empty()) {
+    if (parent_ != nullptr) label_ = parent_->Label() + "/" + std::string(element_);
+    else label_ = std::string(element_) + " " + std::to_string(number_);
+  }
+  return label_;
 }
 
 void XmlRecord::BuildTable() {
@@ -181,7 +194,7 @@ std::string_view XmlRecord::Trim(std::string_view text) {
 }
 
 void XmlRecord::Fail(std::string_view element, const std::string& message) {
-  reader_.Fail(label_, element, message);
+  reader_.Fail(Label(), element, message);
 }
 
 void XmlRecord::FailEnum(std::string_view element, std::string_view value) {
@@ -265,7 +278,7 @@ bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRe
   if (Failed()) return false;
   pugi::xml_node_struct* node = FindNode(name);
   if (node == nullptr) return true;
-  XmlRecord nested(reader_, pugi::xml_node(node), label_ + "/" + std::string(name), depth_ + 1, name);
+  XmlRecord nested(reader_, pugi::xml_node(node), this, 0, depth_ + 1, name);
   fn(nested);
   return !Failed();
 }
@@ -333,14 +346,20 @@ bool XmlObjectReader::ReadItems(std::string_view text, std::string_view rootName
                                 const std::function<void(XmlRecord&)>& fn) {
   Document doc;
   if (!Parse(text, rootName, doc)) return false;
+  const auto isItem = [itemName](const pugi::xml_node& item) {
+    return item.type() == pugi::node_element && std::string_view(item.name()) == itemName;
+  };
+  itemCount_ = 0;
+  for (pugi::xml_node item = doc.root.first_child(); item; item = item.next_sibling())
+    if (isItem(item)) ++itemCount_;
   std::size_t index = 0;
-  const std::string prefix = std::string(itemName) + " ";
   for (pugi::xml_node item = doc.root.first_child(); item && !failed_; item = item.next_sibling()) {
-    if (item.type() != pugi::node_element || std::string_view(item.name()) != itemName) continue;
+    if (!isItem(item)) continue;
     ++index;
-    XmlRecord record(*this, item, prefix + std::to_string(index), 0, itemName);
+    XmlRecord record(*this, item, nullptr, index, 0, itemName);
     fn(record);
   }
+  itemCount_ = 0;
   return !failed_;
 }
 

@@ -61,8 +61,9 @@ class XmlRecord {
   bool ReadRecord(std::string_view name, const std::function<void(XmlRecord&)>& fn);
 
   bool Failed() const;
-  // The record as named in log lines, e.g. "card 12" or "card 12/StatsA".
-  const std::string& Label() const { return label_; }
+  // The record as named in log lines, e.g. "card 12" or "card 12/StatsA". Composed when first
+  // asked for: most records are never named.
+  const std::string& Label() const;
 
  private:
   friend class XmlObjectReader;
@@ -90,9 +91,10 @@ class XmlRecord {
     std::vector<Lookup> lookups;  // in the order the previous records made them
   };
 
-  // element is the record's element name, depth its nesting (0 = an item of the root).
-  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, std::string label, std::size_t depth,
-            std::string_view element);
+  // element is the record's element name, depth its nesting (0 = an item of the root). An item
+  // is named by its element and number (from 1); a nested record by its parent and element.
+  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, const XmlRecord* parent, std::size_t number,
+            std::size_t depth, std::string_view element);
 
   // The text of the first child element called name, or nullptr when there is none.
   const char* Find(std::string_view name) const;
@@ -106,7 +108,10 @@ class XmlRecord {
   static std::string_view Trim(std::string_view text);
 
   XmlObjectReader& reader_;
-  std::string label_;
+  const XmlRecord* parent_;
+  std::size_t number_;
+  std::string_view element_;
+  mutable std::string label_;  // empty until Label() composes it
   std::size_t depth_;
   Index& index_;
   mutable std::size_t lookupCount_ = 0;  // lookups made so far, the position in index_.lookups
@@ -124,6 +129,9 @@ class XmlObjectReader {
   // the root called itemName, in document order. False on the first error, which is logged.
   bool ReadItems(std::string_view text, std::string_view rootName, std::string_view itemName,
                  const std::function<void(XmlRecord&)>& fn);
+  // While ReadItems runs: how many items it visits at most (the root's children called itemName),
+  // so that a caller can make room for them at once.
+  std::size_t ItemCount() const { return itemCount_; }
   // Reads the value of every child element of the root called itemName (lists of plain values).
   // out is filled in document order; on failure it holds the values before the bad one.
   bool ReadValues(std::string_view text, std::string_view rootName, std::string_view itemName,
@@ -157,6 +165,7 @@ class XmlObjectReader {
   std::string fileName_;
   bool failed_ = false;
   std::string error_;
+  std::size_t itemCount_ = 0;
   struct NamedIndex {
     std::string element;
     std::unique_ptr<XmlRecord::Index> index;

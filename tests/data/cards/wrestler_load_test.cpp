@@ -166,19 +166,54 @@ TEST_F(WrestlerLoadTest, ExclusiveAndGenderAreReadPerCard) {
   EXPECT_FALSE(Card(*cards, 7).gender);
 }
 
-TEST_F(WrestlerLoadTest, RepeatedIdFailsTheFileAndLeavesVersionListsAlone) {
-  Versions first;
+// Character 8, whose C version has the id of the default character's B version (1007).
+std::string ClashingRecord() {
   Versions second;
   second.cNumber = 8;
   std::string clash = Record(second);
   clash.replace(clash.find("<CardC>2008</CardC>"), 19, "<CardC>1007</CardC>");
-  const auto cards = Load(Record(first) + clash);
+  return clash;
+}
+
+TEST_F(WrestlerLoadTest, RepeatedIdFailsTheFileAndLeavesVersionListsAlone) {
+  Versions first;
+  const auto cards = Load(Record(first) + ClashingRecord());
   EXPECT_FALSE(cards);
   EXPECT_TRUE(DataLoader::Instance().gimmicks.empty());
   const auto lines = LogLinesWith("allwrestlers.xml");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("record card 2"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("1007"), std::string::npos) << lines[0];
+}
+
+// A file read a record at a time still tells what reading the whole file finds first: a bad
+// value anywhere before a repeated id or character, else the first repeat.
+TEST_F(WrestlerLoadTest, ABadValueAfterARepeatIsWhatTheFileFailsOn) {
+  Versions first;
+  const std::string clash = ClashingRecord();
+  Versions third;
+  third.cNumber = 9;
+  std::string bad = Record(third);
+  bad.replace(bad.find("<Weight>204</Weight>"), 20, "<Weight>heavy</Weight>");
+  struct Case {
+    std::string records;
+    std::string record;
+    std::string says;
+  };
+  const Case cases[] = {
+      {Record(first) + clash + bad, "record card 3, element Weight", "heavy"},
+      {Record(first) + clash + Record(third), "record card 2", "1007"},
+      {Record(first) + Record(third) + Record(first) + clash, "record card 3", "id 7 "},
+  };
+  for (const Case& c : cases) {
+    platform::ClearLogRing();
+    EXPECT_FALSE(Load(c.records));
+    EXPECT_TRUE(DataLoader::Instance().gimmicks.empty());
+    const auto lines = LogLinesWith("allwrestlers.xml");
+    ASSERT_EQ(lines.size(), 1u) << c.record;
+    EXPECT_NE(lines[0].find(c.record), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+  }
 }
 
 TEST_F(WrestlerLoadTest, BadEnumerationMemberFailsNamingTheElement) {

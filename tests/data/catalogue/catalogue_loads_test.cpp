@@ -270,4 +270,18 @@ TEST_F(CatalogueLoadsTest, BaseCardDefaultsAndSoundKeys) {
   EXPECT_EQ(placement.Sound(), "sound2.0/\"Crunch\" Placement");
 }
 
+TEST_F(CatalogueLoadsTest, FinisherNamesWithListSeparatorsAreNamed) {
+  files = MinimalCatalogue();
+  std::string wrestlers;
+  const std::pair<int32_t, const char*> finishers[] = {{1, "Quarry Slam"}, {2, "F.U."}, {3, "Slam, Jam"}};
+  for (const auto& [id, finisher] : finishers)
+    wrestlers += test::CharacterCard({id, {{id, "Wrestler", "Heroic", "Flyer"}}, {"Midcard"}, {1000},
+                                {{{20, 20, 20, 5, 40, 40, 40}}}, finisher, ""});
+  files["allwrestlers.xml"] = DataSet(wrestlers);
+  platform::ClearLogRing();
+  ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
+  EXPECT_EQ(LogLinesWith("which the cloud save's finisher list cannot carry").size(), 2u);
+  EXPECT_EQ(DataLoader::Instance().CheckFinisherNames(), (std::vector<int32_t>{2, 3}));
+}
+
 }  // namespace

@@ -69,6 +69,8 @@ TEST_F(StandInCatalogueTest, LoadsWithNoErrorAndNoDuplicate) {
   EXPECT_TRUE(LogLinesWith("is missing").empty());
   EXPECT_TRUE(loader.CheckForDuplicateKeys().empty());
   EXPECT_EQ(LogLinesWith("No Duplicate Keys Found").size(), 1u);
+  // Every finisher name fits the cloud save's finisher list.
+  EXPECT_TRUE(loader.CheckFinisherNames().empty());
   // X-factors share the one id space too, though the diagnostic leaves them out.
   for (const auto& [id, card] : loader.xfactors) {
     EXPECT_FALSE(loader.wrestlers.Contains(id) || loader.flavors.Contains(id) || loader.matches.Contains(id) ||
