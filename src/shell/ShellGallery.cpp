@@ -19,10 +19,12 @@
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/UIToggle.h"
 #include "shell/FindBlackLabels.h"
+#include "shell/FireworkDisabler.h"
 #include "shell/LightFlickerController.h"
 #include "shell/LoadImage.h"
 #include "shell/Offset.h"
 #include "shell/PariclesBack.h"
+#include "shell/ShellPalette.h"
 #include "shell/widgets/AnimButton.h"
 #include "shell/widgets/AutoscrollDropdown.h"
 #include "shell/widgets/BottonController.h"
@@ -38,6 +40,7 @@
 #include "shell/widgets/SliderScale.h"
 #include "shell/widgets/ToggleDropdown.h"
 #include "shell/widgets/UIHide.h"
+#include "shell/widgets/UIScheme.h"
 
 namespace tuvex {
 
@@ -434,9 +437,54 @@ void BuildSceneScripts(GameObject* content) {
   r->AddComponent<FindBlackLabels>();
 }
 
+// The four colour schemes on B-role panels that turn their labels, and the effects switch. The
+// gallery has no screen manager or player: each panel is painted with its own scheme number.
+void BuildSchemes(GameObject* content) {
+  Heading(content, "SchemesHeading", "SCHEMES AND EFFECTS");
+  platform::RectTransform* row = Row(content, "Schemes", 200);
+  GameObject* r = row->GetGameObject();
+  for (int scheme = 0; scheme < ShellPalette::SCHEMES; ++scheme) {
+    const std::string name = "Scheme" + std::to_string(scheme);
+    platform::UIImage* panel = UIFactory::Panel(r, name, Color::White(), {190, 150}, 20);
+    At(panel->GetGameObject(), 110 + 200 * static_cast<float>(scheme), {190, 150});
+    UILabel* label = Note(panel->GetGameObject(), "Label", "Scheme " + std::to_string(scheme), 32);
+    label->SetColor(Color::White());
+    auto* widget = panel->GetGameObject()->AddComponent<UIScheme>();
+    widget->type = UIScheme::Type::B;
+    widget->colortransition = true;
+    widget->transparency = scheme % 2 == 1;
+    widget->ApplyScheme(ShellPalette::SchemeColor(scheme, 1), scheme);
+  }
+
+  // The sparks follow the animated-effects setting each time their switch is shown again.
+  platform::RectTransform* sparks = UIFactory::Rect("Sparks", r, {100, 100});
+  At(sparks->GetGameObject(), 880, {100, 100});
+  platform::RectTransform::Of(sparks->GetGameObject())->SetAnchoredPosition({880, 35});
+  auto* sparksImage = sparks->GetGameObject()->AddComponent<platform::UIImage>();
+  sparksImage->SetSprite("ui/ring/128/10");
+  sparksImage->SetColor(GOLD);
+  sparksImage->SetRaycastTarget(false);
+  platform::UIButton* again = UIFactory::Button(r, "ShowEffectsAgain", "Again", {150, 60});
+  At(again->GetGameObject(), 880, {150, 60});
+  platform::RectTransform::Of(again->GetGameObject())->SetAnchoredPosition({880, -55});
+  platform::RectTransform* switchRect = UIFactory::Rect("EffectsSwitch", r, {10, 10});
+  auto* disabler = switchRect->GetGameObject()->AddComponent<FireworkDisabler>();
+  disabler->disable = {Ref<GameObject>(sparks->GetGameObject())};
+  switchRect->GetGameObject()->SetActive(false);
+  switchRect->GetGameObject()->SetActive(true);
+  Ref<GameObject> switchRef(switchRect->GetGameObject());
+  again->onClick.Add([switchRef] {
+    if (GameObject* g = switchRef.Get()) {
+      g->SetActive(false);
+      g->SetActive(true);
+    }
+  });
+}
+
 }  // namespace
 
 void ShellGallery::AddSections() {
+  platform::WidgetGallery::AddSection(BuildSchemes);
   platform::WidgetGallery::AddSection(BuildHoldButtons);
   platform::WidgetGallery::AddSection(BuildMotion);
   platform::WidgetGallery::AddSection(BuildTabs);

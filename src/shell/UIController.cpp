@@ -5,6 +5,7 @@
 #include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
+#include "data/seams/UISchemeSeam.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIPopUp.h"
+#include "shell/widgets/UIScheme.h"
 
 namespace tuvex {
 namespace {
@@ -131,6 +133,8 @@ void UIController::RegisterSeams() {
   UIControllerSeam::cashImage.Register([this] { return cashImage.Get(); });
   UIControllerSeam::decashImage.Register([this] { return decashImage.Get(); });
   UIControllerSeam::cashArea.Register([this]() -> platform::Transform* { return cashArea.Get(); });
+  // The colour-scheme views have no manager of their own: the screen manager answers for them.
+  UISchemeSeam::refreshAll.Register([] { UIScheme::RefreshAll(); });
   UIPopUpSeam::showMessage.Register([this](std::string_view text) {
     Panel* panel = GetScreen(ScreenType::PopUp);
     UIPopUp* popUp = panel ? panel->GetComponent<UIPopUp>() : nullptr;
@@ -148,6 +152,7 @@ void UIController::UnregisterSeams() {
   UIControllerSeam::decashImage.Unregister();
   UIControllerSeam::cashArea.Unregister();
   UIPopUpSeam::showMessage.Unregister();
+  UISchemeSeam::refreshAll.Unregister();
 }
 
 // ---- every frame ----

@@ -66,7 +66,7 @@ TEST_P(ShellGalleryScriptTest, ScriptPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShellGalleryScriptTest,
-                         ::testing::Values("wheels.txt", "holds.txt", "tabs.txt", "dropdown.txt", "scripts.txt"),
+                         ::testing::Values("wheels.txt", "holds.txt", "tabs.txt", "dropdown.txt", "scripts.txt", "schemes.txt"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 TEST_F(ShellGalleryTest, ScreenshotsMatchTheReferences) {

@@ -1,6 +1,7 @@
 #include "shell/widgets/LongClickButton.h"
 
 #include "platform/widgets/UIImage.h"
+#include "shell/UIController.h"
 
 namespace tuvex {
 
@@ -16,6 +17,11 @@ void LongClickButton::Release() {
     if (platform::UIImage* fill = fillImage.Get()) fill->SetFillAmount(side);
   }
   pointerDownTimer = 0;
+}
+
+bool LongClickButton::SkipFrame() const {
+  const UIController* controller = UIController::Instance();
+  return controller && controller->IsPreviousChampSelect();
 }
 
 void LongClickButton::Held() {

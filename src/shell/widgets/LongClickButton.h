@@ -1,6 +1,7 @@
 #pragma once
 // Hold to confirm: the fill shows the hold's progress (counting down when it was full at the
 // press, up otherwise); a completed hold fires the handlers once, a short one puts the fill back.
+// Coming from the championship choice, the hold stands still.
 #include "platform/engine/Ref.h"
 #include "shell/widgets/LongClickBase.h"
 
@@ -25,6 +26,7 @@ class LongClickButton : public LongClickBase {
   void Press() override;
   void Release() override;
   void Held() override;
+  bool SkipFrame() const override;
 };
 
 }  // namespace tuvex

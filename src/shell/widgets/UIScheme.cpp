@@ -1,7 +1,11 @@
 #include "shell/widgets/UIScheme.h"
 
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/widgets/UILabel.h"
+#include "player/PlayerController.h"
+#include "shell/UIController.h"
 
 namespace tuvex {
 
@@ -12,7 +16,34 @@ bool Same(const platform::Color& a, const platform::Color& b) {
   return d < 1e-10f;
 }
 
+// Whether the label's object and every object up to `root` are switched on: while `root` is
+// being shown, its children do not count as active yet.
+bool ShownUnder(const platform::UILabel* label, const platform::GameObject* root) {
+  for (const platform::GameObject* g = label->GetGameObject(); g && g != root; g = g->Parent()) {
+    if (!g->ActiveSelf()) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void UIScheme::OnEnable() { ApplyScheme(); }
+
+void UIScheme::ApplyScheme() {
+  const UIController* controller = UIController::Instance();
+  if (!controller) {
+    platform::Log("UIScheme on {}: no screen manager to give the colour scheme; left as it is", GetGameObject()->Name());
+    return;
+  }
+  const PlayerController* player = UIController::Player();
+  ApplyScheme(controller->CurrentScheme(static_cast<int>(type)), player ? player->ColorScheme() : -1);
+}
+
+void UIScheme::RefreshAll() {
+  for (UIScheme* scheme : platform::Engine::Current().FindObjectsOfType<UIScheme>(false)) {
+    if (scheme->IsEnabled()) scheme->ApplyScheme();
+  }
+}
 
 float UIScheme::Alpha() const {
   if (superTransparency) return SUPER_TRANSPARENT_ALPHA;
@@ -27,8 +58,8 @@ void UIScheme::ApplyScheme(platform::Color role, int colorScheme) {
   const bool darkText = colorScheme == 1 || colorScheme == 2;
   const platform::Color from = darkText ? platform::Color::White() : platform::Color::Black();
   const platform::Color to = darkText ? platform::Color::Black() : platform::Color::White();
-  for (platform::UILabel* label : object->GetComponentsInChildren<platform::UILabel>(false)) {
-    if (Same(label->GetColor(), from)) label->SetColor(to);
+  for (platform::UILabel* label : object->GetComponentsInChildren<platform::UILabel>(true)) {
+    if (ShownUnder(label, object) && Same(label->GetColor(), from)) label->SetColor(to);
   }
 }
 

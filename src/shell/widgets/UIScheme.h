@@ -21,6 +21,11 @@ class UIScheme : public platform::Component {
   bool colortransition = false;
   Type type = Type::A;
 
+  // Applies role `type` of the player's colour scheme as the screen manager gives it
+  // (UIController::CurrentScheme); without a screen manager it logs and changes nothing.
+  void ApplyScheme();
+  // Re-applies the scheme on every enabled UIScheme of the shown objects, as after a brand switch.
+  static void RefreshAll();
   // Applies the role's colour `role` of the player's scheme number `colorScheme`: the object's
   // graphic takes it at this widget's alpha, and with colortransition on a B object, the labels
   // of the object and its active children swap opaque white and black as the scheme asks.
@@ -29,6 +34,9 @@ class UIScheme : public platform::Component {
   float Alpha() const;
 
   std::string TypeName() const override { return "UIScheme"; }
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace tuvex
