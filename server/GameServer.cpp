@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "platform/core/Log.h"
 
@@ -75,6 +76,11 @@ GameServer::GameServer(GamePages& pages, const ContentStore& content, Options op
   http_->set_keep_alive_max_count(1000);
   http_->set_keep_alive_timeout(5);
   http_->set_payload_max_length(PageTable::LARGE_BODY);
+  // The listening socket is noted while Bind runs, so that Bind can widen its queue.
+  http_->set_socket_options([this](socket_t sock) {
+    httplib::default_socket_options(sock);
+    if (binding_) listenSocket_ = sock;
+  });
   AddRoutes();
 }
 
@@ -150,11 +156,19 @@ void GameServer::AddRoutes() {
 }
 
 int GameServer::Bind() {
+  binding_ = true;
   const int port = options_.port == 0 ? http_->bind_to_any_port(options_.host)
                                       : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
+  binding_ = false;
   if (port < 0) {
     platform::LogError("cannot listen on {}:{}", options_.host, options_.port);
     return -1;
+  }
+  // httplib listens with a queue of 5 connections: clients that connect together beyond that
+  // (16 game clients reconnecting at once) lose their handshake and wait the 1 s retry of TCP.
+  // Listening again on the bound socket only resizes its queue.
+  if (listenSocket_ < 0 || ::listen(listenSocket_, SOMAXCONN) != 0) {
+    platform::LogError("cannot widen the connection queue on {}:{}", options_.host, port);
   }
   port_ = port;
   return port_;

@@ -47,6 +47,9 @@ class GameServer {
   Options options_;
   std::unique_ptr<httplib::Server> http_;
   int port_ = -1;
+  // The socket Bind listens on (set while it binds), for a connection queue wider than httplib's.
+  bool binding_ = false;
+  int listenSocket_ = -1;
   // Stop may come before or while Run starts listening; these two keep it from being lost.
   std::atomic<bool> stopRequested_ = false;
   std::atomic<bool> running_ = false;
