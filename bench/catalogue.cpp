@@ -117,7 +117,12 @@ void FullLoad(benchmark::State& state, const Texts* texts) {
     return it->second;
   });
   for (auto _ : state) {
+    // Start-up loads once, into empty collections: the catalogue of the iteration before is
+    // dropped outside the measured time. The parse trees the load makes are freed inside it, as
+    // the bare parse frees its own.
+    state.PauseTiming();
     tuvex::DataLoader::Instance() = tuvex::DataLoader{};
+    state.ResumeTiming();
     if (!tuvex::DataLoader::Instance().LoadCatalogue()) {
       state.SkipWithError("catalogue did not load");
       break;

@@ -10,20 +10,27 @@
 namespace tuvex {
 namespace {
 
+// A text two versions share: the first takes a copy, the last one the text itself.
+struct SharedText {
+  std::string& text;
+  bool last;
+  std::string Take() const { return last ? std::move(text) : text; }
+};
+
 // The values one version takes from its character's record. The texts only this version uses
-// are moved out of the record; the shared ones are copied.
+// are moved out of the record.
 struct VersionValues {
   int32_t id;
   std::string& name;
   WrestlerBaseCard::Align align;
   WrestlerBaseCard::Status status;
-  const std::string& rarity;
+  SharedText rarity;
   int32_t cashCost;
   const WrestlerBaseCard::Stats& stats;
   std::string& type;
   std::string& home;
-  const std::string& finisher;
-  const std::string& victoryLine;
+  SharedText finisher;
+  SharedText victoryLine;
   std::string& faction;
   std::string& bio;
 };
@@ -39,14 +46,14 @@ std::shared_ptr<WrestlerBaseCard> BuildVersion(const AllWrestlerBaseCard& record
   card->characterAllignment = v.align;
   card->currentCharacterAllignment = v.align;
   card->characterStatus = v.status;
-  card->rarity = v.rarity;
+  card->rarity = v.rarity.Take();
   card->stats = v.stats;
   card->wrestlerType = std::move(v.type);
   card->characterHeight = record.characterHeight;
   card->characterWeight = record.characterWeight;
   card->characterHome = std::move(v.home);
-  card->characterFinisher = v.finisher;
-  card->victoryLine = v.victoryLine;
+  card->characterFinisher = v.finisher.Take();
+  card->victoryLine = v.victoryLine.Take();
   card->hardcore = record.hardcore;
   card->faction = std::move(v.faction);
   card->bio = std::move(v.bio);
@@ -81,28 +88,37 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
   std::size_t i = 0;
   const auto build = [&](platform::XmlRecord& record) {
     const std::size_t index = i++;
+    if (index == 0) {
+      // Up to four versions a character.
+      collection.cards.reserve(4 * reader.ItemCount());
+      gimmicks.reserve(reader.ItemCount());
+      uniqueNames.reserve(reader.ItemCount());
+    }
     AllWrestlerBaseCard r;
     r.ReadFields(record);
     if (record.Failed() || repeat != Repeat::NONE) return;
+    const bool icon = loader.icons.count(r.cNumber) != 0;
+    const bool singleVersion = icon || IsLocalCharacter(r.cNumber) || r.nameB.empty();
     std::vector<std::shared_ptr<WrestlerBaseCard>> versions;
     versions.reserve(4);
-    versions.push_back(BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, r.rarityA, r.cashCostA,
-                                        r.statsA, r.typeA, r.homeA, r.finisherA, r.victoryLineA, r.factionA, r.bioA},
+    versions.push_back(BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, {r.rarityA, true},
+                                        r.cashCostA, r.statsA, r.typeA, r.homeA, {r.finisherA, singleVersion},
+                                        {r.victoryLineA, singleVersion}, r.factionA, r.bioA},
                                     exclusive));
-    versions[0]->isIcon = loader.icons.count(r.cNumber) != 0;
-    const bool singleVersion = versions[0]->isIcon || IsLocalCharacter(r.cNumber) || r.nameB.empty();
+    versions[0]->isIcon = icon;
     if (!singleVersion) {
       // C borrows A's finisher and victory line, D borrows B's; C and D share one printed tier.
-      versions.push_back(BuildVersion(r, {r.cardB, r.nameB, r.allignmentB, r.characterStatusB, r.rarityB, r.cashCostB,
-                                          r.statsB, r.typeB, r.homeB, r.finisherB, r.victoryLineB, r.factionB, r.bioB},
+      versions.push_back(BuildVersion(r, {r.cardB, r.nameB, r.allignmentB, r.characterStatusB, {r.rarityB, true},
+                                          r.cashCostB, r.statsB, r.typeB, r.homeB, {r.finisherB, false},
+                                          {r.victoryLineB, false}, r.factionB, r.bioB},
                                       exclusive));
-      versions.push_back(BuildVersion(r, {r.cardC, r.nameC, r.allignmentC, r.characterStatusCD, r.rarityCD,
-                                          r.cashCostCD, r.statsCD, r.typeC, r.homeC, r.finisherA, r.victoryLineA,
-                                          r.factionC, r.bioC},
+      versions.push_back(BuildVersion(r, {r.cardC, r.nameC, r.allignmentC, r.characterStatusCD, {r.rarityCD, false},
+                                          r.cashCostCD, r.statsCD, r.typeC, r.homeC, {r.finisherA, true},
+                                          {r.victoryLineA, true}, r.factionC, r.bioC},
                                       exclusive));
-      versions.push_back(BuildVersion(r, {r.cardD, r.nameD, r.allignmentD, r.characterStatusCD, r.rarityCD,
-                                          r.cashCostCD, r.statsCD, r.typeD, r.homeD, r.finisherB, r.victoryLineB,
-                                          r.factionD, r.bioD},
+      versions.push_back(BuildVersion(r, {r.cardD, r.nameD, r.allignmentD, r.characterStatusCD, {r.rarityCD, true},
+                                          r.cashCostCD, r.statsCD, r.typeD, r.homeD, {r.finisherB, true},
+                                          {r.victoryLineB, true}, r.factionD, r.bioD},
                                       exclusive));
     }
 

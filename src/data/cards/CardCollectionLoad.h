@@ -64,6 +64,7 @@ inline void FailRepeatedCharacter(platform::XmlObjectReader& reader, std::size_t
 template <class Card>
 bool AddCards(platform::XmlObjectReader& reader, const std::vector<std::shared_ptr<Card>>& cardArray,
               CardMap<Card>& cards) {
+  cards.reserve(cards.size() + cardArray.size());
   for (std::size_t i = 0; i < cardArray.size(); ++i) {
     if (!cards.Add(cardArray[i]->id, cardArray[i])) {
       FailRepeatedId(reader, i, cardArray[i]->id);

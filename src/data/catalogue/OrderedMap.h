@@ -34,6 +34,12 @@ class OrderedMap {
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
 
+  // Makes room for n entries in all.
+  void reserve(std::size_t n) {
+    entries_.reserve(n);
+    index_.reserve(n);
+  }
+
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   void clear() {

@@ -31,6 +31,24 @@ bool ParseNumber(std::string_view text, T& out) {
   return value.has_value();
 }
 
+// The form nearly every whole number in the data files takes, read without measuring the text or
+// a library call: an optional "-", one to nine digits (never out of range), then the end. Any
+// other text (blanks, a "+", more digits, anything else) is left to ParseNumber, which also has
+// the last word on what fails.
+bool ParsePlainWhole(const char* text, int32_t& out) {
+  const bool negative = *text == '-';
+  const char* p = text + (negative ? 1 : 0);
+  int32_t value = 0;
+  int digits = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    if (++digits > 9) return false;
+    value = value * 10 + (*p - '0');
+  }
+  if (digits == 0 || *p != '\0') return false;
+  out = negative ? -value : value;
+  return true;
+}
+
 const char* TextOf(const pugi::xml_node& node) {
   // Documents are parsed with their text embedded in the element when it comes first, so most
   // fields have it as their value; otherwise the first character-data child: plain text or CDATA.
@@ -42,26 +60,41 @@ const char* TextOf(const pugi::xml_node& node) {
   return "";
 }
 
-// Element names are short: compared in place, eight bytes at a time, without a library call.
+// Element names are short: compared in place, eight bytes at a time, without a library call and
+// without a loop whose length changes from name to name (the last eight bytes overlap the ones
+// before when the length is not a multiple of eight).
+uint64_t Load8(const char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+
+uint32_t Load4(const char* p) {
+  uint32_t x;
+  std::memcpy(&x, p, 4);
+  return x;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  std::size_t i = 0;
-  for (; i + 8 <= a.size(); i += 8) {
-    uint64_t x, y;
-    std::memcpy(&x, a.data() + i, 8);
-    std::memcpy(&y, b.data() + i, 8);
-    if (x != y) return false;
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (Load8(x + i) != Load8(y + i)) return false;
+    return Load8(x + n - 8) == Load8(y + n - 8);
   }
-  for (; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  if (n >= 4) return Load4(x) == Load4(y) && Load4(x + n - 4) == Load4(y + n - 4);
+  // Up to three bytes: the first, the middle and the last cover them all.
+  return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
 }
 
 // Whether the zero-terminated text is exactly name; it reads no further than name's length and
 // the terminator, and stops at the first difference, so a shorter text is never read past its end.
 bool IsName(const char* text, std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i)
-    if (text[i] != name[i]) return false;
+    if (text[i] != name[i] || text[i] == '\0') return false;
   return text[name.size()] == '\0';
 }
 
@@ -91,36 +124,36 @@ struct XmlObjectReader::Document {
 // ---------------------------------------------------------------------------------------------
 // XmlRecord
 
-XmlRecord::XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, const XmlRecord* parent,
-                     std::size_t number, std::size_t depth, std::string_view element)
+struct XmlRecord::Walk {
+  explicit Walk(const pugi::xml_node& element) : node(element), next(element.first_child()) { SkipText(); }
+
+  // Moves next on to the first element from where it stands. Of the nodes the parse keeps
+  // (elements, text, CDATA) only elements have a name; the end of the children has none either.
+  void SkipText() {
+    for (nextName = next.name(); *nextName == '\0'; nextName = next.name()) {
+      if (next.internal_object() == nullptr) return;
+      next = next.next_sibling();
+    }
+  }
+
+  pugi::xml_node node;  // the record's element
+  pugi::xml_node next;  // the first child element not taken yet (null at the end)
+  const char* nextName = "";
+};
+
+XmlRecord::XmlRecord(XmlObjectReader& reader, Walk& walk, const XmlRecord* parent, std::size_t number,
+                     std::size_t depth, std::string_view element)
     : reader_(reader),
       parent_(parent),
       number_(number),
       element_(element),
       depth_(depth),
-      index_(reader.IndexAt(depth, element)) {
-  std::vector<Child>& children = index_.children;
-  children.swap(index_.previous);
-  children.clear();
-  const std::vector<Child>& previous = index_.previous;
-  bool same = !index_.table.empty();
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    // Of the nodes the parse keeps (elements, text, CDATA) only elements have a name.
-    const char* name = child.name();
-    if (*name == '\0') continue;
-    const std::size_t i = children.size();
-    std::size_t length = 0;
-    if (same && i < previous.size() && IsName(name, previous[i].name)) {
-      length = previous[i].name.size();
-    } else {
-      same = false;
-      length = std::strlen(name);
-    }
-    children.push_back({std::string_view(name, length), child.internal_object()});
-  }
-  if (same && children.size() == previous.size()) return;
-  index_.lookups.clear();
-  BuildTable();
+      index_(reader.IndexAt(depth, element)),
+      walk_(walk) {}
+
+void XmlRecord::Step() const {
+  walk_.next = walk_.next.next_sibling();
+  walk_.SkipText();
 }
 
 const std::string& XmlRecord::Label() const {
@@ -131,8 +164,14 @@ const std::string& XmlRecord::Label() const {
   return label_;
 }
 
-void XmlRecord::BuildTable() {
-  const std::vector<Child>& children = index_.children;
+void XmlRecord::BuildIndex() const {
+  indexed_ = true;
+  std::vector<Child>& children = index_.children;
+  children.clear();
+  for (pugi::xml_node child = walk_.node.first_child(); child; child = child.next_sibling()) {
+    const char* name = child.name();
+    if (*name != '\0') children.push_back({name, child.internal_object()});
+  }
   std::vector<uint32_t>& table = index_.table;
   table.clear();
   if (children.empty()) return;
@@ -156,35 +195,58 @@ void XmlRecord::BuildTable() {
 
 uint32_t XmlRecord::Search(std::string_view name) const {
   const std::vector<uint32_t>& table = index_.table;
-  if (table.empty()) return Lookup::NONE;
+  if (table.empty()) return NONE;
   const std::size_t mask = table.size() - 1;
   for (std::size_t slot = NameHash(name) & mask; table[slot] != 0; slot = (slot + 1) & mask) {
     const uint32_t child = table[slot] - 1;
     if (SameName(index_.children[child].name, name)) return child;
   }
-  return Lookup::NONE;
+  return NONE;
 }
 
-pugi::xml_node_struct* XmlRecord::FindNode(std::string_view name) const {
+bool XmlRecord::RepeatsEarlierRead(std::string_view name) const {
   std::vector<Lookup>& lookups = index_.lookups;
   const std::size_t n = lookupCount_++;
-  uint32_t child = 0;
-  if (n < lookups.size() && SameName(lookups[n].name, name)) {
-    child = lookups[n].child;
-  } else {
-    child = Search(name);
-    // The answers are kept while the records repeat the same lookups; a record that strays
-    // from them keeps its own from there on.
-    if (n < lookups.size()) lookups.resize(n);
-    if (n == lookups.size()) lookups.push_back({std::string(name), child});
+  if (n < lookups.size() && SameName(lookups[n].name, name)) return lookups[n].repeat;
+  // A record that strays from the previous records' reads keeps its own from here on.
+  lookups.resize(n);
+  const bool repeat = std::any_of(lookups.begin(), lookups.end(),
+                                  [name](const Lookup& earlier) { return SameName(earlier.name, name); });
+  lookups.push_back({std::string(name), repeat});
+  return repeat;
+}
+
+bool XmlRecord::FindNode(std::string_view name, pugi::xml_node& found) const {
+  const bool repeat = RepeatsEarlierRead(name);
+  if (!indexed_ && !repeat) {
+    // Every child before the walk's next one was taken by an earlier read of its own name, so
+    // none of them is called name: the first child called name is the next one or one after it.
+    if (*walk_.nextName == '\0') return false;  // the walk is at the end
+    if (IsName(walk_.nextName, name)) {
+      found = walk_.next;
+      Step();
+      return true;
+    }
+    for (pugi::xml_node child = walk_.next.next_sibling(); child; child = child.next_sibling()) {
+      if (++lookedAhead_ > LOOK_AHEAD_LIMIT) break;
+      if (IsName(child.name(), name)) {
+        found = child;
+        return true;
+      }
+    }
+    if (lookedAhead_ <= LOOK_AHEAD_LIMIT) return false;
   }
-  return child == Lookup::NONE ? nullptr : index_.children[child].node;
+  if (!indexed_) BuildIndex();
+  const uint32_t child = Search(name);
+  if (child == NONE) return false;
+  found = pugi::xml_node(index_.children[child].node);
+  return true;
 }
 
 const char* XmlRecord::Find(std::string_view name) const {
   if (reader_.Failed()) return nullptr;
-  pugi::xml_node_struct* node = FindNode(name);
-  return node ? TextOf(pugi::xml_node(node)) : nullptr;
+  pugi::xml_node node;
+  return FindNode(name, node) ? TextOf(node) : nullptr;
 }
 
 std::string_view XmlRecord::Trim(std::string_view text) {
@@ -206,7 +268,7 @@ bool XmlRecord::Failed() const { return reader_.Failed(); }
 bool XmlRecord::Read(std::string_view name, int32_t& out) {
   const char* text = Find(name);
   if (text == nullptr) return !Failed();
-  if (ParseNumber(Trim(text), out)) return true;
+  if (ParsePlainWhole(text, out) || ParseNumber(Trim(text), out)) return true;
   Fail(name, Quoted(text) + " is not a 32-bit whole number");
   return false;
 }
@@ -242,21 +304,33 @@ bool XmlRecord::Read(std::string_view name, std::string& out) {
   return true;
 }
 
+pugi::xml_node XmlRecord::ListStart(std::string_view name, bool& inStep) const {
+  inStep = !RepeatsEarlierRead(name) && !indexed_;
+  // As for a single field, none of the children the walk has taken is called name.
+  return inStep ? walk_.next : walk_.node.first_child();
+}
+
+void XmlRecord::StepPast(std::string_view name) const {
+  while (*walk_.nextName != '\0' && IsName(walk_.nextName, name)) Step();
+}
+
 bool XmlRecord::ReadList(std::string_view name, std::vector<int32_t>& out) {
   if (Failed()) return false;
   std::vector<int32_t> values;
   bool found = false;
-  for (const Child& child : index_.children) {
-    if (child.name != name) continue;
+  bool inStep = false;
+  for (pugi::xml_node child = ListStart(name, inStep); child; child = child.next_sibling()) {
+    if (!IsName(child.name(), name)) continue;
     found = true;
-    const char* text = TextOf(pugi::xml_node(child.node));
+    const char* text = TextOf(child);
     int32_t value = 0;
-    if (!ParseNumber(Trim(text), value)) {
+    if (!ParsePlainWhole(text, value) && !ParseNumber(Trim(text), value)) {
       Fail(name, Quoted(text) + " is not a 32-bit whole number");
       return false;
     }
     values.push_back(value);
   }
+  if (inStep) StepPast(name);
   if (found) out = std::move(values);
   return true;
 }
@@ -265,20 +339,23 @@ bool XmlRecord::ReadList(std::string_view name, std::vector<std::string>& out) {
   if (Failed()) return false;
   std::vector<std::string> values;
   bool found = false;
-  for (const Child& child : index_.children) {
-    if (child.name != name) continue;
+  bool inStep = false;
+  for (pugi::xml_node child = ListStart(name, inStep); child; child = child.next_sibling()) {
+    if (!IsName(child.name(), name)) continue;
     found = true;
-    values.emplace_back(TextOf(pugi::xml_node(child.node)));
+    values.emplace_back(TextOf(child));
   }
+  if (inStep) StepPast(name);
   if (found) out = std::move(values);
   return true;
 }
 
 bool XmlRecord::ReadRecord(std::string_view name, const std::function<void(XmlRecord&)>& fn) {
   if (Failed()) return false;
-  pugi::xml_node_struct* node = FindNode(name);
-  if (node == nullptr) return true;
-  XmlRecord nested(reader_, pugi::xml_node(node), this, 0, depth_ + 1, name);
+  pugi::xml_node node;
+  if (!FindNode(name, node)) return true;
+  Walk walk(node);
+  XmlRecord nested(reader_, walk, this, 0, depth_ + 1, name);
   fn(nested);
   return !Failed();
 }
@@ -356,7 +433,8 @@ bool XmlObjectReader::ReadItems(std::string_view text, std::string_view rootName
   for (pugi::xml_node item = doc.root.first_child(); item && !failed_; item = item.next_sibling()) {
     if (!isItem(item)) continue;
     ++index;
-    XmlRecord record(*this, item, nullptr, index, 0, itemName);
+    XmlRecord::Walk walk(item);
+    XmlRecord record(*this, walk, nullptr, index, 0, itemName);
     fn(record);
   }
   itemCount_ = 0;
@@ -375,7 +453,7 @@ bool XmlObjectReader::ReadValueList(std::string_view text, std::string_view root
     const char* value = TextOf(item);
     if constexpr (std::is_same_v<T, int32_t>) {
       int32_t number = 0;
-      if (!ParseNumber(XmlRecord::Trim(value), number)) {
+      if (!ParsePlainWhole(value, number) && !ParseNumber(XmlRecord::Trim(value), number)) {
         Fail(std::string(itemName) + " " + std::to_string(index), itemName,
              Quoted(value) + " is not a 32-bit whole number");
         return false;

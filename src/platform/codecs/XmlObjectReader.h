@@ -71,41 +71,61 @@ class XmlRecord {
     std::string_view name;
     pugi::xml_node_struct* node;
   };
-  // One lookup a record made: the name asked for and its answer (a child index, or NONE).
+  // Where the record's walk over its children stands (the element and the first child the walk
+  // has not taken); it lives beside the record, with the parsed document's types.
+  struct Walk;
+  // One read a record made: the name asked for, and whether an earlier read of the same record
+  // asked for that name too.
   struct Lookup {
-    static constexpr uint32_t NONE = UINT32_MAX;
     std::string name;
-    uint32_t child;
+    bool repeat;
   };
-  // The index of one record's children. The reader keeps one per nesting depth and element name
-  // and hands it to every such record in turn, so reading a file allocates it only a few times.
-  // The records of a file nearly always have the same elements in the same order and are read by
-  // the same code: when a record's element names match the previous record's, the table is kept,
-  // and its n-th lookup of the same name has the previous record's n-th answer.
+  // What the reader keeps per nesting depth and element name, handed to every such record in
+  // turn, so that reading a file allocates it only a few times.
+  //
+  // Fields are nearly always read in the order the file writes them, so a record walks its
+  // children in step with the reads: a read whose name is the next unmatched child's takes that
+  // child. This is the first child of that name as long as every child before it was taken the
+  // same way and no earlier read of the record asked for that name; whether one did is worked out
+  // once and kept with the sequence of names, which the records of a file repeat. A read that
+  // does not match looks further ahead; a record that strays too far from the file's order gets
+  // the full index of its children, built then.
   struct Index {
-    std::vector<Child> children;  // in document order
-    std::vector<Child> previous;  // the previous record's, whose names the table was built from
-    // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty):
-    // one hash and usually one comparison per field, however the file orders its elements.
-    std::vector<uint32_t> table;
     std::vector<Lookup> lookups;  // in the order the previous records made them
+    std::vector<Child> children;  // the full index: in document order
+    // Open-addressing table from element name to 1 + the index of its first occurrence (0 = empty).
+    std::vector<uint32_t> table;
   };
 
   // element is the record's element name, depth its nesting (0 = an item of the root). An item
   // is named by its element and number (from 1); a nested record by its parent and element.
-  XmlRecord(XmlObjectReader& reader, const pugi::xml_node& node, const XmlRecord* parent, std::size_t number,
+  XmlRecord(XmlObjectReader& reader, Walk& walk, const XmlRecord* parent, std::size_t number,
             std::size_t depth, std::string_view element);
 
   // The text of the first child element called name, or nullptr when there is none.
   const char* Find(std::string_view name) const;
-  // The first child element called name, or nullptr.
-  pugi::xml_node_struct* FindNode(std::string_view name) const;
-  // The same through the table alone: the index of the child, or Lookup::NONE.
+  // The first child element called name, into found; false when there is none.
+  bool FindNode(std::string_view name, pugi::xml_node& found) const;
+  // Whether an earlier read of this record asked for name; records the read.
+  bool RepeatsEarlierRead(std::string_view name) const;
+  // Moves the walk on to the next child element.
+  void Step() const;
+  // Where a list of the children called name starts: the walk's next child when inStep (the
+  // walk vouches for the ones before it), else the first child.
+  pugi::xml_node ListStart(std::string_view name, bool& inStep) const;
+  // Moves the walk past the children called name it stands at (a list just read).
+  void StepPast(std::string_view name) const;
+  // Builds the full index of the children and answers from it from now on.
+  void BuildIndex() const;
+  // The index of the first child called name in the full index, or NONE.
   uint32_t Search(std::string_view name) const;
-  void BuildTable();
   void Fail(std::string_view element, const std::string& message);
   void FailEnum(std::string_view element, std::string_view value);
   static std::string_view Trim(std::string_view text);
+
+  static constexpr uint32_t NONE = UINT32_MAX;
+  // Children a record may look at ahead of its walk before it builds the full index instead.
+  static constexpr std::size_t LOOK_AHEAD_LIMIT = 128;
 
   XmlObjectReader& reader_;
   const XmlRecord* parent_;
@@ -114,7 +134,10 @@ class XmlRecord {
   mutable std::string label_;  // empty until Label() composes it
   std::size_t depth_;
   Index& index_;
-  mutable std::size_t lookupCount_ = 0;  // lookups made so far, the position in index_.lookups
+  Walk& walk_;
+  mutable std::size_t lookupCount_ = 0;  // reads made so far, the position in index_.lookups
+  mutable std::size_t lookedAhead_ = 0;  // children looked at ahead of the walk
+  mutable bool indexed_ = false;         // whether index_.children and table are this record's
 };
 
 class XmlObjectReader {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,112 @@ TEST_F(XmlObjectReaderTest, EveryRecordReadsItsOwnFieldsWhateverTheLayoutBefore)
       EXPECT_EQ(seen[i].innerB, expected[i].innerB);
       EXPECT_EQ(seen[i].outerA, expected[i].outerA);
     }
+  }
+}
+
+// A list takes every element of its name, before and after the other fields, in document order,
+// and the fields after a list are still found.
+TEST_F(XmlObjectReaderTest, ListsAreWholeWhereverTheirItemsStand) {
+  const auto outcome = ReadAll(
+      "<data-set>"
+      "<card><Id>1</Id><Step>1</Step><Step>2</Step><Tag>a</Tag><Tag>b</Tag><Inner><A>5</A></Inner></card>"
+      "<card><Step>1</Step><Id>1</Id><Step>2</Step><Inner><A>5</A></Inner><Tag>a</Tag><Tag>b</Tag></card>"
+      "<card><Tag>a</Tag><Step>1</Step><Name>unset</Name><Step>2</Step><Tag>b</Tag><Id>1</Id><Inner><A>5</A></Inner></card>"
+      "<card><Id>1</Id><Step>1</Step><Step>2</Step><Tag>a</Tag><Tag>b</Tag><Inner><A>5</A></Inner></card>"
+      "</data-set>");
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  ASSERT_EQ(outcome.items.size(), 4u);
+  for (std::size_t i = 0; i < outcome.items.size(); ++i) {
+    SCOPED_TRACE("card " + std::to_string(i + 1));
+    EXPECT_EQ(outcome.items[i].id, 1);
+    EXPECT_EQ(outcome.items[i].name, "unset");
+    EXPECT_EQ(outcome.items[i].steps, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(outcome.items[i].tags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(outcome.items[i].innerA, 5);
+  }
+}
+
+// Asking twice for the same name gives its first element both times, also once the reads have
+// walked past it, and a list asked for twice is whole both times.
+TEST_F(XmlObjectReaderTest, AskingAgainForANameGivesItsFirstElementAgain) {
+  platform::XmlObjectReader reader("again.xml");
+  struct Seen {
+    int32_t first = -1, second = -1, third = -1;
+    std::string name;
+    std::vector<int32_t> steps, stepsAgain;
+  };
+  std::vector<Seen> seen;
+  ASSERT_TRUE(reader.ReadItems(
+      "<data-set>"
+      "<card><Id>1</Id><Id>2</Id><Name>n</Name><Step>3</Step><Step>4</Step><Id>5</Id></card>"
+      "<card><Id>1</Id><Name>n</Name><Id>2</Id><Step>3</Step><Id>5</Id><Step>4</Step></card>"
+      "</data-set>",
+      "data-set", "card", [&seen](platform::XmlRecord& r) {
+        Seen& s = seen.emplace_back();
+        r.Read("Id", s.first);
+        r.Read("Id", s.second);
+        r.Read("Name", s.name);
+        r.ReadList("Step", s.steps);
+        r.Read("Id", s.third);
+        r.ReadList("Step", s.stepsAgain);
+      }));
+  ASSERT_EQ(seen.size(), 2u);
+  for (const Seen& s : seen) {
+    EXPECT_EQ(s.first, 1);
+    EXPECT_EQ(s.second, 1);
+    EXPECT_EQ(s.third, 1);
+    EXPECT_EQ(s.name, "n");
+    EXPECT_EQ(s.steps, (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(s.stepsAgain, (std::vector<int32_t>{3, 4}));
+  }
+}
+
+// Whole numbers read alike however many digits they have, with or without sign, padding or
+// leading zeros; beyond 32 bits or in any other form they fail.
+TEST_F(XmlObjectReaderTest, WholeNumbersOfEveryLengthAndForm) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"0", true, 0},
+      {"-0", true, 0},
+      {"7", true, 7},
+      {"-7", true, -7},
+      {"007", true, 7},
+      {"123456789", true, 123456789},
+      {"-123456789", true, -123456789},
+      {"1234567890", true, 1234567890},
+      {"0000000001", true, 1},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, INT32_MIN},
+      {"+12", true, 12},
+      {" 12", true, 12},
+      {"12\n", true, 12},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"99999999999", false, 0},
+      {"-", false, 0},
+      {"--1", false, 0},
+      {"1-", false, 0},
+      {"1 2", false, 0},
+      {"12a", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = std::string("<data-set><card><Id>") + c.text + "</Id><Step>" + c.text +
+                             "</Step></card></data-set>";
+    const auto outcome = ReadAll(text);
+    EXPECT_EQ(outcome.ok, c.ok) << outcome.error;
+    if (!c.ok) continue;
+    ASSERT_EQ(outcome.items.size(), 1u);
+    EXPECT_EQ(outcome.items[0].id, c.value);
+    EXPECT_EQ(outcome.items[0].steps, (std::vector<int32_t>{c.value}));
+    platform::XmlObjectReader values("values.xml");
+    std::vector<int32_t> read;
+    EXPECT_TRUE(values.ReadValues(std::string("<data-set><ID>") + c.text + "</ID></data-set>", "data-set", "ID", read));
+    EXPECT_EQ(read, (std::vector<int32_t>{c.value}));
   }
 }
 
