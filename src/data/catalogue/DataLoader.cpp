@@ -244,6 +244,7 @@ bool DataLoader::LoadFlavorFile(std::string_view file, std::string_view cardClas
                        firstRepeat, ids);
     return false;
   }
+  flavors.reserve(flavors.size() + loaded->size());
   for (auto& [id, card] : *loaded) flavors.Add(id, std::move(card));
   return true;
 }

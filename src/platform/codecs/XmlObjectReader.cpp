@@ -8,6 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/StrictNumber.h"
 
+// The steps of every field read, kept inline in the reads (this file is their only user).
+#define TUVEX_HOT [[gnu::always_inline]] inline
+
 namespace platform {
 namespace {
 
@@ -35,7 +38,7 @@ bool ParseNumber(std::string_view text, T& out) {
 // a library call: an optional "-", one to nine digits (never out of range), then the end. Any
 // other text (blanks, a "+", more digits, anything else) is left to ParseNumber, which also has
 // the last word on what fails.
-bool ParsePlainWhole(const char* text, int32_t& out) {
+TUVEX_HOT bool ParsePlainWhole(const char* text, int32_t& out) {
   const bool negative = *text == '-';
   const char* p = text + (negative ? 1 : 0);
   int32_t value = 0;
@@ -63,19 +66,19 @@ const char* TextOf(const pugi::xml_node& node) {
 // Element names are short: compared in place, eight bytes at a time, without a library call and
 // without a loop whose length changes from name to name (the last eight bytes overlap the ones
 // before when the length is not a multiple of eight).
-uint64_t Load8(const char* p) {
+TUVEX_HOT uint64_t Load8(const char* p) {
   uint64_t x;
   std::memcpy(&x, p, 8);
   return x;
 }
 
-uint32_t Load4(const char* p) {
+TUVEX_HOT uint32_t Load4(const char* p) {
   uint32_t x;
   std::memcpy(&x, p, 4);
   return x;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
+TUVEX_HOT bool SameName(std::string_view a, std::string_view b) {
   const std::size_t n = a.size();
   if (n != b.size()) return false;
   const char* x = a.data();
@@ -92,7 +95,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // Whether the zero-terminated text is exactly name; it reads no further than name's length and
 // the terminator, and stops at the first difference, so a shorter text is never read past its end.
-bool IsName(const char* text, std::string_view name) {
+TUVEX_HOT bool IsName(const char* text, std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i)
     if (text[i] != name[i] || text[i] == '\0') return false;
   return text[name.size()] == '\0';
@@ -151,7 +154,7 @@ XmlRecord::XmlRecord(XmlObjectReader& reader, Walk& walk, const XmlRecord* paren
       index_(reader.IndexAt(depth, element)),
       walk_(walk) {}
 
-void XmlRecord::Step() const {
+TUVEX_HOT void XmlRecord::Step() const {
   walk_.next = walk_.next.next_sibling();
   walk_.SkipText();
 }
@@ -204,11 +207,9 @@ uint32_t XmlRecord::Search(std::string_view name) const {
   return NONE;
 }
 
-bool XmlRecord::RepeatsEarlierRead(std::string_view name) const {
-  std::vector<Lookup>& lookups = index_.lookups;
-  const std::size_t n = lookupCount_++;
-  if (n < lookups.size() && SameName(lookups[n].name, name)) return lookups[n].repeat;
+bool XmlRecord::RecordRead(std::string_view name, std::size_t n) const {
   // A record that strays from the previous records' reads keeps its own from here on.
+  std::vector<Lookup>& lookups = index_.lookups;
   lookups.resize(n);
   const bool repeat = std::any_of(lookups.begin(), lookups.end(),
                                   [name](const Lookup& earlier) { return SameName(earlier.name, name); });
@@ -216,31 +217,45 @@ bool XmlRecord::RepeatsEarlierRead(std::string_view name) const {
   return repeat;
 }
 
-bool XmlRecord::FindNode(std::string_view name, pugi::xml_node& found) const {
-  const bool repeat = RepeatsEarlierRead(name);
-  if (!indexed_ && !repeat) {
-    // Every child before the walk's next one was taken by an earlier read of its own name, so
-    // none of them is called name: the first child called name is the next one or one after it.
-    if (*walk_.nextName == '\0') return false;  // the walk is at the end
-    if (IsName(walk_.nextName, name)) {
-      found = walk_.next;
-      Step();
+TUVEX_HOT bool XmlRecord::RepeatsEarlierRead(std::string_view name) const {
+  const std::vector<Lookup>& lookups = index_.lookups;
+  const std::size_t n = lookupCount_++;
+  if (n < lookups.size() && SameName(lookups[n].name, name)) [[likely]]
+    return lookups[n].repeat;
+  return RecordRead(name, n);
+}
+
+bool XmlRecord::FindAhead(std::string_view name, pugi::xml_node& found) const {
+  if (*walk_.nextName == '\0') return false;  // the walk is at the end
+  for (pugi::xml_node child = walk_.next.next_sibling(); child; child = child.next_sibling()) {
+    if (++lookedAhead_ > LOOK_AHEAD_LIMIT) return FindIndexed(name, found);
+    if (IsName(child.name(), name)) {
+      found = child;
       return true;
     }
-    for (pugi::xml_node child = walk_.next.next_sibling(); child; child = child.next_sibling()) {
-      if (++lookedAhead_ > LOOK_AHEAD_LIMIT) break;
-      if (IsName(child.name(), name)) {
-        found = child;
-        return true;
-      }
-    }
-    if (lookedAhead_ <= LOOK_AHEAD_LIMIT) return false;
   }
+  return false;
+}
+
+bool XmlRecord::FindIndexed(std::string_view name, pugi::xml_node& found) const {
   if (!indexed_) BuildIndex();
   const uint32_t child = Search(name);
   if (child == NONE) return false;
   found = pugi::xml_node(index_.children[child].node);
   return true;
+}
+
+TUVEX_HOT bool XmlRecord::FindNode(std::string_view name, pugi::xml_node& found) const {
+  if (RepeatsEarlierRead(name) || indexed_) [[unlikely]]
+    return FindIndexed(name, found);
+  // Every child before the walk's next one was taken by an earlier read of its own name, so none
+  // of them is called name: the first child called name is the next one or one after it.
+  if (*walk_.nextName != '\0' && IsName(walk_.nextName, name)) [[likely]] {
+    found = walk_.next;
+    Step();
+    return true;
+  }
+  return FindAhead(name, found);
 }
 
 const char* XmlRecord::Find(std::string_view name) const {

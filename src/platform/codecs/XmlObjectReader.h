@@ -108,6 +108,13 @@ class XmlRecord {
   bool FindNode(std::string_view name, pugi::xml_node& found) const;
   // Whether an earlier read of this record asked for name; records the read.
   bool RepeatsEarlierRead(std::string_view name) const;
+  // The same for a read the previous records did not make as the n-th.
+  bool RecordRead(std::string_view name, std::size_t n) const;
+  // The first child called name after the walk's next one (none of them taken), or, when the
+  // record strays too far from the file's order, from the full index.
+  bool FindAhead(std::string_view name, pugi::xml_node& found) const;
+  // The first child called name from the full index, built when first needed.
+  bool FindIndexed(std::string_view name, pugi::xml_node& found) const;
   // Moves the walk on to the next child element.
   void Step() const;
   // Where a list of the children called name starts: the walk's next child when inStep (the
