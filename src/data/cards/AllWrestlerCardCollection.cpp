@@ -1,6 +1,8 @@
 #include "data/cards/AllWrestlerCardCollection.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -99,29 +101,30 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
     if (record.Failed() || repeat != Repeat::NONE) return;
     const bool icon = loader.icons.count(r.cNumber) != 0;
     const bool singleVersion = icon || IsLocalCharacter(r.cNumber) || r.nameB.empty();
-    std::vector<std::shared_ptr<WrestlerBaseCard>> versions;
-    versions.reserve(4);
-    versions.push_back(BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, {r.rarityA, true},
-                                        r.cashCostA, r.statsA, r.typeA, r.homeA, {r.finisherA, singleVersion},
-                                        {r.victoryLineA, singleVersion}, r.factionA, r.bioA},
-                                    exclusive));
-    versions[0]->isIcon = icon;
+    std::array<std::shared_ptr<WrestlerBaseCard>, 4> built;
+    std::size_t count = 0;
+    built[count++] = BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, {r.rarityA, true},
+                                      r.cashCostA, r.statsA, r.typeA, r.homeA, {r.finisherA, singleVersion},
+                                      {r.victoryLineA, singleVersion}, r.factionA, r.bioA},
+                                  exclusive);
+    built[0]->isIcon = icon;
     if (!singleVersion) {
       // C borrows A's finisher and victory line, D borrows B's; C and D share one printed tier.
-      versions.push_back(BuildVersion(r, {r.cardB, r.nameB, r.allignmentB, r.characterStatusB, {r.rarityB, true},
-                                          r.cashCostB, r.statsB, r.typeB, r.homeB, {r.finisherB, false},
-                                          {r.victoryLineB, false}, r.factionB, r.bioB},
-                                      exclusive));
-      versions.push_back(BuildVersion(r, {r.cardC, r.nameC, r.allignmentC, r.characterStatusCD, {r.rarityCD, false},
-                                          r.cashCostCD, r.statsCD, r.typeC, r.homeC, {r.finisherA, true},
-                                          {r.victoryLineA, true}, r.factionC, r.bioC},
-                                      exclusive));
-      versions.push_back(BuildVersion(r, {r.cardD, r.nameD, r.allignmentD, r.characterStatusCD, {r.rarityCD, true},
-                                          r.cashCostCD, r.statsCD, r.typeD, r.homeD, {r.finisherB, true},
-                                          {r.victoryLineB, true}, r.factionD, r.bioD},
-                                      exclusive));
+      built[count++] = BuildVersion(r, {r.cardB, r.nameB, r.allignmentB, r.characterStatusB, {r.rarityB, true},
+                                        r.cashCostB, r.statsB, r.typeB, r.homeB, {r.finisherB, false},
+                                        {r.victoryLineB, false}, r.factionB, r.bioB},
+                                    exclusive);
+      built[count++] = BuildVersion(r, {r.cardC, r.nameC, r.allignmentC, r.characterStatusCD, {r.rarityCD, false},
+                                        r.cashCostCD, r.statsCD, r.typeC, r.homeC, {r.finisherA, true},
+                                        {r.victoryLineA, true}, r.factionC, r.bioC},
+                                    exclusive);
+      built[count++] = BuildVersion(r, {r.cardD, r.nameD, r.allignmentD, r.characterStatusCD, {r.rarityCD, true},
+                                        r.cashCostCD, r.statsCD, r.typeD, r.homeD, {r.finisherB, true},
+                                        {r.victoryLineB, true}, r.factionD, r.bioD},
+                                    exclusive);
     }
 
+    const std::span<const std::shared_ptr<WrestlerBaseCard>> versions(built.data(), count);
     std::vector<int32_t> ids;
     ids.reserve(versions.size());
     for (const auto& card : versions) {

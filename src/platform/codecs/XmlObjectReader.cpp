@@ -386,6 +386,7 @@ XmlRecord::Index& XmlObjectReader::IndexAt(std::size_t depth, std::string_view e
   for (NamedIndex& entry : named)
     if (SameName(entry.element, element)) return *entry.index;
   named.push_back({std::string(element), std::make_unique<XmlRecord::Index>()});
+  named.back().index->lookups.reserve(64);  // more reads than most records make
   return *named.back().index;
 }
 
