@@ -130,5 +130,40 @@ TEST_F(StartUpTest, ASecondStartTakesTheCatalogueFromTheCache) {
   EXPECT_EQ(std::count(second.begin(), second.end(), "GET /Tuvex54/iOS/data 200"), 0) << Joined(second);
 }
 
+TEST_F(StartUpTest, ANewerServerVersionStopsOnTheUpdateScreen) {
+  ASSERT_TRUE(server.Operator({"set-version", "9.0"}));
+  const std::string script =
+      "frames 1\n"
+      "wait-until active Canvas/SafeArea/GameVersion 30\n"
+      "assert-screen GameVersion\n"
+      "advance 10\n"
+      "assert-screen GameVersion\n";
+  const ChildResult run = server.RunGame(home / "game", script, "game", {"--fail-on-exception"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  server.Stop();
+  const std::string log = ReadFile(home / "game" / "tuvex.log");
+  EXPECT_EQ(Matches(log, R"(Loading bar at ([0-9.]+))"), std::vector<std::string>{"0"}) << log;
+  const std::vector<std::string> requests = Requests(server.Log());
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET /Tuvex/gameversion.php 200"), 1) << Joined(requests);
+  for (const std::string& request : requests)
+    EXPECT_TRUE(request.find("time_get.php") == std::string::npos && request.find("/Tuvex54/") == std::string::npos)
+        << "asked after the version check: " << request;
+}
+
+TEST_F(StartUpTest, WithoutTheServerTheGameWaitsOnTheLoadingScreen) {
+  server.Stop();  // its port is closed now
+  const std::string script =
+      "frames 1\n"
+      "advance 20\n"
+      "assert-screen Loading\n"
+      "assert-text Canvas/SafeArea/Loading/Percent 0 %\n";
+  const ChildResult run = server.RunGame(home / "game", script, "game", {"--fail-on-exception"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string log = ReadFile(home / "game" / "tuvex.log");
+  // Asked again and again at the growing waits: 0, 1, 2, 3, 4, 5 s within the 20 s.
+  EXPECT_GE(Matches(log, R"((gameversion\.php) gave no usable answer)").size(), 6u) << log;
+  EXPECT_EQ(Matches(log, R"(Loading bar at ([0-9.]+))"), std::vector<std::string>{"0"}) << log;
+}
+
 }  // namespace
 }  // namespace tuvex::test

@@ -47,6 +47,15 @@ class LocalServer {
     process_->Wait();
   }
 
+  // Runs an operator command of the server ("set-version", "9.0") on its database; true when it
+  // succeeded.
+  bool Operator(std::vector<std::string> words) const {
+    words.insert(words.begin(),
+                 {"--db", (home_ / "server.sqlite").string(), "--content", (home_ / "server-content").string()});
+    ServerProcess command(words, home_, "operator", key_.c_str(), iv_.c_str());
+    return command.Wait() == 0;
+  }
+
   // The game's environment: none of the caller's own settings or folders, the server's four
   // addresses and its cipher pair.
   std::vector<std::string> GameEnvironment() const {
