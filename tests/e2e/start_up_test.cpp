@@ -15,6 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "online/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/net/Http.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Settings.h"
+#include "shell/MainScene.h"
+#include "shell/UIController.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -163,6 +176,87 @@ TEST_F(StartUpTest, WithoutTheServerTheGameWaitsOnTheLoadingScreen) {
   // Asked again and again at the growing waits: 0, 1, 2, 3, 4, 5 s within the 20 s.
   EXPECT_GE(Matches(log, R"((gameversion\.php) gave no usable answer)").size(), 6u) << log;
   EXPECT_EQ(Matches(log, R"(Loading bar at ([0-9.]+))"), std::vector<std::string>{"0"}) << log;
+}
+
+// The game's scene in this process, against the test's server: start-up, then the restart that
+// the reconnect button does.
+class StartUpSceneTest : public StartUpTest {
+ protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    platform::SetLogRingSize(4096);
+    platform::ClearLogRing();
+    platform::SetDataDir(home / "game");
+    for (const auto& [key, folder] : {std::pair{"server.base_url", "Tuvex"}, std::pair{"server.first_sibling_url", "Pellor"},
+                                      std::pair{"server.second_sibling_url", "Quenby"},
+                                      std::pair{"server.content_url", "Tuvex54"}})
+      platform::Settings::Override(key, server.Url(folder));
+    platform::Settings::Override("cipher.key", server.Key());
+    platform::Settings::Override("cipher.iv", server.Iv());
+    Helper::ReloadCipherSettings();
+    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
+    DataLoader::Instance() = DataLoader{};
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    MainScene().Register(*engine);
+    engine->Scenes().LoadScene(MainScene::MAIN);
+  }
+  void TearDown() override {
+    engine.reset();
+    platform::Http::Shutdown();
+    DataLoader::SetCatalogueSource(nullptr);
+    DataLoader::Instance() = DataLoader{};
+    platform::SetDataDir(std::nullopt);
+    platform::Settings::Clear();
+    platform::Settings::Load();
+    Helper::ReloadCipherSettings();
+    platform::ClearLogRing();
+  }
+
+  ScreenType Current() const {
+    const UIController* controller = UIController::Instance();
+    return controller && controller->Current() ? controller->Current()->screenType : ScreenType::Loading;
+  }
+  bool RunUntilMain(int frames) {
+    for (int i = 0; i < frames && Current() != ScreenType::Main; ++i) engine->RunFrame();
+    return Current() == ScreenType::Main;
+  }
+  static std::size_t LogCount(const std::string& text) {
+    const auto lines = platform::RecentLogLines();
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), text));
+  }
+  std::size_t Roots(const std::string& name) const {
+    std::size_t count = 0;
+    for (platform::Scene* scene : engine->Scenes().LoadedScenes())
+      for (platform::GameObject* root : scene->Roots()) count += root->Name() == name ? 1 : 0;
+    return count;
+  }
+
+  std::unique_ptr<platform::Engine> engine;
+};
+
+TEST_F(StartUpSceneTest, ReconnectRunsStartUpAgainFromTheLoadingScreen) {
+  ASSERT_TRUE(RunUntilMain(1800));
+  EXPECT_EQ(LogCount("Loading bar at 1"), 1u);
+  GameController* first = GameController::Controller;
+  ASSERT_NE(first, nullptr);
+
+  DataLoader::Instance().Reconnect();
+  engine->RunFrame();
+  EXPECT_EQ(Current(), ScreenType::Loading);
+  ASSERT_TRUE(RunUntilMain(1800));
+  EXPECT_EQ(LogCount("Loading bar at 1"), 2u);
+  EXPECT_EQ(engine->ExceptionCount(), 0u);
+  // One scene's worth of everything: one root, one loader, the catalogue loaded again.
+  EXPECT_EQ(Roots("GameController"), 1u);
+  EXPECT_EQ(Roots("DataLoader"), 1u);
+  EXPECT_NE(GameController::Controller, nullptr);
+  EXPECT_FALSE(DataLoader::Instance().wrestlers.empty());
+  server.Stop();
+  const std::vector<std::string> requests = Requests(server.Log());
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET /Tuvex/gameversion.php 200"), 2) << Joined(requests);
+  // The bundles were let go, the cache kept: the second start asks only the version.
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET /Tuvex54/iOS/data.manifest 200"), 2) << Joined(requests);
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET /Tuvex54/iOS/data 200"), 1) << Joined(requests);
 }
 
 }  // namespace

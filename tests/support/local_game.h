@@ -37,6 +37,13 @@ class LocalServer {
 
   bool Up() const { return port_ > 0; }
   int Port() const { return port_; }
+  // The server's address for a page folder ("Tuvex", "Tuvex54"...), with its closing slash.
+  std::string Url(const std::string& folder) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + folder + "/";
+  }
+  // The cipher pair the server was given.
+  const std::string& Key() const { return key_; }
+  const std::string& Iv() const { return iv_; }
   std::string Log() const { return process_->Log(); }
 
   // SIGTERM, and the wait for its end; the log is complete afterwards.
@@ -63,11 +70,10 @@ class LocalServer {
     env.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
     env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
     if (const char* content = std::getenv("TUVEX_CONTENT_DIR")) env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);
-    const std::string origin = "http://127.0.0.1:" + std::to_string(port_);
-    env.push_back("TUVEX_SERVER_BASE_URL=" + origin + "/Tuvex/");
-    env.push_back("TUVEX_SERVER_FIRST_SIBLING_URL=" + origin + "/Pellor/");
-    env.push_back("TUVEX_SERVER_SECOND_SIBLING_URL=" + origin + "/Quenby/");
-    env.push_back("TUVEX_SERVER_CONTENT_URL=" + origin + "/Tuvex54/");
+    env.push_back("TUVEX_SERVER_BASE_URL=" + Url("Tuvex"));
+    env.push_back("TUVEX_SERVER_FIRST_SIBLING_URL=" + Url("Pellor"));
+    env.push_back("TUVEX_SERVER_SECOND_SIBLING_URL=" + Url("Quenby"));
+    env.push_back("TUVEX_SERVER_CONTENT_URL=" + Url("Tuvex54"));
     env.push_back("TUVEX_CIPHER_KEY=" + key_);
     env.push_back("TUVEX_CIPHER_IV=" + iv_);
     return env;
