@@ -28,6 +28,7 @@
 #include "platform/system/Settings.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
+#include "support/loader_reset.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -201,14 +202,7 @@ class StartUpSceneTest : public StartUpTest {
     engine->Scenes().LoadScene(MainScene::MAIN);
   }
   void TearDown() override {
-    engine.reset();
-    platform::Http::Shutdown();
-    DataLoader::SetCatalogueSource(nullptr);
-    DataLoader::Instance() = DataLoader{};
-    platform::SetDataDir(std::nullopt);
-    platform::Settings::Clear();
-    platform::Settings::Load();
-    Helper::ReloadCipherSettings();
+    ResetLoaderRun(engine);
     platform::ClearLogRing();
   }
 
