@@ -1,0 +1,375 @@
+// The segment tile's look and its drags: the tile templates by kind, the list's "Spacer", what a
+// tile draws from its segment, and reordering by drag in rearrange mode.
+#include <algorithm>
+#include <string>
+
+#include "booking/UISegment.h"
+#include "booking/UIShowSetup.h"
+#include "data/cards/WrestlerBaseCard.h"
+#include "platform/assets/Sprite.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIScrollView.h"
+#include "shell/ShellWidgets.h"
+
+namespace tuvex {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using SegmentType = Segment::SegmentType;
+
+constexpr float ICON_SIDE = 150;
+constexpr float FACE_STEP = 170;
+constexpr float FACES_LEFT = 220;
+constexpr float BADGE_SIDE = 56;
+
+// The alignment colours: pure good a bright sky blue, through the tweener's amber, to pure evil's
+// red.
+Color AlignColor(WrestlerBaseCard::Align align) {
+  static const Color STEPS[] = {Color::FromHex(0x3FB8FF), Color::FromHex(0x5AA8E8), Color::FromHex(0x7F9FD0),
+                                Color::FromHex(0xF0A830), Color::FromHex(0xE07A50), Color::FromHex(0xD8503C),
+                                Color::FromHex(0xE0283C)};
+  const auto i = static_cast<std::size_t>(align);
+  return i < std::size(STEPS) ? STEPS[i] : Color::FromHex(0x6E7896);
+}
+
+std::string Initials(const std::string& name) {
+  std::string out;
+  bool start = true;
+  for (const char c : name) {
+    if (c == ' ') {
+      start = true;
+    } else if (start && out.size() < 2) {
+      out += c;
+      start = false;
+    }
+  }
+  return out;
+}
+
+platform::UILabel* Caption(GameObject* parent, const std::string& name, float size, const std::string& face,
+                           Color color) {
+  platform::UILabel* label = platform::UIFactory::Label(parent, name, "", size, face, color);
+  label->SetRaycastTarget(false);
+  label->SetOverflow(platform::TextOverflow::ELLIPSIS);
+  return label;
+}
+
+// A small round badge with a letter: venue, team and belt bonuses.
+GameObject* Badge(GameObject* parent, const std::string& name, const std::string& letter, Color color, float x, float y) {
+  platform::UIImage* dot = platform::UIFactory::Panel(parent, name, color, {BADGE_SIDE, BADGE_SIDE}, 28);
+  dot->SetRaycastTarget(false);
+  RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {x, y}, {BADGE_SIDE, BADGE_SIDE});
+  platform::UILabel* mark = platform::UIFactory::Label(dot->GetGameObject(), "Mark", letter, 34, "heading", Color::White());
+  ShellWidgets::Inset(RectTransform::Of(mark->GetGameObject()), 0, 0, 0, 0);
+  mark->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  mark->SetRaycastTarget(false);
+  dot->GetGameObject()->SetActive(false);
+  return dot->GetGameObject();
+}
+
+}  // namespace
+
+std::string UISegment::KindName(SegmentType type) {
+  switch (type) {
+    case SegmentType::MATCH: return "Match";
+    case SegmentType::TAG_MATCH: return "Tag Match";
+    case SegmentType::MIC_SPOT: return "Mic Spot";
+    case SegmentType::SKIT: return "Skit";
+    case SegmentType::MATCH3: return "Triple Threat";
+    case SegmentType::TAG3_MATCH: return "Trios Tag Match";
+    case SegmentType::BATTLE_ROYAL_10: return "Battle Royal";
+    case SegmentType::BATTLE_ROYAL_20: return "Royal Rumble";
+    case SegmentType::TAG2_MATCH: return "Tag Team Triple Threat";
+    case SegmentType::MATCH4: return "Fatal Four Way";
+  }
+  return "Segment";
+}
+
+Color UISegment::KindColor(SegmentType type) {
+  switch (type) {
+    case SegmentType::MIC_SPOT: return Color::FromHex(0x6A3C8C);
+    case SegmentType::SKIT: return Color::FromHex(0x2F6E6A);
+    case SegmentType::TAG_MATCH:
+    case SegmentType::TAG3_MATCH:
+    case SegmentType::TAG2_MATCH: return Color::FromHex(0x2C4E8E);
+    case SegmentType::BATTLE_ROYAL_10:
+    case SegmentType::BATTLE_ROYAL_20: return Color::FromHex(0x8A3A2E);
+    default: return Color::FromHex(0x24386E);
+  }
+}
+
+UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra) {
+  RectTransform* rect = RectTransform::Create(extra ? "ExtraSegment" : "Segment" + std::to_string(static_cast<int>(type)), parent);
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta({0, TILE_HEIGHT});
+  GameObject* root = rect->GetGameObject();
+  auto* layout = root->AddComponent<platform::LayoutElement>();
+  layout->SetPreferredHeight(TILE_HEIGHT);
+  layout->SetMinHeight(TILE_HEIGHT);
+  auto* tile = root->AddComponent<UISegment>();
+  tile->segmentID = -1;
+
+  platform::UIImage* box = ShellWidgets::Box(root, "Box", extra ? ShellWidgets::PanelColor() : KindColor(type));
+  ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 0, 0, 0, 0);
+  tile->background = box;
+  auto* button = box->GetGameObject()->AddComponent<platform::UIButton>();
+  button->SetTargetGraphic(box);
+  button->SetPressedScale(0.97f);
+  tile->setupButton = button;
+  GameObject* face = box->GetGameObject();
+
+  RectTransform* iconRect = RectTransform::Create("Icon", face);
+  iconRect->Place({0, 0.5f}, {24, 0}, {ICON_SIDE, ICON_SIDE});
+  iconRect->SetPivot({0, 0.5f});
+  auto* icon = iconRect->GetGameObject()->AddComponent<platform::UIImage>();
+  icon->SetSprite("SegmentIcons/" + std::to_string(static_cast<int>(type)));
+  icon->SetRaycastTarget(false);
+  tile->kindIcon = icon;
+
+  platform::UILabel* order = Caption(face, "Order", 40, "display", Color::FromHex(0xFFD24A));
+  RectTransform::Of(order->GetGameObject())->Place({0, 1}, {20, -12}, {70, 48});
+  RectTransform::Of(order->GetGameObject())->SetPivot({0, 1});
+  tile->orderLabel = order;
+
+  platform::UILabel* kind = Caption(face, "Kind", 52, "display", Color::White());
+  kind->SetUpperCase(true);
+  kind->SetCharacterSpacing(2);
+  kind->SetText(extra ? "Extra Segment" : KindName(type));
+  ShellWidgets::TopBand(RectTransform::Of(kind->GetGameObject()), 14, 60, 0);
+  ShellWidgets::Inset(RectTransform::Of(kind->GetGameObject()), FACES_LEFT, TILE_HEIGHT - 74, 200, 14);
+  tile->kindLabel = kind;
+  platform::UILabel* detail = Caption(face, "Detail", 32, "body", ShellWidgets::DimText());
+  ShellWidgets::Inset(RectTransform::Of(detail->GetGameObject()), FACES_LEFT, TILE_HEIGHT - 116, 40, 74);
+  tile->detailLabel = detail;
+
+  // Waiting for its setup: an invitation to book; booked: the faces.
+  RectTransform* pendingRect = RectTransform::Create("Pending", face);
+  ShellWidgets::Inset(pendingRect, FACES_LEFT, 16, 30, 120);
+  platform::UIImage* pendingBox = platform::UIFactory::Panel(pendingRect->GetGameObject(), "Call", Color(0, 0, 0, 0.35f), {0, 0}, 20);
+  ShellWidgets::Inset(RectTransform::Of(pendingBox->GetGameObject()), 0, 0, 0, 0);
+  pendingBox->SetRaycastTarget(false);
+  platform::UILabel* call = Caption(pendingRect->GetGameObject(), "Text", 40, "heading", Color::FromHex(0xFFD24A));
+  call->SetText(extra ? "Tap to buy a segment" : "Tap to book");
+  call->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  ShellWidgets::Inset(RectTransform::Of(call->GetGameObject()), 0, 0, 0, 0);
+  tile->pendingState = pendingRect->GetGameObject();
+
+  RectTransform* activeRect = RectTransform::Create("Active", face);
+  ShellWidgets::Inset(activeRect, FACES_LEFT, 8, 30, 112);
+  tile->activeState = activeRect->GetGameObject();
+  for (std::size_t i = 0; i < FACES; ++i) {
+    RectTransform* slot = RectTransform::Create("Face" + std::to_string(i), activeRect->GetGameObject());
+    slot->Place({0, 0.5f}, {static_cast<float>(i) * FACE_STEP, 0}, {FACE_STEP - 10, 116});
+    slot->SetPivot({0, 0.5f});
+    platform::UIImage* disc = platform::UIFactory::Panel(slot->GetGameObject(), "Disc", Color::FromHex(0x6E7896), {76, 76}, 38);
+    RectTransform::Of(disc->GetGameObject())->Place({0.5f, 1}, {0, 0}, {76, 76});
+    disc->SetRaycastTarget(false);
+    platform::UILabel* initials = Caption(disc->GetGameObject(), "Initials", 34, "display", Color::White());
+    initials->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    ShellWidgets::Inset(RectTransform::Of(initials->GetGameObject()), 0, 0, 0, 0);
+    RectTransform* pictureRect = RectTransform::Create("Picture", disc->GetGameObject());
+    ShellWidgets::Inset(pictureRect, 0, 0, 0, 0);
+    auto* picture = pictureRect->GetGameObject()->AddComponent<platform::UIImage>();
+    picture->SetRaycastTarget(false);
+    platform::UILabel* name = Caption(slot->GetGameObject(), "Name", 32, "heading", Color::White());
+    name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    RectTransform::Of(name->GetGameObject())->Place({0.5f, 0}, {0, 0}, {FACE_STEP - 10, 38});
+    RectTransform::Of(name->GetGameObject())->SetPivot({0.5f, 0});
+    slot->GetGameObject()->SetActive(false);
+    tile->faces.push_back({slot->GetGameObject(), picture, initials, name});
+  }
+  // Bonus badges in the top right corner: venue per side, team per side, the belt.
+  tile->venueIcons = {Badge(face, "Venue0", "V", Color::FromHex(0x2E8B57), -20, -16),
+                      Badge(face, "Venue1", "V", Color::FromHex(0x2E8B57), -84, -16)};
+  tile->teamIcons = {Badge(face, "Team0", "T", Color::FromHex(0x4682B4), -148, -16),
+                     Badge(face, "Team1", "T", Color::FromHex(0x4682B4), -212, -16)};
+  tile->beltIcons = {Badge(face, "Belt0", "B", Color::FromHex(0xC8A028), -276, -16)};
+  tile->activeState->SetActive(false);
+  root->SetActive(false);
+  return tile;
+}
+
+GameObject* UISegment::BuildSpacer(GameObject* container) {
+  RectTransform* rect = RectTransform::Create(SPACER, container);
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetSizeDelta({0, TILE_HEIGHT});
+  auto* layout = rect->GetGameObject()->AddComponent<platform::LayoutElement>();
+  layout->SetPreferredHeight(TILE_HEIGHT);
+  platform::UIImage* slot = platform::UIFactory::Panel(rect->GetGameObject(), "Slot", Color(1, 1, 1, 0.08f), {0, 0}, 28);
+  ShellWidgets::Inset(RectTransform::Of(slot->GetGameObject()), 0, 0, 0, 0);
+  slot->SetRaycastTarget(false);
+  rect->GetGameObject()->SetActive(false);
+  return rect->GetGameObject();
+}
+
+void UISegment::Wire() {
+  platform::Ref<UISegment> self(this);
+  if (platform::UIButton* button = setupButton.Get()) {
+    const bool extra = segmentID < 0;
+    button->onClick.Add([self, extra] {
+      if (UISegment* tile = self.Get()) {
+        if (extra)
+          tile->EditSegment();
+        else
+          tile->EditSegmentSetup();
+      }
+    });
+  }
+}
+
+void UISegment::Draw() {
+  const auto show = [](const platform::Ref<GameObject>& object, bool on) {
+    if (GameObject* o = object.Get()) o->SetActive(on);
+  };
+  for (std::size_t i = 0; i < venueIcons.size(); ++i) show(venueIcons[i], i < venueBonus.size() && venueBonus[i]);
+  for (std::size_t i = 0; i < teamIcons.size(); ++i) show(teamIcons[i], i < teamBonus.size() && teamBonus[i]);
+  for (std::size_t i = 0; i < beltIcons.size(); ++i) show(beltIcons[i], i < beltBonus.size() && beltBonus[i]);
+  if (!currentSegment) return;
+  const Segment& seg = *currentSegment;
+  if (platform::UILabel* label = kindLabel.Get()) label->SetText(KindName(seg.segmentType));
+  if (platform::UILabel* label = detailLabel.Get()) {
+    std::string detail;
+    if (seg.isTitleMatch) detail = std::string(Segment::TitleName(seg.titleMatchType)) + " title";
+    if (seg.isTournamentMatch) detail += std::string(detail.empty() ? "" : " - ") + "Tournament";
+    label->SetText(detail);
+  }
+  // The booked people first, then the other booked cards, as many as there are faces.
+  std::vector<std::shared_ptr<BaseCard>> shown;
+  for (const auto& card : seg.cards)
+    if (card && dynamic_cast<const WrestlerBaseCard*>(card.get())) shown.push_back(card);
+  for (const auto& card : seg.cards)
+    if (card && !dynamic_cast<const WrestlerBaseCard*>(card.get()) && card->cardType != CardType::VENUE)
+      shown.push_back(card);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const Face& f = faces[i];
+    GameObject* root = f.root.Get();
+    if (!root) continue;
+    const bool on = !seg.isPendingSetup && i < shown.size();
+    root->SetActive(on);
+    if (!on) continue;
+    const BaseCard& card = *shown[i];
+    if (platform::UILabel* label = f.name.Get()) label->SetText(card.Name());
+    if (platform::UILabel* label = f.initials.Get()) label->SetText(Initials(card.Name()));
+    const auto* wrestler = dynamic_cast<const WrestlerBaseCard*>(&card);
+    if (GameObject* disc = f.picture.Get() ? f.picture.Get()->GetGameObject()->Parent() : nullptr)
+      if (auto* image = disc->GetComponent<platform::UIImage>())
+        image->SetColor(wrestler ? AlignColor(wrestler->currentCharacterAllignment) : KindColor(seg.segmentType));
+    if (platform::UIImage* picture = f.picture.Get()) {
+      auto sprite = platform::Sprite::Load(card.HeadshotImage());
+      picture->SetSprite(sprite);
+      picture->SetEnabled(sprite != nullptr);
+    }
+  }
+}
+
+bool UISegment::Reordering() const {
+  return UIShowSetup::isRearrange && segmentID >= 0 && GetGameObject() && GetGameObject()->GetComponentInParent<UIShowSetup>();
+}
+
+platform::UIScrollView* UISegment::Scroll() {
+  if (!scroll.Get() && GetGameObject() && GetGameObject()->Parent())
+    scroll = platform::Ref<platform::UIScrollView>(GetGameObject()->Parent()->GetComponentInParent<platform::UIScrollView>());
+  return scroll.Get();
+}
+
+void UISegment::OnInitializePotentialDrag(platform::PointerEventData& data) {
+  if (!Reordering()) platform::EventSystem::ForwardToParent(GetGameObject(), data, platform::EventSystem::DragPhase::INITIALIZE);
+}
+
+void UISegment::OnBeginDrag(platform::PointerEventData& data) {
+  if (!Reordering()) {
+    platform::EventSystem::ForwardToParent(GetGameObject(), data, platform::EventSystem::DragPhase::BEGIN);
+    return;
+  }
+  GameObject* self = GetGameObject();
+  GameObject* container = self->Parent();
+  UIShowSetup* board = self->GetComponentInParent<UIShowSetup>();
+  if (!container || !board) return;
+  Scroll();
+  dragging = true;
+  index = self->GetSiblingIndex();
+  parent = platform::Ref<GameObject>(container);
+  previous = data.position;
+  GameObject* spacer = container->FindChild(SPACER);
+  // The tile floats above the list, on the screen's own object.
+  self->SetParent(board->GetGameObject(), true);
+  self->SetAsLastSibling();
+  if (spacer) {
+    spacer->SetActive(true);
+    spacer->SetSiblingIndex(index);
+  }
+}
+
+void UISegment::OnDrag(platform::PointerEventData& data) {
+  if (!dragging) {
+    platform::EventSystem::ForwardToParent(GetGameObject(), data, platform::EventSystem::DragPhase::DRAG);
+    return;
+  }
+  GameObject* self = GetGameObject();
+  GameObject* container = parent.Get();
+  if (!container) return;
+  // The tile follows the pointer.
+  RectTransform* rect = RectTransform::Of(self);
+  if (RectTransform* floor = self->Parent() ? RectTransform::Of(self->Parent()) : nullptr)
+    if (auto local = platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(floor, data.position))
+      rect->SetLocalPosition({local->x, local->y + TILE_HEIGHT / 2, 0});
+  // The pointer's height in the list, against the heights of the shown children.
+  RectTransform* list = RectTransform::Of(container);
+  const auto local = platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(list, data.position);
+  if (!local) return;
+  const float top = list->GetRect().YMax();
+  std::vector<float> heights;
+  std::vector<int> positions;
+  for (int i = 0; i < container->ChildCount(); ++i) {
+    GameObject* child = container->GetChild(i);
+    if (!child->ActiveSelf()) continue;
+    heights.push_back(RectTransform::Of(child)->Size().y);
+    positions.push_back(i);
+  }
+  if (positions.empty()) return;
+  index = positions[DropIndex(local->y - top, heights)];
+  GameObject* spacer = container->FindChild(SPACER);
+  if (spacer) {
+    const bool up = data.position.y > previous.y;
+    const int count = container->ChildCount();
+    const bool nextIsSpacer = index + 1 < count && container->GetChild(index + 1) == spacer;
+    if (up || !nextIsSpacer) {
+      if (!up)
+        spacer->SetSiblingIndex(index);
+      else if (index == 0 || container->GetChild(index - 1) != spacer)
+        spacer->SetSiblingIndex(index);
+    }
+  }
+  previous = data.position;
+}
+
+void UISegment::OnEndDrag(platform::PointerEventData& data) {
+  if (!dragging) {
+    platform::EventSystem::ForwardToParent(GetGameObject(), data, platform::EventSystem::DragPhase::END);
+    return;
+  }
+  dragging = false;
+  GameObject* self = GetGameObject();
+  GameObject* container = parent.Get();
+  UIShowSetup* board = self->GetComponentInParent<UIShowSetup>();
+  if (!container) return;
+  GameObject* spacer = container->FindChild(SPACER);
+  self->SetParent(container, false);
+  self->SetSiblingIndex(std::min(index, container->ChildCount() - 1));
+  if (spacer) {
+    spacer->SetActive(false);
+    spacer->SetAsLastSibling();
+  }
+  if (board) board->TilesMoved(segmentID, container);
+}
+
+}  // namespace tuvex
