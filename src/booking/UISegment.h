@@ -34,17 +34,16 @@ class UISegment : public platform::Component,
   static constexpr float TILE_GAP = 5;
   // A tile's size on the board, and how many booked people it shows side by side.
   static constexpr float TILE_WIDTH = 1000;
-  static constexpr float TILE_HEIGHT = 236;
-  static constexpr std::size_t FACES = 4;
+  static constexpr float TILE_HEIGHT = 260;
+  static constexpr std::size_t FACES = 7;
   // The name of the list's placeholder while a tile is dragged.
   static constexpr const char* SPACER = "Spacer";
 
-  // One booked person or card on the tile: its picture and its name.
+  // One booked person or card on the tile: its picture, with its initials under it.
   struct Face {
     platform::Ref<platform::GameObject> root;
     platform::Ref<platform::UIImage> picture;
     platform::Ref<platform::UILabel> initials;
-    platform::Ref<platform::UILabel> name;
   };
 
   // Builds a tile template of that segment type under parent (inactive); an extra-segment
@@ -102,6 +101,8 @@ class UISegment : public platform::Component,
   platform::Ref<platform::UILabel> kindLabel;
   platform::Ref<platform::UILabel> detailLabel;
   platform::Ref<platform::UILabel> orderLabel;
+  // Who is booked, in one line.
+  platform::Ref<platform::UILabel> namesLabel;
   std::vector<Face> faces;
   std::vector<platform::Ref<platform::GameObject>> venueIcons;
   std::vector<platform::Ref<platform::GameObject>> teamIcons;
@@ -118,6 +119,8 @@ class UISegment : public platform::Component,
   // The kind's caption ("MATCH", "TAG MATCH", "MIC SPOT" ...) and colour.
   static std::string KindName(Segment::SegmentType type);
   static platform::Color KindColor(Segment::SegmentType type);
+  // Up to two initials of a name ("Wild Wes" gives "WW").
+  static std::string Initials(const std::string& name);
 
   // Where the "Spacer" goes while a tile is dragged: the pointer's vertical position in the list
   // container's coordinates (the top at 0, down negative) against the children's heights.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "booking/SegmentSlots.h"
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
 #include "data/cards/WrestlerBaseCard.h"
@@ -25,8 +26,9 @@ using platform::RectTransform;
 using SegmentType = Segment::SegmentType;
 
 constexpr float ICON_SIDE = 150;
-constexpr float FACE_STEP = 170;
-constexpr float FACES_LEFT = 220;
+constexpr float FACE_SIDE = 84;
+constexpr float FACE_STEP = 100;
+constexpr float FACES_LEFT = 200;
 constexpr float BADGE_SIDE = 56;
 
 // The alignment colours: pure good a bright sky blue, through the tweener's amber, to pure evil's
@@ -39,7 +41,9 @@ Color AlignColor(WrestlerBaseCard::Align align) {
   return i < std::size(STEPS) ? STEPS[i] : Color::FromHex(0x6E7896);
 }
 
-std::string Initials(const std::string& name) {
+}  // namespace
+
+std::string UISegment::Initials(const std::string& name) {
   std::string out;
   bool start = true;
   for (const char c : name) {
@@ -51,6 +55,61 @@ std::string Initials(const std::string& name) {
     }
   }
   return out;
+}
+
+namespace {
+
+// The belt's caption on a title match: the title's name without the number of its second or
+// third belt.
+std::string TitleCaption(Segment::TitleMatchType type) {
+  std::string name(Segment::TitleName(type));
+  while (!name.empty() && name.back() >= '2' && name.back() <= '9') name.pop_back();
+  static const std::pair<const char*, const char*> NAMES[] = {
+      {"TAG", "Tag Team"},          {"CONTINENTAL", "Continental"}, {"WORLD", "World"},
+      {"CRUISERWEIGHT", "Cruiserweight"}, {"LADIES", "Women's"},   {"TAGLADIES", "Women's Tag Team"},
+      {"HARDCORE", "Hardcore"},     {"UNISEX", "Unisex"},           {"TECHNICAL", "Technical"},
+      {"POWER", "Power"},           {"TAGTV", "TV Tag Team"},       {"TAGTVLADIES", "Women's TV Tag Team"},
+      {"TAGTRIOS", "Trios"},        {"TAGLADIESTRIOS", "Women's Trios"}};
+  for (const auto& [key, caption] : NAMES)
+    if (name == key) return std::string(caption) + " Title";
+  return name + " Title";
+}
+
+// Who is booked, as one line: the sides of a match ("A vs B", "A & B vs C & D"), the talkers of
+// a mic spot or skit, or the number of entrants of a battle royal.
+std::string Matchup(const Segment& seg) {
+  const auto name = [&seg](int32_t slot) -> std::string {
+    const auto i = static_cast<std::size_t>(slot);
+    const auto* card = i < seg.cards.size() ? dynamic_cast<const WrestlerBaseCard*>(seg.cards[i].get()) : nullptr;
+    return card ? card->Name() : std::string();
+  };
+  const auto join = [](const std::vector<std::string>& parts, const char* between) {
+    std::string out;
+    for (const std::string& part : parts) {
+      if (part.empty()) continue;
+      if (!out.empty()) out += between;
+      out += part;
+    }
+    return out;
+  };
+  if (Segment::IsBattleRoyal(seg.segmentType)) {
+    int entrants = 0;
+    for (std::size_t i = SegmentSlots::BATTLE_ROYAL_FIRST; i < seg.cards.size(); ++i)
+      if (dynamic_cast<const WrestlerBaseCard*>(seg.cards[i].get())) ++entrants;
+    return entrants > 0 ? std::to_string(entrants) + " entrants" : std::string();
+  }
+  if (Segment::IsMicOrSkit(seg.segmentType)) {
+    std::vector<std::string> talkers;
+    for (int32_t slot = SegmentSlots::TALK_FIRST; slot < static_cast<int32_t>(seg.cards.size()); ++slot) talkers.push_back(name(slot));
+    return join(talkers, ", ");
+  }
+  std::vector<std::string> sides;
+  for (int32_t side = 1; side <= 4; ++side) {
+    std::vector<std::string> members;
+    for (const int32_t slot : SegmentSlots::SideSlots(seg.segmentType, side)) members.push_back(name(slot));
+    sides.push_back(join(members, " & "));
+  }
+  return join(sides, " vs ");
 }
 
 platform::UILabel* Caption(GameObject* parent, const std::string& name, float size, const std::string& face,
@@ -143,48 +202,48 @@ UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra) {
   kind->SetUpperCase(true);
   kind->SetCharacterSpacing(2);
   kind->SetText(extra ? "Extra Segment" : KindName(type));
-  ShellWidgets::TopBand(RectTransform::Of(kind->GetGameObject()), 14, 60, 0);
-  ShellWidgets::Inset(RectTransform::Of(kind->GetGameObject()), FACES_LEFT, TILE_HEIGHT - 74, 200, 14);
+  ShellWidgets::Inset(RectTransform::Of(kind->GetGameObject()), FACES_LEFT, TILE_HEIGHT - 70, 340, 12);
   tile->kindLabel = kind;
-  platform::UILabel* detail = Caption(face, "Detail", 32, "body", ShellWidgets::DimText());
-  ShellWidgets::Inset(RectTransform::Of(detail->GetGameObject()), FACES_LEFT, TILE_HEIGHT - 116, 40, 74);
+  platform::UILabel* detail = Caption(face, "Detail", 34, "heading", Color::FromHex(0xFFD24A));
+  ShellWidgets::Inset(RectTransform::Of(detail->GetGameObject()), FACES_LEFT, TILE_HEIGHT - 108, 30, 70);
   tile->detailLabel = detail;
 
-  // Waiting for its setup: an invitation to book; booked: the faces.
+  // Waiting for its setup: the call to book it; booked: the faces and who they are.
   RectTransform* pendingRect = RectTransform::Create("Pending", face);
-  ShellWidgets::Inset(pendingRect, FACES_LEFT, 16, 30, 120);
+  ShellWidgets::Inset(pendingRect, FACES_LEFT, 16, 30, 118);
   platform::UIImage* pendingBox = platform::UIFactory::Panel(pendingRect->GetGameObject(), "Call", Color(0, 0, 0, 0.35f), {0, 0}, 20);
   ShellWidgets::Inset(RectTransform::Of(pendingBox->GetGameObject()), 0, 0, 0, 0);
   pendingBox->SetRaycastTarget(false);
   platform::UILabel* call = Caption(pendingRect->GetGameObject(), "Text", 40, "heading", Color::FromHex(0xFFD24A));
-  call->SetText(extra ? "Tap to buy a segment" : "Tap to book");
+  call->SetText(extra ? "Buy an extra segment" : "To be booked");
   call->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   ShellWidgets::Inset(RectTransform::Of(call->GetGameObject()), 0, 0, 0, 0);
   tile->pendingState = pendingRect->GetGameObject();
 
   RectTransform* activeRect = RectTransform::Create("Active", face);
-  ShellWidgets::Inset(activeRect, FACES_LEFT, 8, 30, 112);
+  ShellWidgets::Inset(activeRect, FACES_LEFT, 8, 30, 110);
   tile->activeState = activeRect->GetGameObject();
+  platform::UILabel* names = Caption(activeRect->GetGameObject(), "Names", 40, "body", Color::White());
+  ShellWidgets::Inset(RectTransform::Of(names->GetGameObject()), 0, 0, 0, FACE_SIDE + 6);
+  names->SetAutoSize(true, 32, 40);
+  tile->namesLabel = names;
   for (std::size_t i = 0; i < FACES; ++i) {
     RectTransform* slot = RectTransform::Create("Face" + std::to_string(i), activeRect->GetGameObject());
-    slot->Place({0, 0.5f}, {static_cast<float>(i) * FACE_STEP, 0}, {FACE_STEP - 10, 116});
-    slot->SetPivot({0, 0.5f});
-    platform::UIImage* disc = platform::UIFactory::Panel(slot->GetGameObject(), "Disc", Color::FromHex(0x6E7896), {76, 76}, 38);
-    RectTransform::Of(disc->GetGameObject())->Place({0.5f, 1}, {0, 0}, {76, 76});
+    slot->Place({0, 1}, {static_cast<float>(i) * FACE_STEP, 0}, {FACE_SIDE, FACE_SIDE});
+    slot->SetPivot({0, 1});
+    platform::UIImage* disc = platform::UIFactory::Panel(slot->GetGameObject(), "Disc", Color::FromHex(0x6E7896),
+                                                         {FACE_SIDE, FACE_SIDE}, static_cast<int>(FACE_SIDE / 2));
+    ShellWidgets::Inset(RectTransform::Of(disc->GetGameObject()), 0, 0, 0, 0);
     disc->SetRaycastTarget(false);
-    platform::UILabel* initials = Caption(disc->GetGameObject(), "Initials", 34, "display", Color::White());
+    platform::UILabel* initials = Caption(disc->GetGameObject(), "Initials", 38, "display", Color::White());
     initials->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     ShellWidgets::Inset(RectTransform::Of(initials->GetGameObject()), 0, 0, 0, 0);
     RectTransform* pictureRect = RectTransform::Create("Picture", disc->GetGameObject());
     ShellWidgets::Inset(pictureRect, 0, 0, 0, 0);
     auto* picture = pictureRect->GetGameObject()->AddComponent<platform::UIImage>();
     picture->SetRaycastTarget(false);
-    platform::UILabel* name = Caption(slot->GetGameObject(), "Name", 32, "heading", Color::White());
-    name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-    RectTransform::Of(name->GetGameObject())->Place({0.5f, 0}, {0, 0}, {FACE_STEP - 10, 38});
-    RectTransform::Of(name->GetGameObject())->SetPivot({0.5f, 0});
     slot->GetGameObject()->SetActive(false);
-    tile->faces.push_back({slot->GetGameObject(), picture, initials, name});
+    tile->faces.push_back({slot->GetGameObject(), picture, initials});
   }
   // Bonus badges in the top right corner: venue per side, team per side, the belt.
   tile->venueIcons = {Badge(face, "Venue0", "V", Color::FromHex(0x2E8B57), -20, -16),
@@ -238,10 +297,11 @@ void UISegment::Draw() {
   if (platform::UILabel* label = kindLabel.Get()) label->SetText(KindName(seg.segmentType));
   if (platform::UILabel* label = detailLabel.Get()) {
     std::string detail;
-    if (seg.isTitleMatch) detail = std::string(Segment::TitleName(seg.titleMatchType)) + " title";
+    if (seg.isTitleMatch && seg.titleMatchType != Segment::TitleMatchType::NONE) detail = TitleCaption(seg.titleMatchType);
     if (seg.isTournamentMatch) detail += std::string(detail.empty() ? "" : " - ") + "Tournament";
     label->SetText(detail);
   }
+  if (platform::UILabel* label = namesLabel.Get()) label->SetText(seg.isPendingSetup ? std::string() : Matchup(seg));
   // The booked people first, then the other booked cards, as many as there are faces.
   std::vector<std::shared_ptr<BaseCard>> shown;
   for (const auto& card : seg.cards)
@@ -257,8 +317,7 @@ void UISegment::Draw() {
     root->SetActive(on);
     if (!on) continue;
     const BaseCard& card = *shown[i];
-    if (platform::UILabel* label = f.name.Get()) label->SetText(card.Name());
-    if (platform::UILabel* label = f.initials.Get()) label->SetText(Initials(card.Name()));
+    if (platform::UILabel* label = f.initials.Get()) label->SetText(UISegment::Initials(card.Name()));
     const auto* wrestler = dynamic_cast<const WrestlerBaseCard*>(&card);
     if (GameObject* disc = f.picture.Get() ? f.picture.Get()->GetGameObject()->Parent() : nullptr)
       if (auto* image = disc->GetComponent<platform::UIImage>())

@@ -8,6 +8,7 @@
 #include "data/catalogue/ShowTemplates.h"
 #include "data/show/Month.h"
 #include "platform/anim/Tweens.h"
+#include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -40,9 +41,10 @@ void UIShowPreview::Setup(int32_t typeID, int32_t week) {
   // The logo: the show type's icon in white; the other two layers are not used here.
   if (platform::UIImage* image = showTypeImage.Get()) {
     const std::string icon = typeID >= 0 ? DataLoader::Instance().ShowIcon(typeID) : std::string();
-    if (!icon.empty()) image->SetSprite(icon);
+    image->SetSprite(icon.empty() ? nullptr : platform::Sprite::Load(icon));
     image->SetColor(platform::Color::White());
-    image->GetGameObject()->SetActive(true);
+    // Without a picture the layer stays hidden and the logo's plate shows.
+    image->GetGameObject()->SetActive(image->GetSprite() != nullptr);
   }
   for (const auto* layer : {&showTypeImageB, &showTypeImageC})
     if (platform::UIImage* image = layer->Get()) image->GetGameObject()->SetActive(false);

@@ -27,6 +27,9 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   // The logo's three layers, centred under the currency bar.
   RectTransform* logo = RectTransform::Create("Logo", root);
   logo->Place({0.5f, 1}, {0, -170}, {260, 260});
+  platform::UIImage* plate = platform::UIFactory::Panel(logo->GetGameObject(), "Plate", ShellWidgets::PanelColor(), {260, 260}, 32);
+  ShellWidgets::Inset(RectTransform::Of(plate->GetGameObject()), 0, 0, 0, 0);
+  plate->SetRaycastTarget(false);
   platform::UIImage* layers[3] = {};
   const char* names[3] = {"ShowTypeImage", "ShowTypeImageB", "ShowTypeImageC"};
   for (int i = 0; i < 3; ++i) {

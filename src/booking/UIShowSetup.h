@@ -158,6 +158,8 @@ class UIShowSetup : public Panel {
   platform::Ref<platform::UIImage> showTypeImage, showTypeImageB, showTypeImageC;
   platform::Ref<platform::UIImage> showVenueImage;
   platform::Ref<platform::UILabel> showVenueName;
+  platform::Ref<platform::UILabel> showVenueMark;
+  platform::Ref<platform::UILabel> logoMark;
   platform::Ref<platform::GameObject> showVenuePanel;
   platform::Ref<platform::GameObject> showVenueButton;
   platform::Ref<platform::GameObject> segmentContainer;

@@ -6,6 +6,7 @@
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
 #include "platform/core/Log.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -32,8 +33,9 @@ constexpr float LOGO_SIDE = 190;
 constexpr float INFO_TOP = 375;
 constexpr float INFO_HEIGHT = 170;
 constexpr float LIST_TOP = 560;
-constexpr float LIST_BOTTOM = 330;
+constexpr float LIST_BOTTOM = 370;
 constexpr float ROW_HEIGHT = 130;
+constexpr float BOTTOM_ROW = 140;
 
 const Color START_GREEN = Color::FromHex(0x2E8B57);
 const Color CLEAR_RED = Color::FromHex(0x8B2E3C);
@@ -96,6 +98,10 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
                                                         {LOGO_SIDE, LOGO_SIDE}, 32);
   ShellWidgets::Inset(RectTransform::Of(plate->GetGameObject()), 0, 0, 0, 0);
   plate->SetRaycastTarget(false);
+  platform::UILabel* mark = Text(logo->GetGameObject(), "Mark", "", 72, "display", Color::FromHex(0xFFD24A));
+  ShellWidgets::Inset(RectTransform::Of(mark->GetGameObject()), 10, 10, 10, 10);
+  mark->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  board->logoMark = mark;
   board->showTypeImage = Layer(logo->GetGameObject(), "ShowTypeImage");
   board->showTypeImageB = Layer(logo->GetGameObject(), "ShowTypeImageB");
   board->showTypeImageC = Layer(logo->GetGameObject(), "ShowTypeImageC");
@@ -131,6 +137,10 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   venueImage->SetRaycastTarget(false);
   venueImage->SetPreserveAspect(true);
   board->showVenueImage = venueImage;
+  platform::UILabel* venueMark = Text(arena->GetGameObject(), "Mark", "", 56, "display", Color::White());
+  ShellWidgets::Inset(RectTransform::Of(venueMark->GetGameObject()), 0, 0, 0, 0);
+  venueMark->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  board->showVenueMark = venueMark;
   platform::UILabel* venueCaption = Text(chosen, "Caption", "VENUE", 32, "heading", ShellWidgets::DimText());
   ShellWidgets::Inset(RectTransform::Of(venueCaption->GetGameObject()), 170, 95, 20, 20);
   platform::UILabel* venueName = Text(chosen, "Name", "", 48, "display", Color::White());
@@ -232,14 +242,14 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   board->rearrangeButton = PricedButton(root, "Rearrange", "Rearrange", Color::FromHex(0x6A4C9C), 350, 300, ignored,
                                         board->rerrangePriceLabel);
 
-  platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {300, 150}, Color::FromHex(0x4682B4));
-  RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {-350, 40}, {300, 150});
+  platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {300, BOTTOM_ROW}, Color::FromHex(0x4682B4));
+  RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {-350, 40}, {300, BOTTOM_ROW});
   back->onClick.Add([] {
     if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
   });
   board->backButton = back;
-  platform::UIButton* start = ShellWidgets::Button(root, "Start", "START SHOW", {660, 150}, START_GREEN);
-  RectTransform::Of(start->GetGameObject())->Place({0.5f, 0}, {170, 40}, {660, 150});
+  platform::UIButton* start = ShellWidgets::Button(root, "Start", "START SHOW", {660, BOTTOM_ROW}, START_GREEN);
+  RectTransform::Of(start->GetGameObject())->Place({0.5f, 0}, {170, 40}, {660, BOTTOM_ROW});
   if (auto* label = start->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) {
     label->SetFontSize(60);
     board->showButtonLabel = label;
@@ -301,7 +311,13 @@ void UIShowSetup::DrawVenue() {
   if (!show) return;
   if (show->venueCard != 0) {
     if (!selectedVenue) return;
-    if (platform::UIImage* image = showVenueImage.Get()) image->SetSprite(selectedVenue->HeadshotImage());
+    // A venue without a picture shows its initials on the arena's field.
+    const auto picture = platform::Sprite::Load(selectedVenue->HeadshotImage());
+    if (platform::UIImage* image = showVenueImage.Get()) {
+      image->SetSprite(picture);
+      image->SetEnabled(picture != nullptr);
+    }
+    if (platform::UILabel* mark = showVenueMark.Get()) mark->SetText(picture ? std::string() : UISegment::Initials(selectedVenue->Name()));
     if (platform::UILabel* name = showVenueName.Get()) name->SetText(selectedVenue->Name());
     if (panel) panel->SetActive(true);
     if (button) button->SetActive(false);
@@ -309,10 +325,15 @@ void UIShowSetup::DrawVenue() {
     if (panel) panel->SetActive(false);
     if (button) button->SetActive(true);
   }
-  if (platform::UILabel* title = titleLabel.Get(); title && week) {
-    const char* names[] = {"Week 1", "Week 2", "Week 3", "Pay-Per-View", "House Show"};
-    title->SetText(week->number >= 0 && week->number <= 4 ? names[week->number] : "Show");
-  }
+  if (!week || week->number < 0 || week->number > Week::HOUSE_SHOW) return;
+  static const char* const NAMES[] = {"Week 1", "Week 2", "Week 3", "Pay-Per-View", "House Show"};
+  static const char* const MARKS[] = {"W1", "W2", "W3", "P4V", "HS"};
+  if (platform::UILabel* title = titleLabel.Get()) title->SetText(NAMES[week->number]);
+  // Until the calendar hands the board the show's logo, the logo's plate names the week.
+  bool logo = false;
+  for (const auto* layer : {&showTypeImage, &showTypeImageB, &showTypeImageC})
+    if (platform::UIImage* image = layer->Get(); image && image->GetGameObject()->ActiveSelf() && image->GetSprite()) logo = true;
+  if (platform::UILabel* mark = logoMark.Get()) mark->SetText(logo ? "" : MARKS[week->number]);
 }
 
 void UIShowSetup::DrawMerch() {

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
+#include "shell/ShellArt.h"
 #include "support/show_board_fixture.h"
 
 namespace tuvex::test {
@@ -22,6 +23,8 @@ class ShowPreviewTest : public ShowBoardTest {
 
   void SetUp() override {
     ShowBoardTest::SetUp();
+    // The drawn pictures the tiles and the logo use, as the main scene registers them.
+    ShellArt::Register();
     preview = UIShowPreview::Build(platform::RectTransform::Create("Canvas", nullptr)->GetGameObject());
     preview->GetGameObject()->SetActive(true);
     saved = ShowTemplates::Instance();
@@ -44,6 +47,8 @@ class ShowPreviewTest : public ShowBoardTest {
 
 TEST_F(ShowPreviewTest, SetupAndPreviewShowTheTemplateAsPendingTiles) {
   platform::GameObject* root = preview->GetGameObject();
+  // Show type 1 has a picture (a drawn one); show type 0 none.
+  DataLoader::Instance().showsIcon = {"", "SegmentIcons/2"};
   preview->Setup(1, 3);
   EXPECT_EQ(preview->showTypeID, 1);
   ASSERT_EQ(preview->segments.size(), 4u);
@@ -64,6 +69,7 @@ TEST_F(ShowPreviewTest, SetupAndPreviewShowTheTemplateAsPendingTiles) {
   EXPECT_TRUE(root->FindChild("Select")->ActiveSelf());
   EXPECT_FALSE(root->FindChild("ComingUp")->ActiveSelf());
   EXPECT_TRUE(preview->showTypeImage.Get()->GetGameObject()->ActiveSelf());
+  EXPECT_NE(preview->showTypeImage.Get()->GetSprite(), nullptr);
   EXPECT_FALSE(preview->showTypeImageB.Get()->GetGameObject()->ActiveSelf());
 
   preview->Preview(0, 1);
@@ -74,6 +80,7 @@ TEST_F(ShowPreviewTest, SetupAndPreviewShowTheTemplateAsPendingTiles) {
   EXPECT_TRUE(preview->previewShown);
   EXPECT_FALSE(root->FindChild("Select")->ActiveSelf());
   EXPECT_TRUE(root->FindChild("ComingUp")->ActiveSelf());
+  EXPECT_FALSE(preview->showTypeImage.Get()->GetGameObject()->ActiveSelf()) << "no picture: the plate shows";
 
   preview->Setup(7, 0);
   EXPECT_TRUE(preview->segments.empty()) << "no such show type";
