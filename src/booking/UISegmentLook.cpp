@@ -272,17 +272,16 @@ GameObject* UISegment::BuildSpacer(GameObject* container) {
 
 void UISegment::Wire() {
   platform::Ref<UISegment> self(this);
-  if (platform::UIButton* button = setupButton.Get()) {
-    const bool extra = segmentID < 0;
-    button->onClick.Add([self, extra] {
+  if (platform::UIButton* button = setupButton.Get())
+    button->onClick.Add([self] {
+      // An extra segment's empty tile buys the segment; every other tile opens its setup.
       if (UISegment* tile = self.Get()) {
-        if (extra)
+        if (tile->segmentID < 0)
           tile->EditSegment();
         else
           tile->EditSegmentSetup();
       }
     });
-  }
 }
 
 void UISegment::Draw() {

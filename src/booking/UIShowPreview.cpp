@@ -45,6 +45,8 @@ void UIShowPreview::Setup(int32_t typeID, int32_t week) {
     image->SetColor(platform::Color::White());
     // Without a picture the layer stays hidden and the logo's plate shows.
     image->GetGameObject()->SetActive(image->GetSprite() != nullptr);
+    if (platform::UILabel* mark = logoMark.Get())
+      mark->SetText(image->GetSprite() ? "" : week == 3 ? "P4V" : "W" + std::to_string(week + 1));
   }
   for (const auto* layer : {&showTypeImageB, &showTypeImageC})
     if (platform::UIImage* image = layer->Get()) image->GetGameObject()->SetActive(false);

@@ -11,6 +11,7 @@
 #include "data/show/Show.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UIImage.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "shell/Panel.h"
 
@@ -37,6 +38,8 @@ class UIShowPreview : public Panel {
   // ---- the drawn parts (set by Build) ----
   std::vector<std::pair<Segment::SegmentType, platform::Ref<UISegment>>> segmentTypes;
   platform::Ref<platform::UIImage> showTypeImage, showTypeImageB, showTypeImageC;
+  // Names the week on the logo's plate while the show type has no picture.
+  platform::Ref<platform::UILabel> logoMark;
   platform::Ref<platform::GameObject> segmentContainer;
   platform::Ref<platform::UIScrollView> segmentArea;
   platform::Ref<platform::GameObject> selectShow;

@@ -30,6 +30,10 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   platform::UIImage* plate = platform::UIFactory::Panel(logo->GetGameObject(), "Plate", ShellWidgets::PanelColor(), {260, 260}, 32);
   ShellWidgets::Inset(RectTransform::Of(plate->GetGameObject()), 0, 0, 0, 0);
   plate->SetRaycastTarget(false);
+  platform::UILabel* mark = platform::UIFactory::Label(logo->GetGameObject(), "Mark", "", 96, "display", Color::FromHex(0xFFD24A));
+  ShellWidgets::Inset(RectTransform::Of(mark->GetGameObject()), 10, 10, 10, 10);
+  mark->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  mark->SetRaycastTarget(false);
   platform::UIImage* layers[3] = {};
   const char* names[3] = {"ShowTypeImage", "ShowTypeImageB", "ShowTypeImageC"};
   for (int i = 0; i < 3; ++i) {
@@ -85,6 +89,7 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   screen->showTypeImage = layers[0];
   screen->showTypeImageB = layers[1];
   screen->showTypeImageC = layers[2];
+  screen->logoMark = mark;
   screen->segmentArea = area;
   screen->segmentContainer = content->GetGameObject();
   screen->selectShow = select->GetGameObject();

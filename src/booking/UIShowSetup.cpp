@@ -155,7 +155,7 @@ void UIShowSetup::UpdateShow(bool duplicateSegment) {
   const auto count = static_cast<int32_t>(show->segments.size());
   // The empty tiles of bought extra segments not used on this show yet open the list.
   const std::string prefix = player->SecondFedKey();
-  for (int32_t j = 0; j < Show::BONUS_SLOTS; ++j) {
+  for (int32_t j = 0; j < Show::BONUS_SLOTS && week; ++j) {
     if (auto it = segments.find(count + j); it != segments.end()) {
       if (UISegment* tile = it->second.Get()) platform::Destroy(tile->GetGameObject());
       segments.erase(it);

@@ -259,6 +259,10 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   });
   start->SetInteractable(false);
   board->showButton = start;
+
+  // The intro jingle of each week number; the show-name clips are spoken names, which the game
+  // does not ship.
+  for (int n = 0; n <= Week::HOUSE_SHOW; ++n) board->intro.push_back(platform::AudioClip::Load("Sounds/Intro" + std::to_string(n)));
   return board;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,10 +130,12 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   player->Init();
   player->SetFederation(0);
   player->SetCommissioner(0);
+  // Two dozen different characters join the roster.
   std::vector<std::shared_ptr<BaseCard>> roster;
+  std::set<std::string> names;
   for (const auto& [id, card] : DataLoader::Instance().wrestlers) {
     if (roster.size() == 24) break;
-    if (card->name.size() > 12) continue;
+    if (!names.insert(card->name).second) continue;
     player->AddCard(card, true);
     roster.push_back(card);
   }
