@@ -21,7 +21,11 @@
 #include "data/catalogue/ShowTemplates.h"
 #include "data/seams/ShowPlayerSeam.h"
 #include "data/show/Month.h"
+#include "platform/engine/Input.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UIRuntime.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/ShellCommands.h"
 #include "shell/shell_fixture.h"
@@ -33,6 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using SegmentType = Segment::SegmentType;
+using platform::RectTransform;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 constexpr const char* LIST = "Canvas/SafeArea/ShowSetup/List/Viewport/Content/";
@@ -188,12 +193,25 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   board->segmentArea.Get()->SetVerticalNormalizedPosition(1);
   Frames(1);
 
-  // In rearrange mode the first tile dragged two tiles down lands in third place.
+  // In rearrange mode the first tile dragged two tiles down lands in third place; the
+  // screenshot is taken while it floats over the list with the spacer open under it.
   UIShowSetup::isRearrange = true;
-  ASSERT_EQ(Run("frames 1\ndrag " + std::string(LIST) + "Tile0 0 -" + std::to_string(2 * (UISegment::TILE_HEIGHT + 5)) +
-                " 0.5\nadvance 1\nscreenshot " + out + "/show_setup_dragged.png\n"),
-            0)
-      << output.str();
+  const auto centre = [&](int32_t i) {
+    return platform::RectTransformUtility::ScreenBounds(RectTransform::Of(board->segments[i].Get()->GetGameObject())).Center();
+  };
+  const platform::Vector2 from = centre(0);
+  const platform::Vector2 to = centre(2);
+  platform::Input::QueuePointer({platform::PointerSample::Kind::DOWN, from, {}});
+  Frames(1);
+  constexpr int STEPS = 12;
+  for (int i = 1; i <= STEPS; ++i) {
+    platform::Input::QueuePointer({platform::PointerSample::Kind::MOVE, from + (to - from) * (static_cast<float>(i) / STEPS), {}});
+    Frames(1);
+  }
+  ASSERT_TRUE(board->segmentContainer.Get()->FindChild(UISegment::SPACER)->ActiveSelf()) << "the spacer opens under the drag";
+  ASSERT_TRUE(platform::UIRuntime::Get().SaveScreenshot(out + "/show_setup_dragged.png"));
+  platform::Input::QueuePointer({platform::PointerSample::Kind::UP, to, {}});
+  Frames(1);
   const std::vector<int32_t> dragged = TileIds();
   const std::vector<int32_t> expected{before[1], before[2], before[0], before[3], before[4], before[5]};
   EXPECT_EQ(dragged, expected);
