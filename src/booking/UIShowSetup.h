@@ -186,12 +186,17 @@ class UIShowSetup : public Panel {
 
  protected:
   void Awake() override { RegisterSeams(); }
-  void OnEnable() override { Opened(); }
+  void OnEnable() override {
+    TintToScheme();
+    Opened();
+  }
 
  private:
   static PlayerController* Player();
   void RefreshShowButton();
   void RefreshCaptions();
+  // The player's colour scheme on the way back.
+  void TintToScheme();
   void DrawVenue();
   void DrawMerch();
   void DestroyTiles();

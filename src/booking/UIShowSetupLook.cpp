@@ -351,3 +351,14 @@ void UIShowSetup::DrawMerch() {
 }
 
 }  // namespace tuvex
+
+namespace tuvex {
+
+void UIShowSetup::TintToScheme() {
+  const UIController* screens = UIController::Instance();
+  if (!screens) return;
+  if (platform::UIButton* back = backButton.Get())
+    if (auto* image = back->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(screens->CurrentScheme(0));
+}
+
+}  // namespace tuvex
