@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Links.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
@@ -24,6 +25,8 @@
 #include "shell/HUDController.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SoundScene.h"
+#include "shell/UILink.h"
+#include "shell/UINews.h"
 #include "shell/UIPlaceholderPanel.h"
 #include "shell/UIController.h"
 
@@ -143,6 +146,14 @@ constexpr const char* CREDITS_TEXT =
     "Type: Bebas Neue, League Spartan, Lato and Open Sans, under the SIL Open Font License.\n\n"
     "Thanks for playing!";
 
+// The support page as a link under the credits, when the settings name one that can sit in a
+// link tag.
+std::string SupportLink() {
+  const std::string url = platform::Settings::GetString(UINews::SUPPORT_URL_SETTING);
+  if (url.empty() || !platform::Links::IsSafeUrl(url) || url.find_first_of("\"<>") != std::string::npos) return "";
+  return "\n\n<color=#7CC4FF><link=\"" + url + "\">" + url + "</link></color>";
+}
+
 }  // namespace
 
 Panel* UIMain::BuildCredits(GameObject* parent) {
@@ -152,8 +163,11 @@ Panel* UIMain::BuildCredits(GameObject* parent) {
   if (GameObject* body = panel->GetGameObject()->FindChild("Card/Body")) {
     if (auto* label = body->GetComponent<platform::UILabel>()) {
       label->SetRichText(true);
-      label->SetText(CREDITS_TEXT);
+      label->SetText(std::string(CREDITS_TEXT) + SupportLink());
       label->SetColor(Color::White());
+      // The support page's address is tappable.
+      label->SetRaycastTarget(true);
+      body->AddComponent<UILink>();
     }
   }
   return panel;

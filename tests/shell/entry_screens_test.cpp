@@ -44,6 +44,7 @@ class EntryScreensTest : public ShellTest {
     platform::Account::SignOut();
     platform::Settings::Override("account.user_id", "");
     platform::Settings::Override("store.page_url", "");
+    platform::Settings::Override(UINews::SUPPORT_URL_SETTING, "");
     ShellTest::TearDown();
   }
   platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
@@ -191,6 +192,7 @@ TEST_F(EntryScreensTest, RatingPromptAppearsOnceUnderItsCondition) {
 }
 
 TEST_F(EntryScreensTest, CreditsCopyReturnsToTheMenu) {
+  platform::Settings::Override(UINews::SUPPORT_URL_SETTING, "https://tuvex.example/help");
   controller->Open(ScreenType::Main);
   Frames();
   TapObject("Canvas/SafeArea/Main/CreditsButton");
@@ -198,6 +200,19 @@ TEST_F(EntryScreensTest, CreditsCopyReturnsToTheMenu) {
   ASSERT_NE(credits, nullptr);
   EXPECT_TRUE(credits->ActiveInHierarchy());
   EXPECT_FALSE(Active("Canvas/SafeArea/Main")) << "the menu is hidden under the credits";
+
+  // The support page's address under the credits opens when tapped.
+  auto* link = Find("Canvas/SafeArea/Credits(Clone)/Card/Body")->GetComponent<UILink>();
+  ASSERT_NE(link, nullptr);
+  const auto corners = platform::RectTransform::Of(link->GetGameObject())->WorldCorners();
+  std::optional<platform::Vector2> at;
+  for (float y = corners[0].y + 4; y < corners[2].y && !at; y += 10)
+    for (float x = corners[0].x + 4; x < corners[2].x && !at; x += 10)
+      if (link->LinkAt({x, y}) == "https://tuvex.example/help") at = platform::Vector2{x, y};
+  ASSERT_TRUE(at);
+  platform::ClearLogRing();
+  Tap(*at);
+  EXPECT_EQ(LogCount("link not opened (headless): https://tuvex.example/help"), 1u);
   TapObject("Canvas/SafeArea/Credits(Clone)/Back");
   EXPECT_EQ(Find("Canvas/SafeArea/Credits(Clone)"), nullptr);
   EXPECT_EQ(Current(), ScreenType::Main);

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/ShellCommands.h"
+#include "shell/UINews.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -92,6 +93,7 @@ TEST_F(ScreensTest, MainMenuOnAFirstStartAndWithARunningCareer) {
 TEST_F(ScreensTest, SettingsSupportAndCredits) {
   TempDir dir;
   const std::string out = dir.Path().string();
+  platform::Settings::Override(UINews::SUPPORT_URL_SETTING, "https://tuvex.example/support");
   ASSERT_EQ(Run("frames 2\n"
                 "open-screen Main\n"
                 "advance 1.5\n"
@@ -112,6 +114,7 @@ TEST_F(ScreensTest, SettingsSupportAndCredits) {
             0)
       << output.str();
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  platform::Settings::Override(UINews::SUPPORT_URL_SETTING, "");
   for (const char* name : {"settings", "support", "credits"})
     ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
