@@ -17,6 +17,8 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "data/seams/UIRewardsSeam.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/assets/Sprite.h"
 #include "platform/widgets/UIShine.h"
 #include "shell/HUDController.h"
 #include "shell/Panel.h"
@@ -140,7 +142,25 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   platform::UIButton* rewardsButton = badgeButton("Rewards", "FREE", REWARDS_X, [] { UIRewardsSeam::Show(); },
                                                   hud.unreadRewards, hud.fullRewards);
   badgeButton("Inbox", "INBOX", 0.815f, open(ScreenType::Inbox), hud.unreadInbox, hud.fullInbox);
-  badgeButton("Achievements", "GOALS", 0.933f, open(ScreenType::Achievements), hud.unreadAchievements, hud.fullAchievements);
+  platform::UIButton* goals = badgeButton("Achievements", "GOALS", 0.933f, open(ScreenType::Achievements),
+                                          hud.unreadAchievements, hud.fullAchievements);
+  // Gold sparkles rising over the achievements button while some wait to be claimed.
+  RectTransform* sparkleRect = RectTransform::Create("Sparkles", goals->GetGameObject());
+  sparkleRect->Stretch();
+  auto* sparkles = sparkleRect->GetGameObject()->AddComponent<platform::ParticleSystem>();
+  sparkles->SetSprite(platform::Sprite::Load("ui/spotlight"));
+  sparkles->SetRaycastTarget(false);
+  sparkles->SetShape(platform::ParticleSystem::Shape::BOX);
+  sparkles->SetShapeScale({BADGE_BUTTON.x, BADGE_BUTTON.y, 0});
+  sparkles->SetConeAngle(0);
+  sparkles->SetRateOverTime(8);
+  sparkles->SetStartLifetime(0.6f, 1.1f);
+  sparkles->SetStartSpeed(10, 40);
+  sparkles->SetStartSize({10, 10}, {22, 22});
+  sparkles->SetColorOverLifetime(Color::FromHex(0xFFE680), Color::FromHex(0xFFB020, 0));
+  sparkles->SetMaxParticles(40);
+  sparkleRect->GetGameObject()->SetActive(false);
+  hud.particles = sparkleRect->GetGameObject();
   hud.buttons.push_back(shop);
   // A glint across the rewards button while steps of the period are open.
   platform::UIImage* glint = platform::UIFactory::Panel(rewardsButton->GetGameObject(), "Shimmer", Color(1, 1, 1, 0.08f),

@@ -112,6 +112,12 @@ TEST_F(HUDControllerTest, AchievementsBadgeCountsTheFinishedUnclaimedOnes) {
   Hud().HUDUpdate();
   EXPECT_EQ(Hud().unreadAchievements->Text(), "2");
   EXPECT_TRUE(Hud().fullAchievements->ActiveSelf());
+  ASSERT_NE(Hud().particles.Get(), nullptr);
+  EXPECT_TRUE(Hud().particles->ActiveSelf()) << "sparkles while achievements wait";
+  fakes->tutorial = true;
+  Hud().HUDUpdate();
+  EXPECT_FALSE(Hud().particles->ActiveSelf()) << "but not during the tutorial";
+  EXPECT_EQ(Hud().unreadAchievements->Text(), "2");
 }
 
 TEST_F(HUDControllerTest, RewardsButtonShowsTheLadder) {
