@@ -27,6 +27,8 @@
 #include "platform/ui/UIRuntime.h"
 #include "platform/headless/WidgetGallery.h"
 #include "platform/render/Window.h"
+#include "booking/UISegmentSetup.h"
+#include "booking/UISelectorList.h"
 #include "shell/ShellGallery.h"
 #include "shell/MainScene.h"
 #include "shell/ShellCommands.h"
@@ -265,7 +267,10 @@ int main(int argc, char** argv) {
       platform::WidgetGallery::Register();
     } else {
       // The game: the shell's scenes with every screen, and its script commands.
-      tuvex::MainScene().Register(engine);
+      tuvex::MainScene scene;
+      tuvex::UISegmentSetup::Register(scene.Screens());
+      tuvex::UISelectorList::Register(scene.Screens());
+      scene.Register(engine);
       tuvex::ShellCommands::Register();
     }
     engine.Scenes().LoadScene(0);
