@@ -182,6 +182,11 @@ void CardArt::Register() {
     platform::Sprite::RegisterGenerator(std::string(prefix), [](std::string_view key) { return Generate(key); });
 }
 
+std::shared_ptr<const platform::Sprite> CardArt::Picture(const std::string& key, const BaseCard& card) {
+  if (auto sprite = platform::Sprite::Load(key)) return sprite;
+  return platform::Sprite::Load(std::string(EMBLEMS) + std::to_string(static_cast<int>(card.cardType)));
+}
+
 std::string CardArt::TileImage(const BaseCard& card) {
   if (card.cardType == CardType::WRESTLER) return card.HeadshotImage();
   return std::string(EMBLEMS) + std::to_string(static_cast<int>(card.cardType));

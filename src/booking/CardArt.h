@@ -22,6 +22,8 @@ class CardArt {
   static std::shared_ptr<const platform::Sprite> Generate(std::string_view key);
   // The picture key a card tile shows for a card: a wrestler's headshot, else its kind's emblem.
   static std::string TileImage(const BaseCard& card);
+  // The picture of a key, or the card's emblem when nothing draws that key.
+  static std::shared_ptr<const platform::Sprite> Picture(const std::string& key, const BaseCard& card);
 };
 
 }  // namespace tuvex

@@ -218,6 +218,7 @@ class UISegmentSetup : public Panel {
     platform::Ref<platform::GameObject> cancel;
   };
   std::vector<Row> rows_;
+  std::vector<std::string> captions_;
   platform::Ref<platform::UILabel> programLabel_;
   platform::Ref<platform::GameObject> programBanner_;
   platform::Ref<platform::UIImage> headerImage_;

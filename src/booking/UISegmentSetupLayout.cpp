@@ -4,6 +4,7 @@
 // buttons in the bottom row.
 #include <algorithm>
 
+#include "booking/CardArt.h"
 #include "booking/SegmentSlots.h"
 #include "booking/UISegmentSetup.h"
 #include "booking/UISelectorList.h"
@@ -123,6 +124,7 @@ void UISegmentSetup::SetLayout(const std::vector<PickerPlace>& layout) {
   labelSlots.assign(static_cast<std::size_t>(slots), false);
   options.assign(static_cast<std::size_t>(slots), OptionView{});
   rows_.assign(static_cast<std::size_t>(slots), Row{});
+  captions_.assign(static_cast<std::size_t>(slots), std::string());
   ownPickers_.clear();
   GameObject* parent = content_ ? content_.Get() : GetGameObject();
   const auto make = [&](const PickerPlace& place) -> UISelector* {
@@ -216,6 +218,7 @@ UISegmentSetup* UISegmentSetup::Build(GameObject* parent, ScreenType screen, Seg
     chooseRect->SetOffsetMax({-150, 0});
     widgets.choose = choose;
     widgets.chooseLabel = choose->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
+    panel->captions_[static_cast<std::size_t>(place.optionIndex)] = Caption(place, kind);
     platform::Ref<UISelector> pickerRef(picker);
     choose->onClick.Add([pickerRef] {
       if (UISelector* p = pickerRef.Get()) UISelectorList::Open(*p);
@@ -295,11 +298,16 @@ void UISegmentSetup::Redraw() {
       choose->GetGameObject()->SetActive(view.buttonShown);
       choose->SetInteractable(view.buttonInteractable);
     }
-    if (platform::UILabel* label = row.chooseLabel.Get()) label->SetColor(view.labelColor);
+    const auto card = CardAt(static_cast<int32_t>(i));
+    if (platform::UILabel* label = row.chooseLabel.Get()) {
+      label->SetColor(view.labelColor);
+      // A booked match card stays on its button, by name.
+      label->SetText(card && card->cardType == CardType::MATCH ? card->Name() : captions_[i]);
+    }
     if (GameObject* logo = row.logo.Get()) logo->SetActive(view.logoShown);
     if (platform::UIImage* picture = row.picture.Get()) {
       picture->GetGameObject()->SetActive(!view.picture.empty());
-      if (!view.picture.empty()) picture->SetSprite(view.picture);
+      if (!view.picture.empty() && card) picture->SetSprite(CardArt::Picture(view.picture, *card));
     }
     if (platform::UILabel* name = row.name.Get()) {
       name->SetText(view.name);
@@ -312,7 +320,8 @@ void UISegmentSetup::Redraw() {
   if (platform::UILabel* label = bookItLabel_.Get()) label->SetColor(bookItLabelColor);
   if (platform::UIImage* header = headerImage_.Get()) {
     header->GetGameObject()->SetActive(!headerLogo.empty());
-    if (!headerLogo.empty()) header->SetSprite(headerLogo);
+    const auto main = CardAt(SegmentSlots::MAIN_CARD);
+    if (!headerLogo.empty() && main) header->SetSprite(CardArt::Picture(headerLogo, *main));
   }
   if (platform::UIScrollView* view = scroll.Get()) view->Content()->SetSizeDelta({0, -y});
   if (GameObject* banner = programBanner_.Get()) banner->SetActive(programShown);

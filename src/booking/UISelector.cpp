@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "booking/PickerOwners.h"
+#include "booking/SegmentSlots.h"
+#include "data/cards/AchievementType.h"
 #include "booking/UISegment.h"
 #include "booking/UISegmentSetup.h"
 #include "booking/UIShowSetup.h"

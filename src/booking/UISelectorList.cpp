@@ -58,7 +58,7 @@ platform::UILabel* Pill(GameObject* parent, const std::string& name, float x, Co
 }
 
 void BuildTile(GameObject* row, int column) {
-  const float x = 20 + static_cast<float>(column) * (UISelectorList::TILE_WIDTH + 20);
+  const float x = 24 + static_cast<float>(column) * (UISelectorList::TILE_WIDTH + 28);
   platform::UIImage* frame =
       ShellWidgets::Box(row, "Tile" + std::to_string(column), ShellWidgets::PanelColor());
   RectTransform::Of(frame->GetGameObject())->Place({0, 0.5f}, {x, 0}, {UISelectorList::TILE_WIDTH, UISelectorList::TILE_HEIGHT});
@@ -66,16 +66,16 @@ void BuildTile(GameObject* row, int column) {
   GameObject* tile = frame->GetGameObject();
   // The picture fills the upper two thirds.
   RectTransform* art = RectTransform::Create("Picture", tile);
-  art->Place({0.5f, 1}, {0, -14}, {292, 292});
+  art->Place({0.5f, 1}, {0, -14}, {272, 272});
   art->GetGameObject()->AddComponent<platform::UIImage>()->SetRaycastTarget(false);
   platform::UILabel* name = platform::UIFactory::Label(tile, "Name", "", 40, "display", Color::White());
-  RectTransform::Of(name->GetGameObject())->Place({0.5f, 0}, {0, 76}, {300, 60});
+  RectTransform::Of(name->GetGameObject())->Place({0.5f, 0}, {0, 90}, {280, 60});
   name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   name->SetAutoSize(true, 32, 40);
   name->SetRaycastTarget(false);
-  Pill(tile, "Skill", 14, Color::FromHex(0xB03A2E));
-  Pill(tile, "Mic", 114, Color::FromHex(0x2E6FB0));
-  Pill(tile, "Pop", 214, Color::FromHex(0x2E8B57));
+  Pill(tile, "Skill", 8, Color::FromHex(0xB03A2E));
+  Pill(tile, "Mic", 104, Color::FromHex(0x2E6FB0));
+  Pill(tile, "Pop", 200, Color::FromHex(0x2E8B57));
 }
 
 void SetPill(GameObject* tile, const char* name, const std::string& text) {
@@ -183,7 +183,7 @@ platform::UIRecyclingCell* UISelectorList::GetCellView(platform::UIRecyclingList
   platform::UIRecyclingCell* cell = list.GetCellView(prefab_.Get());
   if (!cell) return nullptr;
   GameObject* row = cell->GetGameObject();
-  row->SetName("Row " + std::to_string(dataIndex));
+  row->SetName("Row" + std::to_string(dataIndex));
   for (int c = 0; c < COLUMNS; ++c) {
     GameObject* tile = row->FindChild("Tile" + std::to_string(c));
     if (!tile) continue;
@@ -208,7 +208,7 @@ void UISelectorList::FillTile(GameObject* tile, int index) {
   if (!shown) return;
   const BaseCard& card = *shown_[static_cast<std::size_t>(index)];
   if (GameObject* art = tile->FindChild("Picture"))
-    if (auto* image = art->GetComponent<platform::UIImage>()) image->SetSprite(CardArt::TileImage(card));
+    if (auto* image = art->GetComponent<platform::UIImage>()) image->SetSprite(CardArt::Picture(CardArt::TileImage(card), card));
   if (GameObject* name = tile->FindChild("Name"))
     if (auto* label = name->GetComponent<platform::UILabel>()) label->SetText(card.Name());
   if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(&card)) {

@@ -22,7 +22,7 @@ class UISelectorList : public Panel, public platform::IRecyclingListDelegate {
  public:
   static constexpr int COLUMNS = 3;
   static constexpr float ROW_HEIGHT = 470;
-  static constexpr float TILE_WIDTH = 320;
+  static constexpr float TILE_WIDTH = 300;
   static constexpr float TILE_HEIGHT = 448;
 
   UISelectorList() = default;

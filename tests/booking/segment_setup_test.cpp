@@ -117,6 +117,7 @@ TEST_F(SegmentSetupCoreTest, CompanionThatCannotBeMadeEmptiesTheSlot) {
 
 TEST_F(SegmentSetupCoreTest, SkitInTheMicSpotSlotBecomesAMicSpotCard) {
   PutShow(0, {Empty(0, SegmentType::MIC_SPOT)}, 288);
+  Own(303);
   UISegment tile;
   Bind(tile, 0);
   UISegmentSetup setup;
@@ -260,7 +261,8 @@ TEST_F(SegmentSetupCoreTest, AvailabilitySetsHoldTheSidesTheIconsOfTheMonthAndTh
   UISegmentSetup setup;
   LayOut(setup, SegmentType::TAG_MATCH);
   setup.SetData(tile);
-  EXPECT_EQ(setup.sets.tagteam1, (AvailabilitySets::Team{41}));
+  // The tag champions stand in side 1 of their title defence.
+  EXPECT_EQ(setup.sets.tagteam1, (AvailabilitySets::Team{41, 43}));
   EXPECT_EQ(setup.sets.tagteam2, (AvailabilitySets::Team{12}));
   EXPECT_TRUE(setup.sets.tagteam3.count(44));
   EXPECT_EQ(setup.sets.tagteam1Chars, (AvailabilitySets::Team{41, 43}));

@@ -39,6 +39,8 @@ class SegmentSetupTest : public ShowBoardTest {
     UIMerchTableSeam::clearID.Register([this](int32_t character) { merchDropped.push_back(character); });
     UIShowSetup::isAutofill = false;
     UISegmentSetup::segmentDisplay = nullptr;
+    // The belts of a new career, every place empty.
+    player->LoadChampions();
   }
 
   void TearDown() override {
