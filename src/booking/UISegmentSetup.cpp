@@ -105,7 +105,9 @@ void UISegmentSetup::OnEnable() {
   if (screens && screens->IsPreviousShowSetup())
     if (platform::UIScrollView* view = scroll.Get()) view->SetVerticalNormalizedPosition(1);
   UISegment* tile = segmentDisplay.Get();
-  if (!tile) return;
+  if (!tile || !tile->currentSegment) return;
+  // The binding is shared by the kinds' screens: only the bound kind's screen reloads.
+  if (GetGameObject() && ScreenOf(tile->currentSegment->segmentType) != screenType) return;
   if (isDataChanged) SetData(*tile);
   if (isQuickPending) {
     isQuickPending = false;

@@ -277,8 +277,9 @@ void UISegmentSetup::Edit(UISegment& tile) {
     platform::Log("UISegmentSetup.Edit: no setup screen for {}", ScreenTypes::Name(type));
     return;
   }
-  screens->Open(type);
+  // Bound while the board is still the current screen, so that the programme banner shows.
   setup->SetData(tile);
+  screens->Open(type);
 }
 
 void UISegmentSetup::Redraw() {

@@ -4,6 +4,7 @@
 // tests/e2e/screens/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -89,7 +90,7 @@ TEST_F(SegmentSetupScreensTest, BookingAMatchThroughTheCardList) {
   TempDir dir;
   const std::string out = dir.Path().string();
   controller->Open(ScreenType::ShowSetup);
-  UISegmentSetup::Edit(*tile);
+  tile->OpenSegmentSetup();
   ASSERT_EQ(Current(), ScreenType::MatchSetup);
   auto* setup = dynamic_cast<UISegmentSetup*>(controller->GetScreen(ScreenType::MatchSetup));
   ASSERT_NE(setup, nullptr);
@@ -114,6 +115,16 @@ TEST_F(SegmentSetupScreensTest, BookingAMatchThroughTheCardList) {
   ASSERT_NE(tile->currentSegment->cards[4], nullptr);
   EXPECT_EQ(tile->currentSegment->cards[4]->id, second);
   EXPECT_TRUE(setup->options[4].logoShown);
+
+  // A card bought while the screen is away is offered when it shows again.
+  controller->Open(ScreenType::ShowSetup);
+  Own(27);
+  EXPECT_TRUE(UISegmentSetup::isDataChanged);
+  controller->Open(ScreenType::MatchSetup);
+  Frames(1);
+  EXPECT_FALSE(UISegmentSetup::isDataChanged);
+  const auto& offered = setup->selectors[2]->cards;
+  EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [](const auto& c) { return c->id == 27; }));
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"segment_setup", "card_picker"})

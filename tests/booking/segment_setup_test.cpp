@@ -11,16 +11,24 @@ namespace {
 
 using TitleMatchType = Segment::TitleMatchType;
 
-class SegmentSetupCoreTest : public SegmentSetupTest {};
+class SegmentSetupCoreTest : public SegmentSetupTest {
+ protected:
+  UISegment tile;
+  UISegmentSetup setup;
+
+  // Binds the tile to the week's segment 0 and the screen, laid out for the kind, to the tile.
+  void Open(SegmentType type, UISegmentSetup& screen) {
+    Bind(tile, 0);
+    LayOut(screen, type);
+    screen.SetData(tile);
+  }
+  void Open(SegmentType type) { Open(type, setup); }
+};
 
 TEST_F(SegmentSetupCoreTest, BindingFillsEachPickerWithTheCardsTheRulesAcceptThere) {
   PutShow(0, {Empty(0, SegmentType::MATCH)}, 288);
   for (int32_t id : {11, 12, 226, 228, 252}) Own(id);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::MATCH);
 
   EXPECT_EQ(UISegmentSetup::SegmentDisplay(), &tile);
   EXPECT_EQ(UISegmentSetup::segmentType, SegmentType::MATCH);
@@ -50,11 +58,7 @@ TEST_F(SegmentSetupCoreTest, APickBecomesWhatItsSlotHolds) {
   PutShow(0, {Empty(0, SegmentType::MATCH), Empty(1, SegmentType::MATCH)}, 288);
   Book(0, 0, {{2, 41}});
   Book(0, 1, {{4, 43}});
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::MATCH);
 
   // A wrestler beside a wrestler is his stablemate: a companion event card with his id.
   const auto manager = Own(12);
@@ -88,11 +92,7 @@ TEST_F(SegmentSetupCoreTest, TagPartnerStaysInAnotherSegmentWhereHeDefendsHisTit
   Book(0, 0, {{2, 41}});
   Book(0, 1, {{2, 43}});
   player->champions.Find(TitleMatchType::WORLD)->at(0) = player->GetWrestlerCard(43);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::MATCH);
   setup.UpdateOption(3, Own(640));
   EXPECT_NE(player->MyShows()[0]->segments[1].cards[2], nullptr) << "the champion keeps his title defence";
 }
@@ -100,11 +100,7 @@ TEST_F(SegmentSetupCoreTest, TagPartnerStaysInAnotherSegmentWhereHeDefendsHisTit
 TEST_F(SegmentSetupCoreTest, CompanionThatCannotBeMadeEmptiesTheSlot) {
   PutShow(0, {Empty(0, SegmentType::MATCH)}, 288);
   Own(640);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::MATCH);
   tile.currentSegment->cards[3] = Own(252);
   // No wrestler in slot 2: the tag team has nobody to bring.
   setup.UpdateOption(3, Own(640));
@@ -118,11 +114,7 @@ TEST_F(SegmentSetupCoreTest, CompanionThatCannotBeMadeEmptiesTheSlot) {
 TEST_F(SegmentSetupCoreTest, SkitInTheMicSpotSlotBecomesAMicSpotCard) {
   PutShow(0, {Empty(0, SegmentType::MIC_SPOT)}, 288);
   Own(303);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MIC_SPOT);
-  setup.SetData(tile);
+  Open(SegmentType::MIC_SPOT);
   const auto skit = std::dynamic_pointer_cast<SkitBaseCard>(Own(290));
   setup.UpdateOption(0, skit);
   const auto mic = std::dynamic_pointer_cast<MicSpotBaseCard>(Slot(tile, 0));
@@ -140,11 +132,7 @@ TEST_F(SegmentSetupCoreTest, SkitInTheMicSpotSlotBecomesAMicSpotCard) {
 
 TEST_F(SegmentSetupCoreTest, ReplacingAWrestlerDropsHisMerchAndPickingHimAgainDoesNot) {
   PutShow(0, {Empty(0, SegmentType::MATCH)}, 288);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::MATCH);
   setup.UpdateOption(2, Own(11));
   setup.UpdateOption(2, Own(11));
   EXPECT_TRUE(merchDropped.empty());
@@ -157,11 +145,7 @@ TEST_F(SegmentSetupCoreTest, ReplacingAWrestlerDropsHisMerchAndPickingHimAgainDo
 
 TEST_F(SegmentSetupCoreTest, PicksWithoutACardOrSlotLeaveTheScreenAsItWas) {
   PutShow(0, {Empty(0, SegmentType::MATCH)}, 288);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::MATCH);
   setup.UpdateOption(2, Own(11));
   const auto before = tile.currentSegment->cards;
   // A quick pick whose suggestion is no longer in the collection brings no card.
@@ -189,16 +173,13 @@ TEST_F(SegmentSetupCoreTest, TheChampionsSideCannotBeClearedInASinglesTitleMatch
     seg.titleMatchType = TitleMatchType::CONTINENTAL;
     PutShow(0, {seg}, 288);
     Book(0, 0, {{2, 11}, {4, 12}});
-    UISegment tile;
-    Bind(tile, 0);
-    UISegmentSetup setup;
-    LayOut(setup, c.type);
-    setup.SetData(tile);
-    EXPECT_EQ(setup.options[2].cancelShown, c.cleared);
-    EXPECT_TRUE(setup.options[4].cancelShown);
-    EXPECT_FALSE(setup.options[2].buttonShown) << "a filled wrestler slot shows its card, not its button";
-    EXPECT_EQ(setup.options[2].name, Own(11)->Name());
-    EXPECT_EQ(setup.options[2].picture, Own(11)->BlackshotImage());
+    UISegmentSetup screen;
+    Open(c.type, screen);
+    EXPECT_EQ(screen.options[2].cancelShown, c.cleared);
+    EXPECT_TRUE(screen.options[4].cancelShown);
+    EXPECT_FALSE(screen.options[2].buttonShown) << "a filled wrestler slot shows its card, not its button";
+    EXPECT_EQ(screen.options[2].name, Own(11)->Name());
+    EXPECT_EQ(screen.options[2].picture, Own(11)->BlackshotImage());
   }
 }
 
@@ -206,31 +187,23 @@ TEST_F(SegmentSetupCoreTest, BookButtonFollowsTheReadyCheckAndAnUnreadySegmentSt
   struct NeverReady : UISegmentSetup {
     bool CheckReady() override { return false; }
   };
-  PutShow(0, {Empty(0, SegmentType::MATCH)}, 288);
-  UISegment tile;
-  Bind(tile, 0);
-  tile.currentSegment->isPendingSetup = false;
-  NeverReady setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
-  EXPECT_FALSE(setup.bookItInteractable);
-  EXPECT_EQ(setup.bookItLabelColor, UISegmentSetup::DISABLED_LABEL);
+  Segment booked = Empty(0, SegmentType::MATCH);
+  booked.isPendingSetup = false;
+  PutShow(0, {booked}, 288);
+  NeverReady never;
+  Open(SegmentType::MATCH, never);
+  EXPECT_FALSE(never.bookItInteractable);
+  EXPECT_EQ(never.bookItLabelColor, UISegmentSetup::DISABLED_LABEL);
   EXPECT_TRUE(tile.currentSegment->isPendingSetup);
 
-  UISegmentSetup ready;
-  LayOut(ready, SegmentType::MATCH);
-  ready.SetData(tile);
-  EXPECT_TRUE(ready.bookItInteractable);
+  Open(SegmentType::MATCH);
+  EXPECT_TRUE(setup.bookItInteractable);
   EXPECT_TRUE(tile.currentSegment->isPendingSetup) << "the check never clears the flag";
 }
 
 TEST_F(SegmentSetupCoreTest, RefereeMatchShowsTheRefereeBookingAndOtherMatchesDropTheReferee) {
   PutShow(0, {Empty(0, SegmentType::MATCH)}, 288);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::MATCH);
   setup.UpdateOption(0, Own(905));
   EXPECT_FALSE(setup.regularMatchShown);
   EXPECT_TRUE(setup.refereeBookingShown);
@@ -256,16 +229,59 @@ TEST_F(SegmentSetupCoreTest, AvailabilitySetsHoldTheSidesTheIconsOfTheMonthAndTh
   auto& holders = *player->champions.Find(TitleMatchType::TAG);
   holders = {player->GetWrestlerCard(41), std::dynamic_pointer_cast<WrestlerBaseCard>(Own(43))};
   UIShowSetup::week = Week(1, 1);
-  UISegment tile;
-  Bind(tile, 0);
-  UISegmentSetup setup;
-  LayOut(setup, SegmentType::TAG_MATCH);
-  setup.SetData(tile);
+  Open(SegmentType::TAG_MATCH);
   // The tag champions stand in side 1 of their title defence.
   EXPECT_EQ(setup.sets.tagteam1, (AvailabilitySets::Team{41, 43}));
   EXPECT_EQ(setup.sets.tagteam2, (AvailabilitySets::Team{12}));
   EXPECT_TRUE(setup.sets.tagteam3.count(44));
   EXPECT_EQ(setup.sets.tagteam1Chars, (AvailabilitySets::Team{41, 43}));
+}
+
+TEST_F(SegmentSetupCoreTest, ClearingAWrestlerFromTheWeeksShow) {
+  // Torar Brennius (character 1) has four versions: 1, 1001, 2001 and 3001.
+  Segment title = Empty(2, SegmentType::MATCH);
+  title.isTitleMatch = true;
+  title.titleMatchType = Segment::TitleMatchType::WORLD;
+  PutShow(0, {Empty(0, SegmentType::MATCH), Empty(1, SegmentType::TAG_MATCH), title}, 288);
+  Book(0, 0, {{2, 1001}, {4, 11}});
+  Book(0, 1, {{2, 2001}, {3, 41}, {6, 1}, {7, 12}, {5, 640}});
+  Book(0, 2, {{2, 3001}});
+  player->champions.Find(Segment::TitleMatchType::WORLD)->at(0) = player->GetWrestlerCard(3001);
+  Open(SegmentType::MATCH);
+  const auto& segments = player->MyShows()[0]->segments;
+  const auto wrestler = player->GetWrestlerCard(1);
+
+  // Without all four versions every version of the character leaves the show, except a
+  // champion from his title defence.
+  setup.ClearWrestler(*wrestler, player->GetWrestlers());
+  EXPECT_EQ(segments[0].cards[2], nullptr);
+  EXPECT_EQ(segments[1].cards[2], nullptr);
+  EXPECT_EQ(segments[1].cards[6], nullptr);
+  EXPECT_TRUE(segments[1].isPendingSetup);
+  EXPECT_NE(segments[2].cards[2], nullptr) << "the champion defends his title";
+  EXPECT_NE(segments[1].cards[5], nullptr) << "the tag team card does not list him";
+
+  // A tag team card that lists the wrestler goes with him; so does his referee booking.
+  player->MyShows()[0]->segments[1].referee = Own(41);
+  setup.ClearSegments(41);
+  EXPECT_EQ(segments[1].cards[3], nullptr);
+  EXPECT_EQ(segments[1].cards[5], nullptr);
+  EXPECT_EQ(segments[1].referee, nullptr);
+}
+
+TEST_F(SegmentSetupCoreTest, WithAllFourVersionsOnlyTheCardItselfLeavesTheOtherSegments) {
+  PutShow(0, {Empty(0, SegmentType::MATCH), Empty(1, SegmentType::MATCH)}, 288);
+  Book(0, 0, {{2, 1001}, {4, 11}});
+  Book(0, 1, {{2, 2001}, {4, 1}});
+  for (int32_t id : {1, 1001, 2001, 3001})
+    std::dynamic_pointer_cast<WrestlerBaseCard>(Own(id))->cachedIsABCDOwned = true;
+  Open(SegmentType::MATCH);
+  setup.ClearWrestler(*player->GetWrestlerCard(1), player->GetWrestlers());
+  const auto& segments = player->MyShows()[0]->segments;
+  EXPECT_EQ(segments[1].cards[4], nullptr);
+  EXPECT_NE(segments[1].cards[2], nullptr) << "another version elsewhere stays";
+  EXPECT_EQ(segments[0].cards[2], nullptr) << "the character's versions leave the edited segment";
+  EXPECT_TRUE(segments[0].isPendingSetup);
 }
 
 class DuplicateSegmentTest : public SegmentSetupCoreTest {
@@ -278,11 +294,9 @@ class DuplicateSegmentTest : public SegmentSetupCoreTest {
     PutShow(1, {Empty(0, type)}, 288);
     Book(1, 0, now);
     UIShowSetup::week = week;
-    UISegment tile;
     tile.segmentID = 0;
     tile.currentSegment = &player->MyShows()[1]->segments[0];
     UISegmentSetup::segmentDisplay = &tile;
-    UISegmentSetup setup;
     return setup.DuplicateSegment();
   }
 };
@@ -328,12 +342,9 @@ TEST_F(DuplicateSegmentTest, BookingStoresTheRepeatUnlessTheHeatedRematchIsBooke
     Book(1, 0, {{0, 226}, {2, 12}, {4, 11}});
     if (rematch) Book(1, 0, {{1, 731}});
     UIShowSetup::week = Week(1, 1);
-    UISegment tile;
-    Bind(tile, 0);
-    UISegmentSetup setup;
-    LayOut(setup, SegmentType::MATCH);
-    setup.SetData(tile);
-    setup.BookSegment();
+    UISegmentSetup screen;
+    Open(SegmentType::MATCH, screen);
+    screen.BookSegment();
     const Segment& booked = player->MyShows()[1]->segments[0];
     EXPECT_EQ(booked.Duplicate, !rematch);
     EXPECT_FALSE(booked.isPendingSetup) << "the tile took the cards back";
