@@ -200,6 +200,14 @@ TEST_F(SelectorTest, StablesMatchAndAnglePickersFillThemselves) {
   angle->type = CardType::BLOOD_FEUD;
   angle->Fill();
   EXPECT_EQ(Ids(*angle), (std::set<int32_t>{720}));
+  // A picker fills itself each time it is shown.
+  platform::GameObject* hidden = platform::CreateObject("Hidden");
+  hidden->SetActive(false);
+  UISelector* shown = Picker(SelectorType::Match, hidden);
+  shown->cards.clear();
+  Own(229);
+  hidden->SetActive(true);
+  EXPECT_TRUE(Ids(*shown).count(229));
   // A None picker keeps what its owner put in.
   UISelector* slot = Picker(SelectorType::None);
   slot->cards = {Own(11)};
