@@ -170,9 +170,10 @@ void UISelectorList::Choose(int index) {
   UISelector* picker = picker_.Get();
   if (!picker || index < 0 || index >= static_cast<int>(shown_.size())) return;
   const std::shared_ptr<BaseCard> card = shown_[static_cast<std::size_t>(index)];
-  // Back first: the owner redraws itself as the screen it is on.
-  if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+  // The pick goes first, while the list is still the current screen: the picker asks which
+  // screen the list was opened from.
   picker->SelectCard(card);
+  if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
 }
 
 int UISelectorList::GetNumberOfCells(platform::UIRecyclingList&) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "booking/PickerOwners.h"
 #include "booking/UISegmentSetup.h"
 #include "booking/UISelectorList.h"
 #include "booking/UIShowSetup.h"
@@ -142,6 +143,44 @@ TEST_F(SegmentSetupScreensTest, TheSetupScreensAndTheCardListGoBackWithoutABindi
     ASSERT_EQ(Run("tap Canvas/SafeArea/" + std::string(ScreenTypes::Name(type)) + "/Back\nframes 1\n"), 0) << output.str();
     EXPECT_EQ(Current(), ScreenType::MainCalendar);
   }
+}
+
+struct FakeRoster : platform::Component, RosterOwner {
+  std::vector<std::pair<int32_t, int32_t>> added;
+  void TryToAddRoster(int32_t slot, std::shared_ptr<BaseCard> card) override { added.emplace_back(slot, card->id); }
+};
+
+struct CountingSetup : UISegmentSetup {
+  int unlockChecks = 0;
+  void CheckUnlocks() override { ++unlockChecks; }
+};
+
+TEST_F(SegmentSetupScreensTest, AWrestlerPickReachesTheRosterOnlyWhenTheListWasOpenedFromIt) {
+  platform::GameObject* screen = platform::CreateObject("RosterScreen");
+  auto* roster = screen->AddComponent<FakeRoster>();
+  auto* setup = screen->AddComponent<CountingSetup>();
+  platform::GameObject* slot = platform::CreateObject("Slot", screen);
+  auto* picker = slot->AddComponent<UISelector>();
+  picker->selectorType = SelectorType::None;
+  picker->optionIndex = 3;
+  controller->Open(ScreenType::Roster);
+  controller->Open(ScreenType::CardView);
+  picker->SelectCard(player->GetCard(11));
+  EXPECT_EQ(roster->added, (std::vector<std::pair<int32_t, int32_t>>{{3, 11}}));
+  // From anywhere else the pick goes to the segment setup above (bound to nothing here: dropped).
+  controller->OpenPrevious();
+  controller->Open(ScreenType::MainCalendar);
+  controller->Open(ScreenType::CardView);
+  picker->SelectCard(player->GetCard(12));
+  EXPECT_EQ(roster->added.size(), 1u);
+
+  // The unlock check after an ALL pick runs, except while the shop is the current screen.
+  picker->CheckUnlocks();
+  EXPECT_EQ(setup->unlockChecks, 1);
+  controller->OpenPrevious();
+  controller->Open(ScreenType::Shop);
+  picker->CheckUnlocks();
+  EXPECT_EQ(setup->unlockChecks, 1);
 }
 
 }  // namespace
