@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "booking/BookingScreens.h"
 #include "online/EmbeddedServer.h"
 #include "platform/engine/Application.h"
 #include "platform/format/DateTime.h"
@@ -27,8 +28,6 @@
 #include "platform/ui/UIRuntime.h"
 #include "platform/headless/WidgetGallery.h"
 #include "platform/render/Window.h"
-#include "booking/UISegmentSetup.h"
-#include "booking/UISelectorList.h"
 #include "shell/ShellGallery.h"
 #include "shell/MainScene.h"
 #include "shell/ShellCommands.h"
@@ -268,8 +267,7 @@ int main(int argc, char** argv) {
     } else {
       // The game: the shell's scenes with every screen, and its script commands.
       tuvex::MainScene scene;
-      tuvex::UISegmentSetup::Register(scene.Screens());
-      tuvex::UISelectorList::Register(scene.Screens());
+      tuvex::BookingScreens::Register(scene.Screens());
       scene.Register(engine);
       tuvex::ShellCommands::Register();
     }
