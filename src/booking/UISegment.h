@@ -86,7 +86,8 @@ class UISegment : public platform::Component,
   // whether that icon is lit.
   virtual bool CheckVenue(std::size_t wrestler, std::size_t index);
 
-  virtual void OpenSegmentSetup() {}
+  // Binds the kind's setup screen to this tile and opens it.
+  virtual void OpenSegmentSetup();
   virtual void UpdateSegmentData() {}
   virtual void UpdateSegmentVenue() {}
 
