@@ -439,8 +439,9 @@ bool XmlObjectReader::ReadItems(std::string_view text, std::string_view rootName
                                 const std::function<void(XmlRecord&)>& fn) {
   Document doc;
   if (!Parse(text, rootName, doc)) return false;
+  // Only elements have names (text and CDATA nodes have none), and no element has an empty one.
   const auto isItem = [itemName](const pugi::xml_node& item) {
-    return item.type() == pugi::node_element && std::string_view(item.name()) == itemName;
+    return !itemName.empty() && IsName(item.name(), itemName);
   };
   itemCount_ = 0;
   for (pugi::xml_node item = doc.root.first_child(); item; item = item.next_sibling())
@@ -464,7 +465,7 @@ bool XmlObjectReader::ReadValueList(std::string_view text, std::string_view root
   if (!Parse(text, rootName, doc)) return false;
   std::size_t index = 0;
   for (pugi::xml_node item = doc.root.first_child(); item; item = item.next_sibling()) {
-    if (item.type() != pugi::node_element || std::string_view(item.name()) != itemName) continue;
+    if (itemName.empty() || !IsName(item.name(), itemName)) continue;  // as in ReadItems
     ++index;
     const char* value = TextOf(item);
     if constexpr (std::is_same_v<T, int32_t>) {
