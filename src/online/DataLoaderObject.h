@@ -31,7 +31,8 @@ class DataLoaderObject : public platform::Component {
   // Start-up to its end: the loader's sequence, then the pollers, the main menu and the finisher
   // table. A sequence stopped on the update screen (or ended early) goes no further.
   platform::Routine StartSequence();
-  // Stands for the inbox poller until the inbox is built: it says so once and ends.
+  // The inbox poller: 57 s, then a poll (none while the tutorial runs); after a poll that was
+  // read or failed 179 s more, so polls come every 236 s, and 57 s after an empty answer.
   static platform::Routine CheckForInbox();
 };
 

@@ -17,6 +17,8 @@
 #include "shell/ShellPalette.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SoundScene.h"
+#include "shell/UIDataCollision.h"
+#include "shell/UIMails.h"
 #include "shell/UIMain.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
@@ -190,6 +192,9 @@ void RegisterTemplates(const ScreenRegistry& screens) {
 
 MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
   screens_->Register(ScreenType::Main, [](GameObject* parent) -> Panel* { return UIMain::Build(parent); });
+  screens_->Register(ScreenType::Inbox, [](GameObject* parent) -> Panel* { return UIMails::Build(parent); });
+  screens_->Register(ScreenType::DataCollision,
+                     [](GameObject* parent) -> Panel* { return UIDataCollision::Build(parent); });
 }
 
 void MainScene::Register(platform::Engine& engine) const {

@@ -6,6 +6,10 @@ Seam<bool()> UITutorialSeam::isTutorial{"UITutorial.isTutorial", "asked before t
 
 Seam<float()> UITutorialSeam::progress{"UITutorial.Progress", "asked before the tutorial started: no progress"};
 
+Seam<void()> UITutorialSeam::switchOff{"UITutorial.isTutorial", "switched off before the tutorial started: nothing runs"};
+
+void UITutorialSeam::SwitchOff() { switchOff.Call(); }
+
 bool UITutorialSeam::IsTutorial() { return isTutorial.Ask(false); }
 
 float UITutorialSeam::Progress() { return progress.Ask(0.0f); }

@@ -13,7 +13,11 @@ class UITutorialSeam {
   // UITutorial::Progress: how far the tutorial has come, 0 to 1 (the pop-up's progress bar).
   static float Progress();
 
+  // UITutorial::isTutorial = false: the tutorial no longer runs (a restored save is past it).
+  static void SwitchOff();
+
   static Seam<bool()> isTutorial;
+  static Seam<void()> switchOff;
   static Seam<float()> progress;
 };
 
