@@ -129,7 +129,8 @@ bool RestoreCards(Player& player, const CloudRecord& r) {
     return r.Fail("Cards", "is not a card list");
   }
   player.SaveMyCards();
-  player.InitMyCards();
+  // Read back with the catalogue's values, so that the progress finds its cards by their ids.
+  player.LoadMyCards();
   return true;
 }
 
