@@ -71,9 +71,9 @@ UIDataCollision* UIDataCollision::Build(GameObject* parent) {
   GameObject* confirm = confirmRect->GetGameObject();
   ShellWidgets::Dimmer(confirm, "Dim");
   platform::UIImage* box = ShellWidgets::Box(confirm, "Box", ShellWidgets::PanelColor());
-  ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 90, 620, 90, 620);
+  ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 90, 560, 90, 580);
   platform::UILabel* question = ShellWidgets::Body(box->GetGameObject(), "Question", "", 44);
-  ShellWidgets::Inset(RectTransform::Of(question->GetGameObject()), 50, 200, 50, 50);
+  ShellWidgets::Inset(RectTransform::Of(question->GetGameObject()), 50, 210, 50, 50);
   platform::UIButton* yes = ShellWidgets::Button(box->GetGameObject(), "Yes", "YES", {340, 130}, Color::FromHex(0x2E8B57));
   RectTransform::Of(yes->GetGameObject())->Place({0.5f, 0}, {190, 50}, {340, 130});
   yes->onClick.Add([self] {

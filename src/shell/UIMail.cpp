@@ -36,13 +36,14 @@ UIMail* UIMail::Build(platform::GameObject* parent) {
   platform::GameObject* row = rect->GetGameObject();
   auto* image = row->AddComponent<platform::UIImage>();
   image->SetSprite("Mail/unread");
+  image->SetType(platform::UIImage::Type::SLICED);
   auto* tap = row->AddComponent<platform::UIButton>();
   tap->SetTargetGraphic(image);
   platform::UILabel* title = platform::UIFactory::Label(row, "Header", "", 46, "heading", platform::Color::White());
-  RectTransform::Of(title->GetGameObject())->Place({0, 1}, {40, -26}, {860, 60});
+  RectTransform::Of(title->GetGameObject())->Place({0, 1}, {50, -28}, {860, 60});
   title->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
   platform::UILabel* when = platform::UIFactory::Label(row, "Date", "", 36, "body", ShellWidgets::DimText());
-  RectTransform::Of(when->GetGameObject())->Place({0, 0}, {40, 26}, {860, 50});
+  RectTransform::Of(when->GetGameObject())->Place({0, 0}, {50, 28}, {860, 50});
   when->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
 
   auto* mail = row->AddComponent<UIMail>();

@@ -33,19 +33,19 @@ UIMails* UIMails::Build(GameObject* parent) {
 
   // The daily streak's rewards.
   RectTransform* rewards = RectTransform::Create("Rewards", root);
-  ShellWidgets::TopBand(rewards, 340, 300, 40);
+  ShellWidgets::TopBand(rewards, 320, 380, 40);
   const float width = 320;
   for (int i = 0; i < 3; ++i) {
     const int days = UIReward::DAYS[static_cast<std::size_t>(i)];
     UIReward* reward = UIReward::Build(rewards->GetGameObject(), days);
-    RectTransform::Of(reward->GetGameObject())->Place({0.5f, 0.5f}, {(i - 1) * (width + 20), 0}, {width, 290});
+    RectTransform::Of(reward->GetGameObject())->Place({0.5f, 0.5f}, {(i - 1) * (width + 20), 0}, {width, 370});
   }
 
   platform::UIScrollView* scroll = platform::UIFactory::ScrollView(root, "List", {1000, 1000});
   RectTransform* scrollRect = RectTransform::Of(scroll->GetGameObject());
   scrollRect->SetAnchors({0, 0}, {1, 1});
   scrollRect->SetOffsetMin({40, 260});
-  scrollRect->SetOffsetMax({-40, -680});
+  scrollRect->SetOffsetMax({-40, -730});
   scroll->GetGameObject()->GetComponent<platform::UIImage>()->SetColor(ShellWidgets::PanelColor().WithAlpha(0.85f));
   RectTransform* list = scroll->Content();
   auto* column = list->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();

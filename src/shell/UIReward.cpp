@@ -26,8 +26,8 @@ platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
 std::string ClaimedKey(int32_t days) { return "Claimed" + std::to_string(days); }
 
-// The stars a button shows: one per five days, at most six.
-int StarsFor(int32_t days) { return std::clamp(days / 5, 1, 6); }
+constexpr int STARS_PER_ROW = 10;
+constexpr float SMALL_STAR = 26;
 
 }  // namespace
 
@@ -39,24 +39,28 @@ UIReward* UIReward::Build(platform::GameObject* parent, int32_t days) {
   platform::UILabel* caption =
       ShellWidgets::Body(root, "Days", std::to_string(days) + " DAYS", 44);
   RectTransform::Of(caption->GetGameObject())->Place({0.5f, 1}, {0, -20}, {300, 56});
-  const int count = StarsFor(days);
-  for (int i = 0; i < count; ++i) {
+  // One star per day of the reward, in rows of ten.
+  for (int i = 0; i < days; ++i) {
+    const int row = i / STARS_PER_ROW;
+    const int inRow = std::min(days - row * STARS_PER_ROW, STARS_PER_ROW);
     RectTransform* star = RectTransform::Create("Star" + std::to_string(i), root);
-    star->Place({0.5f, 1}, {(i - (count - 1) / 2.0f) * 46, -104}, {46, 46});
+    star->Place({0.5f, 1},
+                {(i % STARS_PER_ROW - (inRow - 1) / 2.0f) * SMALL_STAR, -92 - row * SMALL_STAR},
+                {SMALL_STAR, SMALL_STAR});
     auto* image = star->GetGameObject()->AddComponent<platform::UIImage>();
     image->SetSprite("Streak/star");
     image->SetColor(UNLIT);
     reward->stars.emplace_back(image);
   }
   platform::UIButton* button = ShellWidgets::Button(root, "Claim", "CLAIM", {260, 120}, Color::FromHex(0x2E8B57));
-  RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {0, 20}, {260, 120});
+  RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {0, 16}, {260, 120});
   platform::Ref<UIReward> self(reward);
   button->onClick.Add([self] {
     if (UIReward* r = self.Get()) r->Claim();
   });
   reward->claim = button;
-  platform::UILabel* done = ShellWidgets::Body(root, "Claimed", "CLAIMED", 40);
-  RectTransform::Of(done->GetGameObject())->Place({0.5f, 0}, {0, 150}, {300, 50});
+  platform::UILabel* done = ShellWidgets::Body(root, "Claimed", "CLAIMED", 36);
+  RectTransform::Of(done->GetGameObject())->Place({0.5f, 0}, {0, 140}, {300, 44});
   done->SetColor(Color::FromHex(0x7CFFB0));
   reward->claimed = done->GetGameObject();
   return reward;

@@ -39,6 +39,8 @@ UIStars* UIStars::Build(platform::GameObject* parent) {
   RectTransform* rect = RectTransform::Create("Stars", parent);
   rect->Place({0.5f, 0.5f}, {0, 0}, {COLUMNS * STAR_SIDE + 40, 3 * STAR_SIDE + 40});
   platform::GameObject* root = rect->GetGameObject();
+  // Built hidden: the day is counted when the display is first shown, not when it is made.
+  root->SetActive(false);
   platform::UIImage* panel = ShellWidgets::Box(root, "Back", ShellWidgets::PanelColor());
   RectTransform::Of(panel->GetGameObject())->Stretch();
   auto* display = root->AddComponent<UIStars>();
@@ -68,7 +70,6 @@ UIStars* UIStars::Build(platform::GameObject* parent) {
   due->GetGameObject()->SetActive(false);
   display->claim = due->GetGameObject();
   DataLoader::Instance().stars = root;
-  root->SetActive(false);
   return display;
 }
 
