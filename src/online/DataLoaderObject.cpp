@@ -7,6 +7,7 @@
 #include "data/seams/HUDControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UITutorialSeam.h"
+#include "online/GameController.h"
 #include "online/RetryWait.h"
 #include "online/ServerRequest.h"
 #include "platform/assets/Resources.h"
@@ -102,6 +103,12 @@ platform::Routine DataLoaderObject::StartSequence() {
   StartCheckForInbox();
   StartCheckForData();
   UIControllerSeam::Open("Main");
+  // The sibling game's counters go up once per start (the root's own guard decides).
+  if (GameController* root = GameController::Controller) {
+    root->SavePromo();
+  } else {
+    platform::Log("No game root in the scene: the promotion counters are not uploaded");
+  }
   if (const auto text = platform::Resources::LoadText("shows/finishers")) loader.finishersText = text->text;
   loader.LoadFinishers();
 }
