@@ -67,7 +67,7 @@ UIMails* UIMails::Build(GameObject* parent) {
   platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {420, 140}, platform::Color::FromHex(0x4682B4));
   RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {0, 70}, {420, 140});
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->Back();
+    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
   });
   screen->backButton = back;
 
