@@ -11,6 +11,7 @@
 
 namespace tuvex {
 
+class CloudRecord;
 class PlayerController;
 
 class CloudRestore {
@@ -25,6 +26,15 @@ class CloudRestore {
   // Runs the steps in order; true when all succeeded and their writes were kept. what names the
   // restore in the log line of a failure.
   static bool Run(std::string_view what, const std::vector<Step>& steps);
+
+  // ---- fields the game's and the sibling's records share ----
+  // "Cards" into an emptied collection, saved and read back with the catalogue's values (so
+  // that progress finds its cards, and the catalogue's own card objects stay untouched).
+  static bool RestoreCards(PlayerController& player, const CloudRecord& record);
+  // "Cash", "Tokens" and "GTokens".
+  static bool SetCurrencies(PlayerController& player, const CloudRecord& record);
+  // "Achievements", deciphered and decompressed, as "MyAchievements".
+  static bool StoreAchievements(const CloudRecord& record);
 
  private:
   PlayerController* player_ = nullptr;

@@ -92,23 +92,7 @@ bool StoreCalendar(const CloudRecord& r, std::string_view key) {
   return true;
 }
 
-bool StoreAchievements(const CloudRecord& r) {
-  const auto text = r.DecipheredText("Achievements");
-  if (!text || !r.IsRecord<Player::AchievementsRecord>("Achievements", *text)) return false;
-  Store().SetString("MyAchievements", *text);
-  return true;
-}
 
-bool SetCurrencies(Player& player, const CloudRecord& r) {
-  const auto cash = r.DecipheredNumber("Cash");
-  const auto tokens = r.DecipheredNumber("Tokens");
-  const auto gimmicks = r.DecipheredNumber("GTokens");
-  if (!cash || !tokens || !gimmicks) return false;
-  player.SetCash(*cash);
-  player.SetTokens(*tokens);
-  player.SetGimmicks(*gimmicks);
-  return true;
-}
 
 bool ReadTitleType(const CloudRecord& r, std::string_view field, Segment::TitleMatchType& type) {
   const auto number = r.Number(field);
@@ -118,21 +102,6 @@ bool ReadTitleType(const CloudRecord& r, std::string_view field, Segment::TitleM
   return true;
 }
 
-// The card list restored into an empty collection, saved and read back.
-bool RestoreCards(Player& player, const CloudRecord& r) {
-  Store().DeleteKey("MyVantorCards");
-  player.InitMyCards();
-  const auto cards = r.Decipher("Cards");
-  if (!cards) return false;
-  const DataLoader& loader = DataLoader::Instance();
-  if (!player.SetCardsString(*cards, [&loader](int32_t id) { return loader.GetCard(id); })) {
-    return r.Fail("Cards", "is not a card list");
-  }
-  player.SaveMyCards();
-  // Read back with the catalogue's values, so that the progress finds its cards by their ids.
-  player.LoadMyCards();
-  return true;
-}
 
 bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   Player& player = restore.Player();
@@ -153,7 +122,7 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   Store().SetBool("HousePurchased", r.Text("House") == "1");
 
   // 3-4: the collection, then the progress of its wrestlers and venues.
-  if (!RestoreCards(player, r)) return false;
+  if (!CloudRestore::RestoreCards(player, r)) return false;
   const auto stats = r.Decipher("Stats");
   if (!stats) return false;
   if (!player.SetStatsString(*stats)) return r.Fail("Stats", "is not a progress list");
@@ -179,13 +148,13 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   for (std::string_view key : {"Fed1DraftCards", "Fed2DraftCards", "Fed3DraftCards"}) {
     if (!StoreRecordText<Player::IntSetRecord>(r, key, key)) return false;
   }
-  if (!StoreAchievements(r)) return false;
+  if (!CloudRestore::StoreAchievements(r)) return false;
 
   // 8: draft flag, currencies and date.
   const auto newDraft = r.Number("IsNewDraft");
   const auto year = r.Number("Year");
   const auto month = r.Number("Month");
-  if (!newDraft || !year || !month || !SetCurrencies(player, r)) return false;
+  if (!newDraft || !year || !month || !CloudRestore::SetCurrencies(player, r)) return false;
   player.SetIsNewDraft(*newDraft == 1);
   player.SetStartYear(RESTORED_START_YEAR);
   player.SetYear(*year);

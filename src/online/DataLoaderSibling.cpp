@@ -87,14 +87,7 @@ std::optional<std::vector<std::string_view>> FlagEntries(const CloudRecord& r, s
 bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
   Player& player = restore.Player();
   // 1: the cards the sibling's player holds that this game knows.
-  Store().DeleteKey("MyVantorCards");
-  player.InitMyCards();
-  const auto cards = r.Decipher("Cards");
-  if (!cards) return false;
-  const DataLoader& loader = DataLoader::Instance();
-  if (!player.SetCardsString(*cards, [&loader](int32_t id) { return loader.GetCard(id); })) {
-    return r.Fail("Cards", "is not a card list");
-  }
+  if (!CloudRestore::RestoreCards(player, r)) return false;
   // 2: progress, onto the owned wrestlers it names.
   const auto statsText = r.Decipher("Stats");
   if (!statsText) return false;
@@ -121,16 +114,7 @@ bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
   const auto teams = r.DecipheredRecord<Player::StablesRecord>("Teams", true);
   if (!teams) return false;
   Store().SetString("MyTeams", *teams);
-  const auto achievements = r.DecipheredText("Achievements");
-  if (!achievements || !r.IsRecord<Player::AchievementsRecord>("Achievements", *achievements)) return false;
-  Store().SetString("MyAchievements", *achievements);
-  const auto cash = r.DecipheredNumber("Cash");
-  const auto tokens = r.DecipheredNumber("Tokens");
-  const auto gimmicks = r.DecipheredNumber("GTokens");
-  if (!cash || !tokens || !gimmicks) return false;
-  player.SetCash(*cash);
-  player.SetTokens(*tokens);
-  player.SetGimmicks(*gimmicks);
+  if (!CloudRestore::StoreAchievements(r) || !CloudRestore::SetCurrencies(player, r)) return false;
 
   // 6-8: the unlocked extras.
   std::string plain;

@@ -59,17 +59,8 @@ class InboxScreensTest : public ShellTest {
     return object ? object->GetComponent<UIReward>() : nullptr;
   }
   platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
-  int Run(const std::string& script) {
-    output.str("");
-    ShellCommands::Register();
-    platform::HeadlessOptions options;
-    options.failOnException = true;
-    platform::HeadlessRunner runner(*engine, options, output, output);
-    return runner.RunText(script);
-  }
 
   UIMails* screen = nullptr;
-  std::ostringstream output;
 };
 
 TEST_F(InboxScreensTest, RowsShowNewestFirstAndGoWhenTheScreenCloses) {
