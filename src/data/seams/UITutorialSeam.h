@@ -12,6 +12,9 @@ class UITutorialSeam {
   static bool IsTutorial();
   // UITutorial::Progress: how far the tutorial has come, 0 to 1 (the pop-up's progress bar).
   static float Progress();
+  // UITutorial::First: the main menu's creation hands over to the tutorial, which begins when it
+  // has not been completed yet.
+  static void First();
 
   // UITutorial::isTutorial = false: the tutorial no longer runs (a restored save is past it).
   static void SwitchOff();
@@ -19,6 +22,7 @@ class UITutorialSeam {
   static Seam<bool()> isTutorial;
   static Seam<void()> switchOff;
   static Seam<float()> progress;
+  static Seam<void()> first;
 };
 
 }  // namespace tuvex
