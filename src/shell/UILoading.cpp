@@ -71,7 +71,7 @@ UILoading* UILoading::Build(GameObject* parent) {
 
   // The daily streak, shown by start-up at its catalogue step.
   UIStars* streak = UIStars::Build(root);
-  RectTransform::Of(streak->GetGameObject())->SetAnchoredPosition({0, -60});
+  RectTransform::Of(streak->GetGameObject())->SetAnchoredPosition({0, -150});
 
   auto* screen = root->AddComponent<UILoading>();
   screen->screenType = ScreenType::Loading;

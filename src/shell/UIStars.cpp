@@ -17,7 +17,7 @@ namespace {
 using platform::RectTransform;
 
 constexpr int COLUMNS = 10;
-constexpr float STAR_SIDE = 84;
+constexpr float STAR_SIDE = 64;
 // The days whose stars are checkpoints (the 5th, 15th and 30th).
 constexpr int CHECKPOINTS[] = {4, 14, 29};
 
