@@ -1,6 +1,6 @@
 #pragma once
-// The booking screens the game builds in code: the show board and the show preview register
-// their factories with the main scene's screen registry.
+// The booking screens the game builds in code: the show board, the show preview, the segment
+// setup screens and the card list register their factories with the main scene's screen registry.
 namespace tuvex {
 
 class ScreenRegistry;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "booking/UISegmentSetup.h"
 #include "booking/UIShowSetup.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
@@ -72,6 +73,8 @@ void UISegment::SetSegmentData(std::vector<std::shared_ptr<BaseCard>> cards) {
   UpdateSegmentData();
   Draw();
 }
+
+void UISegment::OpenSegmentSetup() { UISegmentSetup::Edit(*this); }
 
 void UISegment::EditSegment() {
   if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::AddSegment);

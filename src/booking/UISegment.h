@@ -51,6 +51,10 @@ class UISegment : public platform::Component,
   static UISegment* Build(platform::GameObject* parent, Segment::SegmentType type, bool extra = false);
   // The list's placeholder for a dragged tile (hidden, one tile high).
   static platform::GameObject* BuildSpacer(platform::GameObject* container);
+  // The scrolling column the board and the preview hold their tiles in, inset from root's edges
+  // (left, bottom, right, top); its content grows with the tiles.
+  static platform::UIScrollView* BuildTileList(platform::GameObject* root, float left, float bottom, float right,
+                                               float top);
   // Connects a copy's buttons to the copy (a template's buttons do nothing).
   void Wire();
 
@@ -82,7 +86,8 @@ class UISegment : public platform::Component,
   // whether that icon is lit.
   virtual bool CheckVenue(std::size_t wrestler, std::size_t index);
 
-  virtual void OpenSegmentSetup() {}
+  // Binds the kind's setup screen to this tile and opens it.
+  virtual void OpenSegmentSetup();
   virtual void UpdateSegmentData() {}
   virtual void UpdateSegmentVenue() {}
 

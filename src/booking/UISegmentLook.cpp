@@ -9,10 +9,12 @@
 #include "data/cards/WrestlerBaseCard.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIScrollView.h"
 #include "shell/ShellWidgets.h"
@@ -268,6 +270,24 @@ GameObject* UISegment::BuildSpacer(GameObject* container) {
   slot->SetRaycastTarget(false);
   rect->GetGameObject()->SetActive(false);
   return rect->GetGameObject();
+}
+
+platform::UIScrollView* UISegment::BuildTileList(GameObject* root, float left, float bottom, float right, float top) {
+  platform::UIScrollView* area = platform::UIFactory::ScrollView(root, "List", {1000, 1000});
+  ShellWidgets::Inset(RectTransform::Of(area->GetGameObject()), left, bottom, right, top);
+  if (auto* image = area->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(Color(0, 0, 0, 0.25f));
+  area->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
+  RectTransform* content = area->Content();
+  auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
+  column->SetSpacing(TILE_GAP);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  column->SetPadding({6, 6, 6, 6});
+  content->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
+      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  return area;
 }
 
 void UISegment::Wire() {

@@ -5,9 +5,7 @@
 #include "booking/UIShowPreview.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
 #include "shell/ShellPalette.h"
@@ -49,19 +47,8 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   platform::UILabel* choose = ShellWidgets::Title(root, "ChooseTitle", "This month's show", 72);
   ShellWidgets::TopBand(RectTransform::Of(choose->GetGameObject()), 450, 90, 40);
 
-  platform::UIScrollView* area = platform::UIFactory::ScrollView(root, "List", {1000, 1000});
-  ShellWidgets::Inset(RectTransform::Of(area->GetGameObject()), 30, 230, 30, 560);
-  if (auto* image = area->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(Color(0, 0, 0, 0.25f));
-  area->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
+  platform::UIScrollView* area = UISegment::BuildTileList(root, 30, 230, 30, 560);
   RectTransform* content = area->Content();
-  auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetSpacing(UISegment::TILE_GAP);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandHeight(false);
-  column->SetPadding({6, 6, 6, 6});
-  content->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
-      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
 
   RectTransform* templates = RectTransform::Create("Templates", root);
   templates->GetGameObject()->SetActive(false);

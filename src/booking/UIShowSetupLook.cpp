@@ -10,10 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
 #include "shell/ShellPalette.h"
@@ -188,21 +186,8 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   board->merchSpots = merchSpots;
 
   // ---- the list of tiles ----
-  platform::UIScrollView* area = platform::UIFactory::ScrollView(root, "List", {1000, 1000});
-  RectTransform* areaRect = RectTransform::Of(area->GetGameObject());
-  ShellWidgets::Inset(areaRect, 30, LIST_BOTTOM, 30, LIST_TOP);
-  if (auto* image = area->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(Color(0, 0, 0, 0.25f));
-  area->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
+  platform::UIScrollView* area = UISegment::BuildTileList(root, 30, LIST_BOTTOM, 30, LIST_TOP);
   RectTransform* content = area->Content();
-  auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetSpacing(UISegment::TILE_GAP);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  column->SetPadding({6, 6, 6, 6});
-  auto* fit = content->GetGameObject()->AddComponent<platform::ContentSizeFitter>();
-  fit->SetVerticalFit(platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
   board->segmentArea = area;
   board->segmentContainer = content->GetGameObject();
   UISegment::BuildSpacer(content->GetGameObject());
