@@ -7,12 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
-#include "shell/ShellCommands.h"
 #include "shell/UINews.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
@@ -25,18 +22,7 @@ namespace fs = std::filesystem;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 
-class ScreensTest : public ShellTest {
- protected:
-  int Run(const std::string& script) {
-    output.str("");
-    ShellCommands::Register();
-    platform::HeadlessOptions options;
-    options.failOnException = true;
-    platform::HeadlessRunner runner(*engine, options, output, output);
-    return runner.RunText(script);
-  }
-  std::ostringstream output;
-};
+class ScreensTest : public ShellTest {};
 
 TEST_F(ScreensTest, ScreenshotsMatchTheReferences) {
   TempDir dir;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/Display.h"
@@ -28,6 +30,7 @@
 #include "player/PlayerController.h"
 #include "shell/HUDController.h"
 #include "shell/MainScene.h"
+#include "shell/ShellCommands.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
 #include "support/fresh_cipher.h"
@@ -148,6 +151,17 @@ class ShellTest : public ::testing::Test {
 
   void Frames(int n = 1) { engine->RunFrames(n); }
 
+  // Runs a headless script against the scene, with the shell's screen commands, as
+  // `tuvex --headless --script` does; an exception fails it. What it printed stays in output.
+  int Run(const std::string& script) {
+    output.str("");
+    ShellCommands::Register();
+    platform::HeadlessOptions options;
+    options.failOnException = true;
+    platform::HeadlessRunner runner(*engine, options, output, output);
+    return runner.RunText(script);
+  }
+
   static bool LogContains(const std::string& text) {
     for (const auto& line : platform::RecentLogLines())
       if (line.find(text) != std::string::npos) return true;
@@ -169,6 +183,7 @@ class ShellTest : public ::testing::Test {
   MainScene scene;
   UIController* controller = nullptr;
   UIPopUp* popUp = nullptr;
+  std::ostringstream output;
 };
 
 }  // namespace tuvex::test
