@@ -32,6 +32,7 @@
 #include "shell/MainScene.h"
 #include "shell/ShellCommands.h"
 #include "shell/UIController.h"
+#include "shell/ShellCommands.h"
 #include "shell/UIPopUp.h"
 #include "support/fresh_cipher.h"
 #include "support/small_catalogue.h"
@@ -144,6 +145,16 @@ class ShellTest : public ::testing::Test {
     ASSERT_NE(controller, nullptr);
     popUp = controller->GetScreen(ScreenType::PopUp)->GetComponent<UIPopUp>();
     ASSERT_NE(popUp, nullptr);
+  }
+
+  // Runs a script as `tuvex --headless --script` runs one; its output lands in `output`.
+  int Run(const std::string& script) {
+    output.str("");
+    ShellCommands::Register();
+    platform::HeadlessOptions options;
+    options.failOnException = true;
+    platform::HeadlessRunner runner(*engine, options, output, output);
+    return runner.RunText(script);
   }
 
   // Lets a test register screens before the scene is built.
