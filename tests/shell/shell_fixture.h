@@ -30,7 +30,6 @@
 #include "player/PlayerController.h"
 #include "shell/HUDController.h"
 #include "shell/MainScene.h"
-#include "shell/ShellCommands.h"
 #include "shell/UIController.h"
 #include "shell/ShellCommands.h"
 #include "shell/UIPopUp.h"
@@ -161,17 +160,6 @@ class ShellTest : public ::testing::Test {
   virtual void BeforeScene(MainScene&) {}
 
   void Frames(int n = 1) { engine->RunFrames(n); }
-
-  // Runs a headless script against the scene, with the shell's screen commands, as
-  // `tuvex --headless --script` does; an exception fails it. What it printed stays in output.
-  int Run(const std::string& script) {
-    output.str("");
-    ShellCommands::Register();
-    platform::HeadlessOptions options;
-    options.failOnException = true;
-    platform::HeadlessRunner runner(*engine, options, output, output);
-    return runner.RunText(script);
-  }
 
   static bool LogContains(const std::string& text) {
     for (const auto& line : platform::RecentLogLines())
