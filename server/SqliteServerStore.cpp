@@ -167,10 +167,19 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     self->checkpointWanted_.notify_one();
   });
   store->checkpointer_ = std::thread([self] { self->RunCheckpoints(); });
+  store->writerThread_ = std::thread([self] { self->RunWrites(); });
   return store;
 }
 
 SqliteServerStore::~SqliteServerStore() {
+  if (writerThread_.joinable()) {
+    {
+      std::lock_guard lock(queueMutex_);
+      writerStopping_ = true;
+    }
+    queueFilled_.notify_one();
+    writerThread_.join();
+  }
   if (checkpointer_.joinable()) {
     {
       std::lock_guard lock(checkpointMutex_);
@@ -192,7 +201,16 @@ void SqliteServerStore::RunCheckpoints() {
     if (stopping_) break;
     checkpointDue_ = false;
     lock.unlock();
-    db->Checkpoint();
+    // Uploads go on while the log is copied, so a copy never ends with the log copied whole,
+    // and only a log copied whole starts over: left alone it would grow until the writer
+    // copied it itself, in the uploads' way. The few frames written during the copy are
+    // therefore copied with the writer held back for that moment.
+    int left = db->Checkpoint();
+    for (int pass = 1; pass < FREE_CHECKPOINT_PASSES && left > HELD_CHECKPOINT_FRAMES; ++pass) left = db->Checkpoint();
+    if (left > 0 && left <= HELD_CHECKPOINT_FRAMES) {
+      std::lock_guard write(writeMutex_);
+      db->Checkpoint();
+    }
     lock.lock();
   }
 }
@@ -228,10 +246,48 @@ SqliteConnection* SqliteServerStore::Connection() {
 
 template <class Body>
 StoreStatus SqliteServerStore::Write(Body&& body) {
+  const WriteBody run = [&body](SqliteConnection& db) { return body(db); };
+  WriteJob job{&run, {}};
+  std::future<StoreStatus> done = job.done.get_future();
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(&job);
+  }
+  queueFilled_.notify_one();
+  return done.get();
+}
+
+// Writes run in the order they were asked for; the queue is emptied before the thread stops.
+void SqliteServerStore::RunWrites() {
+  std::unique_lock lock(queueMutex_);
+  while (true) {
+    queueFilled_.wait(lock, [this] { return !queue_.empty() || writerStopping_; });
+    if (queue_.empty()) return;
+    WriteJob* job = queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    // The asking worker may go on and drop the job as soon as it is answered.
+    try {
+      job->done.set_value(Transaction(*job->body));
+    } catch (...) {
+      job->done.set_exception(std::current_exception());
+    }
+    lock.lock();
+  }
+}
+
+StoreStatus SqliteServerStore::Transaction(const WriteBody& body) {
   std::lock_guard lock(writeMutex_);
   SqliteConnection* db = writer_.get();
   if (!db->Exec("BEGIN IMMEDIATE")) return StoreStatus::FAILED;
-  const StoreStatus status = body(*db);
+  StoreStatus status = StoreStatus::FAILED;
+  try {
+    status = body(*db);
+  } catch (...) {
+    // Left open, the transaction would make every later write fail to begin.
+    db->Exec("ROLLBACK");
+    throw;
+  }
   if (status == StoreStatus::OK && db->Exec("COMMIT")) return StoreStatus::OK;
   db->Exec("ROLLBACK");
   return status == StoreStatus::OK ? StoreStatus::FAILED : status;
