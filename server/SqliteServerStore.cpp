@@ -157,10 +157,7 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   if (!store->writer_->Exec("PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=67108864")) return nullptr;
   SqliteServerStore* self = store.get();
   store->writer_->OnCommit([self](int frames) {
-    if (frames >= WRITER_CHECKPOINT_FRAMES) {
-      self->writer_->Checkpoint();
-      return;
-    }
+    self->walFrames_ = frames;
     if (frames < CHECKPOINT_FRAMES) return;
     std::lock_guard lock(self->checkpointMutex_);
     self->checkpointDue_ = true;
@@ -279,6 +276,9 @@ void SqliteServerStore::RunWrites() {
 StoreStatus SqliteServerStore::Transaction(const WriteBody& body) {
   std::lock_guard lock(writeMutex_);
   SqliteConnection* db = writer_.get();
+  // When the checkpoint thread has not kept up, the log is copied here, between transactions,
+  // where nothing stops the copy from being whole (so the next commit starts the log over).
+  if (walFrames_ >= WRITER_CHECKPOINT_FRAMES && db->Checkpoint() == 0) walFrames_ = 0;
   if (!db->Exec("BEGIN IMMEDIATE")) return StoreStatus::FAILED;
   StoreStatus status = StoreStatus::FAILED;
   try {
