@@ -40,7 +40,10 @@ struct Shell {
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene().Register(*engine);
+    // The screens alone, on this player state: no game root, no start-up.
+    tuvex::MainScene scene;
+    scene.SetStartUp(false);
+    scene.Register(*engine);
     engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
     engine->RunFrames(3);
     controller = UIController::Instance();

@@ -5,6 +5,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/seams/UIControllerSeam.h"
+#include "online/GameController.h"
 #include "online/RetryWait.h"
 #include "online/ServerRequest.h"
 #include "platform/assets/Resources.h"
@@ -94,6 +95,12 @@ platform::Routine DataLoaderObject::StartSequence() {
   StartCheckForInbox();
   StartCheckForData();
   UIControllerSeam::Open("Main");
+  // The sibling game's counters go up once per start (the root's own guard decides).
+  if (GameController* root = GameController::Controller) {
+    root->SavePromo();
+  } else {
+    platform::Log("No game root in the scene: the promotion counters are not uploaded");
+  }
   if (const auto text = platform::Resources::LoadText("shows/finishers")) loader.finishersText = text->text;
   loader.LoadFinishers();
 }

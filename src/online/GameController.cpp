@@ -72,12 +72,14 @@ void GameController::RegisterSeamAnswers() {
   GameControllerSeam::updateCurrency.Register([this] { UpdateCurrency(); });
   GameControllerSeam::getActiveCashPosition.Register([this] { return GetActiveCashPosition(); });
   GameControllerSeam::saveSecond.Register([this] { SaveSecond(); });
+  GameControllerSeam::init.Register([this] { Init(); });
 }
 
 void GameController::UnregisterSeamAnswers() {
   GameControllerSeam::updateCurrency.Unregister();
   GameControllerSeam::getActiveCashPosition.Unregister();
   GameControllerSeam::saveSecond.Unregister();
+  GameControllerSeam::init.Unregister();
 }
 
 // ---- account ----

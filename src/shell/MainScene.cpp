@@ -1,5 +1,7 @@
 #include "shell/MainScene.h"
 
+#include "online/DataLoaderObject.h"
+#include "online/GameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -20,6 +22,7 @@
 #include "shell/UIMain.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
+#include "shell/UILoading.h"
 #include "shell/UIPlaceholderPanel.h"
 
 namespace tuvex {
@@ -189,18 +192,19 @@ void RegisterTemplates(const ScreenRegistry& screens) {
 }  // namespace
 
 MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
+  screens_->Register(ScreenType::Loading, [](GameObject* parent) -> Panel* { return UILoading::Build(parent); });
   screens_->Register(ScreenType::Main, [](GameObject* parent) -> Panel* { return UIMain::Build(parent); });
 }
 
 void MainScene::Register(platform::Engine& engine) const {
   // The scene builders outlive this object: they keep their own share of the registry.
   std::shared_ptr<const ScreenRegistry> screens = screens_;
-  engine.Scenes().Register(MAIN, "Main", [screens] { Build(*screens); });
+  engine.Scenes().Register(MAIN, "Main", [screens, startUp = startUp_] { Build(*screens, startUp); });
   std::function<void()> ring = ringBuilder_ ? ringBuilder_ : std::function<void()>(&BuildRingStandIn);
   engine.Scenes().Register(RING, "Ring", ring);
 }
 
-void MainScene::Build(const ScreenRegistry& screens) {
+void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   ShellArt::Register();
   GameObject* cameraObject = platform::CreateObject("Main Camera");
   cameraObject->AddComponent<platform::Transform>()->SetLocalPosition({0, 0, -CAMERA_DISTANCE});
@@ -227,8 +231,15 @@ void MainScene::Build(const ScreenRegistry& screens) {
 
   GameObject* root = platform::CreateObject("GameController");
   root->SetActive(false);
+  // The game root wakes first: the player state and its answers are there for the rest.
+  GameController* game = startUp ? root->AddComponent<GameController>() : nullptr;
   auto* hud = root->AddComponent<HUDController>();
   BuildHud(safeArea, *hud);
+  if (game) {
+    game->cash = hud->cash;
+    game->token = hud->token;
+    game->gimmick = hud->gimmick;
+  }
 
   GameObject* cashArea = Hidden(safeArea, "CashArea");
   cashArea->SetActive(true);
@@ -263,6 +274,8 @@ void MainScene::Build(const ScreenRegistry& screens) {
   OwnLayer(songs, SONG_ORDER);
   SoundScene::Build(root, songs, menu ? menu->GetGameObject() : nullptr);
   root->SetActive(true);
+  // Start-up begins with the loader's first frame, on the loading screen.
+  if (startUp) platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
 }
 
 void MainScene::BuildRingStandIn() {

@@ -2,8 +2,10 @@
 // The game's scenes as the shell builds them. Scene 0 holds the game root (the screen manager and
 // the currency bar), the portrait canvas with its safe area and one screen per screen type, the
 // faders, the coin area with its two hidden coins and the effect cameras; the overlays and the
-// confirmation dialogs become templates. Scene 1, the ring, is a stand-in until the show
-// playback builds its own: it offers only the way back to the results.
+// confirmation dialogs become templates. The game root and the content loader sit beside them,
+// so that loading the scene runs start-up against the game server, from the loading screen to
+// the main menu. Scene 1, the ring, is a stand-in until the show playback builds its own: it
+// offers only the way back to the results.
 #include <functional>
 #include <memory>
 
@@ -31,16 +33,22 @@ class MainScene {
   // Replaces the ring's stand-in with the show playback's scene.
   void SetRingBuilder(std::function<void()> builder) { ringBuilder_ = std::move(builder); }
 
+  // Whether scene 0 holds the game root (with its player state) and the content loader, which
+  // runs start-up (the default). Without them the scene is the screen framework alone, for a
+  // caller that brings its own player state and catalogue.
+  void SetStartUp(bool on) { startUp_ = on; }
+
   // Registers scene 0 and scene 1 with the engine (the screens as registered so far).
   void Register(platform::Engine& engine) const;
 
   // Builds scene 0's objects now (a scene builder calls it).
-  static void Build(const ScreenRegistry& screens);
+  static void Build(const ScreenRegistry& screens, bool startUp);
   static void BuildRingStandIn();
 
  private:
   std::shared_ptr<ScreenRegistry> screens_;
   std::function<void()> ringBuilder_;
+  bool startUp_ = true;
 };
 
 }  // namespace tuvex

@@ -130,6 +130,8 @@ class ShellTest : public ::testing::Test {
     engine.reset();
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     platform::Screen::SetSize(width, height);
+    // The tests bring their own player state and catalogue: no game root, no start-up.
+    scene.SetStartUp(false);
     BeforeScene(scene);
     scene.Register(*engine);
     engine->Scenes().LoadScene(MainScene::MAIN);
