@@ -213,16 +213,7 @@ void SqliteServerStore::RunCheckpoints() {
     if (stopping_) break;
     checkpointDue_ = false;
     lock.unlock();
-    // Uploads go on while the log is copied, so a copy never ends with the log copied whole,
-    // and only a log copied whole starts over: left alone it would grow until the writer
-    // copied it itself, in the uploads' way. The few frames written during the copy are
-    // therefore copied with the writer held back for that moment.
-    int left = db->Checkpoint();
-    for (int pass = 1; pass < FREE_CHECKPOINT_PASSES && left > HELD_CHECKPOINT_FRAMES; ++pass) left = db->Checkpoint();
-    if (left > 0 && left <= HELD_CHECKPOINT_FRAMES) {
-      std::lock_guard write(writeMutex_);
-      db->Checkpoint();
-    }
+    db->Checkpoint();
     lock.lock();
   }
 }
@@ -291,8 +282,9 @@ void SqliteServerStore::RunWrites() {
 StoreStatus SqliteServerStore::Transaction(const WriteBody& body) {
   std::lock_guard lock(writeMutex_);
   SqliteConnection* db = writer_.get();
-  // When the checkpoint thread has not kept up, the log is copied here, between transactions,
-  // where nothing stops the copy from being whole (so the next commit starts the log over).
+  // Uploads go on while the checkpoint thread copies the log, so its copy seldom ends whole,
+  // and only a log copied whole starts over. Once the log has grown this far it is copied here,
+  // between two transactions, where the copy is whole and the next commit starts the log over.
   if (walFrames_ >= WRITER_CHECKPOINT_FRAMES && db->Checkpoint() == 0) walFrames_ = 0;
   if (!db->Exec("BEGIN IMMEDIATE")) return StoreStatus::FAILED;
   StoreStatus status = StoreStatus::FAILED;

@@ -28,13 +28,9 @@ class SqliteServerStore final : public ServerStore {
   static constexpr int SCHEMA_VERSION = 1;
   static constexpr int WRITER_CACHE_KIB = 64 * 1024;
   // Write-ahead log frames (pages) at which the checkpoint thread is woken, and at which the
-  // writer copies them back itself because that thread cannot keep up.
+  // writer copies them back itself, between two transactions, so that the log starts over.
   static constexpr int CHECKPOINT_FRAMES = 1024;
   static constexpr int WRITER_CHECKPOINT_FRAMES = 8192;
-  // The checkpoint thread copies the frames written during its own copy while it holds the
-  // writer back, once they are at most this many (else it copies again first).
-  static constexpr int HELD_CHECKPOINT_FRAMES = 512;
-  static constexpr int FREE_CHECKPOINT_PASSES = 3;
 
   // Opens the file (creating it and its tables); nullptr (logged) when that fails or the file
   // was made by a newer server.
