@@ -1,7 +1,9 @@
 // The shell headless at 1080x1920, for every screen type: the screen manager's Open alone, and
 // the frame after it (the update step and a software render, as a screenshot draws it). Each
-// iteration starts again from the main menu with no overlay left over. Also: drawing every
-// federation's belts, as the records and championship screens will ask for them.
+// iteration starts again from the main menu with no overlay left over. The main menu's own frame
+// as the player looks at it, update alone and with the render. Also: drawing every federation's
+// belts, as the records and championship screens will ask for them, and the foil background's
+// frames.
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "platform/ui/UIRuntime.h"
 #include "player/PlayerController.h"
 #include "shell/BeltPainter.h"
+#include "shell/FoilFrames.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
@@ -90,6 +93,36 @@ void BM_FrameAfterOpen(benchmark::State& state, ScreenType type) {
     state.ResumeTiming();
   }
 }
+
+// The main menu as it stands while the player looks at it (music playing, the card background
+// looping): one frame's update steps alone, and the update with the software render.
+void BM_MenuUpdate(benchmark::State& state) {
+  Shell shell;
+  shell.engine->Advance(2);
+  for (auto _ : state) shell.engine->RunFrame();
+}
+BENCHMARK(BM_MenuUpdate)->Unit(benchmark::kMillisecond);
+
+void BM_MenuFrame(benchmark::State& state) {
+  Shell shell;
+  shell.engine->Advance(2);
+  for (auto _ : state) {
+    shell.engine->RunFrame();
+    SDL_Surface* frame = platform::UIRuntime::Get().RenderToSurface();
+    benchmark::DoNotOptimize(frame);
+    SDL_FreeSurface(frame);
+  }
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
+
+// The foil card background's loop, drawn when the animation is first switched on.
+void BM_PaintFoilFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int frame = 0; frame < tuvex::FoilFrames::FRAMES; ++frame) benchmark::DoNotOptimize(tuvex::FoilFrames::Paint(frame));
+  }
+  state.counters["frames"] = tuvex::FoilFrames::FRAMES;
+}
+BENCHMARK(BM_PaintFoilFrames)->Unit(benchmark::kMillisecond);
 
 void BM_PaintEveryBelt(benchmark::State& state) {
   for (auto _ : state) {

@@ -1,6 +1,7 @@
-// The show board on a full pay-per-view (ten segments, every one booked): opening the board for a
-// new week (the show cleared and every tile rebuilt), and one drag-reorder frame (the spacer's
-// place under the pointer and the tile dropped there). Expected: under 5 ms each.
+// The drawn show board on a full pay-per-view (ten segments), headless: opening the board for a
+// new week (the show cleared, every tile copied from its template and drawn, and the frame that
+// lays the list out), and one drag-reorder frame (a tile dragged in rearrange mode: the tile at
+// the pointer, the spacer's place under it, and the frame). Expected: under 5 ms each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,14 @@
 
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PointerEventData.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "shell/ShellArt.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
 #include "platform/core/Random.h"
@@ -24,10 +33,13 @@ using SegmentType = Segment::SegmentType;
 constexpr int32_t SEGMENTS = 10;
 
 struct Board {
+  std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<tuvex::PlayerController> player;
   std::shared_ptr<tuvex::Show> booked;
+  tuvex::UIShowSetup* screen = nullptr;
 
   Board() {
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     platform::SeedRandom(7);
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     std::string key, iv;
@@ -52,37 +64,54 @@ struct Board {
     }
     player->MyShows() = {nullptr, nullptr, nullptr, booked};
     tuvex::UIShowSetup::week = tuvex::Week(3, 3);
+    tuvex::ShellArt::Register();
+    platform::RectTransform* canvas = platform::RectTransform::Create("Canvas", nullptr);
+    canvas->GetGameObject()->AddComponent<platform::Canvas>();
+    canvas->GetGameObject()->AddComponent<platform::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+    screen = tuvex::UIShowSetup::Build(canvas->GetGameObject());
+    screen->GetGameObject()->SetActive(true);
+    engine->RunFrame();
   }
 };
 
 void BM_OpenBoardOnFullP4V(benchmark::State& state) {
   Board board;
-  tuvex::UIShowSetup screen;
   for (auto _ : state) {
     state.PauseTiming();
     board.player->MyShows()[3] = board.booked;
     tuvex::UIShowSetup::showID = -1;
     state.ResumeTiming();
-    screen.Opened();
-    benchmark::DoNotOptimize(screen.TileOrder().data());
+    board.screen->Opened();
+    board.engine->RunFrame();
+    benchmark::DoNotOptimize(board.screen->TileOrder().data());
   }
+  state.counters["tiles"] = static_cast<double>(board.screen->segments.size());
 }
 BENCHMARK(BM_OpenBoardOnFullP4V)->Unit(benchmark::kMicrosecond);
 
 void BM_DragReorderFrame(benchmark::State& state) {
   Board board;
-  tuvex::UIShowSetup screen;
   tuvex::UIShowSetup::showID = -1;
-  screen.Opened();
-  std::vector<float> heights(SEGMENTS, 180.0f);
-  heights.push_back(20.0f);  // the spacer
-  float y = 0;
+  board.screen->Opened();
+  board.engine->RunFrame();
+  tuvex::UIShowSetup::isRearrange = true;
+  tuvex::UISegment* tile = board.screen->segments[0].Get();
+  const platform::Vector2 start =
+      platform::RectTransformUtility::WorldToScreenPoint(platform::RectTransform::Of(tile->GetGameObject()),
+                                                          platform::RectTransform::Of(tile->GetGameObject())->Position());
+  platform::PointerEventData data;
+  data.position = start;
+  tile->OnBeginDrag(data);
+  float dy = 0;
   for (auto _ : state) {
-    y = y < -1800 ? 0 : y - 37;
-    const std::size_t to = tuvex::UISegment::DropIndex(y, heights);
-    screen.MoveTile(0, to < screen.TileOrder().size() ? to : 0);
-    benchmark::DoNotOptimize(screen.TileOrder().data());
+    dy = dy < -1200 ? 0 : dy - 37;
+    data.position = {start.x, start.y + dy};
+    tile->OnDrag(data);
+    board.engine->RunFrame();
+    benchmark::DoNotOptimize(tile->index);
   }
+  tile->OnEndDrag(data);
+  tuvex::UIShowSetup::isRearrange = false;
 }
 BENCHMARK(BM_DragReorderFrame)->Unit(benchmark::kMicrosecond);
 

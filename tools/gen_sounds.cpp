@@ -359,6 +359,19 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::cout << "wrote effects and " << TRACKS << " tracks under " << root << "\n";
+  // The show board's intro jingles, one per week number (three weekly shows, the pay-per-view,
+  // the house show), written last so that the files before them keep their streams.
+  const std::vector<std::vector<int>> intros{{60, 64, 67, 72}, {62, 66, 69, 74}, {64, 67, 71, 76},
+                                             {55, 62, 67, 71, 74, 79}, {57, 60, 64, 69}};
+  for (size_t i = 0; i < intros.size(); ++i) {
+    Samples intro = Arpeggio(intros[i], 0.12, 0.35, i == 3 ? 2 : 0);
+    Mix(intro, Bell(MidiToHz(intros[i].back() + 12), 0.8), 0.12 * static_cast<double>(intros[i].size()), 0.5f);
+    if (!WriteOgg(root / "Sounds" / ("Intro" + std::to_string(i) + ".ogg"), Normalised(std::move(intro), 0.8f), 0.3f,
+                  serial++)) {
+      std::cerr << "could not write intro " << i << "\n";
+      return 1;
+    }
+  }
+  std::cout << "wrote effects, " << TRACKS << " tracks and " << intros.size() << " intros under " << root << "\n";
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "booking/BookingScreens.h"
 #include "online/EmbeddedServer.h"
 #include "platform/engine/Application.h"
 #include "platform/format/DateTime.h"
@@ -265,7 +266,9 @@ int main(int argc, char** argv) {
       platform::WidgetGallery::Register();
     } else {
       // The game: the shell's scenes with every screen, and its script commands.
-      tuvex::MainScene().Register(engine);
+      tuvex::MainScene scene;
+      tuvex::BookingScreens::Register(scene.Screens());
+      scene.Register(engine);
       tuvex::ShellCommands::Register();
     }
     engine.Scenes().LoadScene(0);

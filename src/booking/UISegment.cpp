@@ -5,10 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "booking/UISegmentSetup.h"
 #include "booking/UIShowSetup.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
 
@@ -57,6 +59,11 @@ void UISegment::ShowSegment(Show* show) {
   UpdateSegmentData();
   UpdateSegmentVenue();
   pendingShown = currentSegment->isPendingSetup;
+  if (platform::GameObject* o = activeState.Get()) o->SetActive(!pendingShown);
+  if (platform::GameObject* o = pendingState.Get()) o->SetActive(pendingShown);
+  if (platform::GameObject* o = activeState.Get())
+    if (auto* button = o->GetComponent<platform::UIButton>()) button->SetInteractable(true);
+  Draw();
 }
 
 void UISegment::SetSegmentData(std::vector<std::shared_ptr<BaseCard>> cards) {
@@ -64,7 +71,10 @@ void UISegment::SetSegmentData(std::vector<std::shared_ptr<BaseCard>> cards) {
   currentSegment->cards = std::move(cards);
   currentSegment->isPendingSetup = false;
   UpdateSegmentData();
+  Draw();
 }
+
+void UISegment::OpenSegmentSetup() { UISegmentSetup::Edit(*this); }
 
 void UISegment::EditSegment() {
   if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::AddSegment);

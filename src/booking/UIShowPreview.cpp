@@ -3,17 +3,62 @@
 #include <memory>
 #include <optional>
 
+#include "booking/UIShowSetup.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/show/Month.h"
+#include "platform/anim/Tweens.h"
+#include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "player/PlayerController.h"
+#include "shell/SoundController.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
 
+void UIShowPreview::Awake() {
+  if (platform::GameObject* pulse = selectShow.Get())
+    platform::Tweens::Scale(platform::Transform::Of(pulse), 0.9f, 1)
+        .SetLoops(-1, platform::LoopType::YOYO)
+        .SetEase(platform::Ease::LINEAR);
+}
+
+void UIShowPreview::ShowModes(bool setupMode) {
+  setupShown = setupMode;
+  previewShown = !setupMode;
+  for (const auto& object : setup)
+    if (platform::GameObject* o = object.Get()) o->SetActive(setupMode);
+  for (const auto& object : preview)
+    if (platform::GameObject* o = object.Get()) o->SetActive(!setupMode);
+}
+
 void UIShowPreview::Setup(int32_t typeID, int32_t week) {
   showTypeID = typeID;
   const auto& months = ShowTemplates::Instance().months;
+  // The logo: the show type's icon in white; the other two layers are not used here.
+  if (platform::UIImage* image = showTypeImage.Get()) {
+    const std::string icon = typeID >= 0 ? DataLoader::Instance().ShowIcon(typeID) : std::string();
+    image->SetSprite(icon.empty() ? nullptr : platform::Sprite::Load(icon));
+    image->SetColor(platform::Color::White());
+    // Without a picture the layer stays hidden and the logo's plate shows.
+    image->GetGameObject()->SetActive(image->GetSprite() != nullptr);
+    if (platform::UILabel* mark = logoMark.Get())
+      mark->SetText(image->GetSprite() ? "" : week == 3 ? "P4V" : "W" + std::to_string(week + 1));
+  }
+  for (const auto* layer : {&showTypeImageB, &showTypeImageC})
+    if (platform::UIImage* image = layer->Get()) image->GetGameObject()->SetActive(false);
+  // The announce: the same show-name clip the board plays for that week.
+  if (UIController* screens = UIController::Instance())
+    if (Panel* screen = screens->GetScreen(ScreenType::ShowSetup))
+      if (auto* board = screen->GetComponent<UIShowSetup>())
+        if (auto clip = board->NameClipFor(week))
+          if (SoundController* sound = SoundController::Instance()) sound->PlaySound(clip);
+  if (platform::UIScrollView* area = segmentArea.Get()) area->SetVerticalNormalizedPosition(1);
+  for (auto& [key, ref] : segments)
+    if (UISegment* tile = ref.Get()) platform::Destroy(tile->GetGameObject());
   segments.clear();
   show = Show{};
   if (typeID < 0 || typeID >= static_cast<int32_t>(months.size()) || week < 0 ||
@@ -21,20 +66,35 @@ void UIShowPreview::Setup(int32_t typeID, int32_t week) {
     platform::Log("UIShowPreview.Setup: no template for show type {} week {}; nothing shown", typeID, week);
   } else {
     show = months[static_cast<std::size_t>(typeID)].shows[static_cast<std::size_t>(week)].Clone(week);
-    for (int32_t i = 0; i < static_cast<int32_t>(show.segments.size()); ++i) {
-      UISegment& tile = segments[i];
-      tile.segmentID = i;
-      tile.ShowSegment(&show);
+    platform::GameObject* container = segmentContainer.Get();
+    for (int32_t i = 0; i < static_cast<int32_t>(show.segments.size()) && container; ++i) {
+      const UISegment* from = nullptr;
+      for (const auto& [type, ref] : segmentTypes)
+        if (!from && type == show.segments[static_cast<std::size_t>(i)].segmentType) from = ref.Get();
+      if (!from) {
+        platform::Log("UIShowPreview.Setup: no tile template for segment {}; it has no tile", i);
+        continue;
+      }
+      platform::GameObject* copy = platform::Instantiate(from->GetGameObject(), container, false);
+      copy->SetName("Tile" + std::to_string(i));
+      copy->SetActive(true);
+      auto* tile = copy->GetComponent<UISegment>();
+      segments[i] = platform::Ref<UISegment>(tile);
+      // The setup button looks disabled: the preview books nothing.
+      if (platform::UIButton* button = tile->setupButton.Get()) {
+        button->SetInteractable(false);
+        button->SetTintEnabled(true);
+      }
+      tile->segmentID = i;
+      tile->ShowSegment(&show);
     }
   }
-  setupShown = true;
-  previewShown = false;
+  ShowModes(true);
 }
 
 void UIShowPreview::Preview(int32_t typeID, int32_t week) {
   Setup(typeID, week);
-  setupShown = false;
-  previewShown = true;
+  ShowModes(false);
 }
 
 void UIShowPreview::Select() {

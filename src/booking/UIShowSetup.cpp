@@ -3,16 +3,27 @@
 #include <algorithm>
 #include <utility>
 
+#include "booking/UISegment.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/seams/UIMerchTableSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
 #include "data/seams/ShowPlayerSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
 #include "data/seams/UITutorialSeam.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/OperationTable.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Wait.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
+#include "shell/PriceCaption.h"
+#include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
@@ -26,6 +37,9 @@ int32_t UIShowSetup::currentSkitId = 0;
 Segment::SegmentType UIShowSetup::currentType = Segment::SegmentType::SKIT;
 
 namespace {
+
+// The week number of the month's pay-per-view.
+constexpr int32_t P4V_WEEK = 3;
 
 bool IsLaterRound(const Segment& seg) {
   using T = Segment::Tournament;
@@ -43,6 +57,7 @@ bool WeekShowMissing(const PlayerController& player) {
 }  // namespace
 
 void UIShowSetup::RegisterSeams() {
+  platform::OperationTable::Register<UIShowSetup>("PlayName", &UIShowSetup::PlayName);
   UIShowSetupSeam::bookedWeek.Register([] { return week; });
   UIShowSetupSeam::isCrossover.Register([] { return IsCrossover(); });
   UIShowSetupSeam::setShowID.Register([](int32_t id) { showID = id; });
@@ -52,6 +67,9 @@ PlayerController* UIShowSetup::Player() { return UIController::Player(); }
 
 void UIShowSetup::Opened() {
   currentType = Segment::SegmentType::SKIT;
+  if (UIController* screens = UIController::Instance())
+    if (platform::UILabel* label = screens->matchName.Get()) label->GetGameObject()->SetActive(false);
+  CancelCall("PlayName");
   PlayerController* player = Player();
   if (!player || !week) {
     platform::Log("UIShowSetup: opened without {}; nothing to book", player ? "a week" : "a player state");
@@ -61,11 +79,17 @@ void UIShowSetup::Opened() {
     if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get())) wrestler->cachedIsABCDOwned = wrestler->IsABCDOwned();
 
   if (showID != week->showID) {
+    if (platform::UIScrollView* area = segmentArea.Get()) area->SetVerticalNormalizedPosition(0);
     Clear();
     showID = week->showID;
     player->ShuffleSponsors();
     return;
   }
+  for (auto& [key, ref] : segments)
+    if (UISegment* tile = ref.Get(); tile && tile->currentSegment) {
+      tile->UpdateSegmentData();
+      tile->Draw();
+    }
   RefreshShowButton();
 }
 
@@ -113,6 +137,8 @@ void UIShowSetup::Clear() {
     }
   }
   tileOrder_.clear();
+  DestroyTiles();
+  UIMerchTableSeam::Clear();
   UpdateShow(false);
   UpdateVenue();
   if (const std::shared_ptr<Show> show = player->CurrentShow()) show->SetProgramSegments();
@@ -124,19 +150,47 @@ void UIShowSetup::UpdateShow(bool duplicateSegment) {
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   if (!show) return;
   autofillName = show->autofill ? "Shuffle" : "Autofill";
+  RefreshCaptions();
   isAutofill = false;
-  // Tiles already on the board keep their place; segments without one join at the end.
   const auto count = static_cast<int32_t>(show->segments.size());
+  // The empty tiles of bought extra segments not used on this show yet open the list.
+  const std::string prefix = player->SecondFedKey();
+  for (int32_t j = 0; j < Show::BONUS_SLOTS && week; ++j) {
+    if (auto it = segments.find(count + j); it != segments.end()) {
+      if (UISegment* tile = it->second.Get()) platform::Destroy(tile->GetGameObject());
+      segments.erase(it);
+    }
+    const bool used = static_cast<std::size_t>(j) < show->bonusesAdded.size() && show->bonusesAdded[static_cast<std::size_t>(j)];
+    const std::string bought = prefix + "AddSegment" + std::to_string(j) + std::to_string(week->number + 1);
+    if (!used && platform::KeyValueStore::Instance().GetInt(bought, 0) == 1)
+      if (UISegment* tile = MakeTile(segment.Get(), count + j, "Extra" + std::to_string(j))) tile->segmentID = -1;
+  }
+  // Tiles already on the board keep their place; segments without one join at the end.
   std::erase_if(tileOrder_, [count](int32_t i) { return i >= count; });
   for (int32_t i = 0; i < count; ++i)
     if (std::find(tileOrder_.begin(), tileOrder_.end(), i) == tileOrder_.end()) tileOrder_.push_back(i);
   for (const int32_t i : tileOrder_) {
     Segment& seg = show->segments[static_cast<std::size_t>(i)];
     if (seg.isPendingSetup) seg.ProcessCardIDs();
+    if (!segmentContainer.Get()) continue;
+    UISegment* tile = segments.count(i) ? segments[i].Get() : nullptr;
+    if (!tile) {
+      const UISegment* from = IsLaterRound(seg) ? matchType.Get() : nullptr;
+      for (const auto& [type, ref] : segmentTypes)
+        if (!from && type == seg.segmentType) from = ref.Get();
+      tile = MakeTile(from, i, "Tile" + std::to_string(i));
+    }
+    if (!tile) continue;
+    tile->segmentID = i;
+    tile->ShowSegment(nullptr);
   }
   rearrangeInteractable =
       std::none_of(show->segments.begin(), show->segments.end(), [](const Segment& s) { return s.isTournamentMatch; });
+  if (platform::UIButton* button = rearrangeButton.Get()) button->SetInteractable(rearrangeInteractable);
   if (duplicateSegment) UIPopUpSeam::ShowMessage(REPEATED_SEGMENT);
+  UIMerchTableSeam::SetData();
+  CheckMerchSpot(UIMerchTableSeam::MerchCount(), UIMerchTableSeam::Offered());
+  ArrangeList();
 }
 
 bool UIShowSetup::CheckCardPlayable(const VenueBaseCard& venue) {
@@ -172,7 +226,15 @@ void UIShowSetup::UpdateVenue() {
     if (auto venue = std::dynamic_pointer_cast<VenueBaseCard>(card); venue && CheckCardPlayable(*venue))
       venueChoices.push_back(std::move(venue));
   if (show->venueCard != 0) selectedVenue = std::dynamic_pointer_cast<VenueBaseCard>(player->GetCard(show->venueCard));
+  DrawVenue();
+  if (show->venueCard == 0 && GetGameObject() && GetGameObject()->ActiveInHierarchy())
+    StartRoutine("AdjustVenueSpark", AdjustVenueSpark(this));
   if (show->Duplicate) UIPopUpSeam::ShowMessage(show->isP4V ? REPEATED_P4V_VENUE : REPEATED_VENUE);
+  for (auto& [key, ref] : segments)
+    if (UISegment* tile = ref.Get(); tile && tile->currentSegment) {
+      tile->UpdateSegmentVenue();
+      tile->Draw();
+    }
   RefreshShowButton();
 }
 
@@ -200,6 +262,7 @@ void UIShowSetup::CheckMerchSpot(int32_t merchCount, int32_t offered) {
   merchSpotsText = std::to_string(merchCount) + " of " + std::to_string(spots);
   merchComplete = merchCount == spots || (merchCount > 0 && CheckMerchShowReady() && offered == 0);
   merchTableButtonShown = merchCount > 0 || offered > 0;
+  DrawMerch();
 }
 
 void UIShowSetup::MoveTile(std::size_t from, std::size_t to) {
@@ -211,6 +274,10 @@ void UIShowSetup::MoveTile(std::size_t from, std::size_t to) {
 
 void UIShowSetup::StartShow() {
   isRearrange = false;
+  if (platform::UIButton* button = rearrangeButton.Get())
+    if (platform::Graphic* image = button->TargetGraphic()) image->SetColor(platform::Color::White());
+  if (platform::GameObject* container = segmentContainer.Get())
+    platform::Tweens::Scale(platform::Transform::Of(container), 1, 0.1).SetEase(platform::Ease::LINEAR);
   PlayerController* player = Player();
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   if (!show || !CheckShowReady()) {
@@ -230,8 +297,16 @@ void UIShowSetup::StartShow() {
   for (int32_t i = 0; i < static_cast<int32_t>(show->segments.size()); ++i) tileOrder_.push_back(i);
 
   show->CleanChampions();
-  if (!show->showFinished) show->GenerateShowResults();
+  // Merch earns only what is on the table now: a spot emptied after booking earns nothing.
+  if (!show->showFinished) {
+    UIMerchTableSeam::MerchEarnings();
+    show->GenerateShowResults();
+  }
   ShowPlayerSeam::HandOver(show, week->ShowTypeID());
+  const auto picture = [](const platform::Ref<platform::UIImage>& image) {
+    return image.Get() ? image.Get()->GetSprite() : nullptr;
+  };
+  ShowPlayerSeam::SetShowImages(picture(showTypeImage), picture(showTypeImageB), picture(showTypeImageC));
 
   UIController* screens = UIController::Instance();
   if (platform::KeyValueStore::Instance().GetBool("SkipShow", false)) {
@@ -244,6 +319,136 @@ void UIShowSetup::StartShow() {
   }
 }
 
-void UIShowSetup::RefreshShowButton() { showButtonInteractable = CheckShowReady(); }
+int32_t UIShowSetup::GetAutofillCost() {
+  PlayerController* player = Player();
+  const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
+  if (show && show->isP4V) return 10000;
+  if (IsHouseShow()) return 1000;
+  const int32_t n = player ? player->GetAutofillYear() : 0;
+  if (n < 4) return 500 * (n / 2 + 1);
+  if (n < 22) return 2000 + 500 * ((n - 4) / 2);
+  if (n < 28) return 6500;
+  if (n < 40) return 7000 + 500 * ((n - 28) / 2);
+  return 10000;
+}
+
+void UIShowSetup::RefreshCaptions() {
+  PlayerController* player = Player();
+  const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
+  if (!show) return;
+  UIController* screens = UIController::Instance();
+  const platform::Color cash = screens ? screens->cashColor : platform::Color::FromHex(0x7CFC9A);
+  const platform::Color decash = screens ? screens->decashColor : platform::Color::FromHex(0xFF606C);
+  if (show->autofill) {
+    autofillName = "Shuffle";
+    autofillPrice = "Free!";
+    autofillPriceColor = cash;
+  } else {
+    autofillName = "Autofill";
+    autofillPrice = player->Year() == 0 && player->Month() == 0 ? "Click for Info" : PriceCaption::Of(GetAutofillCost());
+    autofillPriceColor = decash;
+  }
+  rerrangePrice = "Free";
+  rerrangePriceColor = cash;
+  if (platform::UILabel* label = autofillNameLabel.Get()) label->SetText(autofillName);
+  if (platform::UILabel* label = autofillPriceLabel.Get()) {
+    label->SetText(autofillPrice);
+    label->SetColor(autofillPriceColor);
+  }
+  if (platform::UILabel* label = rerrangePriceLabel.Get()) {
+    label->SetText(rerrangePrice);
+    label->SetColor(rerrangePriceColor);
+  }
+}
+
+void UIShowSetup::TryToClear() {
+  UIController* screens = UIController::Instance();
+  TextSizeScaler* dialog =
+      screens ? TextSizeScaler::Copy(screens->verifyTextFast, GetGameObject(), std::string(CLEAR_QUESTION)) : nullptr;
+  platform::UIButton* yes = dialog ? dialog->yes.Get() : nullptr;
+  if (!yes) {
+    platform::LogWarning("UIShowSetup.TryToClear: no confirmation dialog; the show is not cleared");
+    return;
+  }
+  platform::Ref<UIShowSetup> self(this);
+  yes->onClick.Add([self] {
+    if (UIShowSetup* board = self.Get()) board->Clear();
+  });
+}
+
+std::shared_ptr<const platform::AudioClip> UIShowSetup::NameClipFor(int32_t weekNumber) const {
+  PlayerController* player = Player();
+  if (!player || weekNumber < 0) return nullptr;
+  if (weekNumber == P4V_WEEK) {
+    // The pay-per-view names come with the content loader's show sounds, which it does not load.
+    platform::Log("UIShowSetup: no pay-per-view name clip for show type {}", Week().ShowTypeID());
+    return nullptr;
+  }
+  const auto n = static_cast<std::size_t>(weekNumber);
+  const int32_t federation = player->IsSecondFed() ? player->SecondFederation() : player->Federation();
+  if (n >= audioClips.size() || federation < 0 || static_cast<std::size_t>(federation) >= audioClips[n].size())
+    return nullptr;
+  return audioClips[n][static_cast<std::size_t>(federation)];
+}
+
+void UIShowSetup::PlayShow() {
+  if (!week || week->number < 0 || static_cast<std::size_t>(week->number) >= intro.size()) return;
+  if (!audioSource.Get() && GetGameObject()) {
+    auto* source = GetGameObject()->GetComponent<platform::AudioSource>();
+    if (!source) source = GetGameObject()->AddComponent<platform::AudioSource>();
+    audioSource = platform::Ref<platform::AudioSource>(source);
+  }
+  if (!platform::KeyValueStore::Instance().GetBool("Audio", true)) return;
+  platform::AudioSource* source = audioSource.Get();
+  const auto& clip = intro[static_cast<std::size_t>(week->number)];
+  if (!source || !clip) return;
+  CancelCall("PlayName");
+  source->PlayOneShot(clip);
+  CallLater("PlayName", clip->Length());
+}
+
+void UIShowSetup::PlayName() {
+  if (platform::AudioSource* source = audioSource.Get())
+    if (const auto clip = NameClip()) source->PlayOneShot(clip);
+}
+
+platform::Routine UIShowSetup::AdjustVenueSpark(UIShowSetup* self) {
+  co_await platform::EndOfFrame();
+  platform::RectTransform* frame = self->particleContainer.Get();
+  if (!frame) co_return;
+  const platform::Vector2 size = frame->Size();
+  if (platform::ParticleSystem* outline = self->particleOutline.Get()) {
+    const platform::Vector2 start{platform::RandomRange(1.045f * size.x, 1.03f * size.x),
+                                  platform::RandomRange(1.045f * size.y, 1.03f * size.y)};
+    outline->SetStartSize(start, start);
+  }
+  for (const auto& edge : self->particleEdge)
+    if (platform::ParticleSystem* effect = edge.Get()) effect->SetShapeScale({size.x, size.y, 1});
+}
+
+void UIShowSetup::TilesMoved(int32_t segmentID, platform::GameObject* container) {
+  const auto from = std::find(tileOrder_.begin(), tileOrder_.end(), segmentID);
+  if (from == tileOrder_.end() || !container) return;
+  // The dropped tile's place: the number of segment tiles above it in the list.
+  std::size_t to = 0;
+  for (int i = 0; i < container->ChildCount(); ++i) {
+    const UISegment* tile = container->GetChild(i)->GetComponent<UISegment>();
+    if (!tile || tile->segmentID < 0) continue;
+    if (tile->segmentID == segmentID) break;
+    ++to;
+  }
+  MoveTile(static_cast<std::size_t>(from - tileOrder_.begin()), std::min(to, tileOrder_.size() - 1));
+  ArrangeList();
+}
+
+void UIShowSetup::RefreshShowButton() {
+  RefreshCaptions();
+  showButtonInteractable = CheckShowReady();
+  platform::UIButton* button = showButton.Get();
+  if (!button) return;
+  button->SetInteractable(showButtonInteractable);
+  if (platform::UILabel* label = showButtonLabel.Get())
+    label->SetColor(showButtonInteractable ? platform::Color::White() : button->Colors().disabled);
+}
 
 }  // namespace tuvex

@@ -7,6 +7,7 @@
 // order, the results are worked out at once, and the show goes to the results screen or the
 // animated show.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +18,22 @@
 #include "data/show/Segment.h"
 #include "data/show/Show.h"
 #include "data/show/Week.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIScrollView.h"
 #include "shell/Panel.h"
 
 namespace tuvex {
 
 class PlayerController;
+class UISegment;
 
 class UIShowSetup : public Panel {
  public:
@@ -34,6 +46,7 @@ class UIShowSetup : public Panel {
   static constexpr int32_t MERCH_SPOTS = 5;
   static constexpr int32_t MERCH_EXTENSIONS = 4;
 
+  static constexpr std::string_view CLEAR_QUESTION = "Are you sure you want to clear this show?";
   static constexpr std::string_view REPEATED_SEGMENT =
       "The fans are unhappy!\n\nThey just saw this segment on the last show!\n\nYou will get a low rating if you "
       "don't change the lineup for this show!";
@@ -63,6 +76,14 @@ class UIShowSetup : public Panel {
   UIShowSetup() = default;
   UIShowSetup(const UIShowSetup&) = default;
 
+  // Builds the board under parent (hidden): header with the show's logo, venue, merch count,
+  // the list of tiles and the bottom row of buttons.
+  static UIShowSetup* Build(platform::GameObject* parent);
+
+  // The price of the first autofill of the current show: 10000 on a pay-per-view, 1000 for the
+  // house show, otherwise by the number of shows autofilled this year.
+  static int32_t GetAutofillCost();
+
   // What the board does each time it becomes visible: a board built for another week (or after
   // a reset) clears that week's show and rebuilds; the same week only redraws.
   void Opened();
@@ -70,6 +91,8 @@ class UIShowSetup : public Panel {
   // The start button may be pressed: the show exists, has a venue, and no segment waits for its
   // setup except later tournament rounds and segments the month's programme fills.
   bool CheckShowReady() const;
+  // Asks whether to clear the show, and clears it on yes.
+  void TryToClear();
   // Resets the week's show to its cleared copy (or creates it) and rebuilds the board.
   void Clear();
   // Rebuilds the tile order from the current show; warns of a repeated segment when asked.
@@ -87,6 +110,11 @@ class UIShowSetup : public Panel {
   // Redraws the merch count from the table's placed count and the number of cards its picker
   // still offers.
   void CheckMerchSpot(int32_t merchCount, int32_t offered);
+  // The week's intro jingle, then (scheduled after it) the show's name.
+  void PlayShow();
+  void PlayName();
+  // Fits the sparks around the venue button to its frame, at the end of the frame.
+  static platform::Routine AdjustVenueSpark(UIShowSetup* self);
   // Starts the show: board order, champions cleaned, results worked out, then the results
   // screen ("SkipShow") or the animated show.
   void StartShow();
@@ -96,6 +124,12 @@ class UIShowSetup : public Panel {
   const std::vector<int32_t>& TileOrder() const { return tileOrder_; }
   // Moves the tile at position `from` to position `to` (rearrange mode's drop).
   void MoveTile(std::size_t from, std::size_t to);
+  // A dragged tile was dropped into the list: its new place among the tiles becomes its place in
+  // the running order.
+  void TilesMoved(int32_t segmentID, platform::GameObject* container);
+  // The clip PlayName plays for the booked week (for week number n), or null.
+  std::shared_ptr<const platform::AudioClip> NameClip() const { return week ? NameClipFor(week->number) : nullptr; }
+  std::shared_ptr<const platform::AudioClip> NameClipFor(int32_t weekNumber) const;
 
   // What the board shows, for the screen's widgets and the checks that read them.
   std::vector<std::shared_ptr<VenueBaseCard>> venueChoices;
@@ -106,16 +140,69 @@ class UIShowSetup : public Panel {
   bool merchComplete = false;
   bool merchTableButtonShown = false;
   std::string autofillName = "Autofill";
+  std::string autofillPrice;
+  platform::Color autofillPriceColor;
+  std::string rerrangePrice = "Free";
+  platform::Color rerrangePriceColor;
+
+  // ---- the drawn parts (set by Build) ----
+  platform::Ref<platform::UIButton> showButton;
+  platform::Ref<platform::UILabel> showButtonLabel;
+  platform::Ref<platform::UIButton> rearrangeButton;
+  platform::Ref<platform::UIButton> clearButton;
+  platform::Ref<platform::UIButton> autofillButton;
+  platform::Ref<platform::UILabel> autofillNameLabel;
+  platform::Ref<platform::UILabel> autofillPriceLabel;
+  platform::Ref<platform::UILabel> rerrangePriceLabel;
+  platform::Ref<platform::UILabel> titleLabel;
+  platform::Ref<platform::UIImage> showTypeImage, showTypeImageB, showTypeImageC;
+  platform::Ref<platform::UIImage> showVenueImage;
+  platform::Ref<platform::UILabel> showVenueName;
+  platform::Ref<platform::UILabel> showVenueMark;
+  platform::Ref<platform::UILabel> logoMark;
+  platform::Ref<platform::GameObject> showVenuePanel;
+  platform::Ref<platform::GameObject> showVenueButton;
+  platform::Ref<platform::GameObject> segmentContainer;
+  platform::Ref<platform::UIScrollView> segmentArea;
+  platform::Ref<platform::UILabel> merchSpots, merchLabel;
+  platform::Ref<platform::GameObject> merchTableButton;
+  platform::Ref<platform::RectTransform> particleContainer;
+  platform::Ref<platform::ParticleSystem> particleOutline;
+  std::vector<platform::Ref<platform::ParticleSystem>> particleEdge;
+  platform::Ref<platform::AudioSource> audioSource;
+  // The merch count's colour once the table is complete.
+  platform::Color brown = platform::Color::FromHex(0xC08A4A);
+  // Tile templates: one per segment type, the later tournament rounds, and the extra segment.
+  std::vector<std::pair<Segment::SegmentType, platform::Ref<UISegment>>> segmentTypes;
+  platform::Ref<UISegment> matchType;
+  platform::Ref<UISegment> segment;
+  // The tiles: key i is segment i's; key (segments + j) the empty tile of extra slot j.
+  std::map<int32_t, platform::Ref<UISegment>> segments;
+  // The intro jingle per week number, and per week number the show-name clips by federation.
+  std::vector<std::shared_ptr<const platform::AudioClip>> intro;
+  std::vector<std::vector<std::shared_ptr<const platform::AudioClip>>> audioClips;
 
   std::string TypeName() const override { return "UIShowSetup"; }
 
  protected:
   void Awake() override { RegisterSeams(); }
-  void OnEnable() override { Opened(); }
+  void OnEnable() override {
+    TintToScheme();
+    Opened();
+  }
 
  private:
   static PlayerController* Player();
   void RefreshShowButton();
+  void RefreshCaptions();
+  // The player's colour scheme on the way back.
+  void TintToScheme();
+  void DrawVenue();
+  void DrawMerch();
+  void DestroyTiles();
+  // Puts the list's children in board order: extra tiles, tiles, the merch button, the spacer.
+  void ArrangeList();
+  UISegment* MakeTile(const UISegment* from, int32_t key, const std::string& name);
 
   std::vector<int32_t> tileOrder_;
 };

@@ -4,6 +4,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/HUDControllerSeam.h"
+#include "data/seams/UIRewardsSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
@@ -124,16 +125,14 @@ void HUDController::UpdateTimer(int64_t serverTime) {
   store.DeleteKey("RewardsViewed");
   store.SetInt("AdsTimer", static_cast<int32_t>(boundary));
   HUDUpdate();
+  // The ladder redraws itself when it is shown.
+  UIRewardsSeam::Redraw();
 }
 
 void HUDController::HUDUpdate() {
   if (!IsOpen()) return;
   const PlayerController* player = UIController::Player();
-  int notClaimed = 0;
-  if (player) {
-    for (const auto& [type, achievement] : player->MyAchievements())
-      if (!achievement.claimed && achievement.goal > 0 && achievement.current >= achievement.goal) ++notClaimed;
-  }
+  const int notClaimed = player ? player->NotClaimed() : 0;
   const bool tutorial = UITutorialSeam::IsTutorial();
   const auto badge = [](platform::UILabel* label, platform::GameObject* full, int number) {
     if (label) label->SetText(number == 0 ? std::string() : std::to_string(number));

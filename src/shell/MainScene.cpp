@@ -1,5 +1,8 @@
 #include "shell/MainScene.h"
 
+#include <functional>
+#include <utility>
+
 #include "online/DataLoaderObject.h"
 #include "online/GameController.h"
 #include "platform/engine/Engine.h"
@@ -13,13 +16,19 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "data/seams/UIRewardsSeam.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/assets/Sprite.h"
+#include "platform/widgets/UIShine.h"
 #include "shell/HUDController.h"
 #include "shell/Panel.h"
 #include "shell/ShellArt.h"
 #include "shell/ShellPalette.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SoundScene.h"
+#include "shell/Preloader.h"
 #include "shell/UIMain.h"
+#include "shell/UINews.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
 #include "shell/UILoading.h"
@@ -41,6 +50,8 @@ constexpr int SONG_ORDER = 45;
 constexpr int FADE_ORDER = 50;
 constexpr int RING_ORDER = 100;
 constexpr float COIN_SIZE = 64;
+constexpr platform::Vector2 BADGE_BUTTON{120, 120};
+constexpr float REWARDS_X = 0.698f;
 
 platform::Canvas* OwnLayer(GameObject* object, int order) {
   auto* canvas = object->AddComponent<platform::Canvas>();
@@ -64,8 +75,8 @@ void Arena(GameObject* root) {
   spot->SetRaycastTarget(false);
 }
 
-platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float x) {
-  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {260, 96}, 42);
+platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float x, float width) {
+  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {width, 96}, 42);
   RectTransform* rt = RectTransform::Of(amount->GetGameObject()->Parent());
   rt->SetAnchors({x, 0.5f}, {x, 0.5f});
   rt->SetAnchoredPosition({0, 0});
@@ -81,9 +92,10 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   back->SetSprite("ui/gradient/v");
   back->SetColor(Color::FromHex(0x05060C, 0.9f));
   hud.hud = bar;
-  hud.cash = Pill(bar, "Cash", "cash", 0.13f);
-  hud.token = Pill(bar, "Tokens", "token", 0.375f);
-  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.62f);
+  // Cash runs to more digits than the other two.
+  hud.cash = Pill(bar, "Cash", "cash", 0.125f, 250);
+  hud.token = Pill(bar, "Tokens", "token", 0.338f, 195);
+  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.526f, 195);
   // The shop shortcut is the cash pill itself, with its plus marks.
   GameObject* cashPill = hud.cash->GetGameObject()->Parent();
   auto* shop = cashPill->AddComponent<platform::UIButton>();
@@ -99,19 +111,21 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   };
   hud.shopPlus = plus(cashPill, "ShopPlus");
   hud.otherPlus = plus(hud.token->GetGameObject()->Parent(), "OtherPlus");
-  // The badge buttons: inbox, achievements and the rewarded advertisements.
-  const auto badgeButton = [&](const char* name, const char* text, float x, ScreenType target,
+  // The badge buttons: the rewarded advertisements, inbox and achievements.
+  const auto badgeButton = [&](const char* name, const char* text, float x, std::function<void()> onClick,
                                platform::Ref<platform::UILabel>& number, platform::Ref<GameObject>& full) {
-    platform::UIButton* button = ShellWidgets::Button(bar, name, text, {112, 120}, Color::FromHex(0x2A3470));
-    RectTransform::Of(button->GetGameObject())->Place({x, 0.5f}, {0, 0}, {112, 120});
+    platform::UIButton* button = ShellWidgets::Button(bar, name, text, BADGE_BUTTON, Color::FromHex(0x2A3470));
+    RectTransform::Of(button->GetGameObject())->Place({x, 0.5f}, {0, 0}, BADGE_BUTTON);
     RectTransform::Of(button->GetGameObject())->SetPivot({0.5f, 0.5f});
-    if (platform::UILabel* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>()) caption->SetFontSize(26);
-    button->onClick.Add([target] {
-      if (UIController* controller = UIController::Instance()) controller->Open(target);
-    });
-    platform::UIImage* dot = platform::UIFactory::Panel(button->GetGameObject(), "Badge", Color::FromHex(0xE0384C), {56, 56}, 28);
-    RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {-6, -6}, {56, 56});
-    platform::UILabel* count = platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 32, "heading", Color::White());
+    // The caption in the lower half, the badge over the upper right corner.
+    if (platform::UILabel* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>()) {
+      caption->SetFontSize(24);
+      ShellWidgets::Inset(RectTransform::Of(caption->GetGameObject()), 4, 12, 4, 56);
+    }
+    button->onClick.Add(std::move(onClick));
+    platform::UIImage* dot = platform::UIFactory::Panel(button->GetGameObject(), "Badge", Color::FromHex(0xE0384C), {48, 48}, 24);
+    RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {-8, -8}, {48, 48});
+    platform::UILabel* count = platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 30, "heading", Color::White());
     ShellWidgets::Inset(RectTransform::Of(count->GetGameObject()), 0, 0, 0, 0);
     count->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     dot->GetGameObject()->SetActive(false);
@@ -120,13 +134,53 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
     hud.buttons.push_back(button);
     return button;
   };
-  badgeButton("Inbox", "INBOX", 0.81f, ScreenType::Inbox, hud.unreadInbox, hud.fullInbox);
-  badgeButton("Achievements", "GOALS", 0.93f, ScreenType::Achievements, hud.unreadAchievements, hud.fullAchievements);
+  const auto open = [](ScreenType target) {
+    return [target] {
+      if (UIController* controller = UIController::Instance()) controller->Open(target);
+    };
+  };
+  platform::UIButton* rewardsButton = badgeButton("Rewards", "FREE", REWARDS_X, [] { UIRewardsSeam::Show(); },
+                                                  hud.unreadRewards, hud.fullRewards);
+  badgeButton("Inbox", "INBOX", 0.815f, open(ScreenType::Inbox), hud.unreadInbox, hud.fullInbox);
+  platform::UIButton* goals = badgeButton("Achievements", "GOALS", 0.933f, open(ScreenType::Achievements),
+                                          hud.unreadAchievements, hud.fullAchievements);
+  // Gold sparkles rising over the achievements button while some wait to be claimed.
+  RectTransform* sparkleRect = RectTransform::Create("Sparkles", goals->GetGameObject());
+  sparkleRect->Stretch();
+  auto* sparkles = sparkleRect->GetGameObject()->AddComponent<platform::ParticleSystem>();
+  sparkles->SetSprite(platform::Sprite::Load("ui/spotlight"));
+  sparkles->SetRaycastTarget(false);
+  sparkles->SetShape(platform::ParticleSystem::Shape::BOX);
+  sparkles->SetShapeScale({BADGE_BUTTON.x, BADGE_BUTTON.y, 0});
+  sparkles->SetConeAngle(0);
+  sparkles->SetRateOverTime(8);
+  sparkles->SetStartLifetime(0.6f, 1.1f);
+  sparkles->SetStartSpeed(10, 40);
+  sparkles->SetStartSize({10, 10}, {22, 22});
+  sparkles->SetColorOverLifetime(Color::FromHex(0xFFE680), Color::FromHex(0xFFB020, 0));
+  sparkles->SetMaxParticles(40);
+  sparkleRect->GetGameObject()->SetActive(false);
+  hud.particles = sparkleRect->GetGameObject();
   hud.buttons.push_back(shop);
-  // The rewards amount sits under the token pill; its badge and shimmer on the gimmick pill.
-  platform::UILabel* rewards = platform::UIFactory::Label(bar, "Rewards", "", 28, "body", Color::FromHex(0x7CFC9A));
+  // A glint across the rewards button while steps of the period are open.
+  platform::UIImage* glint = platform::UIFactory::Panel(rewardsButton->GetGameObject(), "Shimmer", Color(1, 1, 1, 0.08f),
+                                                       BADGE_BUTTON, 24);
+  RectTransform* shimmerRect = RectTransform::Of(glint->GetGameObject());
+  shimmerRect->Stretch();
+  glint->SetRaycastTarget(false);
+  auto* shine = shimmerRect->GetGameObject()->AddComponent<platform::UIShine>();
+  shine->SetShineColor(Color::FromHex(0xFFE680, 0.7f));
+  shine->SetWidth(0.3f);
+  shimmerRect->GetGameObject()->SetSiblingIndex(1);
+  shimmerRect->GetGameObject()->SetActive(false);
+  hud.shimmerRewards = shimmerRect->GetGameObject();
+  // The amount the next step pays, under the rewards button.
+  platform::UILabel* rewards = platform::UIFactory::Label(bar, "RewardsAmount", "", 28, "body", Color::FromHex(0x7CFC9A));
   rewards->SetRichText(true);
-  RectTransform::Of(rewards->GetGameObject())->Place({0.62f, 0}, {0, -6}, {250, 40});
+  RectTransform* amountRect = RectTransform::Of(rewards->GetGameObject());
+  amountRect->Place({REWARDS_X, 0}, {0, 0}, {250, 40});
+  amountRect->SetPivot({0.5f, 1});
+  amountRect->SetAnchoredPosition({0, -2});
   rewards->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   hud.currentRewards = rewards;
   bar->SetActive(false);
@@ -187,6 +241,11 @@ void RegisterTemplates(const ScreenRegistry& screens) {
   dialog("VerifyTextFast", TextSizeScaler::Kind::FAST);
   dialog("VerifyTextCash", TextSizeScaler::Kind::CASH);
   dialog("VerifyFinisher", TextSizeScaler::Kind::CASH);
+  // The credits the main menu copies; each copy returns to the menu and removes itself.
+  engine.RegisterTemplate(UIMain::CREDITS_TEMPLATE, [&screens](GameObject* parent) -> GameObject* {
+    Panel* panel = screens.Build(ScreenType::Credits, parent);
+    return panel ? panel->GetGameObject() : nullptr;
+  });
 }
 
 }  // namespace
@@ -194,6 +253,8 @@ void RegisterTemplates(const ScreenRegistry& screens) {
 MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
   screens_->Register(ScreenType::Loading, [](GameObject* parent) -> Panel* { return UILoading::Build(parent); });
   screens_->Register(ScreenType::Main, [](GameObject* parent) -> Panel* { return UIMain::Build(parent); });
+  screens_->Register(ScreenType::News, [](GameObject* parent) -> Panel* { return UINews::Build(parent); });
+  screens_->Register(ScreenType::Credits, &UIMain::BuildCredits);
 }
 
 void MainScene::Register(platform::Engine& engine) const {
@@ -202,6 +263,7 @@ void MainScene::Register(platform::Engine& engine) const {
   engine.Scenes().Register(MAIN, "Main", [screens, startUp = startUp_] { Build(*screens, startUp); });
   std::function<void()> ring = ringBuilder_ ? ringBuilder_ : std::function<void()>(&BuildRingStandIn);
   engine.Scenes().Register(RING, "Ring", ring);
+  engine.Scenes().Register(PRELOADER, "Preloader", [] { platform::CreateObject("Preloader")->AddComponent<Preloader>(); });
 }
 
 void MainScene::Build(const ScreenRegistry& screens, bool startUp) {

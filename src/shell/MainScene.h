@@ -22,6 +22,8 @@ class MainScene {
  public:
   static constexpr int MAIN = 0;
   static constexpr int RING = 1;
+  // The start-up stub's scene, which replaces itself by the main scene.
+  static constexpr int PRELOADER = 2;
   // The portrait canvas's reference size.
   static constexpr float WIDTH = 1080;
   static constexpr float HEIGHT = 1920;
@@ -38,7 +40,7 @@ class MainScene {
   // caller that brings its own player state and catalogue.
   void SetStartUp(bool on) { startUp_ = on; }
 
-  // Registers scene 0 and scene 1 with the engine (the screens as registered so far).
+  // Registers scenes 0, 1 and 2 with the engine (the screens as registered so far).
   void Register(platform::Engine& engine) const;
 
   // Builds scene 0's objects now (a scene builder calls it).

@@ -12,6 +12,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "shell/BeltPainter.h"
+#include "shell/FoilFrames.h"
 #include "shell/PaintSurface.h"
 #include "shell/ShellPalette.h"
 
@@ -26,6 +27,8 @@ constexpr int BUTTON_SIDE = 128;
 constexpr float BUTTON_RADIUS = 28;
 constexpr int COIN_SIDE = 96;
 constexpr int ICON_SIDE = 128;
+constexpr int SWITCH_WIDTH = 176;
+constexpr int SWITCH_HEIGHT = 88;
 
 // The numbers after a prefix ("2/14" gives 2 and 14); none when anything else is there.
 std::optional<std::vector<int>> Numbers(std::string_view rest, std::size_t count) {
@@ -109,6 +112,22 @@ void Clapperboard(PaintSurface& p) {
   p.RoundedRect(28, 78, s - 48, 84, 2, PaintSurface::Solid(Color::FromHex(0x9AA4C8)));
 }
 
+// A settings switch: a pill with its knob, green with the knob right when on, grey with the knob
+// left when off.
+std::shared_ptr<const platform::Image> Switch(bool on) {
+  constexpr int W = SWITCH_WIDTH;
+  constexpr int H = SWITCH_HEIGHT;
+  const float r = H / 2.0f;
+  const Color track = on ? Color::FromHex(0x2EAF62) : Color::FromHex(0x3A4160);
+  PaintSurface p(W, H);
+  p.RoundedRect(1, 1, W - 1, H - 1, r - 1, PaintSurface::Vertical(Shade(track, 0.8f), Shade(track, 1.2f), 1, H - 1));
+  p.RoundedRectOutline(1, 1, W - 1, H - 1, r - 1, 2, PaintSurface::Solid(Shade(track, 1.5f).WithAlpha(0.8f)));
+  const float knob = on ? W - r : r;
+  p.Ellipse(knob, r + 2, r - 7, r - 7, PaintSurface::Solid(Color(0, 0, 0, 0.3f)));
+  p.Ellipse(knob, r, r - 8, r - 8, PaintSurface::Vertical(Color::White(), Color::FromHex(0xC8D0E0), 8, H - 8.0f));
+  return p.TakeImage();
+}
+
 std::shared_ptr<const platform::Image> SegmentIcon(int type) {
   // MATCH, TAG_MATCH, MIC_SPOT, SKIT, MATCH3, TAG3_MATCH, BATTLE_ROYAL_10, BATTLE_ROYAL_20,
   // TAG2_MATCH, MATCH4: how many stand in the ring.
@@ -149,11 +168,14 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
     const auto n = Numbers(*rest, 1);
     return n ? Make(SegmentIcon((*n)[0]), key) : nullptr;
   }
+  if (key == "Switches/on") return Make(Switch(true), key);
+  if (key == "Switches/off") return Make(Switch(false), key);
+  if (auto rest = after("WBG/")) return Make(FoilFrames::ForKey(*rest), key);
   return nullptr;
 }
 
 void ShellArt::Register() {
-  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/"})
+  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "Switches/", "WBG/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

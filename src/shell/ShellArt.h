@@ -1,7 +1,9 @@
 #pragma once
 // The shell's pictures, drawn in code and served as sprites by key: "Belts/<federation>/<title>",
-// "SchemeButtons/<scheme>/<kind>" (nine-sliced), "Coins/cash", "Coins/decash" and
-// "SegmentIcons/<segment type>". Registering twice is harmless.
+// "SchemeButtons/<scheme>/<kind>" (nine-sliced), "Coins/cash", "Coins/decash",
+// "SegmentIcons/<segment type>", the settings switches "Switches/on" and "Switches/off", and the
+// foil video's frames "WBG/<n>" with its still "WBG/Off".
+// Registering twice is harmless.
 #include <memory>
 #include <string_view>
 

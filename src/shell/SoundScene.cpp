@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/anim/VideoPlayer.h"
+#include "platform/assets/Sprite.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +14,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
+#include "shell/FoilFrames.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SoundController.h"
 
@@ -31,6 +34,86 @@ constexpr std::array<const char*, SoundScene::TRACKS> TITLES{
 
 constexpr float ROW_HEIGHT = 60;
 constexpr float ROW_STEP = 64;
+
+constexpr float SWITCH_ROW_STEP = 130;
+constexpr platform::Vector2 SWITCH_SIZE{176, 88};
+constexpr platform::Vector2 PREVIEW_SIZE{160, 224};
+
+platform::UIButton* Opener(GameObject* parent, const std::string& name, const std::string& text, platform::Vector2 size,
+                           GameObject* target, bool open) {
+  platform::UIButton* button = ShellWidgets::Button(parent, name, text, size, Color::FromHex(0x4682B4));
+  platform::Ref<GameObject> ref(target);
+  button->onClick.Add([ref, open] {
+    if (GameObject* t = ref.Get()) t->SetActive(open);
+  });
+  return button;
+}
+
+// One switch of the settings: its caption, and a button showing the off picture with the
+// on-mark over it; the switch is on exactly while the on-mark is enabled.
+platform::UIImage* SwitchRow(GameObject* box, int row, const char* name, const char* caption,
+                             void (SoundController::*flip)(), SoundController* sound) {
+  RectTransform* rowRect = RectTransform::Create(name, box);
+  ShellWidgets::TopBand(rowRect, 150 + row * SWITCH_ROW_STEP, 110, 50);
+  GameObject* object = rowRect->GetGameObject();
+  platform::UILabel* label = platform::UIFactory::Label(object, "Caption", caption, 44, "heading", Color::White());
+  ShellWidgets::Inset(RectTransform::Of(label->GetGameObject()), 0, 0, 220, 0);
+  label->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
+  RectTransform* switchRect = RectTransform::Create("Switch", object);
+  switchRect->Place({1, 0.5f}, {0, 0}, SWITCH_SIZE);
+  auto* off = switchRect->GetGameObject()->AddComponent<platform::UIImage>();
+  off->SetSprite("Switches/off");
+  auto* button = switchRect->GetGameObject()->AddComponent<platform::UIButton>();
+  platform::Ref<SoundController> self(sound);
+  button->onClick.Add([self, flip] {
+    if (SoundController* s = self.Get()) (s->*flip)();
+  });
+  RectTransform* markRect = RectTransform::Create("On", switchRect->GetGameObject());
+  markRect->Stretch();
+  auto* mark = markRect->GetGameObject()->AddComponent<platform::UIImage>();
+  mark->SetSprite("Switches/on");
+  mark->SetRaycastTarget(false);
+  return mark;
+}
+
+// The settings: the six switches, a look at the animated card background the foil switch turns
+// on, and the way to the song list.
+GameObject* BuildSettings(GameObject* overlay, SoundController* sound, GameObject* songList) {
+  RectTransform* rect = RectTransform::Create("Settings", overlay);
+  rect->Stretch();
+  GameObject* panel = rect->GetGameObject();
+  ShellWidgets::Dimmer(panel, "Dim");
+  platform::UIImage* box = ShellWidgets::Box(panel, "Box", ShellWidgets::PanelColor());
+  ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 420, 60, 220);
+  GameObject* inner = box->GetGameObject();
+  platform::UILabel* heading = ShellWidgets::Title(inner, "Heading", "SETTINGS", 72);
+  ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 30, 100, 30);
+  sound->musicSwitcher = SwitchRow(inner, 0, "Music", "Music", &SoundController::SwitchMusic, sound);
+  sound->soundSwitcher = SwitchRow(inner, 1, "Sound", "Sound effects", &SoundController::SwitchSound, sound);
+  sound->foilSwitcher = SwitchRow(inner, 2, "FoilPlasma", "Animated effects", &SoundController::SwitchPlasma, sound);
+  sound->quickSwitcher = SwitchRow(inner, 3, "QuickSim", "Quick simulation", &SoundController::SwitchQuick, sound);
+  sound->fedSwitcher = SwitchRow(inner, 4, "FedOverview", "Federation overview", &SoundController::SwitchFed, sound);
+  sound->showSwitcher = SwitchRow(inner, 5, "SkipShow", "Skip show animation", &SoundController::SwitchShow, sound);
+
+  // The card background as the card views show it: the video while the animation is on.
+  RectTransform* previewRect = RectTransform::Create("FoilPreview", inner);
+  previewRect->Place({0, 0}, {50, 60}, PREVIEW_SIZE);
+  auto* preview = previewRect->GetGameObject()->AddComponent<platform::UIImage>();
+  preview->SetRaycastTarget(false);
+  sound->image = preview;
+  sound->disabled = platform::Sprite::Load(FoilFrames::STILL);
+  preview->SetSprite(sound->disabled);
+  platform::UILabel* note = ShellWidgets::Body(inner, "FoilCaption", "Animated card\nbackgrounds", 36);
+  RectTransform::Of(note->GetGameObject())->Place({0, 0}, {240, 120}, {300, 110});
+  note->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
+  note->SetColor(ShellWidgets::DimText());
+  platform::UIButton* songs = Opener(inner, "Songs", "SONGS", {320, 130}, songList, true);
+  RectTransform::Of(songs->GetGameObject())->Place({1, 0}, {-50, 60}, {320, 130});
+  platform::UIButton* close = Opener(panel, "Close", "CLOSE", {420, 120}, panel, false);
+  RectTransform::Of(close->GetGameObject())->Place({0.5f, 0}, {0, 260}, {420, 120});
+  panel->SetActive(false);
+  return panel;
+}
 
 }  // namespace
 
@@ -95,13 +178,18 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
     song.buttonLabel = song.button->GetGameObject()->GetComponentInChildren<platform::UILabel>();
     sound->mToggle.push_back(song);
   }
-  platform::UIButton* close = ShellWidgets::Button(list, "Close", "CLOSE", {420, 120}, Color::FromHex(0x4682B4));
+  platform::UIButton* close = Opener(list, "Close", "CLOSE", {420, 120}, list, false);
   RectTransform::Of(close->GetGameObject())->Place({0.5f, 0}, {0, 20}, {420, 120});
   platform::Ref<GameObject> listRef(list);
-  close->onClick.Add([listRef] {
-    if (GameObject* l = listRef.Get()) l->SetActive(false);
-  });
   list->SetActive(false);
+
+  // The three animated card backgrounds; the first draws into the settings' preview.
+  sound->video = platform::CreateObject("Video", sources)->AddComponent<platform::VideoPlayer>();
+  sound->mic = platform::CreateObject("Mic", sources)->AddComponent<platform::VideoPlayer>();
+  sound->tagteam = platform::CreateObject("TagTeam", sources)->AddComponent<platform::VideoPlayer>();
+  GameObject* settings = BuildSettings(overlay, sound, list);
+  // The song list opens over the settings too.
+  list->SetAsLastSibling();
 
   // The now-playing caption at the foot of the screens: tapping it shows the song list.
   RectTransform* captionRect = RectTransform::Create("NowPlaying", captionParent ? captionParent : overlay);
@@ -116,6 +204,12 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
     if (GameObject* l = listRef.Get()) l->SetActive(true);
   });
   sound->musicLabel = caption;
+
+  // Beside the caption, the way to the settings.
+  if (captionParent) {
+    platform::UIButton* open = Opener(captionParent, "SettingsButton", "SETTINGS", SETTINGS_BUTTON, settings, true);
+    RectTransform::Of(open->GetGameObject())->Place({0.5f, 0}, {-SETTINGS_BUTTON.x - 30, SETTINGS_ROW}, SETTINGS_BUTTON);
+  }
   return sound;
 }
 

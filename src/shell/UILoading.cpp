@@ -17,13 +17,14 @@ using platform::Color;
 using platform::GameObject;
 using platform::RectTransform;
 
-// The bar sits in the lower third, the name above the middle.
+// The bar sits in the lower third; the name where the main menu shows it, so that it stays in
+// place when the menu takes over.
 constexpr float BAR_WIDTH = 760;
 constexpr float BAR_HEIGHT = 56;
 constexpr float BAR_FROM_BOTTOM = 520;
 constexpr float RIM = 8;
-constexpr float LOGO_FROM_TOP = 620;
-constexpr float LOGO_HEIGHT = 240;
+constexpr float LOGO_FROM_TOP = 660;
+constexpr float LOGO_HEIGHT = 220;
 
 // Before a colour scheme is chosen the accents are the neutral steel blue.
 Color Accent() {
@@ -57,6 +58,7 @@ UILoading* UILoading::Build(GameObject* parent) {
   fill->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
   fill->SetFillOrigin(platform::UIImage::LEFT);
   fill->SetFillAmount(0);
+  fill->SetColor(Accent());
   fill->SetRaycastTarget(false);
 
   platform::UILabel* caption = platform::UIFactory::Label(root, "Caption", "LOADING", 40, "heading", ShellWidgets::DimText());
@@ -83,10 +85,17 @@ void UILoading::ShowFill(float fill) {
     label->SetText(std::to_string(static_cast<int>(std::floor(platform::Clamp01(fill) * 100))) + " %");
 }
 
-void UILoading::OnEnable() {
+void UILoading::ApplyAccent() {
   if (platform::UIImage* bar = loading.Get()) bar->SetColor(Accent());
+}
+
+void UILoading::OnEnable() {
+  ApplyAccent();
   ShowFill(DataLoader::Instance().loadingFill);
 }
+
+// The screen is enabled before the screen manager wakes: the scheme is known by the first frame.
+void UILoading::Start() { ApplyAccent(); }
 
 void UILoading::Update() { ShowFill(DataLoader::Instance().loadingFill); }
 

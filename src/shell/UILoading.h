@@ -30,10 +30,14 @@ class UILoading : public Panel {
 
  protected:
   void OnEnable() override;
+  void Start() override;
   // Follows the content loader's bar.
   void Update() override;
 
  private:
+  // The bar in the player's first scheme colour.
+  void ApplyAccent();
+
   float shown_ = -1;
 };
 

@@ -13,7 +13,10 @@
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/system/Links.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
@@ -21,6 +24,10 @@
 #include "shell/BeltPainter.h"
 #include "shell/HUDController.h"
 #include "shell/ShellWidgets.h"
+#include "shell/SoundScene.h"
+#include "shell/UILink.h"
+#include "shell/UINews.h"
+#include "shell/UIPlaceholderPanel.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
@@ -75,6 +82,7 @@ std::shared_ptr<const platform::Sprite> ArenaSprite() {
 }
 
 constexpr float BUTTON_WIDTH = 640;
+constexpr float SLIDER_ROW = 220;
 constexpr float BUTTON_HEIGHT = 150;
 
 platform::UIButton* MenuButton(GameObject* parent, const std::string& name, const std::string& text, float y, Color color) {
@@ -115,9 +123,9 @@ GameObject* BuildConfirmation(GameObject* root, UIMain* menu) {
 platform::UISlider* SettingSlider(GameObject* parent, const std::string& name, const std::string& caption, float x,
                                   float min, float max) {
   RectTransform* rect = RectTransform::Create(name + "Setting", parent);
-  rect->Place({x, 0}, {0, 300}, {420, 110});
+  rect->Place({x, 0}, {0, SLIDER_ROW}, {420, 110});
   rect->SetPivot({0.5f, 0});
-  rect->SetAnchoredPosition({0, 300});
+  rect->SetAnchoredPosition({0, SLIDER_ROW});
   platform::UILabel* label = platform::UIFactory::Label(rect->GetGameObject(), "Caption", caption, 32, "heading",
                                                         ShellWidgets::DimText());
   RectTransform::Of(label->GetGameObject())->Place({0.5f, 1}, {0, -20}, {420, 40});
@@ -130,7 +138,40 @@ platform::UISlider* SettingSlider(GameObject* parent, const std::string& name, c
   return slider;
 }
 
+constexpr const char* CREDITS_TEXT =
+    "<size=64><b>TUVEX</b></size>\n"
+    "A wrestling promotion manager\n\n"
+    "Every picture is drawn by the game's own code, and every sound and song is synthesised by "
+    "its own tools.\n\n"
+    "Type: Bebas Neue, League Spartan, Lato and Open Sans, under the SIL Open Font License.\n\n"
+    "Thanks for playing!";
+
+// The support page as a link under the credits, when the settings name one that can sit in a
+// link tag.
+std::string SupportLink() {
+  const std::string url = platform::Settings::GetString(UINews::SUPPORT_URL_SETTING);
+  if (url.empty() || !platform::Links::IsSafeUrl(url) || url.find_first_of("\"<>") != std::string::npos) return "";
+  return "\n\n<color=#7CC4FF><link=\"" + url + "\">" + url + "</link></color>";
+}
+
 }  // namespace
+
+Panel* UIMain::BuildCredits(GameObject* parent) {
+  UIPlaceholderPanel* panel = UIPlaceholderPanel::Build(parent, ScreenType::Credits);
+  // The card takes the room between the title and the back button.
+  if (GameObject* card = panel->GetGameObject()->FindChild("Card")) ShellWidgets::Inset(RectTransform::Of(card), 60, 330, 60, 420);
+  if (GameObject* body = panel->GetGameObject()->FindChild("Card/Body")) {
+    if (auto* label = body->GetComponent<platform::UILabel>()) {
+      label->SetRichText(true);
+      label->SetText(std::string(CREDITS_TEXT) + SupportLink());
+      label->SetColor(Color::White());
+      // The support page's address is tappable.
+      label->SetRaycastTarget(true);
+      body->AddComponent<UILink>();
+    }
+  }
+  return panel;
+}
 
 std::vector<std::string> UIMain::CareerKeys() {
   std::vector<std::string> keys(std::begin(CAREER_KEYS), std::end(CAREER_KEYS));
@@ -192,6 +233,20 @@ UIMain* UIMain::Build(GameObject* parent) {
   menu->continueButton = resume;
   menu->newGame = fresh->GetGameObject();
   menu->newGamePlus = plus->GetGameObject();
+  // Beside the settings button (the sound manager's): the support panel and the credits.
+  const float small = SoundScene::SETTINGS_BUTTON.x;
+  platform::UIButton* support = ShellWidgets::Button(root, "Support", "SUPPORT", SoundScene::SETTINGS_BUTTON,
+                                                     Color::FromHex(0x4682B4));
+  RectTransform::Of(support->GetGameObject())->Place({0.5f, 0}, {0, SoundScene::SETTINGS_ROW}, SoundScene::SETTINGS_BUTTON);
+  support->onClick.Add([] {
+    if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::News);
+  });
+  platform::UIButton* credits = ShellWidgets::Button(root, "CreditsButton", "CREDITS", SoundScene::SETTINGS_BUTTON,
+                                                     Color::FromHex(0x4682B4));
+  RectTransform::Of(credits->GetGameObject())->Place({0.5f, 0}, {small + 30, SoundScene::SETTINGS_ROW}, SoundScene::SETTINGS_BUTTON);
+  credits->onClick.Add([self] {
+    if (UIMain* m = self.Get()) m->OnCredits(CREDITS_TEMPLATE);
+  });
   menu->scrollSlider = SettingSlider(root, "ScrollSpeed", "SCROLL SPEED", 0.28f, 0.5f, 4);
   menu->brightSlider = SettingSlider(root, "BrightSpeed", "BRIGHTNESS", 0.72f, 0.1f, 1);
   menu->confirmation = BuildConfirmation(root, menu);
@@ -200,6 +255,7 @@ UIMain* UIMain::Build(GameObject* parent) {
 }
 
 void UIMain::Start() {
+  UITutorialSeam::First();
   const float scroll = Store().GetFloat("ScrollSpeed", DEFAULT_SCROLL_SPEED);
   const float bright = Store().GetFloat("BrightSpeed", DEFAULT_BRIGHT_SPEED);
   if (platform::UISlider* slider = scrollSlider.Get()) slider->SetValueWithoutNotify(scroll);
@@ -307,6 +363,18 @@ void UIMain::OnNewGame() {
   Disable(HUDController::Instance());
   GameControllerSeam::Init();
 }
+
+void UIMain::OnCredits(std::string_view creditsTemplate) {
+  GameObject* credits = platform::Instantiate(creditsTemplate, GetGameObject()->Parent());
+  if (!credits) {
+    platform::LogWarning("UIMain.OnCredits: there is no credits template {}", creditsTemplate);
+    return;
+  }
+  credits->SetActive(true);
+  if (UIController* screens = UIController::Instance()) screens->Close();
+}
+
+bool UIMain::OpenUrl(std::string_view url) { return platform::Links::OpenUrl(url); }
 
 void UIMain::SelectYear(int year) {
   if (PlayerController* player = UIController::Player()) player->SetStartYear(year);

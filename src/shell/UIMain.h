@@ -3,6 +3,7 @@
 // for a running career, New Game for a first one, and New Game+, which ends the running career
 // but keeps the collection, the currencies, favourites, achievements and settings.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -30,6 +31,10 @@ class UIMain : public Panel {
   // The stored keys of a career that New Game+ deletes (the champion, reassignment and angle
   // keys included).
   static std::vector<std::string> CareerKeys();
+  // The credits panel (hidden), which returns to the menu by itself; the scene registers it as
+  // the screen and as the template "Credits" that the menu's credits button copies.
+  static Panel* BuildCredits(platform::GameObject* parent);
+  static constexpr const char* CREDITS_TEMPLATE = "Credits";
 
   platform::Ref<platform::GameObject> newGamePlus;
   platform::Ref<platform::GameObject> newGame;
@@ -47,6 +52,10 @@ class UIMain : public Panel {
   void OnNewGamePlus();
   void OnNewGame();
   void SelectYear(int year);
+  // Copies the credits template next to the menu and hides the current screen.
+  void OnCredits(std::string_view creditsTemplate);
+  // Opens an http or https address in the browser; false (logged) when it was refused.
+  bool OpenUrl(std::string_view url);
 
   std::string TypeName() const override { return "UIMain"; }
 

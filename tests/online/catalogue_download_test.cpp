@@ -28,6 +28,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "support/fake_player.h"
+#include "support/loader_reset.h"
 #include "support/server_process.h"
 #include "support/temp_dir.h"
 
@@ -70,16 +71,7 @@ class CatalogueDownloadTest : public ::testing::Test {
     DataLoader::Instance() = DataLoader{};
   }
 
-  void TearDown() override {
-    engine.reset();
-    platform::Http::Shutdown();
-    DataLoader::SetCatalogueSource(nullptr);
-    DataLoader::Instance() = DataLoader{};
-    platform::SetDataDir(std::nullopt);
-    platform::Settings::Clear();
-    platform::Settings::Load();
-    Helper::ReloadCipherSettings();
-  }
+  void TearDown() override { ResetLoaderRun(engine); }
 
   fs::path Content() const { return home / "content"; }
   fs::path Manifest() const { return Content() / "iOS" / "data.manifest"; }

@@ -5,6 +5,7 @@
 #include "data/seams/GameControllerSeam.h"
 #include "online/GameController.h"
 #include "online_support.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Transform.h"
 #include "platform/format/Culture.h"
 #include "platform/widgets/UIFactory.h"
@@ -63,10 +64,16 @@ TEST_F(GameControllerTest, TheRootPublishesItselfAndItsPlayerStateWhenItWakes) {
   EXPECT_EQ(GameController::PlayerController, &root->Player());
   EXPECT_EQ(std::string(GameController::alphabet.begin(), GameController::alphabet.end()),
             "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  // The main menu's way into a career reaches the root: play starts with the device check.
+  ASSERT_TRUE(GameControllerSeam::init.IsRegistered());
+  EXPECT_EQ(engine->Routines().RunningCount(root), 0u);
+  GameControllerSeam::Init();
+  EXPECT_EQ(engine->Routines().RunningCount(root), 1u);
   platform::Destroy(root->GetGameObject());
   Frame();
   EXPECT_EQ(GameController::Controller, nullptr);
   EXPECT_FALSE(GameControllerSeam::updateCurrency.IsRegistered());
+  EXPECT_FALSE(GameControllerSeam::init.IsRegistered());
 }
 
 TEST_F(GameControllerTest, UpdateCurrencyWritesEveryLabelInTheUsFormUnderAnyCulture) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/cards/Achievement.h"
+#include "data/seams/UIRewardsSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/shell_fixture.h"
 
@@ -76,13 +78,58 @@ TEST_F(HUDControllerTest, BadgesAndAmount) {
   EXPECT_FALSE(Hud().particles.Get() && Hud().particles->ActiveSelf());
   // Nothing used this period: the first step's amount (the collection is not loaded here).
   EXPECT_EQ(Hud().currentRewards->Text(), HUDController::RewardsCaption(8, !player->MyCards().empty()));
+  EXPECT_EQ(Hud().unreadRewards->Text(), "8");
+  EXPECT_TRUE(Hud().fullRewards->ActiveSelf());
+  EXPECT_TRUE(Hud().shimmerRewards->ActiveSelf());
   Store().SetBytes("RewardsViewed", std::vector<uint8_t>(8, 1));
   Hud().HUDUpdate();
   EXPECT_EQ(Hud().currentRewards->Text(), "<color=white>Rewards</color>");
+  EXPECT_EQ(Hud().unreadRewards->Text(), "");
+  EXPECT_FALSE(Hud().fullRewards->ActiveSelf());
+  EXPECT_FALSE(Hud().shimmerRewards->ActiveSelf());
   Hud().unreadCount = 0;
   Hud().HUDUpdate();
   EXPECT_EQ(Hud().unreadInbox->Text(), "");
   EXPECT_FALSE(Hud().fullInbox->ActiveSelf());
+}
+
+TEST_F(HUDControllerTest, AchievementsBadgeCountsTheFinishedUnclaimedOnes) {
+  controller->Open(ScreenType::MainCalendar);
+  Frames();
+  auto& achievements = player->MyAchievements();
+  const auto add = [&](AchievementType type, int current, int goal, bool claimed) {
+    Achievement a;
+    a.type = type;
+    a.current = current;
+    a.goal = goal;
+    a.claimed = claimed;
+    achievements[type] = a;
+  };
+  add(AchievementType::GotAPrice, 3, 3, false);
+  add(AchievementType::RaiseStakes, 9, 5, false);
+  add(AchievementType::Freshmaker, 5, 5, true);
+  add(AchievementType::StackedCard, 1, 5, false);
+  Hud().HUDUpdate();
+  EXPECT_EQ(Hud().unreadAchievements->Text(), "2");
+  EXPECT_TRUE(Hud().fullAchievements->ActiveSelf());
+  ASSERT_NE(Hud().particles.Get(), nullptr);
+  EXPECT_TRUE(Hud().particles->ActiveSelf()) << "sparkles while achievements wait";
+  fakes->tutorial = true;
+  Hud().HUDUpdate();
+  EXPECT_FALSE(Hud().particles->ActiveSelf()) << "but not during the tutorial";
+  EXPECT_EQ(Hud().unreadAchievements->Text(), "2");
+}
+
+TEST_F(HUDControllerTest, RewardsButtonShowsTheLadder) {
+  int shown = 0;
+  UIRewardsSeam::show.Register([&shown] { ++shown; });
+  controller->Open(ScreenType::MainCalendar);
+  Frames();
+  platform::GameObject* button = engine->FindPath("Canvas/SafeArea/HUD/Rewards");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<platform::UIButton>()->Click();
+  UIRewardsSeam::show.Unregister();
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(HUDControllerTest, ShopShortcutOnlyOnTheCalendarOutsideTheTutorial) {

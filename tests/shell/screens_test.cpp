@@ -1,7 +1,8 @@
 // The shell's screens end to end, headless with the software renderer, driven by a script as
 // `tuvex --headless --script` runs one: an empty screen under the currency bar, the message
-// pop-up (plain, with a gift, with an exchange panel) and a confirmation dialog, each screenshot
-// checked against its committed reference in tests/e2e/screens/.
+// pop-up (plain, with a gift, with an exchange panel) and a confirmation dialog, the main menu,
+// the settings, the support panel and the credits, each screenshot checked against its committed
+// reference in tests/e2e/screens/.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/ShellCommands.h"
+#include "shell/UINews.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -84,6 +86,36 @@ TEST_F(ScreensTest, MainMenuOnAFirstStartAndWithARunningCareer) {
       << output.str();
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"main_first_start", "main_career"})
+    ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
+                        update, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+TEST_F(ScreensTest, SettingsSupportAndCredits) {
+  TempDir dir;
+  const std::string out = dir.Path().string();
+  platform::Settings::Override(UINews::SUPPORT_URL_SETTING, "https://tuvex.example/support");
+  ASSERT_EQ(Run("frames 2\n"
+                "open-screen Main\n"
+                "advance 1.5\n"
+                "tap Canvas/SafeArea/Main/SettingsButton\n"
+                "screenshot " + out + "/settings.png\n"
+                "tap Canvas/SafeArea/Songs/Settings/Box/SkipShow/Switch\n"
+                "assert-store SkipShow true\n"
+                "tap Canvas/SafeArea/Songs/Settings/Close\n"
+                "tap Canvas/SafeArea/Main/Support\n"
+                "assert-screen News\n"
+                "screenshot " + out + "/support.png\n"
+                "tap Canvas/SafeArea/News/Back\n"
+                "tap Canvas/SafeArea/Main/CreditsButton\n"
+                "screenshot " + out + "/credits.png\n"
+                "tap Canvas/SafeArea/Credits(Clone)/Back\n"
+                "frames 1\n"
+                "assert-screen Main\n"),
+            0)
+      << output.str();
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  platform::Settings::Override(UINews::SUPPORT_URL_SETTING, "");
+  for (const char* name : {"settings", "support", "credits"})
     ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The tuvex-server executable run as a child process, the way the game and the end-to-end tests
 // start it: its own data and config folders, the test cipher pair in its environment, standard
-// output kept for checks, and a way to wait for its port file. A test program that uses it
+// output kept for checks (its log too, when asked), and a way to wait for its port file. A test program that uses it
 // defines TUVEX_SERVER_BINARY as the built executable (see tests/CMakeLists.txt).
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,9 +25,10 @@ namespace tuvex::test {
 class ServerProcess {
  public:
   // name tells apart the output files of several runs in the same home.
+  // keepLog: the log (standard error) goes to a file of its own for Log(), instead of the test's.
   ServerProcess(std::vector<std::string> args, const std::filesystem::path& home, const std::string& name,
-                const char* key, const char* iv)
-      : output_(home / (name + ".out")) {
+                const char* key, const char* iv, bool keepLog = false)
+      : output_(home / (name + ".out")), log_(home / (name + ".log")) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry(*e);
@@ -46,6 +48,7 @@ class ServerProcess {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (keepLog) posix_spawn_file_actions_addopen(&actions, 2, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -76,10 +79,9 @@ class ServerProcess {
     return exitStatus_;
   }
 
-  std::string Output() const {
-    std::ifstream in(output_);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string Output() const { return Read(output_); }
+  // The log so far, when it was kept.
+  std::string Log() const { return Read(log_); }
 
   // The port from the port file once the server has written it; 0 when it never does.
   static int WaitForPort(const std::filesystem::path& file, std::chrono::seconds limit = std::chrono::seconds(30)) {
@@ -94,7 +96,13 @@ class ServerProcess {
   }
 
  private:
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
   std::filesystem::path output_;
+  std::filesystem::path log_;
   pid_t pid_ = -1;
   std::optional<int> exitStatus_;
 };

@@ -12,6 +12,7 @@
 #include "data/seams/ShowPlayerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
+#include "platform/engine/Engine.h"
 #include "player/player_support.h"
 
 namespace tuvex::test {
@@ -20,6 +21,8 @@ class ShowBoardTest : public PlayerTest {
  protected:
   using SegmentType = Segment::SegmentType;
 
+  // The board's timed calls and the tiles' objects need an engine.
+  std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<PlayerController> player;
   std::vector<std::string> popUps;
   std::vector<bool> resultsFilled;
@@ -27,6 +30,7 @@ class ShowBoardTest : public PlayerTest {
 
   void SetUp() override {
     PlayerTest::SetUp();
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     player = StartedPlayer();
     UIShowSetup::RegisterSeams();
     UIShowSetup::showID = -1;
@@ -41,6 +45,7 @@ class ShowBoardTest : public PlayerTest {
     UIResultSeam::setResultsData.Unregister();
     ShowPlayerSeam::handOver.Unregister();
     UIShowSetup::week.reset();
+    engine.reset();
     PlayerTest::TearDown();
   }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "data/seams/Seam.h"
+#include "platform/assets/Sprite.h"
 
 namespace tuvex {
 
@@ -23,9 +24,14 @@ class ShowPlayerSeam {
   // ShowPlayer::show and ShowPlayer::p4v: the show about to be played and the month's show type.
   static void HandOver(std::shared_ptr<Show> show, int32_t p4v);
 
+  // ShowPlayer::showImageA, showImageB and showImageC: the three layers of the show's logo.
+  using Picture = std::shared_ptr<const platform::Sprite>;
+  static void SetShowImages(Picture a, Picture b, Picture c);
+
   static Seam<bool()> isQuick;
   static Seam<void(bool)> setQuick;
   static Seam<void(std::shared_ptr<Show>, int32_t)> handOver;
+  static Seam<void(Picture, Picture, Picture)> setShowImages;
 };
 
 }  // namespace tuvex

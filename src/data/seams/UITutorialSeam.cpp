@@ -6,8 +6,12 @@ Seam<bool()> UITutorialSeam::isTutorial{"UITutorial.isTutorial", "asked before t
 
 Seam<float()> UITutorialSeam::progress{"UITutorial.Progress", "asked before the tutorial started: no progress"};
 
+Seam<void()> UITutorialSeam::first{"UITutorial.First", "called before the tutorial started: no tutorial begins"};
+
 bool UITutorialSeam::IsTutorial() { return isTutorial.Ask(false); }
 
 float UITutorialSeam::Progress() { return progress.Ask(0.0f); }
+
+void UITutorialSeam::First() { first.Call(); }
 
 }  // namespace tuvex

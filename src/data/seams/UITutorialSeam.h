@@ -12,9 +12,13 @@ class UITutorialSeam {
   static bool IsTutorial();
   // UITutorial::Progress: how far the tutorial has come, 0 to 1 (the pop-up's progress bar).
   static float Progress();
+  // UITutorial::First: the main menu's creation hands over to the tutorial, which begins when it
+  // has not been completed yet.
+  static void First();
 
   static Seam<bool()> isTutorial;
   static Seam<float()> progress;
+  static Seam<void()> first;
 };
 
 }  // namespace tuvex

@@ -59,6 +59,8 @@ class ParticleSystem : public Graphic, public WorldMesh {
     sizeMin_ = min;
     sizeMax_ = max;
   }
+  Vector2 StartSizeMin() const { return sizeMin_; }
+  Vector2 StartSizeMax() const { return sizeMax_; }
   void SetStartColor(const Color& c) { startColor_ = c; }
   // Multiples of 9.81 units a second squared, down in world space.
   void SetGravityModifier(float g) { gravity_ = g; }
@@ -76,6 +78,7 @@ class ParticleSystem : public Graphic, public WorldMesh {
   // up within angle degrees of it (cone).
   void SetShape(Shape s) { shape_ = s; }
   void SetShapeScale(Vector3 s) { shapeScale_ = s; }
+  Vector3 ShapeScale() const { return shapeScale_; }
   void SetShapeRadius(float r) { radius_ = std::max(0.0f, r); }
   void SetConeAngle(float degrees) { coneAngle_ = Clamp(degrees, 0.0f, 90.0f); }
 

@@ -1,0 +1,230 @@
+#pragma once
+// The base of the screens on which the player books one segment of a show (the match, tag
+// match, battle royal, mic spot and skit setups). A segment tile binds the screen to its segment
+// with SetData; the screen shows one row per card slot, fills each slot's picker with the owned
+// cards the booking rules accept there, takes a pick in through UpdateOption (companions, mic-spot
+// skits, merch drops), redraws, checks its book button, announces the bonuses the booking earns,
+// and writes the cards back to the tile with BookSegment. Each kind of segment setup derives from
+// it and adds only its own slot rules (CheckReady, CheckCardCompatibility, SetTitleCards and the
+// wrestler rows).
+//
+// Split by topic: UISegmentSetup.cpp (binding, availability sets, picks, redraw, buttons),
+// UISegmentSetupCards.cpp (companion cards, clearing, booking, repeats), UISegmentSetupBonuses.cpp
+// (the bonus labels) and UISegmentSetupLayout.cpp (slot layouts and the screen's widgets).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "booking/AvailabilitySets.h"
+#include "booking/BookingContext.h"
+#include "booking/PickerPlace.h"
+#include "booking/UISegment.h"
+#include "booking/UISelector.h"
+#include "data/cards/CardFilter.h"
+#include "data/cards/FlavorBaseCard.h"
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/cards/SkitBaseCard.h"
+#include "data/cards/WrestlerBaseCard.h"
+#include "data/show/Segment.h"
+#include "platform/core/Color.h"
+#include "platform/engine/Ref.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIScrollView.h"
+#include "shell/Panel.h"
+#include "shell/ScreenType.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace tuvex {
+
+class PlayerController;
+class ScreenRegistry;
+
+class UISegmentSetup : public Panel {
+ public:
+  using CardList = std::vector<std::shared_ptr<BaseCard>>;
+  using SegmentType = Segment::SegmentType;
+
+  static constexpr std::string_view CHALLENGER_TEXT =
+      "The Challenger will be the winner of the <color=#83E5FF>Battle Royal</color> match earlier on the show!";
+  static constexpr std::string_view VENUE_BONUS = "Venue Bonus!";
+  static constexpr std::string_view DEBUT_BONUS = "Debut Bonus!";
+  static constexpr std::string_view FACTION_TEAM_BONUS = "Faction Team Bonus!";
+  // The disabled look of a choose button's label and of the book button's.
+  static const platform::Color DISABLED_LABEL;
+  static const platform::Color SPONSOR_GREEN;
+
+  // What one slot row shows; the widgets are drawn from it (Redraw), the tests read it.
+  struct OptionView {
+    bool buttonShown = false;
+    bool buttonInteractable = false;
+    platform::Color labelColor = platform::Color::White();
+    bool logoShown = false;
+    // The picture key (a headshot or blackshot) and the name beside it; for a slot whose graphic
+    // is a label, only the name, in nameColor.
+    std::string picture;
+    std::string name;
+    platform::Color nameColor = platform::Color::White();
+    // The faction font of a wrestler's name; empty for the default face.
+    std::string nameFont;
+    bool logoInteractable = false;
+    bool cancelShown = false;
+  };
+
+  // ---- one value for every setup screen ----
+  static CardFilter currentFilter;
+  static SegmentType segmentType;
+  static bool isBloodFeud;
+  static bool isDataChanged;
+  static platform::Ref<UISegment> segmentDisplay;
+  static UISegment* SegmentDisplay() { return segmentDisplay.Get(); }
+
+  UISegmentSetup();
+  UISegmentSetup(const UISegmentSetup&) = default;
+
+  // ---- the layout (set up with the screen) ----
+  // One entry per card slot; an entry without a picker is a slot this kind shows no row for.
+  std::vector<platform::Ref<UISelector>> selectors;
+  // Slots shown by name in a label rather than by picture.
+  std::vector<bool> labelSlots;
+  std::vector<OptionView> options;
+  platform::Ref<UISelector> refereeBooking;
+  // The screen's widgets (absent in a screen made without them).
+  platform::Ref<platform::UIButton> bookItButton;
+  platform::Ref<platform::UIScrollView> scroll;
+
+  // ---- what the screen shows besides the rows ----
+  bool bookItInteractable = false;
+  platform::Color bookItLabelColor = DISABLED_LABEL;
+  std::string headerLogo;
+  bool programShown = false;
+  std::string programImage;
+  std::string programDescription;
+  bool titleInteractable = true;
+  float titleAlpha = 1;
+  bool quickInteractable = true;
+  float quickAlpha = 1;
+  Segment::TitleMatchType contenderIndex = Segment::TitleMatchType::WORLD;
+  bool regularMatchShown = true;
+  bool refereeBookingShown = false;
+  bool refereeImageShown = false;
+  std::string refereeImage;
+  bool isQuickPending = false;
+
+  // ---- the caches and sets the rules read ----
+  std::vector<int32_t> teamBonus1;
+  std::vector<int32_t> teamBonus2;
+  std::vector<int32_t> teamBonus3;
+  std::set<std::string> bonuses;
+  AvailabilitySets sets;
+
+  // The slot pickers of a kind of segment, in slot order (absent slots have no entry); the
+  // screens of the kinds set these up as their layouts.
+  static std::vector<PickerPlace> Layout(SegmentType type);
+  // Makes one picker per slot of the layout (and the referee's) under this screen's object, or
+  // without objects for a screen that has none.
+  void SetLayout(const std::vector<PickerPlace>& layout);
+  // Builds the screen of the type (the layout of its segment kind) under parent, hidden.
+  static UISegmentSetup* Build(platform::GameObject* parent, ScreenType screen, SegmentType kind);
+  // Registers the setup screens of the five kinds.
+  static void Register(ScreenRegistry& screens);
+  // The screen type that books a segment kind.
+  static ScreenType ScreenOf(SegmentType kind);
+  // A tile's way into its setup: binds the kind's screen to the tile and opens it.
+  static void Edit(UISegment& tile);
+
+  // ---- the core flow ----
+  virtual bool CheckReady() { return true; }
+  virtual bool CheckVenue(int32_t slot, int32_t side);
+  virtual void CheckDebut(int32_t slot, int32_t side);
+  void CheckFaction(const std::vector<int32_t>& team, int32_t side);
+  virtual void SetData(UISegment& tile);
+  virtual void UpdateOption(int32_t index, std::shared_ptr<BaseCard> card);
+  virtual void CheckCardCompatibility(int32_t index) {}
+  virtual void SetTitleCards(Segment& segment) {}
+  virtual void SetWrestlerButtons() {}
+  virtual void ResetWrestlerButtons() {}
+
+  void SetupTagTeam();
+  void UpdateDisplay();
+  void CheckButtons();
+  void ClearCard(int32_t index);
+  void ClearWrestler(const WrestlerBaseCard& wrestler, const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers);
+  void ClearSegments(int32_t wrestlerId);
+  void BookSegment();
+  bool DuplicateSegment() const;
+  void ShowLoserMessage(std::string_view text);
+
+  // Companion and conversion cards.
+  static std::shared_ptr<FlavorBaseCard> GetWrestlerManager(const std::shared_ptr<BaseCard>& wrestler);
+  std::shared_ptr<FlavorBaseCard> GetTagTeamManager(const std::shared_ptr<BaseCard>& wrestler,
+                                                    const FlavorBaseCard& tagTeam);
+  static std::shared_ptr<MicSpotBaseCard> GetSkitAsMic(const std::shared_ptr<BaseCard>& skit);
+
+  // ---- the booking aids beside the core flow; the kinds' aids fill these in ----
+  virtual void UpdateFeud() {}
+  virtual void CheckUnlocks() {}
+  virtual void QuickShuffle() {}
+  virtual void ShowBonuses() {}
+
+  // The edited segment and its card slots (empty while nothing is bound).
+  Segment* Edited() const;
+  CardList* Cards() const;
+  // The card in a slot, or none (an empty slot or one past the row).
+  std::shared_ptr<BaseCard> CardAt(int32_t slot) const;
+  // The booking situation the eligibility rules judge a card in.
+  BookingContext Context() const;
+
+  std::string TypeName() const override { return "UISegmentSetup"; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { bonuses.clear(); }
+
+  // The Loser Leaves Town checks and the once-a-month icon rule of the booking aids: whether a
+  // pick may stay. Until the aids are built every pick stays.
+  virtual bool LoserLeavesTownChecks(const BaseCard& matchCard) { return true; }
+  virtual void IconRule(int32_t index) {}
+
+  // Draws the widgets from the fields above.
+  virtual void Redraw();
+  static PlayerController* Player();
+
+ private:
+  // Refills picker s's candidates through the eligibility rules.
+  void FillPicker(UISelector& picker);
+  int32_t SlotCount() const { return static_cast<int32_t>(selectors.size()); }
+  UISelector* PickerAt(int32_t slot) const;
+
+  // A screen laid out for the largest kind of its family shows only the rows of the bound kind.
+  void ShowKind(SegmentType kind);
+  std::vector<bool> kindSlots_;
+  // Pickers of a screen made without objects are owned here.
+  std::vector<std::shared_ptr<UISelector>> ownPickers_;
+  struct Row {
+    platform::Ref<platform::UIButton> choose;
+    platform::Ref<platform::UILabel> chooseLabel;
+    platform::Ref<platform::GameObject> logo;
+    platform::Ref<platform::UIImage> picture;
+    platform::Ref<platform::UILabel> name;
+    platform::Ref<platform::GameObject> cancel;
+  };
+  std::vector<Row> rows_;
+  std::vector<std::string> captions_;
+  platform::Ref<platform::UILabel> programLabel_;
+  platform::Ref<platform::GameObject> programBanner_;
+  platform::Ref<platform::UIImage> headerImage_;
+  platform::Ref<platform::UILabel> bookItLabel_;
+  platform::Ref<platform::GameObject> content_;
+  friend class UISegmentSetupLayout;
+};
+
+}  // namespace tuvex

@@ -1,0 +1,237 @@
+// The drawn show board in the game's main scene: the autofill and rearrange captions and their
+// colours, the clear confirmation, the intro and show-name clips, the venue sparks, the tiles of
+// bought extra segments, the merch count's colour, and what starting a show hands on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "booking/BookingScreens.h"
+#include "booking/UISegment.h"
+#include "booking/UIShowSetup.h"
+#include "data/seams/ShowPlayerSeam.h"
+#include "data/seams/UIMerchTableSeam.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Transform.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/system/KeyValueStore.h"
+#include "shell/ShellCommands.h"
+#include "shell/shell_fixture.h"
+
+namespace tuvex::test {
+namespace {
+
+using SegmentType = Segment::SegmentType;
+
+class ShowSetupScreenTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    player->Start();
+    player->Init();
+    ShowPlayerSeam::setShowImages.Register([this](auto a, auto b, auto c) { logos = {a, b, c}; });
+    ShowPlayerSeam::handOver.Register([](std::shared_ptr<Show>, int32_t) {});
+    board = controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>();
+    ASSERT_NE(board, nullptr);
+  }
+  void TearDown() override {
+    ShowPlayerSeam::setShowImages.Unregister();
+    ShowPlayerSeam::handOver.Unregister();
+    UIMerchTableSeam::merchEarnings.Unregister();
+    UIShowSetup::week.reset();
+    UIShowSetup::showID = -1;
+    ShellTest::TearDown();
+  }
+  void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
+
+  // Week `number`'s show at index `showID` of the show list, with one segment per type given,
+  // and the board opened on it.
+  std::shared_ptr<Show> OpenOn(int32_t number, int32_t showID, std::vector<SegmentType> types, int32_t venue,
+                               bool p4v = false) {
+    auto& shows = player->MyShows();
+    while (static_cast<int32_t>(shows.size()) <= showID) shows.push_back(std::make_shared<Show>());
+    auto show = std::make_shared<Show>();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      Segment seg;
+      seg.id = static_cast<int32_t>(i);
+      seg.segmentType = types[i];
+      show->segments.push_back(seg);
+    }
+    show->venueCard = venue;
+    show->isP4V = p4v;
+    shows[static_cast<std::size_t>(showID)] = show;
+    UIShowSetup::week = Week(number, showID);
+    UIShowSetup::showID = -1;
+    controller->Open(ScreenType::ShowSetup);
+    Frames(1);
+    return player->CurrentShow();
+  }
+
+  int Run(const std::string& script) {
+    output.str("");
+    ShellCommands::Register();
+    platform::HeadlessOptions options;
+    options.failOnException = true;
+    platform::HeadlessRunner runner(*engine, options, output, output);
+    return runner.RunText(script);
+  }
+
+  UIShowSetup* board = nullptr;
+  std::vector<ShowPlayerSeam::Picture> logos;
+  std::ostringstream output;
+};
+
+TEST_F(ShowSetupScreenTest, AutofillPriceRisesWithTheShowsAutofilledThisYear) {
+  OpenOn(1, 1, {SegmentType::MATCH}, 288);
+  // n shows autofilled this year -> the first autofill's price.
+  const std::pair<int, int32_t> table[] = {{0, 500},   {1, 500},   {2, 1000},  {3, 1000},  {4, 2000}, {5, 2000},
+                                           {6, 2500},  {13, 4000}, {20, 6000}, {21, 6000}, {22, 6500}, {27, 6500},
+                                           {28, 7000}, {39, 9500}, {40, 10000}, {47, 10000}};
+  for (const auto& [n, price] : table) {
+    player->MyAutofill().assign(48, 0);
+    for (int i = 0; i < n; ++i) player->MyAutofill()[static_cast<std::size_t>(i)] = 1;
+    EXPECT_EQ(UIShowSetup::GetAutofillCost(), price) << n << " autofilled";
+  }
+  player->CurrentShow()->isP4V = true;
+  EXPECT_EQ(UIShowSetup::GetAutofillCost(), 10000) << "a pay-per-view";
+  UIShowSetup::week = Week(Week::HOUSE_SHOW, 1);
+  EXPECT_EQ(UIShowSetup::GetAutofillCost(), 1000) << "the house show";
+}
+
+TEST_F(ShowSetupScreenTest, CaptionsNameTheAutofillPriceInTheSpendColourAndTheFreeOnesInTheGainColour) {
+  const auto show = OpenOn(1, 1, {SegmentType::MATCH}, 288);
+  EXPECT_EQ(board->autofillNameLabel.Get()->Text(), "Autofill");
+  EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "Click for Info") << "January of year 1";
+  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), controller->decashColor);
+  EXPECT_EQ(board->rerrangePriceLabel.Get()->Text(), "Free");
+  EXPECT_EQ(board->rerrangePriceLabel.Get()->GetColor(), controller->cashColor);
+
+  player->SetMonth(2);
+  player->MyAutofill().assign(3, 1);
+  board->UpdateShow(false);
+  EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "$ 1k") << "three shows autofilled this year";
+  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), controller->decashColor);
+
+  show->autofill = true;
+  board->UpdateShow(false);
+  EXPECT_EQ(board->autofillNameLabel.Get()->Text(), "Shuffle");
+  EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "Free!");
+  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), controller->cashColor);
+}
+
+TEST_F(ShowSetupScreenTest, ClearingAsksFirstAndOnlyYesClearsTheBooking) {
+  const auto show = OpenOn(1, 1, {SegmentType::MATCH}, 288);
+  show->venueCard = 711;
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Clear\n"
+                "assert-text Canvas/SafeArea/ShowSetup/VerifyTextFast(Clone)/Box/Message Are you sure you want to "
+                "clear this show?\n"
+                "tap Canvas/SafeArea/ShowSetup/VerifyTextFast(Clone)/Box/No\nframes 1\n"),
+            0)
+      << output.str();
+  EXPECT_EQ(player->CurrentShow(), show) << "no: the booking stays";
+  EXPECT_EQ(show->venueCard, 711);
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Clear\ntap Canvas/SafeArea/ShowSetup/VerifyTextFast(Clone)/Box/Yes\n"
+                "frames 1\n"),
+            0)
+      << output.str();
+  ASSERT_NE(player->CurrentShow(), show) << "yes: the cleared copy replaces it";
+  EXPECT_EQ(player->CurrentShow()->venueCard, Show::STANDARD_VENUE);
+  EXPECT_TRUE(player->CurrentShow()->segments[0].isPendingSetup);
+}
+
+TEST_F(ShowSetupScreenTest, TheIntroPlaysAndTheShowsNameFollowsWhenItEnds) {
+  OpenOn(1, 1, {SegmentType::MATCH}, 288);
+  const auto intro = platform::AudioClip::Load("Sounds/Bell");
+  const auto name = platform::AudioClip::Load("Sounds/Clap");
+  ASSERT_NE(intro, nullptr);
+  ASSERT_GT(intro->Length(), 0);
+  player->SetFederation(1);
+  board->intro = {intro, intro};
+  board->audioClips = {{}, {nullptr, name}};
+  EXPECT_EQ(board->NameClip(), name) << "week 1's clip of the federation being run";
+  board->PlayShow();
+  EXPECT_TRUE(board->IsCallPending("PlayName"));
+  engine->Advance(intro->Length() / 2);
+  EXPECT_TRUE(board->IsCallPending("PlayName")) << "the name waits for the end of the intro";
+  engine->Advance(intro->Length());
+  EXPECT_FALSE(board->IsCallPending("PlayName"));
+
+  // Opening the board again cancels a name still waiting.
+  board->PlayShow();
+  controller->Open(ScreenType::MainCalendar);
+  controller->Open(ScreenType::ShowSetup);
+  EXPECT_FALSE(board->IsCallPending("PlayName"));
+
+  platform::KeyValueStore::Instance().SetBool("Audio", false);
+  board->PlayShow();
+  EXPECT_FALSE(board->IsCallPending("PlayName")) << "the Audio setting is off";
+  platform::KeyValueStore::Instance().SetBool("Audio", true);
+  UIShowSetup::week = Week(3, 1);
+  board->PlayShow();
+  EXPECT_FALSE(board->IsCallPending("PlayName")) << "no intro for the pay-per-view's week number";
+}
+
+TEST_F(ShowSetupScreenTest, AShowWithoutVenueInvitesAChoiceInAFrameOfSparks) {
+  OpenOn(3, 3, {SegmentType::MATCH}, 0, true);
+  EXPECT_TRUE(board->showVenueButton.Get()->ActiveSelf());
+  EXPECT_FALSE(board->showVenuePanel.Get()->ActiveSelf());
+  Frames(1);
+  const platform::Vector2 size = board->particleContainer.Get()->Size();
+  ASSERT_GT(size.x, 0);
+  const platform::Vector2 start = board->particleOutline.Get()->StartSizeMin();
+  EXPECT_EQ(start, board->particleOutline.Get()->StartSizeMax()) << "one size, drawn once";
+  EXPECT_GE(start.x, 1.03f * size.x);
+  EXPECT_LE(start.x, 1.045f * size.x);
+  EXPECT_GE(start.y, 1.03f * size.y);
+  EXPECT_LE(start.y, 1.045f * size.y);
+  EXPECT_EQ(board->particleEdge[0].Get()->ShapeScale(), platform::Vector3(size.x, size.y, 1));
+}
+
+TEST_F(ShowSetupScreenTest, BoughtExtraSegmentsNotUsedYetOpenTheListAsEmptyTiles) {
+  // Slot 1 is bought for week number 1, slot 2 too but already used on this show.
+  platform::KeyValueStore::Instance().SetInt("AddSegment12", 1);
+  platform::KeyValueStore::Instance().SetInt("AddSegment22", 1);
+  const auto show = OpenOn(1, 1, {SegmentType::MATCH, SegmentType::SKIT}, 288);
+  show->bonusesAdded = {false, false, true, false};
+  board->UpdateShow(false);
+  ASSERT_EQ(board->segments.count(3), 1u) << "key: segments + slot";
+  EXPECT_EQ(board->segments.count(4), 0u) << "a used slot has no empty tile";
+  UISegment* extra = board->segments[3].Get();
+  EXPECT_EQ(extra->segmentID, -1);
+  EXPECT_EQ(extra->GetGameObject()->GetSiblingIndex(), 0) << "at the top of the list";
+  ASSERT_EQ(Run("frames 1\ntap Canvas/SafeArea/ShowSetup/List/Viewport/Content/Extra1/Box\n"), 0) << output.str();
+  EXPECT_EQ(Current(), ScreenType::AddSegment) << "an empty tile opens the extra-segment screen";
+}
+
+TEST_F(ShowSetupScreenTest, TheMerchCountTurnsBrownWhenTheTableIsComplete) {
+  OpenOn(1, 1, {SegmentType::MATCH}, 288);
+  EXPECT_EQ(board->merchSpots.Get()->Text(), "0 of 5");
+  EXPECT_FALSE(board->merchTableButton.Get()->ActiveSelf()) << "nothing placed, nothing to offer";
+  board->CheckMerchSpot(5, 2);
+  EXPECT_EQ(board->merchSpots.Get()->GetColor(), board->brown);
+  EXPECT_EQ(board->merchLabel.Get()->GetColor(), board->brown);
+  EXPECT_TRUE(board->merchTableButton.Get()->ActiveSelf());
+  board->CheckMerchSpot(2, 1);
+  EXPECT_EQ(board->merchSpots.Get()->GetColor(), platform::Color::White());
+}
+
+TEST_F(ShowSetupScreenTest, StartingRecountsTheMerchBeforeTheResultsAndHandsOnTheLogo) {
+  const auto show = OpenOn(1, 1, {SegmentType::SKIT}, 288);
+  show->segments[0].isPendingSetup = false;
+  bool finishedWhenRecounted = true;
+  UIMerchTableSeam::merchEarnings.Register([&] { finishedWhenRecounted = show->showFinished; });
+  platform::Transform* list = platform::Transform::Of(board->segmentContainer.Get());
+  list->SetLocalScale({0.9f, 0.9f, 1});
+  UIShowSetup::isRearrange = true;
+  board->StartShow();
+  EXPECT_TRUE(show->showFinished);
+  EXPECT_FALSE(finishedWhenRecounted) << "the merch was recounted before the results";
+  EXPECT_FALSE(UIShowSetup::isRearrange);
+  ASSERT_EQ(logos.size(), 3u);
+  EXPECT_EQ(logos[0], board->showTypeImage.Get()->GetSprite());
+  engine->Advance(0.2);
+  EXPECT_EQ(list->LocalScale(), platform::Vector3(1, 1, 1)) << "the list scales back in 0.1 s";
+}
+
+}  // namespace
+}  // namespace tuvex::test

@@ -1,0 +1,245 @@
+// Booking a show end to end, headless with the software renderer and the game's own main scene
+// and booking screens: a new game chooses the month's show type on the preview, books every
+// segment of week 0 on the board, drags a tile to a new place, and starts the show with
+// "SkipShow". Each screen reached is screenshotted and checked against its reference in
+// tests/e2e/screens/. The booking path makes no server call: the board, the preview and the show
+// simulation all run on the player state.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "booking/BookingScreens.h"
+#include "booking/SegmentSlots.h"
+#include "booking/UISegment.h"
+#include "booking/UIShowPreview.h"
+#include "booking/UIShowSetup.h"
+#include "data/catalogue/ShowTemplates.h"
+#include "data/seams/ShowPlayerSeam.h"
+#include "data/show/Month.h"
+#include "platform/engine/Input.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/UIRuntime.h"
+#include "platform/system/KeyValueStore.h"
+#include "shell/ShellCommands.h"
+#include "shell/shell_fixture.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+namespace tuvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+using SegmentType = Segment::SegmentType;
+using platform::RectTransform;
+
+const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
+constexpr const char* LIST = "Canvas/SafeArea/ShowSetup/List/Viewport/Content/";
+
+class ShowBookingTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    DataLoader::Instance() = DataLoader{};
+    DataLoader::SetCatalogueSource(nullptr);
+    ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
+    savedTemplates = ShowTemplates::Instance();
+    ASSERT_TRUE(ShowTemplates::Instance().Load());
+    ShowPlayerSeam::handOver.Register([this](std::shared_ptr<Show> show, int32_t) { handedOver.push_back(show); });
+  }
+  void TearDown() override {
+    ShowPlayerSeam::handOver.Unregister();
+    UIShowSetup::week.reset();
+    UIShowSetup::showID = -1;
+    UIShowSetup::isRearrange = false;
+    ShowTemplates::Instance() = savedTemplates;
+    ShellTest::TearDown();
+  }
+  void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
+
+  int Run(const std::string& script) {
+    output.str("");
+    ShellCommands::Register();
+    platform::HeadlessOptions options;
+    options.failOnException = true;
+    platform::HeadlessRunner runner(*engine, options, output, output);
+    return runner.RunText(script);
+  }
+
+  UIShowSetup* Board() const { return controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>(); }
+  UIShowPreview* Preview() const {
+    return controller->GetScreen(ScreenType::ShowPreview)->GetComponent<UIShowPreview>();
+  }
+
+  // The wrestler slots a booking fills for a segment of that type.
+  static std::vector<int32_t> WrestlerSlots(SegmentType type) {
+    switch (type) {
+      case SegmentType::MATCH: return {2, 4};
+      case SegmentType::MATCH3: return {2, 4, 6};
+      case SegmentType::MATCH4: return {2, 4, 6, 8};
+      case SegmentType::TAG_MATCH: return {2, 3, 6, 7};
+      case SegmentType::TAG2_MATCH: return {2, 3, 6};
+      case SegmentType::TAG3_MATCH: return {2, 3, 4, 6, 7, 8};
+      case SegmentType::MIC_SPOT:
+      case SegmentType::SKIT: return {SegmentSlots::TALK_FIRST};
+      default: {
+        std::vector<int32_t> slots;
+        const int32_t last = type == SegmentType::BATTLE_ROYAL_10 ? 11 : 21;
+        for (int32_t i = SegmentSlots::BATTLE_ROYAL_FIRST; i <= last; ++i) slots.push_back(i);
+        return slots;
+      }
+    }
+  }
+
+  // Books every tile's segment with owned wrestlers, as a segment setup screen hands the booked
+  // cards back through the tile.
+  void BookEverySegment(const std::vector<std::shared_ptr<BaseCard>>& roster) {
+    std::size_t next = 0;
+    for (auto& [key, ref] : Board()->segments) {
+      UISegment* tile = ref.Get();
+      ASSERT_NE(tile, nullptr);
+      ASSERT_NE(tile->currentSegment, nullptr);
+      std::vector<std::shared_ptr<BaseCard>> cards = tile->currentSegment->cards;
+      for (const int32_t slot : WrestlerSlots(tile->currentSegment->segmentType))
+        cards[static_cast<std::size_t>(slot)] = roster[next++ % roster.size()];
+      tile->SetSegmentData(std::move(cards));
+    }
+    // The setup screen rebuilds the board after each booking.
+    Board()->UpdateShow(false);
+  }
+
+  std::vector<int32_t> TileIds() const {
+    std::vector<int32_t> ids;
+    for (const int32_t i : Board()->TileOrder()) ids.push_back(player->CurrentShow()->segments[static_cast<std::size_t>(i)].id);
+    return ids;
+  }
+
+  ShowTemplates savedTemplates;
+  std::vector<std::shared_ptr<Show>> handedOver;
+  std::ostringstream output;
+};
+
+TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightToTheResults) {
+  TempDir dir;
+  const std::string out = dir.Path().string();
+  // A new game from the main menu; the federation and its commissioner as their choosing
+  // screens would set them.
+  ASSERT_EQ(Run("frames 2\nopen-screen Main\ntap Canvas/SafeArea/Main/NewGame\n"), 0) << output.str();
+  player->Start();
+  player->Init();
+  player->SetFederation(0);
+  player->SetCommissioner(0);
+  // Two dozen different characters join the roster.
+  std::vector<std::shared_ptr<BaseCard>> roster;
+  std::set<std::string> names;
+  for (const auto& [id, card] : DataLoader::Instance().wrestlers) {
+    if (roster.size() == 24) break;
+    if (!names.insert(card->name).second) continue;
+    player->AddCard(card, true);
+    roster.push_back(card);
+  }
+  ASSERT_EQ(roster.size(), 24u);
+  const int32_t cashBefore = player->Cash();
+  ASSERT_TRUE(player->MyShows().empty());
+
+  // The month's pay-per-view choice on the preview: choosing it creates week 0's show.
+  controller->Open(ScreenType::ShowPreview);
+  Preview()->Setup(0, 3);
+  ASSERT_EQ(Run("advance 1\nscreenshot " + out + "/show_preview.png\ntap Canvas/SafeArea/ShowPreview/Select\n"
+                "assert-screen MainCalendar\n"),
+            0)
+      << output.str();
+  ASSERT_EQ(player->MyShows().size(), 1u);
+  const Month* month = player->CurrentMonth();
+  ASSERT_NE(month, nullptr);
+
+  // The calendar opens week 0 on the board.
+  UIShowSetup::week = month->weeks[0];
+  UIShowSetup::showID = -1;
+  ASSERT_EQ(Run("open-screen ShowSetup\nadvance 1\nscreenshot " + out + "/show_setup_empty.png\n"), 0) << output.str();
+  UIShowSetup* board = Board();
+  const std::shared_ptr<Show> show = player->CurrentShow();
+  ASSERT_NE(show, nullptr);
+  ASSERT_EQ(board->segments.size(), show->segments.size());
+  EXPECT_EQ(show->venueCard, Show::STANDARD_VENUE) << "a cleared weekly show plays at the default venue";
+  EXPECT_FALSE(board->showButton.Get()->Interactable()) << "every segment still waits for its setup";
+  EXPECT_EQ(board->merchSpots.Get()->Text(), "0 of 5");
+  EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "Click for Info") << "the first month of the game";
+
+  // Booked through the tiles; coming back from the setup screens redraws the same board.
+  BookEverySegment(roster);
+  ASSERT_EQ(Run("open-screen MainCalendar\nopen-screen ShowSetup\nadvance 1\nscreenshot " + out +
+                "/show_setup_full.png\n"),
+            0)
+      << output.str();
+  EXPECT_TRUE(board->showButton.Get()->Interactable());
+  EXPECT_EQ(board->showButtonLabel.Get()->GetColor(), platform::Color::White());
+  for (auto& [key, ref] : board->segments) EXPECT_FALSE(ref.Get()->pendingShown) << key;
+
+  // Outside rearrange mode a drag scrolls the list and leaves the order alone.
+  board->segmentArea.Get()->SetVerticalNormalizedPosition(1);
+  Frames(1);
+  const std::vector<int32_t> before = TileIds();
+  const float scrolled = board->segmentArea.Get()->VerticalNormalizedPosition();
+  ASSERT_EQ(Run("drag " + std::string(LIST) + "Tile1 0 300\nadvance 1\n"), 0) << output.str();
+  EXPECT_EQ(TileIds(), before);
+  EXPECT_NE(board->segmentArea.Get()->VerticalNormalizedPosition(), scrolled) << "the board scrolled";
+  board->segmentArea.Get()->SetVerticalNormalizedPosition(1);
+  Frames(1);
+
+  // In rearrange mode the first tile dragged two tiles down lands in third place; the
+  // screenshot is taken while it floats over the list with the spacer open under it.
+  UIShowSetup::isRearrange = true;
+  const auto centre = [&](int32_t i) {
+    return platform::RectTransformUtility::ScreenBounds(RectTransform::Of(board->segments[i].Get()->GetGameObject())).Center();
+  };
+  const platform::Vector2 from = centre(0);
+  const platform::Vector2 to = centre(2);
+  platform::Input::QueuePointer({platform::PointerSample::Kind::DOWN, from, {}});
+  Frames(1);
+  constexpr int STEPS = 12;
+  for (int i = 1; i <= STEPS; ++i) {
+    platform::Input::QueuePointer({platform::PointerSample::Kind::MOVE, from + (to - from) * (static_cast<float>(i) / STEPS), {}});
+    Frames(1);
+  }
+  ASSERT_TRUE(board->segmentContainer.Get()->FindChild(UISegment::SPACER)->ActiveSelf()) << "the spacer opens under the drag";
+  ASSERT_TRUE(platform::UIRuntime::Get().SaveScreenshot(out + "/show_setup_dragged.png"));
+  platform::Input::QueuePointer({platform::PointerSample::Kind::UP, to, {}});
+  Frames(1);
+  const std::vector<int32_t> dragged = TileIds();
+  const std::vector<int32_t> expected{before[1], before[2], before[0], before[3], before[4], before[5]};
+  EXPECT_EQ(dragged, expected);
+  EXPECT_FALSE(board->segmentContainer.Get()->FindChild(UISegment::SPACER)->ActiveSelf());
+
+  // Started with "SkipShow": the results exist at once and the results screen opens.
+  platform::KeyValueStore::Instance().SetBool("SkipShow", true);
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n"), 0) << output.str();
+  EXPECT_FALSE(UIShowSetup::isRearrange);
+  ASSERT_EQ(handedOver.size(), 1u);
+  EXPECT_EQ(handedOver[0], show);
+  EXPECT_EQ(fakes->results, std::vector<bool>{true}) << "the results screen fills itself from the played show";
+  const std::shared_ptr<Show> stored = player->MyShows()[0];
+  EXPECT_EQ(stored, show) << "the results stay on the week's show in the show list";
+  EXPECT_TRUE(stored->showFinished);
+  EXPECT_GT(stored->showRating, 0);
+  EXPECT_NE(stored->showEarnings, 0);
+  std::vector<int32_t> ran;
+  for (const Segment& seg : stored->segments) ran.push_back(seg.id);
+  EXPECT_EQ(ran, expected) << "the show runs in the board's order";
+  // The board changes no cash; the results screen commits the earnings.
+  EXPECT_EQ(player->Cash(), cashBefore);
+
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  for (const char* name : {"show_preview", "show_setup_empty", "show_setup_full", "show_setup_dragged"})
+    ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
+                        update, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+}  // namespace
+}  // namespace tuvex::test

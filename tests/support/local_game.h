@@ -1,0 +1,106 @@
+#pragma once
+// The game executable against a tuvex-server of the test's own: the server on a free loopback
+// port with a fresh database and content folder and a fresh cipher pair, and the game run
+// headless to the end of a script, pointed at that server by its environment (so it starts no
+// server of its own). The end-to-end tests and the start-up benchmark use it. A program that
+// uses it defines TUVEX_SERVER_BINARY and TUVEX_GAME_BINARY as the built executables.
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/util/Helper.h"
+#include "support/child_process.h"
+#include "support/server_process.h"
+
+namespace tuvex::test {
+
+class LocalServer {
+ public:
+  // logRequests: the server logs one line per request, read back with Log().
+  LocalServer(const std::filesystem::path& home, bool logRequests) : home_(home) {
+    Helper::GenerateKeyIV(key_, iv_);
+    std::vector<std::string> args = {"--port",    "0", "--port-file", (home / "server.port").string(),
+                                     "--db",      (home / "server.sqlite").string(),
+                                     "--content", (home / "server-content").string()};
+    if (logRequests) args.push_back("--log-requests");
+    process_ = std::make_unique<ServerProcess>(args, home, "server", key_.c_str(), iv_.c_str(), true);
+    if (process_->Started()) port_ = ServerProcess::WaitForPort(home / "server.port");
+  }
+  ~LocalServer() { Stop(); }
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  bool Up() const { return port_ > 0; }
+  int Port() const { return port_; }
+  // The server's address for a page folder ("Tuvex", "Tuvex54"...), with its closing slash.
+  std::string Url(const std::string& folder) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + folder + "/";
+  }
+  // The cipher pair the server was given.
+  const std::string& Key() const { return key_; }
+  const std::string& Iv() const { return iv_; }
+  std::string Log() const { return process_->Log(); }
+
+  // SIGTERM, and the wait for its end; the log is complete afterwards.
+  void Stop() {
+    if (stopped_ || !process_->Started()) return;
+    stopped_ = true;
+    process_->Signal(SIGTERM);
+    process_->Wait();
+  }
+
+  // Runs an operator command of the server ("set-version", "9.0") on its database; true when it
+  // succeeded.
+  bool Operator(std::vector<std::string> words) const {
+    words.insert(words.begin(),
+                 {"--db", (home_ / "server.sqlite").string(), "--content", (home_ / "server-content").string()});
+    ServerProcess command(words, home_, "operator", key_.c_str(), iv_.c_str());
+    return command.Wait() == 0;
+  }
+
+  // The game's environment: none of the caller's own settings or folders, the server's four
+  // addresses and its cipher pair.
+  std::vector<std::string> GameEnvironment() const {
+    std::vector<std::string> env = EnvironmentWithout({"TUVEX_", "XDG_"});
+    env.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
+    env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
+    if (const char* content = std::getenv("TUVEX_CONTENT_DIR")) env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);
+    env.push_back("TUVEX_SERVER_BASE_URL=" + Url("Tuvex"));
+    env.push_back("TUVEX_SERVER_FIRST_SIBLING_URL=" + Url("Pellor"));
+    env.push_back("TUVEX_SERVER_SECOND_SIBLING_URL=" + Url("Quenby"));
+    env.push_back("TUVEX_SERVER_CONTENT_URL=" + Url("Tuvex54"));
+    env.push_back("TUVEX_CIPHER_KEY=" + key_);
+    env.push_back("TUVEX_CIPHER_IV=" + iv_);
+    return env;
+  }
+
+  // Runs tuvex --headless from dataDir (its store there too) to the end of script, with the
+  // further options and environment entries ("TUVEX_ACCOUNT_USER_ID=..."); its output goes to
+  // home/name.out.
+  ChildResult RunGame(const std::filesystem::path& dataDir, const std::string& script, const std::string& name,
+                      const std::vector<std::string>& options = {}, const std::vector<std::string>& env = {}) const {
+    const std::filesystem::path scriptFile = home_ / (name + ".script");
+    std::ofstream(scriptFile) << script;
+    std::vector<std::string> args = {TUVEX_GAME_BINARY, "--headless", "--data-dir", dataDir.string(),
+                                     "--script",        scriptFile.string()};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<std::string> environment = GameEnvironment();
+    environment.insert(environment.end(), env.begin(), env.end());
+    return RunToEnd(args, environment, home_ / (name + ".out"));
+  }
+
+ private:
+  std::filesystem::path home_;
+  std::string key_;
+  std::string iv_;
+  std::unique_ptr<ServerProcess> process_;
+  int port_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace tuvex::test
