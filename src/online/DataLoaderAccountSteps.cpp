@@ -1,26 +1,158 @@
-// The start-up steps of the content loader that stand for the account check and the inbox while
-// neither is built: each does what a fresh install gets from it, and says so in the debug log
-// (declared in data/catalogue/DataLoader.h).
+// The account check of start-up, with the claim, the data-collision choice and the restore
+// button (declared in data/catalogue/DataLoader.h). The restore itself is
+// online/DataLoaderRestore.cpp, the sibling game's transfer online/DataLoaderSibling.cpp.
+#include <string>
+
 #include "data/catalogue/DataLoader.h"
+#include "data/seams/UIPopUpSeam.h"
+#include "online/GameController.h"
+#include "online/PlayerCheckAnswer.h"
+#include "online/ServerForm.h"
+#include "online/ServerRequest.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Wait.h"
+#include "platform/format/DateTime.h"
+#include "platform/format/Format.h"
 #include "platform/system/Account.h"
+#include "platform/system/Device.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
+namespace {
+
+platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
+
+void SetLabel(const platform::Ref<platform::UILabel>& label, const std::string& text) {
+  if (platform::UILabel* target = label.Get()) target->SetText(text);
+}
+
+std::string LabelText(const platform::Ref<platform::UILabel>& label) {
+  const platform::UILabel* source = label.Get();
+  return source ? source->Text() : std::string();
+}
+
+// "{0}" of a text replaced by the account service's name.
+std::string WithService(std::string_view text) {
+  std::string out(text);
+  const auto at = out.find("{0}");
+  if (at != std::string::npos) out.replace(at, 3, DataLoader::AccountServiceName());
+  return out;
+}
+
+constexpr std::string_view SAVED_MIDDLE = " Total Cards\n\nLast Saved:\n";
+constexpr std::string_view COLLISION_TEXT =
+    "You have data saved on your device that is different than the data saved on your {0} account.\n\nPlease "
+    "choose which data set to proceed with:";
+constexpr std::string_view NOT_CONNECTED_TEXT =
+    "Warning! You are currently not connected to your normal {0} account. Your data will not be saved externally "
+    "unless you reconnect now.";
+constexpr std::string_view CONFIRM_TAIL = "\n\nAre you sure you want to proceed with this data set?";
+
+// What the check does with an answer, first match wins.
+enum class CheckOutcome { COLLISION, RESTORE, CLAIM, NOTHING };
+
+CheckOutcome Decide(const PlayerCheckAnswer& answer) {
+  const bool managed = Store().GetBool("AccountManagment", false);
+  const std::string lastAccount = Store().GetString("LastAccount");
+  if (managed && lastAccount.empty()) return CheckOutcome::COLLISION;
+  const bool otherDevice = answer.device != platform::Device::Id();
+  if (otherDevice && answer.saveTime > GameController::LastUpdate()) return CheckOutcome::RESTORE;
+  if (otherDevice) return CheckOutcome::CLAIM;
+  if (answer.cards > Store().GetInt("MyCardsCount", 0)) return CheckOutcome::RESTORE;
+  if (managed && lastAccount != GameController::AccountName()) return CheckOutcome::RESTORE;
+  return CheckOutcome::NOTHING;
+}
+
+}  // namespace
 
 void DataLoader::SignIn() {
   socialState = false;
   platform::Account::Authenticate([](bool) { DataLoader::Instance().socialState = true; });
 }
 
-platform::Routine DataLoader::StartCheck() {
-  co_await platform::WaitUntil([this] { return socialState; });
-  platform::Log("Account check not built yet: started as a fresh install, nothing restored");
+std::string DataLoader::AccountServiceName() {
+#if defined(__ANDROID__)
+  return "Google Play";
+#else
+  return "GameCenter";
+#endif
 }
 
-platform::Routine DataLoader::GetInbox() {
-  platform::Log("Inbox not built yet: no messages, as on a fresh install");
-  co_return;
+std::string DataLoader::SaveDate(int64_t seconds) {
+  const auto date = platform::DateTime::FromEpoch(seconds);
+  return platform::Format::ShortDate(date.Year(), date.Month(), date.Day());
+}
+
+platform::Routine DataLoader::StartCheck() {
+  co_await platform::WaitUntil([this] { return socialState; });
+  ShowSupportKey();
+  const std::string account = GameController::AccountName();
+  ServerRequest check = ServerRequest::Post(ServerSite::TUVEX, "player_check.php", ServerForm().PlayerID().GetFields(),
+                                            GameController::PLAYER_CHECK_CAP);
+  co_await check;
+  const auto answer = check.IsUsable() ? PlayerCheckAnswer::Parse(check.Text()) : std::nullopt;
+  if (!answer) {
+    platform::Log("player_check.php gave no usable answer: the sibling game is asked");
+    co_await StartCheckOld();
+  } else {
+    switch (Decide(*answer)) {
+      case CheckOutcome::COLLISION: {
+        const std::string middle(SAVED_MIDDLE);
+        SetLabel(accountData, AccountServiceName());
+        SetLabel(serverData, std::to_string(answer->cards) + middle + SaveDate(answer->saveTime));
+        SetLabel(localData, std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(ServerTime()));
+        SetLabel(collisionLabel, WithService(COLLISION_TEXT));
+        platform::Log("the local save was never tied to an account: the player chooses which copy to keep");
+        if (platform::GameObject* screen = dataCollision.Get()) {
+          screen->SetActive(true);
+          screen->SetAsLastSibling();
+        } else {
+          platform::LogWarning("the data-collision screen is missing: the player cannot choose this time");
+        }
+        break;
+      }
+      case CheckOutcome::RESTORE:
+        // Without an account there is no copy of the player's own to restore.
+        if (account.empty()) {
+          platform::Log("not signed in: the server's copy is not restored");
+          break;
+        }
+        platform::Log("the server's copy is newer: it is restored");
+        co_await GetLoad();
+        break;
+      case CheckOutcome::CLAIM:
+        if (account.empty()) {
+          platform::Log("not signed in: the server's copy is not claimed");
+          break;
+        }
+        platform::Log("another device saved last: the server's copy is claimed for this one");
+        co_await GetUpdate();
+        break;
+      case CheckOutcome::NOTHING: break;
+    }
+  }
+  if (!Store().GetString("LastAccount").empty() && account.empty()) {
+    UIPopUpSeam::ShowMessage(WithService(NOT_CONNECTED_TEXT));
+  }
+}
+
+void DataLoader::ShowSupportKey() { SetLabel(supportKey, GameController::SupportKey()); }
+
+platform::Routine DataLoader::GetUpdate() {
+  ServerRequest claim =
+      ServerRequest::Post(ServerSite::TUVEX, "player_update.php", ServerForm().PlayerID().LastDevice().GetFields());
+  co_await claim;
+}
+
+void DataLoader::SetServerData() { SetLabel(confirmData, LabelText(serverData) + std::string(CONFIRM_TAIL)); }
+
+void DataLoader::SetLocalData() { SetLabel(confirmData, LabelText(localData) + std::string(CONFIRM_TAIL)); }
+
+void DataLoader::Restore() {
+  Store().DeleteKey("MyCardsCount");
+  Store().SetString("LastAccount", GameController::AccountName());
+  Store().Save();
+  Reconnect();
 }
 
 }  // namespace tuvex

@@ -4,7 +4,9 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/catalogue/ShowTemplates.h"
+#include "data/seams/HUDControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
+#include "data/seams/UITutorialSeam.h"
 #include "online/GameController.h"
 #include "online/RetryWait.h"
 #include "online/ServerRequest.h"
@@ -24,6 +26,10 @@ constexpr float BAR_ACCOUNT = 0.777f;
 constexpr float BAR_INBOX = 0.8325f;
 constexpr float BAR_SIBLING_CARDS = 0.888f;
 constexpr float BAR_FULL = 1.0f;
+// The inbox poller: this long before each poll, and this much more after one that was read or
+// failed.
+constexpr double INBOX_WAIT = 57;
+constexpr double INBOX_PAUSE = 179;
 
 void SetBar(DataLoader& loader, float fill) {
   loader.loadingFill = fill;
@@ -73,6 +79,8 @@ platform::Routine DataLoaderObject::StartSequence() {
   SetBar(loader, BAR_PROMO_LIST);
   co_await loader.GetCheat();
   SetBar(loader, BAR_CATALOGUE);
+  // The daily streak is counted when its display first shows.
+  if (platform::GameObject* streak = loader.stars.Get()) streak->SetActive(true);
   // A download that ends without a whole catalogue (a broken bundle, a load that threw) is run
   // again at the retry rule's pace: start-up never goes on without one.
   RetryWait catalogueWait;
@@ -106,8 +114,25 @@ platform::Routine DataLoaderObject::StartSequence() {
 }
 
 platform::Routine DataLoaderObject::CheckForInbox() {
-  platform::Log("Inbox poller not built yet: nothing to fetch");
-  co_return;
+  DataLoader& loader = DataLoader::Instance();
+  while (true) {
+    co_await platform::WaitForSeconds(INBOX_WAIT);
+    while (UITutorialSeam::IsTutorial()) co_await platform::WaitForSeconds(INBOX_WAIT);
+    loader.SetUnreadCount(0);
+    // A request of the poller's own: the loader's shared one belongs to start-up.
+    ServerRequest request = ServerRequest::Get(ServerSite::TUVEX, "inbox_new.php");
+    co_await request;
+    if (!request.IsUsable()) {
+      co_await platform::WaitForSeconds(INBOX_PAUSE);
+      continue;
+    }
+    auto messages = DataLoader::ParseInbox(request.Text());
+    // Not a list, or an empty one: the list stays as it was, and the next poll comes soon.
+    if (!messages || messages->empty()) continue;
+    loader.TakeInbox(std::move(*messages));
+    HUDControllerSeam::HUDUpdate();
+    co_await platform::WaitForSeconds(INBOX_PAUSE);
+  }
 }
 
 }  // namespace tuvex

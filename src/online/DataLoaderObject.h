@@ -18,6 +18,9 @@ class DataLoaderObject : public platform::Component {
   void StartCheckForData();
   // The inbox poller "CheckForInbox" (a running one starts afresh).
   void StartCheckForInbox();
+  // The inbox poller: 57 s, then a poll (none while the tutorial runs); after a poll that was
+  // read or failed 179 s more, so polls come every 236 s, and 57 s after an empty answer.
+  static platform::Routine CheckForInbox();
 
  protected:
   // Asks the platform to sign the player in; the account check waits for the attempt to end.
@@ -31,8 +34,7 @@ class DataLoaderObject : public platform::Component {
   // Start-up to its end: the loader's sequence, then the pollers, the main menu and the finisher
   // table. A sequence stopped on the update screen (or ended early) goes no further.
   platform::Routine StartSequence();
-  // Stands for the inbox poller until the inbox is built: it says so once and ends.
-  static platform::Routine CheckForInbox();
+
 };
 
 }  // namespace tuvex

@@ -7,7 +7,7 @@ namespace tuvex {
 
 std::optional<PlayerCheckAnswer> PlayerCheckAnswer::Parse(std::string_view text) {
   const auto pieces = platform::AsciiText::Split(text, ' ');
-  if (pieces.size() < 3) return std::nullopt;
+  if (pieces.size() != 3) return std::nullopt;
   const auto cards = platform::StrictNumber::Parse<int64_t>(pieces[1]);
   const auto saveTime = platform::StrictNumber::Parse<int64_t>(pieces[2]);
   if (!cards || !saveTime) return std::nullopt;

@@ -15,7 +15,7 @@ struct PlayerCheckAnswer {
   int64_t cards = 0;
   int64_t saveTime = 0;  // seconds since 1970-01-01 00:00 UTC
 
-  // Nothing for fewer than three pieces or a count or time that is not a whole number.
+  // Nothing for other than three pieces or a count or time that is not a whole number.
   static std::optional<PlayerCheckAnswer> Parse(std::string_view text);
 };
 

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "online/RetryWait.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Settings.h"
 
 namespace tuvex {
 namespace {
-
-constexpr int MAX_RETRY_WAIT_SECONDS = 5;
 
 std::string_view BaseKey(ServerSite site) {
   switch (site) {
@@ -98,15 +97,28 @@ platform::Wait ServerRequest::AsWait() const {
 
 platform::Routine ServerRequest::GetUntilUsable(ServerSite site, std::string page,
                                                 std::function<bool(const ServerRequest&)> usable, std::string* answer) {
-  for (int attempt = 0;; ++attempt) {
-    ServerRequest request = Get(site, page);
+  return Retry([site, page] { return Get(site, page); }, std::move(usable), answer);
+}
+
+platform::Routine ServerRequest::PostUntilAccepted(ServerSite site, std::string page, Fields fields,
+                                                   std::function<bool(const ServerRequest&)> accepted,
+                                                   std::string* answer, std::size_t answerCap) {
+  return Retry([site, page, fields, answerCap] { return Post(site, page, fields, answerCap); }, std::move(accepted),
+               answer);
+}
+
+platform::Routine ServerRequest::Retry(std::function<ServerRequest()> send,
+                                       std::function<bool(const ServerRequest&)> accepted, std::string* answer) {
+  RetryWait wait;
+  while (true) {
+    ServerRequest request = send();
     co_await request;
-    co_await platform::WaitForSeconds(std::min(attempt, MAX_RETRY_WAIT_SECONDS));
-    if (usable(request)) {
+    co_await platform::WaitForSeconds(wait.Next());
+    if (accepted(request)) {
       if (answer) *answer = request.Text();
       co_return;
     }
-    platform::Log("{} gave no usable answer ({}): asking again", page,
+    platform::Log("{} gave no usable answer ({}): asking again", request.Page(),
                   request.Succeeded() ? "unusable text" : request.Error());
   }
 }

@@ -62,6 +62,10 @@ class ServerRequest {
   // lands in *answer. No limit on the attempts.
   static platform::Routine GetUntilUsable(ServerSite site, std::string page,
                                           std::function<bool(const ServerRequest&)> usable, std::string* answer);
+  // The same rule for a form post of the fields: asked again until `accepted` takes an answer.
+  static platform::Routine PostUntilAccepted(ServerSite site, std::string page, Fields fields,
+                                             std::function<bool(const ServerRequest&)> accepted, std::string* answer,
+                                             std::size_t answerCap = DEFAULT_ANSWER_CAP);
 
  private:
   struct State {
@@ -76,6 +80,8 @@ class ServerRequest {
   static ServerRequest Track(std::shared_ptr<platform::HttpRequest> request, std::string_view page,
                              std::size_t answerCap);
   bool OverCap() const;
+  static platform::Routine Retry(std::function<ServerRequest()> send, std::function<bool(const ServerRequest&)> accepted,
+                                 std::string* answer);
 
   std::shared_ptr<State> state_;
 };

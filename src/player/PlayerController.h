@@ -148,6 +148,7 @@ class PlayerController : public IPlayerController {
   using AwardsRecord = SavedValue<"Awards", std::map<int32_t, std::vector<int32_t>>>;
   using FinishersRecord = SavedValue<"FinisherMap", std::map<std::string, Finishers>>;
   using StablesRecord = SavedValue<"StableList", std::vector<Stable>>;
+  using AchievementsRecord = SavedValue<"AchievementMap", std::map<AchievementType, Achievement>>;
 
   using ChampionMap = OrderedMap<Segment::TitleMatchType, std::vector<std::shared_ptr<WrestlerBaseCard>>>;
   // A rival's ten loan slots; an empty slot holds nothing.
@@ -172,6 +173,8 @@ class PlayerController : public IPlayerController {
   // ---- start-up (PlayerControllerPersistence.cpp) ----
   // Once per run, when the scene starts: the settings-like values and the notification channels.
   void Start();
+  // The settings-like values of Start read afresh from the store (after a cloud restore).
+  void ReadSavedValues();
   // Every time play begins (continue, new game, new game plus): every collection, in fixed order.
   void Init();
 

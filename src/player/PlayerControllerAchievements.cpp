@@ -18,7 +18,6 @@ namespace tuvex {
 namespace {
 
 using Type = AchievementType;
-using AchievementsRecord = SavedValue<"AchievementMap", std::map<AchievementType, Achievement>>;
 
 // The shop rotates its cards every 8 hours, on boundaries counted from 08:00 UTC.
 constexpr int64_t SHOP_ROTATION_SECONDS = 8 * 3600;

@@ -63,6 +63,13 @@ int32_t ReadStartYear() {
 // ---- start-up ----
 
 void PlayerController::Start() {
+  ReadSavedValues();
+  platform::Notifications::RegisterChannel(ChannelId, "Default Game Channel", "Generic notifications");
+  platform::Notifications::RegisterChannel(ReminderChannelId, "Reminder Channel", "Reminder notifications");
+  platform::Notifications::Initialize();
+}
+
+void PlayerController::ReadSavedValues() {
   federation = Store().GetInt("Federation", -1);
   commissioner = Store().GetInt("Commissioner", -1);
   colorScheme = Store().GetInt("ColorScheme", -1);
@@ -92,10 +99,6 @@ void PlayerController::Start() {
 
   myOwnedCards.clear();
   debutBonus = StoredRecord::Load<IntSetRecord>("DebutBonus").value_or(IntSetRecord{}).value;
-
-  platform::Notifications::RegisterChannel(ChannelId, "Default Game Channel", "Generic notifications");
-  platform::Notifications::RegisterChannel(ReminderChannelId, "Reminder Channel", "Reminder notifications");
-  platform::Notifications::Initialize();
 }
 
 void PlayerController::Init() {

@@ -27,6 +27,8 @@
 #include "shell/ShellWidgets.h"
 #include "shell/SoundScene.h"
 #include "shell/Preloader.h"
+#include "shell/UIDataCollision.h"
+#include "shell/UIMails.h"
 #include "shell/UIMain.h"
 #include "shell/UINews.h"
 #include "shell/TextSizeScaler.h"
@@ -255,6 +257,9 @@ MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
   screens_->Register(ScreenType::Main, [](GameObject* parent) -> Panel* { return UIMain::Build(parent); });
   screens_->Register(ScreenType::News, [](GameObject* parent) -> Panel* { return UINews::Build(parent); });
   screens_->Register(ScreenType::Credits, &UIMain::BuildCredits);
+  screens_->Register(ScreenType::Inbox, [](GameObject* parent) -> Panel* { return UIMails::Build(parent); });
+  screens_->Register(ScreenType::DataCollision,
+                     [](GameObject* parent) -> Panel* { return UIDataCollision::Build(parent); });
 }
 
 void MainScene::Register(platform::Engine& engine) const {

@@ -78,6 +78,29 @@ std::shared_ptr<const platform::Image> Coin(bool in) {
   return p.TakeImage();
 }
 
+// An inbox row: steel blue with a bright rim while unread, a flat teal once read.
+std::shared_ptr<const platform::Image> MailRow(bool read) {
+  PaintSurface p(BUTTON_SIDE, BUTTON_SIDE);
+  const float s = static_cast<float>(BUTTON_SIDE);
+  const Color base = read ? Color::FromHex(0x1F6F6A) : Color::FromHex(0x3A5C9A);
+  p.RoundedRect(2, 4, s - 2, s - 1, BUTTON_RADIUS, PaintSurface::Solid(Color(0, 0, 0, 0.35f)));
+  p.RoundedRect(2, 1, s - 2, s - 4, BUTTON_RADIUS, PaintSurface::Vertical(Shade(base, 1.2f), Shade(base, 0.8f), 1, s - 4));
+  if (!read) p.RoundedRectOutline(2, 1, s - 2, s - 4, BUTTON_RADIUS, 4, PaintSurface::Solid(Color::FromHex(0xFFD24A)));
+  return p.TakeImage();
+}
+
+// A streak star, white so that the display can colour it.
+std::shared_ptr<const platform::Image> StreakStar(bool glow) {
+  PaintSurface p(ICON_SIDE, ICON_SIDE);
+  const float c = ICON_SIDE / 2.0f;
+  if (glow) {
+    for (int i = 6; i > 0; --i) p.Ellipse(c, c, c * i / 6.0f, c * i / 6.0f, PaintSurface::Solid(Color(1, 1, 1, 0.08f)));
+  } else {
+    p.Star(c, c + 3, c - 4, (c - 4) * 0.45f, 5, PaintSurface::Solid(Color::White()));
+  }
+  return p.TakeImage();
+}
+
 // A ring seen from above: the mat, three ropes and four posts.
 void Ring(PaintSurface& p, int people) {
   const float s = static_cast<float>(ICON_SIDE);
@@ -164,6 +187,12 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
   }
   if (key == "Coins/cash") return Make(Coin(true), key);
   if (key == "Coins/decash") return Make(Coin(false), key);
+  if (key == "Mail/unread" || key == "Mail/teal") {
+    const float b = BUTTON_RADIUS + 4;
+    return Make(MailRow(key == "Mail/teal"), key, {b, b, b, b});
+  }
+  if (key == "Streak/star") return Make(StreakStar(false), key);
+  if (key == "Streak/glow") return Make(StreakStar(true), key);
   if (auto rest = after("SegmentIcons/")) {
     const auto n = Numbers(*rest, 1);
     return n ? Make(SegmentIcon((*n)[0]), key) : nullptr;
@@ -175,7 +204,7 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
 }
 
 void ShellArt::Register() {
-  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "Switches/", "WBG/"})
+  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "Switches/", "WBG/", "Mail/", "Streak/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "shell/ShellWidgets.h"
+#include "shell/UIStars.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
@@ -67,6 +68,10 @@ UILoading* UILoading::Build(GameObject* parent) {
   platform::UILabel* amount = platform::UIFactory::Label(root, "Percent", "0 %", 40, "heading", Color::White());
   RectTransform::Of(amount->GetGameObject())->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM + BAR_HEIGHT + 20}, {BAR_WIDTH, 50});
   amount->SetAlignment(platform::TextAlignH::RIGHT, platform::TextAlignV::MIDDLE);
+
+  // The daily streak, shown by start-up at its catalogue step.
+  UIStars* streak = UIStars::Build(root);
+  RectTransform::Of(streak->GetGameObject())->SetAnchoredPosition({0, -150});
 
   auto* screen = root->AddComponent<UILoading>();
   screen->screenType = ScreenType::Loading;

@@ -104,6 +104,14 @@ platform::GameObject* TradePanel(platform::GameObject* band, const std::string& 
 
 // ---- building ----
 
+UIPopUp* UIPopUp::Current() {
+  UIController* screens = UIController::Instance();
+  Panel* panel = screens ? screens->GetScreen(ScreenType::PopUp) : nullptr;
+  UIPopUp* popUp = panel ? panel->GetComponent<UIPopUp>() : nullptr;
+  if (!popUp) platform::LogWarning("UIPopUp: there is no message pop-up");
+  return popUp;
+}
+
 UIPopUp* UIPopUp::Build(platform::GameObject* safeArea) {
   platform::RectTransform* rootRect = platform::RectTransform::Create("PopUp", safeArea);
   rootRect->Stretch();

@@ -38,6 +38,8 @@ class UIPopUp : public platform::Component {
 
   // Builds the pop-up screen (hidden) under the safe area and returns its component.
   static UIPopUp* Build(platform::GameObject* safeArea);
+  // The screen manager's message pop-up; nullptr (logged) while there is none.
+  static UIPopUp* Current();
 
   // The margin above and below the box for a safe area H high, a message P high and the extra
   // band E; and for the picture shown instead of an empty message.

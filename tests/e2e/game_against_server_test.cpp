@@ -28,6 +28,7 @@
 #include "player/CloudSaveTexts.h"
 #include "player/CloudShowList.h"
 #include "player/PlayerController.h"
+#include "player/ShowListText.h"
 #include "support/child_process.h"
 #include "support/online_game.h"
 #include "support/temp_dir.h"
@@ -415,6 +416,151 @@ TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
   const auto counters = platform::Json::Parse(promo[0][0]);
   ASSERT_TRUE(counters);
   EXPECT_EQ(Helper::Decrypt(platform::Json::Text(*counters, "Promo")), "1,0,0,0,1,0,0,0,0,0,0");
+}
+
+
+class RestoreHost : public platform::Component {};
+
+// Play, upload, lose the local store, start again: the account check restores the server's copy,
+// and every value the cloud carries is back as it was.
+TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
+  GameController* root = AddRoot();
+  auto* host = platform::CreateObject("Loader")->AddComponent<RestoreHost>();
+  RunOut(Run(host, DataLoader::Instance().GetTime()));
+  root->Init();
+  PlayerController& p = root->Player();
+
+  // A short career: cards with progress, a played title match, a house show, a trained finisher,
+  // the stables, shop slots, bought extras, a streak, read messages, a second brand, the ad
+  // ladder and a used promo code.
+  for (int32_t id : {2, 3, 571, 276}) p.AddCard(DataLoader::Instance().GetCard(id));
+  auto* braek = dynamic_cast<WrestlerBaseCard*>(p.GetCard(2).get());
+  ASSERT_NE(braek, nullptr);
+  braek->currentStats.SkillBase = 33;
+  braek->currentCharacterStatus = WrestlerBaseCard::Status::Main_Eventer;
+  auto show = std::make_shared<Show>();
+  show->venueCard = 288;
+  show->showRating = 3.35f;
+  Segment match;
+  match.cardIDs = {226, 0, 2, 0, 3};
+  match.isTitleMatch = true;
+  match.titleMatchType = Segment::TitleMatchType::WORLD;
+  match.winnerIDs = {2};
+  match.segmentRating = 3.5f;
+  show->segments.push_back(match);
+  show->showFinished = true;
+  p.MyShows().push_back(show);
+  auto house = std::make_shared<Show>(*show);
+  house->id = 4;
+  p.HouseShows().push_back(house);
+  p.SaveMyShows();
+  p.SaveHouseShows();
+  p.Calendar() = Calendar(1980);
+  p.SaveMyCalendar();
+  p.SaveMyCards();
+  p.MyFinishers()["Lantern Dive2"] = {40, 2};
+  p.SaveMyFinishers();
+  p.Stables()[0].name = "The Lanterns";
+  p.Stables()[0].members = {2, 3, 0, 0, 0, 0};
+  p.SaveMyStables();
+  p.SetCash(123456);
+  p.SetTokens(12);
+  p.SetGimmicks(5);
+  p.SetYear(1);
+  p.SetMonth(4);
+  Store().SetInt("CHAMPIONWORLD", 2);
+  Store().SetBool("AddSegment11", true);
+  Store().SetBool("AddRosterTable21", true);
+  Store().SetInt("Streak", 40);
+  Store().SetInt("StreakDays", 9);
+  Store().SetBool("Claimed5", true);
+  for (int i = 0; i < 9; ++i) Store().SetInt("StoreIDs" + std::to_string(i), 100 + i);
+  Store().SetBytes("StorePurchases", {1, 0, 0, 0, 0, 0, 0, 0, 1});
+  Store().SetBytes("RewardsViewed", {1, 1, 0, 0, 0, 0, 0, 0});
+  Store().SetInt("PremiumID", 843);
+  Store().SetBool(CloudSaveTexts::PromoFlagKeys()[0], true);
+  DataLoader::Instance().inbox = {Inbox{.id = 1700000001}, Inbox{.id = 1700000002}};
+  Store().SetBool("Inbox1700000002", true);
+  PlayerController::SecondFed fed;
+  fed.init = true;
+  fed.champOne = Segment::TitleMatchType::TAGTRIOS;
+  fed.wrestlers = {3};
+  Store().SetString("SFed", Helper::Serialize(fed));
+  Store().SetString("SECONDMyVantorCalendar", Helper::Serialize(Calendar(1990)));
+  Store().SetString("SECONDMyVantorShows", ShowListText::Encode({show}));
+  p.LoadSecondFed();
+  p.SaveFed();
+  Store().SetBool("SecondFedPurchased", true);
+
+  using Starter = std::function<platform::RoutineHandle(GameController&)>;
+  const Starter starters[] = {&GameController::SaveBothFeds, &GameController::SaveSecondPurchase,
+                              &GameController::SaveShop, &GameController::SaveTeams, &GameController::SaveFinishers,
+                              &GameController::Save};
+  for (const Starter& starter : starters) {
+    const auto upload = starter(*root);
+    ASSERT_TRUE(upload.IsValid());
+    RunOut(upload);
+  }
+  Advance(2);
+  ASSERT_TRUE(opened.empty()) << "no upload was refused";
+
+  // What the cloud carries, in its cloud form, and the second brand's keys.
+  const std::vector<std::string_view> carried = {
+      "Cards", "Stats", "Calendar", "Shows", "HouseShow", "Champions", "AddSegments", "AddMerch", "AddRoster",
+      "Streak", "Streaks", "StreakDays", "ShopTimer", "StoreIDs", "StorePurchases", "Inboxes", "InboxesID", "Teams",
+      "Skins", "Autofill", "Awards", "Achievements", "Fed1DraftCards", "Finishers", "AdsIDs", "SevenIDs", "CData",
+      "Power", "Fed", "Com", "Year", "Month", "Mode", "Cash", "Tokens", "GTokens", "ChampOne", "ChampTwo"};
+  const auto cloudForm = [&carried](const PlayerController& player) {
+    std::vector<std::string> values;
+    for (std::string_view field : carried) {
+      const std::string value = CloudSaveForm::Value(player, field).value_or("<none>");
+      values.push_back(Helper::TryDecrypt(value).value_or(value));
+    }
+    return values;
+  };
+  // The career as a continued game loads it, before and after.
+  const auto loaded = [] {
+    auto player = std::make_unique<PlayerController>();
+    player->Start();
+    player->Init();
+    return player;
+  };
+  const auto everything = [&](const PlayerController& player) {
+    auto values = cloudForm(player);
+    values.push_back(player.GetFedChampionsString(false));
+    values.push_back(Store().GetBool("Inbox1700000001") ? "read" : "unread");
+    values.push_back(Store().GetBool("Inbox1700000002") ? "read" : "unread");
+    return values;
+  };
+  const std::vector<std::string> before = everything(*loaded());
+  const auto secondShows = [] {
+    const auto shows = ShowListText::Decode(Store().GetString("SECONDMyVantorShows"));
+    return shows ? PlayerController::GetShowsString(*shows) : std::string("<none>");
+  };
+  const std::vector<std::string> secondKeys = {"SFed", "SECONDMyVantorCalendar", "SecondFedPurchased",
+                                               "RewardsViewed", "PremiumID"};
+  std::vector<std::vector<std::string>> secondBefore;
+  for (const auto& key : secondKeys) secondBefore.push_back(Store().Dump(key));
+  const std::string secondShowsBefore = secondShows();
+  ASSERT_NE(secondShowsBefore, "<none>");
+
+  // The device loses its store and starts again.
+  Store().DeleteAll();
+  ASSERT_TRUE(Store().Keys().empty());
+  DataLoader::Instance().socialState = true;
+  RunOut(Run(host, DataLoader::Instance().StartCheck()));
+  EXPECT_TRUE(LogContains("the cloud save: restored"));
+  EXPECT_EQ(Store().GetString("LastAccount"), std::string(ACCOUNT));
+  EXPECT_TRUE(Store().GetBool("IsGameStarted"));
+
+  const std::vector<std::string> after = everything(*loaded());
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i)
+    EXPECT_EQ(after[i], before[i]) << (i < carried.size() ? carried[i] : "second brand's holders / inbox flags");
+  for (std::size_t i = 0; i < secondKeys.size(); ++i) EXPECT_EQ(Store().Dump(secondKeys[i]), secondBefore[i]) << secondKeys[i];
+  EXPECT_EQ(secondShows(), secondShowsBefore);
+  EXPECT_NE(after[1].find("2 33 "), std::string::npos) << "the trained wrestler's progress";
+  EXPECT_NE(after[0].find("276"), std::string::npos);
 }
 
 }  // namespace

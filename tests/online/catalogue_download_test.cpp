@@ -359,8 +359,10 @@ TEST_F(StartupSequenceTest, FreshInstallPassesEveryBarStepAndOpensTheMainMenu) {
   EXPECT_TRUE(loader.catalogueComplete);
   EXPECT_TRUE(loader.socialState);
   EXPECT_FALSE(loader.finishers.empty());
-  EXPECT_EQ(LogCount("Inbox poller not built yet"), 1u);
-  EXPECT_EQ(LogCount("Account check not built yet"), 1u);
+  // A fresh install: the server knows no such account, so the sibling game is asked; no messages.
+  EXPECT_EQ(LogCount("player_check.php gave no usable answer"), 1u);
+  EXPECT_TRUE(loader.inbox.empty());
+  EXPECT_EQ(loader.unreadCount, 0);
 }
 
 TEST_F(StartupSequenceTest, NewerServerVersionStopsOnTheUpdateScreenBeforeServerTime) {

@@ -25,18 +25,7 @@ namespace fs = std::filesystem;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 
-class ScreensTest : public ShellTest {
- protected:
-  int Run(const std::string& script) {
-    output.str("");
-    ShellCommands::Register();
-    platform::HeadlessOptions options;
-    options.failOnException = true;
-    platform::HeadlessRunner runner(*engine, options, output, output);
-    return runner.RunText(script);
-  }
-  std::ostringstream output;
-};
+class ScreensTest : public ShellTest {};
 
 TEST_F(ScreensTest, ScreenshotsMatchTheReferences) {
   TempDir dir;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/Display.h"
@@ -29,6 +31,7 @@
 #include "shell/HUDController.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
+#include "shell/ShellCommands.h"
 #include "shell/UIPopUp.h"
 #include "support/fresh_cipher.h"
 #include "support/small_catalogue.h"
@@ -143,6 +146,16 @@ class ShellTest : public ::testing::Test {
     ASSERT_NE(popUp, nullptr);
   }
 
+  // Runs a script as `tuvex --headless --script` runs one; its output lands in `output`.
+  int Run(const std::string& script) {
+    output.str("");
+    ShellCommands::Register();
+    platform::HeadlessOptions options;
+    options.failOnException = true;
+    platform::HeadlessRunner runner(*engine, options, output, output);
+    return runner.RunText(script);
+  }
+
   // Lets a test register screens before the scene is built.
   virtual void BeforeScene(MainScene&) {}
 
@@ -169,6 +182,7 @@ class ShellTest : public ::testing::Test {
   MainScene scene;
   UIController* controller = nullptr;
   UIPopUp* popUp = nullptr;
+  std::ostringstream output;
 };
 
 }  // namespace tuvex::test

@@ -37,6 +37,7 @@ inline void GrowCatalogue(std::size_t wanted) {
   for (int32_t id = 50000; catalogue.wrestlers.size() < wanted && !originals.empty(); ++id) {
     auto copy = std::make_shared<WrestlerBaseCard>(*originals[static_cast<std::size_t>(id) % originals.size()]);
     copy->id = id;
+    copy->stringID = std::to_string(id);
     catalogue.wrestlers.Add(id, copy);
   }
 }

@@ -1,5 +1,7 @@
 #include "data/catalogue/DataLoader.h"
 
+#include "data/seams/UIActivitySeam.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -189,6 +191,23 @@ const std::array<DataLoader::CatalogueLoad, 13>& DataLoader::CatalogueLoads() {
 }
 
 std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
+  if (id >= NONAME_ID) {
+    const int32_t rival = UIActivitySeam::CurrentFed();
+    const bool male = id < FENAME_ID;
+    const int32_t index = male ? id - NONAME_ID : id - FENAME_ID;
+    std::string name = rival >= 1 && rival <= 3 ? UIActivitySeam::GenericName(male, rival, index) : std::string();
+    if (name.empty()) {
+      platform::Log("generic wrestler {} asked while the news page shows no rival with such a name: none", id);
+      return nullptr;
+    }
+    auto card = std::make_shared<WrestlerBaseCard>();
+    card->cardType = CardType::ALL;
+    card->id = id;
+    card->faction = "0";
+    card->gender = male;
+    card->name = std::move(name);
+    return card;
+  }
   const auto find = [id](const auto& map) -> std::shared_ptr<BaseCard> {
     const auto* card = map.Find(id);
     return card ? *card : nullptr;

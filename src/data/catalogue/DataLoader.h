@@ -33,6 +33,7 @@
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/net/HttpRequest.h"
@@ -99,8 +100,10 @@ class DataLoader {
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;
   // The first catalogue card with the id among the flavour, match, mic spot, skit, venue,
-  // wrestler and X-factor cards, in that order; nullptr when none has it. Ids from 1000000 up
-  // are the rival federations' run-time wrestlers, never catalogue cards: nullptr here too.
+  // wrestler and X-factor cards, in that order; nullptr when none has it. Ids from NONAME_ID up
+  // are the rival federations' generic wrestlers: a new card each call, named from the news
+  // page's name tables for the rival federation it shows (nullptr, logged, while it shows
+  // none or the id is past its table).
   std::shared_ptr<BaseCard> GetCard(int32_t id) const;
 
   // ---- the catalogue download (LoadXMLs is defined in online/, which talks to the store) ----
@@ -138,12 +141,86 @@ class DataLoader {
   // Asks the platform's game services to sign the player in and sets socialState when the
   // attempt ends.
   void SignIn();
-  // The account check of start-up. Until the cloud restore is built it answers as for a fresh
-  // install: it waits for the sign-in to end, restores nothing and lets start-up go on.
+
+  // ---- the account check and the cloud restore (defined in online/) ----
+  // The account check of start-up: waits for the sign-in to end, asks "player_check.php" and
+  // then restores the server's copy, claims it for this device, asks the player which copy to
+  // keep, or tries the sibling game's transfer; warns when the player is not signed in.
   platform::Routine StartCheck();
-  // The inbox fetch of start-up. Until the inbox is built it answers as for a fresh install: no
-  // messages, none unread.
+  // Downloads the server's copy (six records, each asked again by the start-up retry rule until
+  // accepted) and restores it: every record is decoded and checked before anything is written,
+  // then all of it is written in one store transaction. A record that breaks its form leaves
+  // the local save exactly as it was (logged, naming the field) and start-up goes on.
+  platform::Routine GetLoad();
+  // The cap on a restore's record answers: a late-game save is a few hundred KiB, and the store
+  // takes values up to 8 MiB.
+  static constexpr std::size_t RESTORE_ANSWER_CAP = 8u << 20;
+  // Writes the player's support key into the supportKey label.
+  void ShowSupportKey();
+  // Claims the server's copy for this device ("player_update.php"; the answer is not read).
+  platform::Routine GetUpdate();
+  // The restore of one record each, all or nothing; "null" (and, but for ParseSave, "") change
+  // nothing and succeed. False (logged) when a field breaks its form: nothing was written.
+  bool ParseSave(std::string_view text);
+  bool ParseSecondPurchaseSave(std::string_view text);
+  bool ParseSecondSave(std::string_view text);
+  bool ParseSevenSave(std::string_view text);
+  bool ParseFinisherSave(std::string_view text);
+  // The used flags of the five server-sent promo codes ("CData" of "player_nooboffer_get.php").
+  bool ParsePromoFlags(std::string_view text);
+  // The data-collision screen's choices: confirmData becomes the chosen side's text and the
+  // question whether to proceed with it.
+  void SetServerData();
+  void SetLocalData();
+  // Takes the server copy after a data collision: forgets the local card count, ties the local
+  // save to the signed-in account and starts the game afresh, so that the next check restores.
+  static void Restore();
+  // The platform's account service as the texts name it: "Google Play" on Android, else
+  // "GameCenter".
+  static std::string AccountServiceName();
+  // 1970-01-01 00:00 plus the seconds, as the en-US short date ("11/14/2023").
+  static std::string SaveDate(int64_t seconds);
+
+  // ---- the transfer from the sibling game (defined in online/) ----
+  // Asks the sibling game whether it knows the account and, on a device without local progress,
+  // downloads and writes its record.
+  platform::Routine StartCheckOld();
+  // Asks for the sibling record until it comes, a frame apart, then writes it.
+  platform::Routine GetLoadOld();
+  // Writes the sibling record, all or nothing (as ParseSave), then tells the player to start a
+  // new game. "null" changes nothing.
+  bool ParseSaveOld(std::string_view text);
+
+  // The data-collision screen, made visible over the loading screen when the player has to
+  // choose (may be absent), and the labels the check fills (any may be absent).
+  platform::Ref<platform::GameObject> dataCollision;
+  platform::Ref<platform::UILabel> collisionLabel;
+  platform::Ref<platform::UILabel> serverData;
+  platform::Ref<platform::UILabel> localData;
+  platform::Ref<platform::UILabel> accountData;
+  platform::Ref<platform::UILabel> confirmData;
+
+  // ---- the inbox and the daily streak (defined in online/) ----
+  // The daily-streak display, shown at the start of the catalogue step (may be absent).
+  platform::Ref<platform::GameObject> stars;
+  // Unread messages: those whose read flag was not set when the inbox was last read from the
+  // server, minus those opened since.
+  int32_t unreadCount = 0;
+  // The inbox fetch of start-up, by the retry rule; an answer that is not a JSON array leaves
+  // the inbox empty.
   platform::Routine GetInbox();
+  // Replaces the inbox with a JSON array of messages, counting the unread ones; false (and
+  // nothing changed) for a text that is not an array. A message whose id or gift amounts are not
+  // whole numbers, or whose gift cards are not a list of ids, is left out (logged).
+  bool ReadInbox(std::string_view text);
+  // The messages of a JSON array as ReadInbox reads them; missing for a text that is not one.
+  static std::optional<std::vector<Inbox>> ParseInbox(std::string_view text);
+  // Makes the messages the inbox and counts those whose read flag is not set.
+  void TakeInbox(std::vector<Inbox> messages);
+  // Sets unreadCount and the currency bar's badge number.
+  void SetUnreadCount(int32_t count);
+  // The read flag of a message ("Inbox" + id).
+  static std::string InboxKey(int32_t id);
 
   // ---- small services of the start-up and shell screens ----
   // The first ids of the generated rival-roster names; ids from NONAME_ID up are never catalogue

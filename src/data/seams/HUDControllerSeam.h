@@ -14,7 +14,11 @@ class HUDControllerSeam {
   // being set up.
   static void Disable();
 
+  // HUDController::unreadCount = count: the inbox badge's number (shown at the next HUDUpdate).
+  static void SetUnreadCount(int count);
+
   static Seam<void()> hudUpdate;
+  static Seam<void(int)> setUnreadCount;
   static Seam<void()> disable;
 };
 

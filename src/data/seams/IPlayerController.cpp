@@ -31,6 +31,8 @@ IPlayerController& IPlayerController::Instance() {
 
 void IPlayerController::Register(IPlayerController* player) { Registered() = player; }
 
+IPlayerController* IPlayerController::Current() { return Registered(); }
+
 void IPlayerController::WarnUnregistered(std::string_view question) {
   static std::set<std::string, std::less<>> warned;
   // Looked up first: the rules ask these questions thousands of times a show.

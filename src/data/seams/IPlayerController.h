@@ -39,6 +39,8 @@ class IPlayerController {
   static IPlayerController& Instance();
   // Makes `player` the one the game data asks; nullptr goes back to the fresh-install answers.
   static void Register(IPlayerController* player);
+  // The registered player state; nullptr while there is none.
+  static IPlayerController* Current();
 
   // ---- collection and rosters ----
   // Whether the card id is in the collection.

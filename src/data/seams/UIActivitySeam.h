@@ -2,6 +2,9 @@
 // What the player state asks of the news page (UIActivity), which sits above it. The page
 // registers each answer when it starts; until then each call is logged once and skipped, as the
 // page gathers its news afresh whenever it opens.
+#include <cstdint>
+#include <string>
+
 #include "data/seams/Seam.h"
 
 namespace tuvex {
@@ -14,6 +17,15 @@ class UIActivitySeam {
   // gathers it again.
   static void Start();
 
+  // UIActivity::currentFed: the federation the news page shows, 0 the player's own, 1 to 3 a
+  // rival (0 before the page registered it).
+  static int32_t CurrentFed();
+  // UIActivity::names / fenames: the generic male (or female) name at (rival - 1, index); ""
+  // outside the tables or before the page registered them.
+  static std::string GenericName(bool male, int32_t rival, int32_t index);
+
+  static Seam<int32_t()> currentFed;
+  static Seam<std::string(bool, int32_t, int32_t)> genericName;
   static Seam<void()> clearFedGenerated;
   static Seam<void()> start;
 };

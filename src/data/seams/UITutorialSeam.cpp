@@ -7,6 +7,9 @@ Seam<bool()> UITutorialSeam::isTutorial{"UITutorial.isTutorial", "asked before t
 Seam<float()> UITutorialSeam::progress{"UITutorial.Progress", "asked before the tutorial started: no progress"};
 
 Seam<void()> UITutorialSeam::first{"UITutorial.First", "called before the tutorial started: no tutorial begins"};
+Seam<void()> UITutorialSeam::switchOff{"UITutorial.isTutorial", "switched off before the tutorial started: nothing runs"};
+
+void UITutorialSeam::SwitchOff() { switchOff.Call(); }
 
 bool UITutorialSeam::IsTutorial() { return isTutorial.Ask(false); }
 

@@ -16,7 +16,11 @@ class UITutorialSeam {
   // has not been completed yet.
   static void First();
 
+  // UITutorial::isTutorial = false: the tutorial no longer runs (a restored save is past it).
+  static void SwitchOff();
+
   static Seam<bool()> isTutorial;
+  static Seam<void()> switchOff;
   static Seam<float()> progress;
   static Seam<void()> first;
 };

@@ -51,4 +51,9 @@ KeyValueStore& KeyValueStore::Instance() {
 
 void KeyValueStore::SetInstance(std::unique_ptr<KeyValueStore> store) { Installed() = std::move(store); }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::SwapInstance(std::unique_ptr<KeyValueStore> store) {
+  std::swap(Installed(), store);
+  return store;
+}
+
 }  // namespace platform

@@ -30,6 +30,8 @@ class KeyValueStore {
   // The game's one store (opened by the engine at start-up; tests may replace it).
   static KeyValueStore& Instance();
   static void SetInstance(std::unique_ptr<KeyValueStore> store);
+  // Puts store in place of the game's store and hands back the one it replaces (may be null).
+  static std::unique_ptr<KeyValueStore> SwapInstance(std::unique_ptr<KeyValueStore> store);
 
   virtual ~KeyValueStore() = default;
 
