@@ -447,7 +447,8 @@ void BM_StoreFullUploadAlone(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_StoreFullUploadAlone)->MinTime(3.0)->Unit(benchmark::kMicrosecond);
+// Real time: the transaction runs on the store's writer thread, not on the asking one.
+BENCHMARK(BM_StoreFullUploadAlone)->UseRealTime()->MinTime(3.0)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerCheck(benchmark::State& state) {
   BenchServer& server = Server();

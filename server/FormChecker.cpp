@@ -1,6 +1,5 @@
 #include "server/FormChecker.h"
 
-#include <array>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,18 +9,6 @@
 namespace tuvex::server {
 
 namespace {
-
-// Which bytes belong to the Base64 alphabet (padding aside): one lookup a byte, no branches,
-// since a late-game save holds megabytes of it.
-constexpr std::array<bool, 256> BASE64_ALPHABET = [] {
-  std::array<bool, 256> table{};
-  for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = true;
-  for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = true;
-  for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
-  table['+'] = true;
-  table['/'] = true;
-  return table;
-}();
 
 bool IsHexLower(std::string_view text) {
   for (const char c : text) {
@@ -51,10 +38,18 @@ bool FormChecker::IsBase64(std::string_view text) {
   if (text.size() % 4 != 0) return false;
   std::size_t padding = 0;
   while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-  bool ok = true;
+  // Range tests without a branch, which the compiler turns into vector code: a late-game save
+  // holds hundreds of KiB of Base64. c | 0x20 folds upper-case letters onto lower-case ones only.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t end = text.size() - padding;
-  for (std::size_t i = 0; i < end; ++i) ok &= BASE64_ALPHABET[static_cast<unsigned char>(text[i])];
-  return ok;
+  unsigned char bad = 0;
+  for (std::size_t i = 0; i < end; ++i) {
+    const unsigned char c = bytes[i];
+    const bool letter = static_cast<unsigned char>((c | 0x20) - 'a') < 26;
+    const bool digit = static_cast<unsigned char>(c - '0') < 10;
+    bad |= static_cast<unsigned char>(!(letter | digit | (c == '+') | (c == '/')));
+  }
+  return bad == 0;
 }
 
 bool FormChecker::IsDecimal(std::string_view text) {

@@ -144,11 +144,13 @@ void SqliteConnection::OnCommit(std::function<void(int frames)> hook) {
       this);
 }
 
-bool SqliteConnection::Checkpoint() {
-  const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  if (code == SQLITE_OK || code == SQLITE_BUSY) return true;
-  platform::LogError("server database: checkpoint failed: {}", sqlite3_errmsg(db_));
-  return false;
+int SqliteConnection::Checkpoint() {
+  int frames = 0;
+  int copied = 0;
+  const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+  if (code == SQLITE_OK) return std::max(0, frames - copied);
+  if (code != SQLITE_BUSY) platform::LogError("server database: checkpoint failed: {}", sqlite3_errmsg(db_));
+  return -1;
 }
 
 sqlite3_stmt* SqliteConnection::Prepared(const char* sql) {

@@ -61,9 +61,10 @@ class SqliteConnection {
   int Changes() const;
   // Called after each commit with the frames now in the write-ahead log.
   void OnCommit(std::function<void(int frames)> hook);
-  // Copies what it can of the write-ahead log into the database without waiting for anyone;
-  // false (logged) on a failure other than being busy.
-  bool Checkpoint();
+  // Copies what it can of the write-ahead log into the database without waiting for anyone.
+  // Gives the frames left uncopied (0: all of them are in, and the next write starts the log
+  // over), or -1 when another checkpoint was running or it failed (a failure is logged).
+  int Checkpoint();
 
  private:
   explicit SqliteConnection(sqlite3* db) : db_(db) {}

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/codecs/Json.h"
 #include "platform/core/Log.h"
@@ -115,24 +116,38 @@ std::vector<std::string_view> StoredValues(const Fields& fields, std::vector<std
   return values;
 }
 
-// An update first and an insert only for a new field: an upsert would build the large value's
-// record twice over before writing it.
-bool PutField(SqliteConnection& db, int64_t accountId, int64_t record, std::string_view name, std::size_t valueLength,
-              std::string_view stored) {
-  const auto length = static_cast<int64_t>(valueLength);
-  {
-    SqliteConnection::Statement update(db,
-                                       "UPDATE record_fields SET length = ?4, value = ?5 "
-                                       "WHERE account_id = ?1 AND record = ?2 AND name = ?3");
-    update.Bind(1, accountId).Bind(2, record).Bind(3, name).Bind(4, length).BindBlob(5, stored);
+// What the record holds of one field before the upload's write: its row, and its value when it
+// is small enough to read back for nothing (0 and nothing for a field the record lacks).
+struct HeldField {
+  int64_t row = 0;
+  std::optional<std::string> smallValue;
+};
+
+// Writes one field by its row, or inserts it when the record lacks it. A small field that holds
+// its value already is left alone: most of a save's small fields do not change from one save
+// to the next, and each statement costs more than the comparison.
+bool PutField(SqliteConnection& db, int64_t accountId, int64_t record, std::string_view name, std::string_view value,
+              std::string_view stored, HeldField& held) {
+  const auto length = static_cast<int64_t>(value.size());
+  if (held.row != 0) {
+    if (held.smallValue && *held.smallValue == value) return true;
+    SqliteConnection::Statement update(db, "UPDATE record_fields SET length = ?2, value = ?3 WHERE rowid = ?1");
+    update.Bind(1, held.row).Bind(2, length).BindBlob(3, stored);
     if (!update.Run()) return false;
-    if (db.Changes() > 0) return true;
+  } else {
+    SqliteConnection::Statement insert(db,
+                                       "INSERT INTO record_fields(account_id, record, name, length, value) "
+                                       "VALUES(?1, ?2, ?3, ?4, ?5)");
+    insert.Bind(1, accountId).Bind(2, record).Bind(3, name).Bind(4, length).BindBlob(5, stored);
+    if (!insert.Run()) return false;
+    held.row = db.LastInsertId();
   }
-  SqliteConnection::Statement insert(db,
-                                     "INSERT INTO record_fields(account_id, record, name, length, value) "
-                                     "VALUES(?1, ?2, ?3, ?4, ?5)");
-  insert.Bind(1, accountId).Bind(2, record).Bind(3, name).Bind(4, length).BindBlob(5, stored);
-  return insert.Run();
+  if (value.size() < PAD_FROM) {
+    held.smallValue = std::string(value);
+  } else {
+    held.smallValue.reset();
+  }
+  return true;
 }
 
 PromoCode ReadPromo(const SqliteConnection::Statement& row) {
@@ -157,20 +172,26 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   if (!store->writer_->Exec("PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=67108864")) return nullptr;
   SqliteServerStore* self = store.get();
   store->writer_->OnCommit([self](int frames) {
-    if (frames >= WRITER_CHECKPOINT_FRAMES) {
-      self->writer_->Checkpoint();
-      return;
-    }
+    self->walFrames_ = frames;
     if (frames < CHECKPOINT_FRAMES) return;
     std::lock_guard lock(self->checkpointMutex_);
     self->checkpointDue_ = true;
     self->checkpointWanted_.notify_one();
   });
   store->checkpointer_ = std::thread([self] { self->RunCheckpoints(); });
+  store->writerThread_ = std::thread([self] { self->RunWrites(); });
   return store;
 }
 
 SqliteServerStore::~SqliteServerStore() {
+  if (writerThread_.joinable()) {
+    {
+      std::lock_guard lock(queueMutex_);
+      writerStopping_ = true;
+    }
+    queueFilled_.notify_one();
+    writerThread_.join();
+  }
   if (checkpointer_.joinable()) {
     {
       std::lock_guard lock(checkpointMutex_);
@@ -228,10 +249,52 @@ SqliteConnection* SqliteServerStore::Connection() {
 
 template <class Body>
 StoreStatus SqliteServerStore::Write(Body&& body) {
+  const WriteBody run = [&body](SqliteConnection& db) { return body(db); };
+  WriteJob job{&run, {}};
+  std::future<StoreStatus> done = job.done.get_future();
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(&job);
+  }
+  queueFilled_.notify_one();
+  return done.get();
+}
+
+// Writes run in the order they were asked for; the queue is emptied before the thread stops.
+void SqliteServerStore::RunWrites() {
+  std::unique_lock lock(queueMutex_);
+  while (true) {
+    queueFilled_.wait(lock, [this] { return !queue_.empty() || writerStopping_; });
+    if (queue_.empty()) return;
+    WriteJob* job = queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    // The asking worker may go on and drop the job as soon as it is answered.
+    try {
+      job->done.set_value(Transaction(*job->body));
+    } catch (...) {
+      job->done.set_exception(std::current_exception());
+    }
+    lock.lock();
+  }
+}
+
+StoreStatus SqliteServerStore::Transaction(const WriteBody& body) {
   std::lock_guard lock(writeMutex_);
   SqliteConnection* db = writer_.get();
+  // Uploads go on while the checkpoint thread copies the log, so its copy seldom ends whole,
+  // and only a log copied whole starts over. Once the log has grown this far it is copied here,
+  // between two transactions, where the copy is whole and the next commit starts the log over.
+  if (walFrames_ >= WRITER_CHECKPOINT_FRAMES && db->Checkpoint() == 0) walFrames_ = 0;
   if (!db->Exec("BEGIN IMMEDIATE")) return StoreStatus::FAILED;
-  const StoreStatus status = body(*db);
+  StoreStatus status = StoreStatus::FAILED;
+  try {
+    status = body(*db);
+  } catch (...) {
+    // Left open, the transaction would make every later write fail to begin.
+    db->Exec("ROLLBACK");
+    throw;
+  }
   if (status == StoreStatus::OK && db->Exec("COMMIT")) return StoreStatus::OK;
   db->Exec("ROLLBACK");
   return status == StoreStatus::OK ? StoreStatus::FAILED : status;
@@ -261,24 +324,35 @@ StoreStatus SqliteServerStore::StoreUpload(const Upload& upload) {
       accountId = db.LastInsertId();
     }
     const auto record = static_cast<int64_t>(upload.record);
-    if (upload.maxRecordBytes > 0) {
-      std::set<std::string_view> sent;
-      std::size_t total = 0;
-      for (const auto& [name, value] : upload.fields) {
-        sent.insert(name);
-        total += FieldBytes(name, value.size());
-      }
-      SqliteConnection::Statement sizes(db, "SELECT name, length FROM record_fields WHERE account_id = ?1 AND record = ?2");
-      sizes.Bind(1, accountId).Bind(2, record);
-      while (sizes.Step()) {
-        if (!sent.contains(sizes.Text(0))) total += FieldBytes(sizes.Text(0), static_cast<std::size_t>(sizes.Int(1)));
-      }
-      if (sizes.Failed()) return StoreStatus::FAILED;
-      if (total > upload.maxRecordBytes) return StoreStatus::TOO_LARGE;
+    // One read of the record's rows gives both its size after the upload and what each sent
+    // field holds now; a large value is not read, its length stands in its row.
+    std::unordered_map<std::string_view, HeldField> held;
+    std::size_t total = 0;
+    for (const auto& [name, value] : upload.fields) {
+      held.try_emplace(name);
+      total += FieldBytes(name, value.size());
     }
+    {
+      SqliteConnection::Statement rows(db,
+                                       "SELECT rowid, name, length, CASE WHEN length < ?3 THEN value END "
+                                       "FROM record_fields WHERE account_id = ?1 AND record = ?2");
+      rows.Bind(1, accountId).Bind(2, record).Bind(3, static_cast<int64_t>(PAD_FROM));
+      while (rows.Step()) {
+        const auto length = static_cast<std::size_t>(std::max<int64_t>(rows.Int(2), 0));
+        const auto sent = held.find(rows.Text(1));
+        if (sent == held.end()) {
+          total += FieldBytes(rows.Text(1), length);
+          continue;
+        }
+        sent->second.row = rows.Int(0);
+        if (!rows.IsNull(3)) sent->second.smallValue = std::string(rows.Blob(3).substr(0, length));
+      }
+      if (rows.Failed()) return StoreStatus::FAILED;
+    }
+    if (upload.maxRecordBytes > 0 && total > upload.maxRecordBytes) return StoreStatus::TOO_LARGE;
     for (std::size_t i = 0; i < upload.fields.size(); ++i) {
       const auto& [name, value] = upload.fields[i];
-      if (!PutField(db, accountId, record, name, value.size(), stored[i])) return StoreStatus::FAILED;
+      if (!PutField(db, accountId, record, name, value, stored[i], held[name])) return StoreStatus::FAILED;
     }
     const bool main = upload.record == RecordKind::MAIN;
     SqliteConnection::Statement account(db,

@@ -2,11 +2,16 @@
 // The server's store in one SQLite file: WAL mode so that reads never wait for an upload, one
 // reading connection per worker thread, and every upload one transaction (a crash mid-upload
 // leaves the earlier record whole). Writes go one at a time through a single writing connection
-// with a large page cache, queueing on a mutex rather than on SQLite's sleeping busy handler;
-// a thread of its own copies the write-ahead log back into the file, so that no upload waits
+// with a large page cache, run by a writer thread of their own from a queue rather than by
+// SQLite's sleeping busy handler: the worker that asked waits for its own write only, and the
+// writer goes straight on to the next one instead of waiting until a woken worker gets a core.
+// A thread of its own copies the write-ahead log back into the file, so that no upload waits
 // for that copy or its flush to disk.
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -23,7 +28,7 @@ class SqliteServerStore final : public ServerStore {
   static constexpr int SCHEMA_VERSION = 1;
   static constexpr int WRITER_CACHE_KIB = 64 * 1024;
   // Write-ahead log frames (pages) at which the checkpoint thread is woken, and at which the
-  // writer copies them back itself because that thread cannot keep up.
+  // writer copies them back itself, between two transactions, so that the log starts over.
   static constexpr int CHECKPOINT_FRAMES = 1024;
   static constexpr int WRITER_CHECKPOINT_FRAMES = 8192;
 
@@ -63,15 +68,30 @@ class SqliteServerStore final : public ServerStore {
   void RunCheckpoints();
   // This thread's connection, opened on first use; nullptr when it cannot be opened.
   SqliteConnection* Connection();
-  // Runs body inside one write transaction: committed when it gives OK, rolled back otherwise.
+  // Runs body inside one write transaction on the writer thread and waits for it: committed
+  // when it gives OK, rolled back otherwise.
   template <class Body>
   StoreStatus Write(Body&& body);
+  using WriteBody = std::function<StoreStatus(SqliteConnection&)>;
+  StoreStatus Transaction(const WriteBody& body);
+  void RunWrites();
 
   std::filesystem::path file_;
   std::mutex poolMutex_;
   std::unordered_map<std::thread::id, std::unique_ptr<SqliteConnection>> pool_;
   std::mutex writeMutex_;
   std::unique_ptr<SqliteConnection> writer_;  // used only under writeMutex_
+  int walFrames_ = 0;                          // in the log after the last commit; writeMutex_
+
+  struct WriteJob {
+    const WriteBody* body;
+    std::promise<StoreStatus> done;
+  };
+  std::mutex queueMutex_;
+  std::condition_variable queueFilled_;
+  std::deque<WriteJob*> queue_;
+  bool writerStopping_ = false;
+  std::thread writerThread_;
 
   std::mutex checkpointMutex_;
   std::condition_variable checkpointWanted_;

@@ -7,14 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include "booking/PickerOwners.h"
 #include "booking/UISegmentSetup.h"
 #include "booking/UISelectorList.h"
 #include "booking/UIShowSetup.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "shell/ShellCommands.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -73,16 +70,7 @@ class SegmentSetupScreensTest : public ShellTest {
     if (const auto* m = loader.matches.Find(id)) player->AddCard(std::make_shared<MatchBaseCard>(**m), true);
   }
 
-  int Run(const std::string& script) {
-    output.str("");
-    ShellCommands::Register();
-    platform::HeadlessOptions options;
-    options.failOnException = true;
-    platform::HeadlessRunner runner(*engine, options, output, output);
-    return runner.RunText(script);
-  }
 
-  std::ostringstream output;
   platform::GameObject* tileObject = nullptr;
   UISegment* tile = nullptr;
 };

@@ -13,9 +13,7 @@
 #include "data/seams/UIMerchTableSeam.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
-#include "shell/ShellCommands.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -67,18 +65,9 @@ class ShowSetupScreenTest : public ShellTest {
     return player->CurrentShow();
   }
 
-  int Run(const std::string& script) {
-    output.str("");
-    ShellCommands::Register();
-    platform::HeadlessOptions options;
-    options.failOnException = true;
-    platform::HeadlessRunner runner(*engine, options, output, output);
-    return runner.RunText(script);
-  }
 
   UIShowSetup* board = nullptr;
   std::vector<ShowPlayerSeam::Picture> logos;
-  std::ostringstream output;
 };
 
 TEST_F(ShowSetupScreenTest, AutofillPriceRisesWithTheShowsAutofilledThisYear) {

@@ -168,6 +168,22 @@ class GameAgainstServerTest : public OnlineGameTest {
     return (*parsed)[0];
   }
 
+  // A finished show at the home venue: one world title match, won by wrestler 2.
+  static std::shared_ptr<Show> PlayedTitleShow() {
+    auto show = std::make_shared<Show>();
+    show->venueCard = 288;
+    show->showRating = 3.35f;
+    Segment match;
+    match.cardIDs = {226, 0, 2, 0, 3};
+    match.isTitleMatch = true;
+    match.titleMatchType = Segment::TitleMatchType::WORLD;
+    match.winnerIDs = {2};
+    match.segmentRating = 3.5f;
+    show->segments.push_back(match);
+    show->showFinished = true;
+    return show;
+  }
+
   TempDir dir;
   ScopedEnvironment environment;
   std::unique_ptr<EmbeddedServer> server;
@@ -329,17 +345,7 @@ TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
       if (const auto* wrestler = DataLoader::Instance().wrestlers.Find(id)) p.AddCard(*wrestler);
       if (const auto* venue = DataLoader::Instance().venues.Find(id)) p.AddCard(*venue);
     }
-  auto show = std::make_shared<Show>();
-  show->venueCard = 288;
-  show->showRating = 3.35f;
-  Segment match;
-  match.cardIDs = {226, 0, 2, 0, 3};
-  match.isTitleMatch = true;
-  match.titleMatchType = Segment::TitleMatchType::WORLD;
-  match.winnerIDs = {2};
-  match.segmentRating = 3.5f;
-  show->segments.push_back(match);
-  show->showFinished = true;
+  auto show = PlayedTitleShow();
   p.MyShows().push_back(show);
   p.SaveMyShows();
   p.SaveMyCalendar();
@@ -438,17 +444,7 @@ TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
   ASSERT_NE(braek, nullptr);
   braek->currentStats.SkillBase = 33;
   braek->currentCharacterStatus = WrestlerBaseCard::Status::Main_Eventer;
-  auto show = std::make_shared<Show>();
-  show->venueCard = 288;
-  show->showRating = 3.35f;
-  Segment match;
-  match.cardIDs = {226, 0, 2, 0, 3};
-  match.isTitleMatch = true;
-  match.titleMatchType = Segment::TitleMatchType::WORLD;
-  match.winnerIDs = {2};
-  match.segmentRating = 3.5f;
-  show->segments.push_back(match);
-  show->showFinished = true;
+  auto show = PlayedTitleShow();
   p.MyShows().push_back(show);
   auto house = std::make_shared<Show>(*show);
   house->id = 4;

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,12 +21,10 @@
 #include "data/seams/ShowPlayerSeam.h"
 #include "data/show/Month.h"
 #include "platform/engine/Input.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UIRuntime.h"
 #include "platform/system/KeyValueStore.h"
-#include "shell/ShellCommands.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -63,14 +60,6 @@ class ShowBookingTest : public ShellTest {
   }
   void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
 
-  int Run(const std::string& script) {
-    output.str("");
-    ShellCommands::Register();
-    platform::HeadlessOptions options;
-    options.failOnException = true;
-    platform::HeadlessRunner runner(*engine, options, output, output);
-    return runner.RunText(script);
-  }
 
   UIShowSetup* Board() const { return controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>(); }
   UIShowPreview* Preview() const {
@@ -122,7 +111,6 @@ class ShowBookingTest : public ShellTest {
 
   ShowTemplates savedTemplates;
   std::vector<std::shared_ptr<Show>> handedOver;
-  std::ostringstream output;
 };
 
 TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightToTheResults) {

@@ -9,8 +9,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,11 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Every match of the pattern's first group, in order.
 std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
@@ -104,7 +97,7 @@ TEST_F(StartUpTest, AFreshInstallLoadsToTheMainMenu) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   server.Stop();
 
-  const std::string log = ReadFile(home / "game" / "tuvex.log");
+  const std::string log = ReadWholeFile(home / "game" / "tuvex.log");
   EXPECT_EQ(log.find("local tuvex-server"), std::string::npos) << "the game started a server of its own";
   EXPECT_EQ(Matches(log, R"(Loading bar at ([0-9.]+))"),
             (std::vector<std::string>{"0", "0.0555", "0.111", "0.777", "0.8325", "0.888", "1"}))
@@ -155,7 +148,7 @@ TEST_F(StartUpTest, ANewerServerVersionStopsOnTheUpdateScreen) {
   const ChildResult run = server.RunGame(home / "game", script, "game", {"--fail-on-exception"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   server.Stop();
-  const std::string log = ReadFile(home / "game" / "tuvex.log");
+  const std::string log = ReadWholeFile(home / "game" / "tuvex.log");
   EXPECT_EQ(Matches(log, R"(Loading bar at ([0-9.]+))"), std::vector<std::string>{"0"}) << log;
   const std::vector<std::string> requests = Requests(server.Log());
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET /Tuvex/gameversion.php 200"), 1) << Joined(requests);
@@ -173,7 +166,7 @@ TEST_F(StartUpTest, WithoutTheServerTheGameWaitsOnTheLoadingScreen) {
       "assert-text Canvas/SafeArea/Loading/Percent 0 %\n";
   const ChildResult run = server.RunGame(home / "game", script, "game", {"--fail-on-exception"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const std::string log = ReadFile(home / "game" / "tuvex.log");
+  const std::string log = ReadWholeFile(home / "game" / "tuvex.log");
   // Asked again and again at the growing waits: 0, 1, 2, 3, 4, 5 s within the 20 s.
   EXPECT_GE(Matches(log, R"((gameversion\.php) gave no usable answer)").size(), 6u) << log;
   EXPECT_EQ(Matches(log, R"(Loading bar at ([0-9.]+))"), std::vector<std::string>{"0"}) << log;

@@ -130,7 +130,8 @@ TEST_F(ProcessTest, AKillInMidUploadLeavesTheEarlierRecordWhole) {
     ASSERT_TRUE(read);
     before = read->body;
 
-    // Holds the next upload inside its transaction, half written, for as long as it takes.
+    // Holds the next upload inside its transaction, part written, for as long as it takes: at
+    // "Cards", which changes (a field that holds its value already is not written again).
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((home / "db.sqlite").c_str(), &db), SQLITE_OK);
     sqlite3_busy_timeout(db, 5000);
@@ -138,9 +139,9 @@ TEST_F(ProcessTest, AKillInMidUploadLeavesTheEarlierRecordWhole) {
          "CREATE TABLE slow(x);"
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
          "INSERT INTO slow SELECT i FROM n;"
-         "CREATE TRIGGER stall_insert BEFORE INSERT ON record_fields WHEN NEW.name = 'Stats' "
+         "CREATE TRIGGER stall_insert BEFORE INSERT ON record_fields WHEN NEW.name = 'Cards' "
          "BEGIN SELECT count(*) FROM slow a, slow b, slow c; END;"
-         "CREATE TRIGGER stall_update BEFORE UPDATE ON record_fields WHEN NEW.name = 'Stats' "
+         "CREATE TRIGGER stall_update BEFORE UPDATE ON record_fields WHEN NEW.name = 'Cards' "
          "BEGIN SELECT count(*) FROM slow a, slow b, slow c; END;");
     sqlite3_busy_timeout(db, 0);
     std::thread upload([&] {

@@ -62,7 +62,11 @@ TEST_F(StoreTest, AFailedUploadLeavesTheEarlierRecordWhole) {
              "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;"
              "CREATE TRIGGER fail_update BEFORE UPDATE ON record_fields WHEN NEW.name = 'Skins' "
              "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
-  const Reply failed = Post("player_save_latest.php", FullUpload(PLAYER, DEVICE_A, 150, 999));
+  // A field that holds its value already is not written again, so the last one is new.
+  Fields second = FullUpload(PLAYER, DEVICE_A, 150, 999);
+  ASSERT_EQ(second.back().first, "Skins");
+  second.back().second = Helper::Encrypt("skins");
+  const Reply failed = Post("player_save_latest.php", second);
   EXPECT_EQ(failed.status, 500);
   const Reply partial = Post("player_teams.php", TeamsUpload(Helper::Encrypt("t")));
   EXPECT_EQ(partial.status, 500);
@@ -76,18 +80,24 @@ TEST_F(StoreTest, AFailedUploadLeavesTheEarlierRecordWhole) {
   EXPECT_EQ(Post("player_save_latest.php", FullUpload(PLAYER, DEVICE_A, 150, 999)).body, "ok");
 }
 
-// Large values are kept in padded rows; whatever their length, they come back to the byte.
-TEST_F(StoreTest, LargeValuesComeBackExactlyAsTheyGrowAndShrink) {
+// Large values are kept in padded rows, and a small value the record holds already is not
+// written again; whatever their length and whether or not they change, they come back to the byte.
+TEST_F(StoreTest, ValuesComeBackExactlyAsTheyGrowShrinkAndRepeat) {
   ASSERT_EQ(SaveFull().body, "ok");
-  for (const std::size_t length : {4096u, 4100u, 16384u, 16388u, 60000u, 20000u, 4092u, 8u, 0u, 32768u}) {
-    std::string teams(length, 'T');
+  const std::pair<std::size_t, char> steps[] = {
+      {4096, 'T'}, {4100, 'T'}, {16384, 'T'}, {16388, 'T'}, {60000, 'T'}, {60000, 'U'}, {20000, 'T'},
+      {4092, 'T'}, {4092, 'T'}, {4092, 'U'}, {8, 'T'},     {8, 'T'},     {8, 'U'},     {0, 'T'},
+      {0, 'T'},    {12, 'T'},   {32768, 'T'}, {12, 'T'},
+  };
+  for (const auto& [length, fill] : steps) {
+    std::string teams(length, fill);
     if (length >= 8) teams.replace(length - 8, 8, "xyz+/w==");
     const Reply saved = Post("player_teams.php", TeamsUpload(teams));
     ASSERT_EQ(saved.body, "ok") << length;
     const auto record = Record(Post("player_get.php", {{"PlayerID", PLAYER}, {"LastDevice", DEVICE_A}}));
     const std::string back = platform::Json::Text(record, "Teams");
     EXPECT_EQ(back.size(), length);
-    EXPECT_TRUE(back == teams) << length;
+    EXPECT_TRUE(back == teams) << length << fill;
   }
 }
 

@@ -40,6 +40,26 @@ TEST(UrlEncodedForm, DecodesAsPhpDoes) {
   }
 }
 
+// Long values are decoded sixteen bytes at a time: every escape, a "+" and a "%" left as it
+// stands, at every place in and across those blocks and with any length after it.
+TEST(UrlEncodedForm, DecodesEveryEscapeWhereverItFallsInALongValue) {
+  const std::pair<std::string, std::string> pieces[] = {
+      {"+", " "},   {"%2B", "+"}, {"%2f", "/"},  {"%3D%3D", "=="}, {"%", "%"},
+      {"%4", "%4"}, {"%zz", "%zz"}, {"%C3%A9", "\xC3\xA9"}, {"++%2B+", "  + "},
+  };
+  for (const auto& [piece, decoded] : pieces) {
+    for (std::size_t before = 0; before <= 40; ++before) {
+      for (const std::size_t after : {0, 1, 2, 3, 15, 16, 17, 40}) {
+        const std::string head(before, 'x');  // not hex digits
+        const std::string tail(after, 'y');
+        const Fields expected = {{"v", head + decoded + tail}, {"w", "1"}};
+        EXPECT_EQ(UrlEncodedForm::Decode("v=" + head + piece + tail + "&w=1"), expected)
+            << piece << " after " << before << ", " << after << " behind";
+      }
+    }
+  }
+}
+
 TEST(UrlEncodedForm, ReadsBackWhatTheGameClientEncodes) {
   const Fields fields = {{"PlayerID", "g:12 34"},
                          {"Cash", "ab+/cd=="},

@@ -7,12 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/system/KeyValueStore.h"
-#include "shell/ShellCommands.h"
 #include "shell/UINews.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"

@@ -32,6 +32,12 @@ inline std::vector<std::string> EnvironmentWithout(const std::vector<std::string
   return env;
 }
 
+// The whole of a file as text; empty when it cannot be read.
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct ChildResult {
   int exitCode = -1;  // 128 + the signal when one ended it; -1 when it did not start or end in time
   std::string output;
@@ -67,8 +73,7 @@ inline ChildResult RunToEnd(std::vector<std::string> args, std::vector<std::stri
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::ifstream in(outputFile);
-  result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  result.output = ReadWholeFile(outputFile);
   return result;
 }
 

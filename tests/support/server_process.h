@@ -12,13 +12,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "support/child_process.h"
 
 namespace tuvex::test {
 
@@ -29,11 +28,7 @@ class ServerProcess {
   ServerProcess(std::vector<std::string> args, const std::filesystem::path& home, const std::string& name,
                 const char* key, const char* iv, bool keepLog = false)
       : output_(home / (name + ".out")), log_(home / (name + ".log")) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      const std::string entry(*e);
-      if (!entry.starts_with("TUVEX_") && !entry.starts_with("XDG_")) env.push_back(entry);
-    }
+    std::vector<std::string> env = EnvironmentWithout({"TUVEX_", "XDG_"});
     env.push_back("XDG_DATA_HOME=" + (home / "data").string());
     env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
     env.push_back(std::string("TUVEX_CIPHER_KEY=") + key);
@@ -79,9 +74,9 @@ class ServerProcess {
     return exitStatus_;
   }
 
-  std::string Output() const { return Read(output_); }
+  std::string Output() const { return ReadWholeFile(output_); }
   // The log so far, when it was kept.
-  std::string Log() const { return Read(log_); }
+  std::string Log() const { return ReadWholeFile(log_); }
 
   // The port from the port file once the server has written it; 0 when it never does.
   static int WaitForPort(const std::filesystem::path& file, std::chrono::seconds limit = std::chrono::seconds(30)) {
@@ -96,11 +91,6 @@ class ServerProcess {
   }
 
  private:
-  static std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
   std::filesystem::path output_;
   std::filesystem::path log_;
   pid_t pid_ = -1;
