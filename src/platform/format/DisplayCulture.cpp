@@ -16,8 +16,7 @@ Culture& Slot() {
 }
 
 // The first culture of a language in the table, preferring the one whose region is named like
-// the language ("de-DE", "fr-FR"); English, whose table entries all differ in their separators
-// only by region, reads as en-US.
+// the language ("de-DE", "fr-FR"); English of a country the table lacks reads as en-US.
 const Culture* ForLanguage(std::string_view language) {
   if (AsciiText::EqualsNoCase(language, "en")) return &Culture::EnUs();
   const Culture* first = nullptr;
