@@ -15,6 +15,7 @@
 #include "online/EmbeddedServer.h"
 #include "platform/engine/Application.h"
 #include "platform/format/DateTime.h"
+#include "platform/format/DisplayCulture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
   platform::InitLog(platform::DataDir());
   // Scripts assert on recent log lines.
   if (line->headless) platform::SetLogRingSize(4096);
+  platform::DisplayCulture::TakeFromEnvironment();
 
   const uint64_t seed = line->seed.value_or(ClockSeed());
   platform::SeedRandom(seed);

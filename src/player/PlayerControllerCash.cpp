@@ -18,7 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
-#include "platform/format/Culture.h"
+#include "platform/format/DisplayCulture.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
@@ -195,7 +195,8 @@ void PlayerController::StopCashAnimation() {
 std::string PlayerController::CashAmountText(int32_t delta) {
   const auto thousands = [](int64_t amount) {
     std::string text = fmt::format("{}", static_cast<double>(amount) / 1000.0);
-    const std::string_view separator = platform::Culture::Current().decimalSeparator;
+    // The one cash text that follows the device's own decimal separator.
+    const std::string_view separator = platform::DisplayCulture::Get().decimalSeparator;
     if (const auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, separator);
     return text + "k";
   };

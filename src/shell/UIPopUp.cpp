@@ -9,6 +9,8 @@
 #include "data/seams/UITutorialSeam.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/format/Culture.h"
+#include "platform/format/Format.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,7 +19,6 @@
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
 #include "shell/Panel.h"
-#include "shell/PriceCaption.h"
 #include "shell/ShellWidgets.h"
 #include "shell/UIController.h"
 
@@ -212,6 +213,10 @@ float UIPopUp::ImageMargin(float safeHeight) {
   return std::max(margin, MIN_MARGIN);
 }
 
+std::string UIPopUp::GiftCashCaption(int32_t amount) {
+  return "$ " + platform::Format::Shortest(static_cast<double>(amount) / 1000.0, platform::Culture::EnUs()) + "k";
+}
+
 // ---- showing ----
 
 void UIPopUp::Show(const std::string& text) {
@@ -251,7 +256,7 @@ void UIPopUp::ShowGifts() {
   SetShown(giftCashObject, giftCash > 0);
   SetShown(giftTokenObject, giftToken > 0);
   SetShown(giftGimmickObject, giftGimmick > 0);
-  if (platform::UILabel* label = giftCashLabel.Get()) label->SetText(PriceCaption::Of(giftCash));
+  if (platform::UILabel* label = giftCashLabel.Get()) label->SetText(GiftCashCaption(giftCash));
   if (platform::UILabel* label = giftTokenLabel.Get()) label->SetText(std::to_string(giftToken));
   if (platform::UILabel* label = giftGimmickLabel.Get()) label->SetText(std::to_string(giftGimmick));
 }

@@ -45,6 +45,9 @@ class UIPopUp : public platform::Component {
   // band E; and for the picture shown instead of an empty message.
   static float MessageMargin(float safeHeight, float messageHeight, float extra);
   static float ImageMargin(float safeHeight);
+  // The gift row's cash caption: always in thousands ("$ 0.5k" for 500), unlike the price
+  // captions, which write amounts under a thousand whole.
+  static std::string GiftCashCaption(int32_t amount);
 
   platform::Ref<platform::GameObject> gift;
   platform::Ref<platform::GameObject> giftCashObject;

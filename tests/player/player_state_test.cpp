@@ -5,6 +5,7 @@
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
 #include "platform/format/Culture.h"
+#include "platform/format/DisplayCulture.h"
 #include "player/player_support.h"
 
 namespace {
@@ -245,8 +246,14 @@ TEST_F(PlayerStateTest, CashAmountLabel) {
   EXPECT_EQ(PlayerController::CashAmountText(-1000), "<color=#FF606C>-$1k</color>");
   EXPECT_EQ(PlayerController::CashAmountText(std::numeric_limits<int32_t>::min()),
             "<color=#FF606C>-$2147483.648k</color>");
-  ASSERT_TRUE(platform::Culture::SetCurrent("de-DE"));
+  // The device's decimal separator, and that alone: the pinned culture does not move it.
+  platform::DisplayCulture::Set(*platform::Culture::Find("de-DE"));
   EXPECT_EQ(PlayerController::CashAmountText(1500), "+$ 1,5k");
+  EXPECT_EQ(PlayerController::CashAmountText(-2250), "<color=#FF606C>-$2,25k</color>");
+  EXPECT_EQ(PlayerController::CashAmountText(999), "+$ 999");
+  platform::DisplayCulture::Set(platform::Culture::EnUs());
+  ASSERT_TRUE(platform::Culture::SetCurrent("de-DE"));
+  EXPECT_EQ(PlayerController::CashAmountText(1500), "+$ 1.5k");
   platform::Culture::SetCurrent(platform::Culture::EnUs());
 }
 

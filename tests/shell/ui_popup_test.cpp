@@ -52,6 +52,25 @@ TEST(PriceCaption, WholeBelowAThousandThenThousandsInTheShortestForm) {
   for (const auto& c : cases) EXPECT_EQ(PriceCaption::Of(c.amount), c.text) << c.amount;
 }
 
+TEST(GiftCashCaption, AlwaysInThousandsInTheShortestForm) {
+  const struct {
+    int32_t amount;
+    const char* text;
+  } cases[] = {{500, "$ 0.5k"},     {1, "$ 0.001k"},   {250, "$ 0.25k"},  {999, "$ 0.999k"},
+               {1000, "$ 1k"},      {2500, "$ 2.5k"},  {15000, "$ 15k"},  {123456, "$ 123.456k"},
+               {2147483647, "$ 2147483.647k"}};
+  for (const auto& c : cases) EXPECT_EQ(UIPopUp::GiftCashCaption(c.amount), c.text) << c.amount;
+}
+
+TEST_F(PopUpTest, AGiftUnderAThousandIsCaptionedInThousands) {
+  player->SetCash(0);
+  popUp->giftCash = 500;
+  Show("A little something.");
+  ASSERT_TRUE(Shown(popUp->giftCashObject));
+  EXPECT_EQ(popUp->giftCashLabel->Text(), "$ 0.5k");
+  EXPECT_EQ(player->Cash(), 500);
+}
+
 TEST_F(PopUpTest, ACashGiftShowsOnlyItsRowAndIsCreditedWithoutATokenEvent) {
   player->SetCash(1000);
   popUp->giftCash = 2500;

@@ -63,10 +63,10 @@ class LocalServer {
     return command.Wait() == 0;
   }
 
-  // The game's environment: none of the caller's own settings or folders, the server's four
-  // addresses and its cipher pair.
+  // The game's environment: none of the caller's own settings, folders or locale (so its texts
+  // read the same on every machine), the server's four addresses and its cipher pair.
   std::vector<std::string> GameEnvironment() const {
-    std::vector<std::string> env = EnvironmentWithout({"TUVEX_", "XDG_"});
+    std::vector<std::string> env = EnvironmentWithout({"TUVEX_", "XDG_", "LC_", "LANG="});
     env.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
     env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
     if (const char* content = std::getenv("TUVEX_CONTENT_DIR")) env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);

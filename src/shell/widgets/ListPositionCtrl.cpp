@@ -177,39 +177,59 @@ void ListPositionCtrl::Update() { storeMousePosition(); }
 
 void ListPositionCtrl::storeMousePosition() {
   if (UITutorialSeam::IsTutorial()) return;
-  if (platform::Input::PointerDown()) {
-    const auto* rect = platform::RectTransform::Of(GetGameObject());
-    isWithinRect = rect && listBoxes.size() > 1 &&
-                   platform::RectTransformUtility::RectContainsScreenPoint(rect, platform::Input::PointerPosition());
-    slidingFrames = PRESS_FRAMES;
-    slidingFactor = PRESS_FACTOR;
-    lastInputPos_ = startInputPos_ = PointerInCanvas();
-    numofSlideFrames_ = 0;
-    if (isWithinRect) {
-      for (const auto& ref : listBoxes) {
-        if (ListBox* box = ref.Get()) box->keepSliding(false);
-      }
-    }
-  } else if (platform::Input::PointerHeld()) {
-    if (!isWithinRect) return;
-    currentInputPos_ = PointerInCanvas();
-    deltaInputPos_ = currentInputPos_ - lastInputPos_;
-    for (const auto& ref : listBoxes) {
-      if (ListBox* box = ref.Get()) box->updatePosition(deltaInputPos_);
-    }
-    lastInputPos_ = currentInputPos_;
-    ++numofSlideFrames_;
-  } else if (platform::Input::PointerUp()) {
-    if (!isWithinRect) return;
-    // The vertical travel decides, whatever the wheel's axis.
-    if (std::fabs(lastInputPos_.y - startInputPos_.y) < TAP_TRAVEL) {
-      slidingFactor = TAP_FACTOR;
-      slidingFrames = TAP_FRAMES;
-      nextContent();
-      InvokeSelection();
-    } else {
-      setSlidingEffect();
-    }
+  const bool down = platform::Input::PointerDown();
+  const bool up = platform::Input::PointerUp();
+  const bool held = platform::Input::PointerHeld();
+  // The pointer's samples of one frame arrive together: a touchpad tap brings its press and its
+  // release in the same frame, and a quick second touch can end one press and begin the next.
+  if (down && up && held) {
+    OnRelease();
+    OnPress();
+    return;
+  }
+  if (down) {
+    OnPress();
+  } else if (held) {
+    OnHeld();
+  }
+  if (up) OnRelease();
+}
+
+void ListPositionCtrl::OnPress() {
+  const auto* rect = platform::RectTransform::Of(GetGameObject());
+  isWithinRect = rect && listBoxes.size() > 1 &&
+                 platform::RectTransformUtility::RectContainsScreenPoint(rect, platform::Input::PointerPosition());
+  slidingFrames = PRESS_FRAMES;
+  slidingFactor = PRESS_FACTOR;
+  lastInputPos_ = startInputPos_ = PointerInCanvas();
+  numofSlideFrames_ = 0;
+  if (!isWithinRect) return;
+  for (const auto& ref : listBoxes) {
+    if (ListBox* box = ref.Get()) box->keepSliding(false);
+  }
+}
+
+void ListPositionCtrl::OnHeld() {
+  if (!isWithinRect) return;
+  currentInputPos_ = PointerInCanvas();
+  deltaInputPos_ = currentInputPos_ - lastInputPos_;
+  for (const auto& ref : listBoxes) {
+    if (ListBox* box = ref.Get()) box->updatePosition(deltaInputPos_);
+  }
+  lastInputPos_ = currentInputPos_;
+  ++numofSlideFrames_;
+}
+
+void ListPositionCtrl::OnRelease() {
+  if (!isWithinRect) return;
+  // The vertical travel decides, whatever the wheel's axis.
+  if (std::fabs(lastInputPos_.y - startInputPos_.y) < TAP_TRAVEL) {
+    slidingFactor = TAP_FACTOR;
+    slidingFrames = TAP_FRAMES;
+    nextContent();
+    InvokeSelection();
+  } else {
+    setSlidingEffect();
   }
 }
 

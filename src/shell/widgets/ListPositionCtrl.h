@@ -103,6 +103,9 @@ class ListPositionCtrl : public platform::Component {
  private:
   friend class ListBox;
   void storeMousePosition();
+  void OnPress();
+  void OnHeld();
+  void OnRelease();
   void setSlidingEffect();
   bool isFastSliding(int frames, platform::Vector3 distance) const;
   void unitMove(int count);

@@ -187,6 +187,41 @@ TEST_F(ListPositionCtrlTest, ATapAdvancesOneSpacingAndReportsTheBoxThatWillBeCen
   EXPECT_NEAR(Units(1), 0, 1e-4);
 }
 
+TEST_F(ListPositionCtrlTest, PressAndReleaseInOneFrameAreATap) {
+  // A touchpad tap: both samples reach the wheel in the same frame.
+  const auto sameFrame = [this](std::initializer_list<platform::PointerSample::Kind> kinds, Vector2 at) {
+    for (const auto kind : kinds) platform::Input::QueuePointer({kind, at, {}});
+    engine->RunFrame();
+  };
+  using Kind = platform::PointerSample::Kind;
+  MakeWheel(5);
+  sameFrame({Kind::DOWN, Kind::UP}, CENTRE);
+  EXPECT_EQ(selected, std::vector<std::string>{"Box 1"});
+  EXPECT_EQ(wheel->slidingFrames, ListPositionCtrl::TAP_FRAMES);
+  engine->RunFrames(5);
+  EXPECT_NEAR(Units(1), 0, 1e-4);
+  EXPECT_FALSE(AnySliding());
+
+  // One press ends and the next begins in the same frame: the first counts as its tap, the second
+  // is a press of its own (its later release another tap).
+  Down(CENTRE);
+  sameFrame({Kind::UP, Kind::DOWN}, CENTRE);
+  EXPECT_EQ(selected.size(), 2u);
+  EXPECT_TRUE(wheel->isWithinRect);
+  EXPECT_EQ(wheel->slidingFrames, ListPositionCtrl::PRESS_FRAMES);
+  Up(CENTRE);
+  EXPECT_EQ(selected.size(), 3u);
+  engine->RunFrames(5);
+  EXPECT_FALSE(AnySliding());
+  const float middle = Units(0);
+
+  // Outside the wheel a one-frame tap does nothing.
+  sameFrame({Kind::DOWN, Kind::UP}, {100, 100});
+  engine->RunFrames(5);
+  EXPECT_EQ(selected.size(), 3u);
+  EXPECT_NEAR(Units(0), middle, 1e-4);
+}
+
 TEST_F(ListPositionCtrlTest, ADragFollowsTheFingerOnceHoweverOftenTheWheelIsShown) {
   MakeWheel(5, ListPositionCtrl::Direction::VERTICAL, false);
   for (int i = 0; i < 3; ++i) {
