@@ -1,8 +1,8 @@
 // The main menu as a player meets it: tuvex-server started by the test (a free loopback port, a
 // fresh database in a folder of its own), then the game executable itself, headless, from a fresh
 // data folder pointed at that server. The first run goes through start-up to the menu, takes New
-// Game (which, with no tutorial running and no career begun, restarts the set-up at the
-// federation choice) and comes back. A career that got as far as its two championships is then
+// Game (which, with no tutorial running and no career begun, starts the first career and its
+// set-up at the federation choice) and comes back. A career that got as far as its two championships is then
 // stored, and a second run from the same folder shows Continue and New Game+ and continues into
 // the calendar. The menu's screenshots of both runs are checked against their references.
 #include <gtest/gtest.h>
