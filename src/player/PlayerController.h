@@ -337,6 +337,13 @@ class PlayerController : public IPlayerController {
   // ---- collection (PlayerControllerCollection.cpp) ----
   void UpdateMyCards();
   void AddCard(std::shared_ptr<BaseCard> card, bool skip = false);
+  // The starting collection of a first career, in the order the tutorial's gift shows it.
+  static constexpr std::array<int32_t, 40> FIRST_CARDS{
+      2,    22,   8,    27,   46,   49,   6,   21,  12,  226, 47,    48,   30,  43,  58,  135, 128, 130, 121, 571,
+      9989, 9990, 9991, 9992, 9993, 9994, 271, 272, 273, 11,  10000, 9995, 124, 132, 288, 297, 298, 289, 292, 251};
+  // Adds every starter card the catalogue has and the collection lacks, then saves the collection
+  // once; answers how many joined. The tutorial's card gift and a first career without it share it.
+  int32_t AddFirstCards();
   void RemoveCard(int32_t id);
   bool IsOwned(int32_t cardId) const override;
   std::shared_ptr<BaseCard> GetCard(int32_t cardId) const override;

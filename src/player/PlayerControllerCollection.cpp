@@ -338,6 +338,24 @@ void PlayerController::CheckShopCards() {
   grant(catalogue.venues.Find(STANDARD_VENUE), STANDARD_VENUE);
 }
 
+int32_t PlayerController::AddFirstCards() {
+  const DataLoader& catalogue = DataLoader::Instance();
+  int32_t added = 0;
+  for (const int32_t id : FIRST_CARDS) {
+    if (IsOwned(id)) continue;
+    std::shared_ptr<BaseCard> card = catalogue.GetCard(id);
+    if (!card) {
+      platform::Log("starter card {} is not in the catalogue; skipped", id);
+      continue;
+    }
+    // Starters make no debut: the tutorial, which hands them over, never enters them in the set.
+    AddCard(std::move(card), true);
+    ++added;
+  }
+  SaveMyCards();
+  return added;
+}
+
 void PlayerController::CheckMerchUnlocks() {
   // The first flavour card, in catalogue order, unlocked by maxing out each wrestler card.
   std::unordered_map<int32_t, std::shared_ptr<FlavorBaseCard>> unlockedBy;

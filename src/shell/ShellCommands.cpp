@@ -1,11 +1,14 @@
 #include "shell/ShellCommands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/core/StrictNumber.h"
+#include "player/PlayerController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
 #include "shell/UIPopUp.h"
@@ -112,6 +115,48 @@ bool NoEnough(platform::HeadlessRunner& runner, const Command& c) {
   return true;
 }
 
+// The balances are stored enciphered and the collection as one record, so a script checks them
+// through the player state rather than the store.
+constexpr const char* PLAYER_VALUES[] = {"Cash", "Tokens", "Gimmicks", "Cards"};
+
+std::optional<std::string> PlayerValue(const Command& c) {
+  const bool known = c.args.size() == 2 && std::find(std::begin(PLAYER_VALUES), std::end(PLAYER_VALUES), c.args[0]) !=
+                                               std::end(PLAYER_VALUES);
+  if (!known || !platform::StrictNumber::Parse<int32_t>(c.args[1]))
+    return "usage: assert-player Cash|Tokens|Gimmicks|Cards N";
+  return std::nullopt;
+}
+
+std::optional<std::string> CardIds(const Command& c) {
+  if (c.args.empty()) return "usage: assert-owned ID...";
+  for (const std::string& id : c.args)
+    if (!platform::StrictNumber::Parse<int32_t>(id)) return "assert-owned takes card ids, not " + id;
+  return std::nullopt;
+}
+
+bool AssertPlayer(platform::HeadlessRunner& runner, const Command& c) {
+  const PlayerController* player = UIController::Player();
+  if (!player) return runner.Fail(c, "a player state", "none");
+  const std::string& what = c.args[0];
+  const int64_t got = what == "Cash"       ? player->Cash()
+                      : what == "Tokens"   ? player->Tokens()
+                      : what == "Gimmicks" ? player->Gimmicks()
+                                           : static_cast<int64_t>(player->MyOwnedCards().size());
+  if (got != *platform::StrictNumber::Parse<int32_t>(c.args[1]))
+    return runner.Fail(c, what + " " + c.args[1], std::to_string(got));
+  return true;
+}
+
+bool AssertOwned(platform::HeadlessRunner& runner, const Command& c) {
+  const PlayerController* player = UIController::Player();
+  if (!player) return runner.Fail(c, "a player state", "none");
+  std::string missing;
+  for (const std::string& id : c.args)
+    if (!player->IsOwned(*platform::StrictNumber::Parse<int32_t>(id))) missing += (missing.empty() ? "" : " ") + id;
+  if (!missing.empty()) return runner.Fail(c, "cards " + c.Rest(0) + " owned", "not owned: " + missing);
+  return true;
+}
+
 }  // namespace
 
 void ShellCommands::Register() {
@@ -121,6 +166,8 @@ void ShellCommands::Register() {
   platform::HeadlessRunner::RegisterCommand("show-message", AnyText, ShowMessage);
   platform::HeadlessRunner::RegisterCommand("confirm", TemplateAndText, Confirm);
   platform::HeadlessRunner::RegisterCommand("no-enough", Currency, NoEnough);
+  platform::HeadlessRunner::RegisterCommand("assert-player", PlayerValue, AssertPlayer);
+  platform::HeadlessRunner::RegisterCommand("assert-owned", CardIds, AssertOwned);
 }
 
 }  // namespace tuvex

@@ -6,6 +6,8 @@
 //   show-message TEXT             shows TEXT in the message pop-up over the current screen
 //   confirm TEMPLATE TEXT         copies a confirmation template into the current screen, asking TEXT
 //   no-enough Cash|Tokens|Gimmick|Power  the screen manager's missing-currency message
+//   assert-player Cash|Tokens|Gimmicks|Cards N  checks a balance or the size of the collection
+//   assert-owned ID...            checks that the collection holds every one of the cards
 namespace tuvex {
 
 class ShellCommands {

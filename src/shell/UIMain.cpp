@@ -301,9 +301,19 @@ void UIMain::OnNewButton() {
     OnNewGame();
   } else if (Store().GetBool("IsGameStarted", false)) {
     if (GameObject* ask = confirmation.Get()) ask->SetActive(true);
+  } else if (!Store().GetBool("IsTutorialComplete", false)) {
+    StartFirstCareer();
   } else {
     OnNewGamePlus();
   }
+}
+
+void UIMain::StartFirstCareer() {
+  OnNewGame();
+  if (PlayerController* player = UIController::Player()) player->AddFirstCards();
+  // The starting gifts are given: a later New Game keeps them, as after the tutorial.
+  Store().SetBool("IsTutorialComplete", true);
+  OnNewGamePlus();
 }
 
 void UIMain::OnNewGamePlus() {

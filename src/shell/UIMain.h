@@ -51,6 +51,9 @@ class UIMain : public Panel {
   void OnNewButton();
   void OnNewGamePlus();
   void OnNewGame();
+  // A first career while no tutorial runs: the wipe of New Game, the starter cards and the
+  // set-up from the federation choice, which is where the tutorial would hand over.
+  void StartFirstCareer();
   void SelectYear(int year);
   // Copies the credits template next to the menu and hides the current screen.
   void OnCredits(std::string_view creditsTemplate);

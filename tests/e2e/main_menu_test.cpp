@@ -1,15 +1,17 @@
 // The main menu as a player meets it: tuvex-server started by the test (a free loopback port, a
 // fresh database in a folder of its own), then the game executable itself, headless, from a fresh
 // data folder pointed at that server. The first run goes through start-up to the menu, takes New
-// Game (which, with no tutorial running and no career begun, restarts the set-up at the
-// federation choice) and comes back. A career that got as far as its two championships is then
+// Game (which, with no tutorial running and no career begun, starts the first career and its
+// set-up at the federation choice) and comes back. A career that got as far as its two championships is then
 // stored, and a second run from the same folder shows Continue and New Game+ and continues into
 // the calendar. The menu's screenshots of both runs are checked against their references.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/local_game.h"
 #include "support/pixels.h"
@@ -91,6 +93,60 @@ TEST_F(MainMenuTest, FirstStartNewGameBackThenContinue) {
   for (const char* name : {"first_start", "career"})
     ExpectLikeReference(home / (std::string(name) + ".png"), SCREENS_DIR / ("ref_menu_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+// The saved lines of a store dump for that key, in the order the script printed them.
+std::vector<std::string> DumpedLines(const std::string& output, const std::string& key) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(key + " ", 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+// A first New Game from a fresh data folder, with no tutorial: the store is wiped but for the
+// downloaded content's hash, the first career's amounts and the 40 starter cards are there, and
+// the set-up starts at the federation choice. A second New Game before any career keeps them.
+TEST_F(MainMenuTest, FirstNewGameGivesTheStartingCareer) {
+  const std::string starters =
+      "2 22 8 27 46 49 6 21 12 226 47 48 30 43 58 135 128 130 121 571 9989 9990 9991 9992 9993 9994 271 272 273 11 "
+      "10000 9995 124 132 288 297 298 289 292 251";
+  const std::string script =
+      "frames 1\n"
+      "wait-until active Canvas/SafeArea/Main 60\n"
+      "dump-store Hash128data\n"
+      "set-store Music bool false\n"
+      "assert-player Cash 0\n"
+      "tap Canvas/SafeArea/Main/NewGame\n"
+      "frames 2\n"
+      "assert-screen FedSelect\n"
+      "dump-store Hash128data\n"
+      "assert-store-missing Music\n"
+      "assert-player Cash 20000\n"
+      "assert-player Tokens 1\n"
+      "assert-player Gimmicks 1\n"
+      "assert-player Cards 40\n"
+      "assert-owned " + starters + "\n"
+      "assert-store MyCardsCount 40\n"
+      "assert-store FavoriteSortOption 0\n"
+      "assert-store IsTutorialComplete true\n"
+      "assert-store StartYear 1980\n"
+      "tap Canvas/SafeArea/FedSelect/Back\n"
+      "frames 2\n"
+      "assert-screen Main\n"
+      "set-store Music bool false\n"
+      "tap Canvas/SafeArea/Main/NewGame\n"
+      "frames 2\n"
+      "assert-screen FedSelect\n"
+      "assert-store Music false\n"
+      "assert-player Cash 20000\n"
+      "assert-player Cards 40\n";
+  const ChildResult run = RunGame(script, "first_new_game");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> hashes = DumpedLines(run.output, "Hash128data");
+  ASSERT_EQ(hashes.size(), 2u) << run.output;
+  EXPECT_EQ(hashes[0], hashes[1]);
+  EXPECT_GT(hashes[0].size(), std::string("Hash128data string ").size()) << "start-up stored no content hash";
 }
 
 }  // namespace

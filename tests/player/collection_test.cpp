@@ -236,6 +236,53 @@ TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
   UIActivitySeam::clearFedGenerated.Unregister();
 }
 
+// The starting collection of a first career, against the shipped catalogue (which prints every
+// starter) and the small one (which lacks some): each printed starter joins once, in the
+// starters' order after what the load granted, owing no debut, and the collection is saved.
+TEST_F(PlayerCollectionTest, TheStarterCardsJoinOnceAndAreSaved) {
+  for (const bool shipped : {true, false}) {
+    SCOPED_TRACE(shipped ? "shipped catalogue" : "small catalogue");
+    Store().DeleteAll();
+    if (shipped) test::LoadShippedCatalogue();
+    if (!shipped) test::LoadSmallCatalogue();
+    platform::SetLogRingSize(4000);
+    platform::ClearLogRing();
+    auto player = StartedPlayer();
+    const std::vector<int32_t> granted(player->MyOwnedCards().begin(), player->MyOwnedCards().end());
+    std::vector<int32_t> printed;
+    for (const int32_t id : PlayerController::FIRST_CARDS)
+      if (DataLoader::Instance().GetCard(id)) printed.push_back(id);
+    if (shipped) EXPECT_EQ(printed.size(), 40u);
+    if (!shipped) EXPECT_LT(printed.size(), 40u);
+
+    const int32_t added = player->AddFirstCards();
+    EXPECT_EQ(added, static_cast<int32_t>(printed.size() - granted.size()));
+    EXPECT_EQ(player->MyOwnedCards(), std::set<int32_t>(printed.begin(), printed.end()));
+    if (shipped) EXPECT_TRUE(player->IsOwned(226));
+    std::vector<int32_t> order;
+    for (const auto& card : player->MyCards())
+      if (std::find(granted.begin(), granted.end(), card->id) == granted.end()) order.push_back(card->id);
+    std::vector<int32_t> expected;
+    for (const int32_t id : printed)
+      if (std::find(granted.begin(), granted.end(), id) == granted.end()) expected.push_back(id);
+    EXPECT_EQ(order, expected);
+    for (const int32_t id : expected) EXPECT_FALSE(player->DebutBonus().count(id)) << id;
+    EXPECT_EQ(Store().GetInt("MyCardsCount", 0), static_cast<int32_t>(printed.size()));
+    const auto stored = Helper::Deserialize<SavedCardList>(Store().GetString("MyVantorCards"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->cards.size(), printed.size());
+    const std::vector<std::string> log = platform::RecentLogLines();
+    const bool missingLogged = std::any_of(log.begin(), log.end(), [](const std::string& line) {
+      return line.find("starter card 9989 is not in the catalogue") != std::string::npos;
+    });
+    EXPECT_EQ(missingLogged, !shipped);
+
+    // A second gift finds them all owned.
+    EXPECT_EQ(player->AddFirstCards(), 0);
+    EXPECT_EQ(player->MyCards().size(), printed.size());
+  }
+}
+
 TEST_F(PlayerCollectionTest, ANewVersionSharesItsCharactersInjury) {
   auto player = StartedPlayer();
   auto a = OwnCopy(1);

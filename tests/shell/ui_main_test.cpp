@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/catalogue/DataLoader.h"
 #include "data/seams/GameControllerSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/shell_fixture.h"
@@ -81,7 +82,53 @@ TEST_F(UIMainTest, FirstStartNewGameWipesTheStoreButTheContentHash) {
   for (auto& button : HUDController::Instance()->buttons) EXPECT_FALSE(button->IsInteractable());
 }
 
+// A first career while no tutorial runs: New Game's wipe and amounts, the starter cards, then the
+// set-up from the federation choice. A later New Game keeps what the first one gave.
+TEST_F(UIMainTest, FirstStartWithoutTheTutorialGivesTheStartingCareer) {
+  DataLoader::Instance() = DataLoader{};
+  DataLoader::SetCatalogueSource(nullptr);
+  ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
+  fakes->tutorial = false;
+  Store().SetString("Hash128data", "abc123");
+  Store().SetInt("MyVantorShows", 4);
+  Store().SetBool("Music", false);
+  player->SetCash(555);
+  player->SetTokens(0);
+  player->SetGimmicks(0);
+  ShowMenu();
+  ASSERT_TRUE(NewGameShown());
+  menu->OnNewButton();
+  EXPECT_EQ(Store().GetString("Hash128data"), "abc123");
+  EXPECT_FALSE(Store().HasKey("MyVantorShows"));
+  EXPECT_FALSE(Store().HasKey("Music"));
+  EXPECT_EQ(Store().GetInt("FavoriteSortOption", -1), 0);
+  EXPECT_EQ(player->Cash(), 20000);
+  EXPECT_EQ(player->Tokens(), 1);
+  EXPECT_EQ(player->Gimmicks(), 1);
+  EXPECT_EQ(inits, 1);
+  EXPECT_EQ(player->MyOwnedCards().size(), 40u);
+  for (const int32_t id : PlayerController::FIRST_CARDS) EXPECT_TRUE(player->IsOwned(id)) << id;
+  EXPECT_EQ(Store().GetInt("MyCardsCount", 0), 40);
+  EXPECT_TRUE(Store().GetBool("IsTutorialComplete", false));
+  // The career's set-up begins where the tutorial would hand over.
+  EXPECT_EQ(Current(), ScreenType::FedSelect);
+  EXPECT_EQ(player->StartYear(), 1980);
+  EXPECT_EQ(player->ChampOneType(), Segment::TitleMatchType::NONE);
+  EXPECT_TRUE(Store().GetBool("IsNewDraft", false));
+
+  player->SetCash(777);
+  ShowMenu();
+  ASSERT_TRUE(NewGameShown());
+  menu->OnNewButton();
+  EXPECT_EQ(player->Cash(), 777);
+  EXPECT_EQ(Store().GetInt("MyCardsCount", 0), 40);
+  EXPECT_EQ(inits, 1);
+  EXPECT_EQ(Current(), ScreenType::FedSelect);
+}
+
 TEST_F(UIMainTest, NewGamePlusKeepsTheCollectionAndEndsTheCareer) {
+  // The tutorial is behind the player, but no career was begun.
+  Store().SetBool("IsTutorialComplete", true);
   Store().SetBool("IsGameStarted", false);
   player->SetCash(4321);
   player->SetTokens(17);
