@@ -178,8 +178,8 @@ TEST_F(ShowSetupScreenTest, AShowWithoutVenueInvitesAChoiceInAFrameOfSparks) {
 
 TEST_F(ShowSetupScreenTest, BoughtExtraSegmentsNotUsedYetOpenTheListAsEmptyTiles) {
   // Slot 1 is bought for week number 1, slot 2 too but already used on this show.
-  platform::KeyValueStore::Instance().SetInt("AddSegment12", 1);
-  platform::KeyValueStore::Instance().SetInt("AddSegment22", 1);
+  platform::KeyValueStore::Instance().SetBool("AddSegment12", true);
+  platform::KeyValueStore::Instance().SetBool("AddSegment22", true);
   const auto show = OpenOn(1, 1, {SegmentType::MATCH, SegmentType::SKIT}, 288);
   show->bonusesAdded = {false, false, true, false};
   board->UpdateShow(false);
