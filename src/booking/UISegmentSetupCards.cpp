@@ -64,7 +64,7 @@ std::set<int32_t> Ids(const Segment& segment, std::span<const int32_t> slots) {
 }
 
 // What the refusal to book says is missing.
-const char* KindName(SegmentType kind) {
+const char* KindCardName(SegmentType kind) {
   if (kind == SegmentType::MIC_SPOT) return "mic spot";
   if (kind == SegmentType::SKIT) return "skit";
   return "match";
@@ -205,7 +205,7 @@ void UISegmentSetup::BookSegment() {
   // The show rates a segment by its kind's card: without it the segment would play unrated.
   if (!HasKindCard()) {
     platform::Log("UISegmentSetup.BookSegment: segment {} has no {} card in slot 0; not booked", segment->id,
-                  KindName(segment->segmentType));
+                  KindCardName(segment->segmentType));
     return;
   }
   const bool matchKind = Segment::IsMatchKind(segment->segmentType) && !Segment::IsBattleRoyal(segment->segmentType);
