@@ -142,7 +142,13 @@ class UISegmentSetup : public Panel {
   static void Edit(UISegment& tile);
 
   // ---- the core flow ----
-  virtual bool CheckReady() { return true; }
+  // The book button's check: slot 0 holds the kind's card (KindCard); each kind adds the slots
+  // its own bookings need.
+  virtual bool CheckReady();
+  // The card a segment kind is rated by, which its slot 0 must hold: the match card, the mic spot
+  // card or the skit card.
+  static CardType KindCard(SegmentType kind);
+  bool HasKindCard() const;
   virtual bool CheckVenue(int32_t slot, int32_t side);
   virtual void CheckDebut(int32_t slot, int32_t side);
   void CheckFaction(const std::vector<int32_t>& team, int32_t side);

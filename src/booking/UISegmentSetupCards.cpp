@@ -63,6 +63,13 @@ std::set<int32_t> Ids(const Segment& segment, std::span<const int32_t> slots) {
   return ids;
 }
 
+// What the refusal to book says is missing.
+const char* KindCardName(SegmentType kind) {
+  if (kind == SegmentType::MIC_SPOT) return "mic spot";
+  if (kind == SegmentType::SKIT) return "skit";
+  return "match";
+}
+
 constexpr std::array<int32_t, 3> SINGLES_COMPARED{2, 4, 6};
 constexpr std::array<int32_t, 6> TAG_COMPARED{2, 3, 4, 6, 7, 8};
 constexpr std::array<int32_t, 5> MIC_COMPARED{1, 2, 3, 4, 5};
@@ -174,11 +181,31 @@ void UISegmentSetup::ClearSegments(int32_t wrestlerId) {
   }
 }
 
+CardType UISegmentSetup::KindCard(SegmentType kind) {
+  if (kind == SegmentType::MIC_SPOT) return CardType::MIC_SPOT;
+  if (kind == SegmentType::SKIT) return CardType::SKIT;
+  return CardType::MATCH;
+}
+
+bool UISegmentSetup::HasKindCard() const {
+  const Segment* segment = Edited();
+  const auto main = CardAt(SegmentSlots::MAIN_CARD);
+  return segment && main && main->cardType == KindCard(segment->segmentType);
+}
+
+bool UISegmentSetup::CheckReady() { return HasKindCard(); }
+
 void UISegmentSetup::BookSegment() {
   UISegment* tile = segmentDisplay.Get();
   Segment* segment = Edited();
   if (!tile || !segment) {
     platform::Log("UISegmentSetup.BookSegment: no segment is bound; nothing booked");
+    return;
+  }
+  // The show rates a segment by its kind's card: without it the segment would play unrated.
+  if (!HasKindCard()) {
+    platform::Log("UISegmentSetup.BookSegment: segment {} has no {} card in slot 0; not booked", segment->id,
+                  KindCardName(segment->segmentType));
     return;
   }
   const bool matchKind = Segment::IsMatchKind(segment->segmentType) && !Segment::IsBattleRoyal(segment->segmentType);

@@ -3,6 +3,7 @@
 // button), the match card's picture and the programme banner at the top, and the back and book
 // buttons in the bottom row.
 #include <algorithm>
+#include <vector>
 
 #include "booking/CardArt.h"
 #include "booking/SegmentSlots.h"
@@ -37,13 +38,23 @@ constexpr platform::Vector2 BOTTOM_BUTTON{460, 140};
 const Color ACCENT = Color::FromHex(0x4682B4);
 const Color BOOK = Color::FromHex(0x2E8B57);
 
-PickerPlace Place(CardType type, int32_t slot, std::string name) {
+PickerPlace Place(CardType type, int32_t slot, std::string name, std::vector<CardType> hides = {}) {
   PickerPlace place;
   place.type = type;
   place.optionIndex = slot;
   place.name = std::move(name);
+  place.hideTypes = std::move(hides);
   return place;
 }
+
+// What each flavour place withholds. Merch goes on the merch table, never into a segment. A
+// match's own flavour card is a feud, a sponsor or a stipulation, and a tag team card means
+// something only beside a wrestler or as a side's card. Those places, and a talk segment's
+// flavour card, take managers, events and tag teams; sponsors (but the executives, who stand for
+// a character) and feuds belong to the whole match.
+const std::vector<CardType> MATCH_FLAVOR_HIDES{CardType::TAG_TEAM, CardType::MERCH};
+const std::vector<CardType> COMPANION_HIDES{CardType::SPONSOR, CardType::MERCH, CardType::FACTION_FEUD,
+                                            CardType::BLOOD_FEUD};
 
 // The sides a kind has: 2 for MATCH and the two-sided tag kinds, 3 or 4 for MATCH3 and MATCH4.
 int32_t Sides(SegmentType type) {
@@ -72,11 +83,12 @@ std::vector<PickerPlace> UISegmentSetup::Layout(SegmentType type) {
   std::vector<PickerPlace> layout;
   if (Segment::IsSingleKind(type)) {
     layout.push_back(Place(CardType::MATCH, 0, "Match"));
-    layout.push_back(Place(CardType::FLAVOR, 1, "Flavor"));
+    layout.push_back(Place(CardType::FLAVOR, 1, "Flavor", MATCH_FLAVOR_HIDES));
     for (int32_t side = 1; side <= Sides(type); ++side) {
       const std::string team = "Team" + std::to_string(side);
       layout.push_back(Place(CardType::WRESTLER, SegmentSlots::SINGLES_WRESTLERS[static_cast<std::size_t>(side - 1)], team + "Wrestler"));
-      layout.push_back(Place(CardType::FLAVOR, SegmentSlots::SINGLES_COMPANIONS[static_cast<std::size_t>(side - 1)], team + "Manager"));
+      layout.push_back(Place(CardType::FLAVOR, SegmentSlots::SINGLES_COMPANIONS[static_cast<std::size_t>(side - 1)], team + "Manager",
+                             COMPANION_HIDES));
     }
     layout.push_back(Place(CardType::XFACTOR, SegmentSlots::MATCH_XFACTOR, "XFactor"));
     for (int32_t side = 1; side <= Sides(type); ++side)
@@ -85,16 +97,16 @@ std::vector<PickerPlace> UISegmentSetup::Layout(SegmentType type) {
     const std::size_t side1 = type == SegmentType::TAG3_MATCH ? 3 : 2;
     const std::size_t side2 = type == SegmentType::TAG3_MATCH ? 3 : type == SegmentType::TAG2_MATCH ? 1 : 2;
     layout.push_back(Place(CardType::MATCH, 0, "Match"));
-    layout.push_back(Place(CardType::FLAVOR, 1, "Flavor"));
+    layout.push_back(Place(CardType::FLAVOR, 1, "Flavor", MATCH_FLAVOR_HIDES));
     for (std::size_t i = 0; i < side1; ++i) layout.push_back(Place(CardType::WRESTLER, SegmentSlots::TAG_SIDE1[i], "Team1Wrestler"));
-    layout.push_back(Place(CardType::FLAVOR, SegmentSlots::TAG_SIDE1_CARD, "Team1Flavor"));
+    layout.push_back(Place(CardType::FLAVOR, SegmentSlots::TAG_SIDE1_CARD, "Team1Flavor", COMPANION_HIDES));
     for (std::size_t i = 0; i < side2; ++i) layout.push_back(Place(CardType::WRESTLER, SegmentSlots::TAG_SIDE2[i], "Team2Wrestler"));
-    layout.push_back(Place(CardType::FLAVOR, SegmentSlots::TAG_SIDE2_CARD, "Team2Flavor"));
+    layout.push_back(Place(CardType::FLAVOR, SegmentSlots::TAG_SIDE2_CARD, "Team2Flavor", COMPANION_HIDES));
     for (int32_t slot = SegmentSlots::MATCH_XFACTOR; slot <= SegmentSlots::MATCH_XFACTOR + 2; ++slot)
       layout.push_back(Place(CardType::XFACTOR, slot, slot == SegmentSlots::MATCH_XFACTOR ? "XFactor" : "TeamXFactor"));
   } else if (Segment::IsBattleRoyal(type)) {
     layout.push_back(Place(CardType::MATCH, 0, "Match"));
-    layout.push_back(Place(CardType::FLAVOR, 1, "Flavor"));
+    layout.push_back(Place(CardType::FLAVOR, 1, "Flavor", MATCH_FLAVOR_HIDES));
     const int32_t last = type == SegmentType::BATTLE_ROYAL_10 ? 11 : 21;
     for (int32_t slot = SegmentSlots::BATTLE_ROYAL_FIRST; slot <= last; ++slot)
       layout.push_back(Place(CardType::WRESTLER, slot, "Entrant"));
@@ -104,7 +116,7 @@ std::vector<PickerPlace> UISegmentSetup::Layout(SegmentType type) {
     const int32_t most = mic ? SegmentSlots::MIC_SPOT_MOST : SegmentSlots::SKIT_MOST;
     for (int32_t slot = SegmentSlots::TALK_FIRST; slot <= most; ++slot)
       layout.push_back(Place(CardType::WRESTLER, slot, "Team1Wrestler"));
-    layout.push_back(Place(CardType::FLAVOR, most + 1, "Team1Flavor"));
+    layout.push_back(Place(CardType::FLAVOR, most + 1, "Team1Flavor", COMPANION_HIDES));
   }
   return layout;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "booking/UISegment.h"
+#include "booking/UISelectorList.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/seams/UIMerchTableSeam.h"
@@ -61,6 +62,7 @@ void UIShowSetup::RegisterSeams() {
   UIShowSetupSeam::bookedWeek.Register([] { return week; });
   UIShowSetupSeam::isCrossover.Register([] { return IsCrossover(); });
   UIShowSetupSeam::setShowID.Register([](int32_t id) { showID = id; });
+  UIShowSetupSeam::clearWeek.Register([] { week.reset(); });
 }
 
 PlayerController* UIShowSetup::Player() { return UIController::Player(); }
@@ -162,7 +164,7 @@ void UIShowSetup::UpdateShow(bool duplicateSegment) {
     }
     const bool used = static_cast<std::size_t>(j) < show->bonusesAdded.size() && show->bonusesAdded[static_cast<std::size_t>(j)];
     const std::string bought = prefix + "AddSegment" + std::to_string(j) + std::to_string(week->number + 1);
-    if (!used && platform::KeyValueStore::Instance().GetInt(bought, 0) == 1)
+    if (!used && platform::KeyValueStore::Instance().GetBool(bought, false))
       if (UISegment* tile = MakeTile(segment.Get(), count + j, "Extra" + std::to_string(j))) tile->segmentID = -1;
   }
   // Tiles already on the board keep their place; segments without one join at the end.
@@ -220,12 +222,7 @@ void UIShowSetup::UpdateVenue() {
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   if (!show) return;
   show->Duplicate = DuplicateVenue();
-  venueChoices.clear();
-  selectedVenue = nullptr;
-  for (const auto& card : player->GetCardType(CardType::VENUE))
-    if (auto venue = std::dynamic_pointer_cast<VenueBaseCard>(card); venue && CheckCardPlayable(*venue))
-      venueChoices.push_back(std::move(venue));
-  if (show->venueCard != 0) selectedVenue = std::dynamic_pointer_cast<VenueBaseCard>(player->GetCard(show->venueCard));
+  FillVenueChoices(*show);
   DrawVenue();
   if (show->venueCard == 0 && GetGameObject() && GetGameObject()->ActiveInHierarchy())
     StartRoutine("AdjustVenueSpark", AdjustVenueSpark(this));
@@ -236,6 +233,35 @@ void UIShowSetup::UpdateVenue() {
       tile->Draw();
     }
   RefreshShowButton();
+}
+
+void UIShowSetup::FillVenueChoices(const Show& show) {
+  PlayerController* player = Player();
+  venueChoices.clear();
+  selectedVenue = nullptr;
+  if (!player) return;
+  for (const auto& card : player->GetCardType(CardType::VENUE))
+    if (auto venue = std::dynamic_pointer_cast<VenueBaseCard>(card); venue && CheckCardPlayable(*venue))
+      venueChoices.push_back(std::move(venue));
+  if (show.venueCard != 0) selectedVenue = std::dynamic_pointer_cast<VenueBaseCard>(player->GetCard(show.venueCard));
+  UISelector* picker = showVenueSelector.Get();
+  if (!picker) return;
+  picker->cards.clear();
+  picker->cards.insert(picker->cards.end(), venueChoices.begin(), venueChoices.end());
+  picker->selectedCard = selectedVenue;
+}
+
+void UIShowSetup::PickVenue() {
+  PlayerController* player = Player();
+  const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
+  UISelector* picker = showVenueSelector.Get();
+  if (!show || !picker) {
+    platform::Log("UIShowSetup.PickVenue: {}; no venue list opened", show ? "the board has no venue picker" : "no show is booked");
+    return;
+  }
+  // Venues bought since the board was built are offered too.
+  FillVenueChoices(*show);
+  UISelectorList::Open(*picker);
 }
 
 bool UIShowSetup::CheckMerchShowReady() {
@@ -252,7 +278,7 @@ int32_t UIShowSetup::MerchSpots() {
   const std::string prefix = player ? player->SecondFedKey() : std::string();
   int32_t spots = MERCH_SPOTS;
   for (int32_t i = 0; i < MERCH_EXTENSIONS; ++i)
-    if (platform::KeyValueStore::Instance().GetInt(prefix + "AddMerchTable" + std::to_string(i), 0) == 1)
+    if (platform::KeyValueStore::Instance().GetBool(prefix + "AddMerchTable" + std::to_string(i), false))
       spots += MERCH_SPOTS;
   return spots;
 }

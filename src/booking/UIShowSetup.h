@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "booking/UISelector.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/show/Segment.h"
 #include "data/show/Show.h"
@@ -101,6 +102,9 @@ class UIShowSetup : public Panel {
   void UpdateVenue();
   // Whether the venue may be chosen for the current show (the REG / P4V limits).
   static bool CheckCardPlayable(const VenueBaseCard& venue);
+  // Opens the card list on the venue picker, offering the venues the show may be held at; the
+  // pick comes back through the picker, which sets the show's venue and calls UpdateVenue.
+  void PickVenue();
   // The show's venue repeats the previous comparable show's.
   static bool DuplicateVenue();
   // The week's show exists and no segment of it waits for its setup (the merch table's check).
@@ -162,6 +166,8 @@ class UIShowSetup : public Panel {
   platform::Ref<platform::UILabel> logoMark;
   platform::Ref<platform::GameObject> showVenuePanel;
   platform::Ref<platform::GameObject> showVenueButton;
+  // The card picker of kind VENUE behind the venue button and the chosen venue's panel.
+  platform::Ref<UISelector> showVenueSelector;
   platform::Ref<platform::GameObject> segmentContainer;
   platform::Ref<platform::UIScrollView> segmentArea;
   platform::Ref<platform::UILabel> merchSpots, merchLabel;
@@ -198,6 +204,8 @@ class UIShowSetup : public Panel {
   // The player's colour scheme on the way back.
   void TintToScheme();
   void DrawVenue();
+  // Refills venueChoices, and the venue picker's candidates from them, by the REG / P4V rule.
+  void FillVenueChoices(const Show& show);
   void DrawMerch();
   void DestroyTiles();
   // Puts the list's children in board order: extra tiles, tiles, the merch button, the spacer.

@@ -84,6 +84,8 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   root->SetActive(false);
   auto* group = root->AddComponent<platform::CanvasGroup>();
   auto* board = root->AddComponent<UIShowSetup>();
+  // The board wakes only when first shown, but a new career may clear its week before that.
+  RegisterSeams();
   board->screenType = ScreenType::ShowSetup;
   board->canvas = group;
   platform::Ref<UIShowSetup> self(board);
@@ -150,12 +152,19 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
                                                   {640, INFO_HEIGHT}, Color::FromHex(0xB8860B));
   ShellWidgets::Inset(RectTransform::Of(pick->GetGameObject()), 0, 0, 0, 0);
   board->showVenueButton = pick->GetGameObject();
-  pick->onClick.Add([self] {
-    // The venue picker is the card picker of the venue kind; the board offers its choices in
-    // venueChoices.
-    if (UIShowSetup* b = self.Get())
-      platform::Log("UIShowSetup: {} venues to choose from; the venue picker is not in this build", b->venueChoices.size());
-  });
+  // One venue picker under the board, so that its pick finds the board above it; the button and
+  // the chosen venue's panel both open it.
+  auto* venuePicker = venueArea->GetGameObject()->AddComponent<UISelector>();
+  venuePicker->selectorType = SelectorType::None;
+  venuePicker->type = CardType::VENUE;
+  board->showVenueSelector = venuePicker;
+  const auto pickVenue = [self] {
+    if (UIShowSetup* b = self.Get()) b->PickVenue();
+  };
+  pick->onClick.Add(pickVenue);
+  auto* change = chosen->AddComponent<platform::UIButton>();
+  change->SetTargetGraphic(venueBox);
+  change->onClick.Add(pickVenue);
   RectTransform* sparks = RectTransform::Create("Sparks", pick->GetGameObject());
   sparks->Stretch();
   board->particleContainer = sparks;

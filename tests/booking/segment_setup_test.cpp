@@ -196,9 +196,82 @@ TEST_F(SegmentSetupCoreTest, BookButtonFollowsTheReadyCheckAndAnUnreadySegmentSt
   EXPECT_EQ(never.bookItLabelColor, UISegmentSetup::DISABLED_LABEL);
   EXPECT_TRUE(tile.currentSegment->isPendingSetup);
 
+  Book(0, 0, {{0, 226}});
   Open(SegmentType::MATCH);
   EXPECT_TRUE(setup.bookItInteractable);
   EXPECT_TRUE(tile.currentSegment->isPendingSetup) << "the check never clears the flag";
+}
+
+TEST_F(SegmentSetupCoreTest, ASegmentIsBookedOnlyWithItsKindsCardInSlotZero) {
+  struct Case {
+    const char* name;
+    SegmentType type;
+    int32_t main;  // 0: slot 0 left empty
+    bool booked;
+  };
+  const Case cases[] = {
+      {"a match without a match card", SegmentType::MATCH, 0, false},
+      {"a match with a mic spot card", SegmentType::MATCH, 297, false},
+      {"a match with its match card", SegmentType::MATCH, 226, true},
+      {"a tag match with its match card", SegmentType::TAG_MATCH, 226, true},
+      {"a battle royal without a match card", SegmentType::BATTLE_ROYAL_10, 0, false},
+      {"a mic spot without a mic spot card", SegmentType::MIC_SPOT, 0, false},
+      {"a mic spot with its mic spot card", SegmentType::MIC_SPOT, 297, true},
+      {"a skit with a match card", SegmentType::SKIT, 226, false},
+      {"a skit with its skit card", SegmentType::SKIT, 289, true},
+  };
+  platform::SetLogRingSize(500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutShow(0, {Empty(0, c.type)}, 288);
+    Book(0, 0, {{SegmentSlots::TALK_FIRST + (Segment::IsMicOrSkit(c.type) ? 0 : 1), 11}});
+    if (c.main != 0) Book(0, 0, {{SegmentSlots::MAIN_CARD, c.main}});
+    UISegmentSetup screen;
+    Open(c.type, screen);
+    EXPECT_EQ(screen.bookItInteractable, c.booked);
+    platform::ClearLogRing();
+    screen.BookSegment();
+    EXPECT_EQ(tile.currentSegment->isPendingSetup, !c.booked);
+    EXPECT_EQ(UISegmentSetup::SegmentDisplay() == nullptr, c.booked) << "a refused booking stays on its screen";
+    bool refusalLogged = false;
+    for (const auto& line : platform::RecentLogLines()) refusalLogged |= line.find("not booked") != std::string::npos;
+    EXPECT_EQ(refusalLogged, !c.booked);
+  }
+}
+
+TEST_F(SegmentSetupCoreTest, FlavourPlacesOfferOnlyTheKindsThatBelongThere) {
+  // Merch 1260, sponsor 252, the executive sponsor 1394 (who stands for a character), the manager
+  // 251 and the tag team 640.
+  for (int32_t id : {1260, 252, 1394, 251, 640}) Own(id);
+  struct Case {
+    const char* name;
+    SegmentType type;
+    int32_t slot;
+    std::set<int32_t> offered;
+    std::set<int32_t> withheld;
+  };
+  const Case cases[] = {
+      {"a match's own flavour card", SegmentType::MATCH, 1, {252, 1394, 251}, {1260, 640}},
+      {"a singles companion", SegmentType::MATCH4, 9, {1394, 251}, {1260, 252}},
+      {"a tag match's own flavour card", SegmentType::TAG_MATCH, 1, {252}, {1260, 640}},
+      {"a tag side's card", SegmentType::TAG_MATCH, 5, {251}, {1260, 252}},
+      {"a battle royal's flavour card", SegmentType::BATTLE_ROYAL_10, 1, {252}, {1260, 640}},
+      {"a mic spot's flavour card", SegmentType::MIC_SPOT, 6, {251}, {1260, 252}},
+      {"a skit's flavour card", SegmentType::SKIT, 7, {251}, {1260, 252}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutShow(0, {Empty(0, c.type)}, 288);
+    UISegmentSetup screen;
+    Open(c.type, screen);
+    const UISelector* picker = screen.selectors.at(static_cast<std::size_t>(c.slot)).Get();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->type, CardType::FLAVOR);
+    std::set<int32_t> ids;
+    for (const auto& card : picker->cards) ids.insert(card->id);
+    for (const int32_t id : c.offered) EXPECT_TRUE(ids.count(id)) << id << " is not offered";
+    for (const int32_t id : c.withheld) EXPECT_FALSE(ids.count(id)) << id << " is offered";
+  }
 }
 
 TEST_F(SegmentSetupCoreTest, RefereeMatchShowsTheRefereeBookingAndOtherMatchesDropTheReferee) {

@@ -1,13 +1,16 @@
 // The drawn show board in the game's main scene: the autofill and rearrange captions and their
 // colours, the clear confirmation, the intro and show-name clips, the venue sparks, the tiles of
-// bought extra segments, the merch count's colour, and what starting a show hands on.
+// bought extra segments, the merch count's colour, what starting a show hands on, the venue picked
+// from the card list, and the week a new career leaves the board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "booking/BookingScreens.h"
 #include "booking/UISegment.h"
+#include "booking/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/seams/ShowPlayerSeam.h"
 #include "data/seams/UIMerchTableSeam.h"
@@ -176,10 +179,68 @@ TEST_F(ShowSetupScreenTest, AShowWithoutVenueInvitesAChoiceInAFrameOfSparks) {
   EXPECT_EQ(board->particleEdge[0].Get()->ShapeScale(), platform::Vector3(size.x, size.y, 1));
 }
 
+TEST_F(ShowSetupScreenTest, AClearedPayPerViewGetsItsVenueFromTheCardListAndCanStart) {
+  const auto own = [this](int32_t id, const std::string& name, const std::string& limit) {
+    auto venue = std::make_shared<VenueBaseCard>();
+    venue->id = id;
+    venue->name = name;
+    venue->venueLimit = limit;
+    player->AddCard(venue, true);
+  };
+  own(901, "Weekly Hall", "REG");
+  own(902, "Grand Arena", "P4V");
+  own(903, "Any Barn", "");
+  const auto show = OpenOn(3, 3, {SegmentType::MATCH}, 0, true);
+  ASSERT_NE(show, nullptr);
+  ASSERT_EQ(show->venueCard, 0) << "a cleared pay-per-view has no venue";
+  show->segments[0].isPendingSetup = false;
+  board->UpdateVenue();
+  ASSERT_FALSE(board->showButton.Get()->Interactable()) << "no venue, no show";
+
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Venue/PickVenue\nassert-screen CardView\n"), 0) << output.str();
+  auto* list = controller->GetScreen(ScreenType::CardView)->GetComponent<UISelectorList>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Picker(), board->showVenueSelector.Get());
+  std::vector<int32_t> offered;
+  for (const auto& card : list->Picker()->cards) offered.push_back(card->id);
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), 901), 0) << "a REG venue is no pay-per-view's";
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), 903), 1);
+  const auto at = std::find(offered.begin(), offered.end(), 902);
+  ASSERT_NE(at, offered.end());
+  const auto index = static_cast<int>(at - offered.begin());
+  const std::string tile = "Canvas/SafeArea/CardView/Cards/Viewport/Content/Row" +
+                           std::to_string(index / UISelectorList::COLUMNS) + "/Tile" +
+                           std::to_string(index % UISelectorList::COLUMNS);
+  ASSERT_EQ(Run("tap " + tile + "\nframes 1\nassert-screen ShowSetup\n"), 0) << output.str();
+  EXPECT_EQ(show->venueCard, 902);
+  EXPECT_TRUE(board->showVenuePanel.Get()->ActiveSelf());
+  EXPECT_FALSE(board->showVenueButton.Get()->ActiveSelf());
+  EXPECT_EQ(board->showVenueName.Get()->Text(), "Grand Arena");
+  EXPECT_TRUE(board->showButton.Get()->Interactable()) << "the show may start now";
+
+  // The chosen venue opens the list again, on the venue now chosen.
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Venue/Chosen\nassert-screen CardView\n"), 0) << output.str();
+  ASSERT_NE(list->Picker()->selectedCard, nullptr);
+  EXPECT_EQ(list->Picker()->selectedCard->id, 902);
+}
+
+TEST_F(ShowSetupScreenTest, ANewGamePlusLeavesNoWeekOnTheBoard) {
+  OpenOn(1, 1, {SegmentType::MATCH}, 288);
+  ASSERT_TRUE(UIShowSetup::week.has_value());
+  platform::KeyValueStore::Instance().SetBool("IsGameStarted", true);
+  controller->Open(ScreenType::Main);
+  ASSERT_EQ(Run("frames 1\ntap Canvas/SafeArea/Main/NewGamePlus\nframes 1\n"
+                "tap Canvas/SafeArea/Main/Confirmation/Box/Yes\nframes 1\n"),
+            0)
+      << output.str();
+  EXPECT_FALSE(UIShowSetup::week.has_value()) << "the new career books no week yet";
+  EXPECT_EQ(UIShowSetup::showID, -1);
+}
+
 TEST_F(ShowSetupScreenTest, BoughtExtraSegmentsNotUsedYetOpenTheListAsEmptyTiles) {
   // Slot 1 is bought for week number 1, slot 2 too but already used on this show.
-  platform::KeyValueStore::Instance().SetInt("AddSegment12", 1);
-  platform::KeyValueStore::Instance().SetInt("AddSegment22", 1);
+  platform::KeyValueStore::Instance().SetBool("AddSegment12", true);
+  platform::KeyValueStore::Instance().SetBool("AddSegment22", true);
   const auto show = OpenOn(1, 1, {SegmentType::MATCH, SegmentType::SKIT}, 288);
   show->bonusesAdded = {false, false, true, false};
   board->UpdateShow(false);

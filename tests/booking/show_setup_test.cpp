@@ -178,7 +178,7 @@ TEST_F(ShowSetupTest, MerchCountsFiveSpotsPerTable) {
   EXPECT_TRUE(board.merchComplete) << "nothing more to place";
   board.CheckMerchSpot(2, 3);
   EXPECT_FALSE(board.merchComplete);
-  for (int i = 0; i < 4; ++i) Store().SetInt(player->SecondFedKey() + "AddMerchTable" + std::to_string(i), 1);
+  for (int i = 0; i < 4; ++i) Store().SetBool(player->SecondFedKey() + "AddMerchTable" + std::to_string(i), true);
   board.CheckMerchSpot(25, 3);
   EXPECT_EQ(board.merchSpotsText, "25 of 25");
   EXPECT_TRUE(board.merchComplete);

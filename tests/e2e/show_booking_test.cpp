@@ -1,11 +1,12 @@
 // Booking a show end to end, headless with the software renderer and the game's own main scene
 // and booking screens: a new game chooses the month's show type on the preview, books every
-// segment of week 0 on the board, drags a tile to a new place, and starts the show with
-// "SkipShow". Each screen reached is screenshotted and checked against its reference in
+// segment of week 0 by tapping its tile, its setup screen's rows and the card list, drags a tile
+// to a new place, and starts the show with "SkipShow", every segment of which gets a result. Each screen reached is screenshotted and checked against its reference in
 // tests/e2e/screens/. The booking path makes no server call: the board, the preview and the show
 // simulation all run on the player state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -16,6 +17,9 @@
 #include "booking/SegmentSlots.h"
 #include "booking/UISegment.h"
 #include "booking/UIShowPreview.h"
+#include "booking/UISegmentSetup.h"
+#include "booking/UISelector.h"
+#include "booking/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/seams/ShowPlayerSeam.h"
@@ -24,6 +28,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UIRuntime.h"
+#include "platform/widgets/UIRecyclingList.h"
+#include "platform/widgets/UIScrollView.h"
+#include "shell/ScreenType.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
@@ -46,6 +53,8 @@ class ShowBookingTest : public ShellTest {
     DataLoader::Instance() = DataLoader{};
     DataLoader::SetCatalogueSource(nullptr);
     ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
+    // The month's programmes, as start-up loads them.
+    ASSERT_TRUE(DataLoader::Instance().LoadPrograms());
     savedTemplates = ShowTemplates::Instance();
     ASSERT_TRUE(ShowTemplates::Instance().Load());
     ShowPlayerSeam::handOver.Register([this](std::shared_ptr<Show> show, int32_t) { handedOver.push_back(show); });
@@ -66,19 +75,20 @@ class ShowBookingTest : public ShellTest {
     return controller->GetScreen(ScreenType::ShowPreview)->GetComponent<UIShowPreview>();
   }
 
-  // The wrestler slots a booking fills for a segment of that type.
-  static std::vector<int32_t> WrestlerSlots(SegmentType type) {
+  // The slots a booking fills for a segment of that type: the kind's card and the wrestlers the
+  // show needs to play it (one wrestler for a mic spot or a skit).
+  static std::vector<int32_t> BookedSlots(SegmentType type) {
     switch (type) {
-      case SegmentType::MATCH: return {2, 4};
-      case SegmentType::MATCH3: return {2, 4, 6};
-      case SegmentType::MATCH4: return {2, 4, 6, 8};
-      case SegmentType::TAG_MATCH: return {2, 3, 6, 7};
-      case SegmentType::TAG2_MATCH: return {2, 3, 6};
-      case SegmentType::TAG3_MATCH: return {2, 3, 4, 6, 7, 8};
+      case SegmentType::MATCH: return {0, 2, 4};
+      case SegmentType::MATCH3: return {0, 2, 4, 6};
+      case SegmentType::MATCH4: return {0, 2, 4, 6, 8};
+      case SegmentType::TAG_MATCH: return {0, 2, 3, 6, 7};
+      case SegmentType::TAG2_MATCH: return {0, 2, 3, 6};
+      case SegmentType::TAG3_MATCH: return {0, 2, 3, 4, 6, 7, 8};
       case SegmentType::MIC_SPOT:
-      case SegmentType::SKIT: return {SegmentSlots::TALK_FIRST};
+      case SegmentType::SKIT: return {0, SegmentSlots::TALK_FIRST};
       default: {
-        std::vector<int32_t> slots;
+        std::vector<int32_t> slots{0};
         const int32_t last = type == SegmentType::BATTLE_ROYAL_10 ? 11 : 21;
         for (int32_t i = SegmentSlots::BATTLE_ROYAL_FIRST; i <= last; ++i) slots.push_back(i);
         return slots;
@@ -86,21 +96,78 @@ class ShowBookingTest : public ShellTest {
     }
   }
 
-  // Books every tile's segment with owned wrestlers, as a segment setup screen hands the booked
-  // cards back through the tile.
-  void BookEverySegment(const std::vector<std::shared_ptr<BaseCard>>& roster) {
-    std::size_t next = 0;
-    for (auto& [key, ref] : Board()->segments) {
-      UISegment* tile = ref.Get();
+  // The script path of an object: its names from the scene root, namesakes told apart by index.
+  static std::string PathOf(const platform::GameObject* object) {
+    std::string path;
+    for (; object; object = object->Parent()) {
+      std::string part = object->Name();
+      if (const platform::GameObject* parent = object->Parent()) {
+        int before = 0;
+        for (int i = 0; i < parent->ChildCount() && parent->GetChild(i) != object; ++i)
+          if (parent->GetChild(i)->Name() == object->Name()) ++before;
+        if (before > 0) part += "[" + std::to_string(before) + "]";
+      }
+      path = path.empty() ? part : part + "/" + path;
+    }
+    return path;
+  }
+
+  // Scrolls the list, from the top down, until the whole object shows inside its viewport, as a
+  // player scrolls before tapping a row below the fold.
+  void ScrollIntoView(platform::UIScrollView* view, platform::GameObject* object) {
+    ASSERT_NE(view, nullptr);
+    for (int step = 0; step <= 40; ++step) {
+      view->StopMovement();
+      view->SetVerticalNormalizedPosition(1 - static_cast<float>(step) / 40);
+      Frames(1);
+      const platform::Rect port = platform::RectTransformUtility::ScreenBounds(view->Viewport());
+      const platform::Rect box = platform::RectTransformUtility::ScreenBounds(RectTransform::Of(object));
+      if (box.y >= port.y && box.YMax() <= port.YMax()) return;
+    }
+    FAIL() << PathOf(object) << " never scrolls into view";
+  }
+
+  // Books every tile's segment as a player does: taps the tile, picks the first card the card
+  // list offers for each slot still empty (the kind's card, then the wrestlers), and books it.
+  void BookEverySegmentByTaps() {
+    UIShowSetup* board = Board();
+    for (std::size_t i = 0; i < board->segments.size(); ++i) {
+      SCOPED_TRACE("tile " + std::to_string(i));
+      UISegment* tile = board->segments[static_cast<int32_t>(i)].Get();
       ASSERT_NE(tile, nullptr);
       ASSERT_NE(tile->currentSegment, nullptr);
-      std::vector<std::shared_ptr<BaseCard>> cards = tile->currentSegment->cards;
-      for (const int32_t slot : WrestlerSlots(tile->currentSegment->segmentType))
-        cards[static_cast<std::size_t>(slot)] = roster[next++ % roster.size()];
-      tile->SetSegmentData(std::move(cards));
+      const SegmentType type = tile->currentSegment->segmentType;
+      const ScreenType kind = UISegmentSetup::ScreenOf(type);
+      const std::string kindName(ScreenTypes::Name(kind));
+      ScrollIntoView(board->segmentArea.Get(), tile->setupButton.Get()->GetGameObject());
+      ASSERT_EQ(Run("tap " + PathOf(tile->setupButton.Get()->GetGameObject()) + "\nframes 1\nassert-screen " + kindName + "\n"), 0)
+          << output.str();
+      auto* setup = dynamic_cast<UISegmentSetup*>(controller->GetScreen(kind));
+      ASSERT_NE(setup, nullptr);
+      for (const int32_t slot : BookedSlots(type)) {
+        if (setup->CardAt(slot)) continue;  // seated already: the standard match, a title's holder
+        UISelector* picker = setup->selectors.at(static_cast<std::size_t>(slot)).Get();
+        ASSERT_NE(picker, nullptr) << "slot " << slot;
+        platform::GameObject* choose = picker->GetGameObject()->FindChild("Choose");
+        ASSERT_NE(choose, nullptr);
+        ScrollIntoView(setup->scroll.Get(), choose);
+        ASSERT_EQ(Run("tap " + PathOf(choose) + "\nframes 1\nassert-screen CardView\n"), 0) << output.str();
+        // The first card offered: the first tile of the list's first row (its cells are reused,
+        // so the row is found by what it shows, not by its name).
+        auto* list = controller->GetScreen(ScreenType::CardView)->GetComponent<UISelectorList>();
+        ASSERT_NE(list, nullptr);
+        platform::UIRecyclingCell* row = list->List()->ActiveCellAt(0);
+        ASSERT_NE(row, nullptr) << "slot " << slot << " offers no card";
+        ASSERT_EQ(Run("tap " + PathOf(row->GetGameObject()->FindChild("Tile0")) + "\nframes 1\nassert-screen " +
+                      kindName + "\n"),
+                  0)
+            << "slot " << slot << ": " << output.str();
+        ASSERT_NE(setup->CardAt(slot), nullptr) << "slot " << slot;
+      }
+      ASSERT_EQ(Run("tap " + PathOf(setup->bookItButton.Get()->GetGameObject()) + "\nframes 1\nassert-screen ShowSetup\n"), 0)
+          << output.str();
+      EXPECT_FALSE(tile->currentSegment->isPendingSetup);
     }
-    // The setup screen rebuilds the board after each booking.
-    Board()->UpdateShow(false);
   }
 
   std::vector<int32_t> TileIds() const {
@@ -123,7 +190,8 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   player->Init();
   player->SetFederation(0);
   player->SetCommissioner(0);
-  // Two dozen different characters join the roster.
+  // Two dozen different characters join the roster, with the standard match, a mic spot and a
+  // skit of the starter cards.
   std::vector<std::shared_ptr<BaseCard>> roster;
   std::set<std::string> names;
   for (const auto& [id, card] : DataLoader::Instance().wrestlers) {
@@ -133,6 +201,21 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
     roster.push_back(card);
   }
   ASSERT_EQ(roster.size(), 24u);
+  const DataLoader& loader = DataLoader::Instance();
+  ASSERT_NE(loader.matches.Find(UIShowSetup::STANDARD_MATCH), nullptr);
+  player->AddCard(*loader.matches.Find(UIShowSetup::STANDARD_MATCH), true);
+  ASSERT_NE(loader.micSpots.Find(297), nullptr);
+  player->AddCard(*loader.micSpots.Find(297), true);
+  ASSERT_NE(loader.skits.Find(289), nullptr);
+  player->AddCard(*loader.skits.Find(289), true);
+  // A man of the roster holds the Continental title, as the title choice would leave it.
+  const auto champion = std::find_if(roster.begin(), roster.end(), [](const std::shared_ptr<BaseCard>& card) {
+    const auto* wrestler = dynamic_cast<const WrestlerBaseCard*>(card.get());
+    return wrestler && wrestler->gender && !wrestler->IsLocal();
+  });
+  ASSERT_NE(champion, roster.end());
+  platform::KeyValueStore::Instance().SetInt("CHAMPIONCONTINENTAL", (*champion)->id);
+  player->LoadChampions();
   const int32_t cashBefore = player->Cash();
   ASSERT_TRUE(player->MyShows().empty());
 
@@ -160,8 +243,8 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   EXPECT_EQ(board->merchSpots.Get()->Text(), "0 of 5");
   EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "Click for Info") << "the first month of the game";
 
-  // Booked through the tiles; coming back from the setup screens redraws the same board.
-  BookEverySegment(roster);
+  // Booked through the tiles and the setup screens; coming back redraws the same board.
+  BookEverySegmentByTaps();
   ASSERT_EQ(Run("open-screen MainCalendar\nopen-screen ShowSetup\nadvance 1\nscreenshot " + out +
                 "/show_setup_full.png\n"),
             0)
@@ -217,6 +300,13 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   EXPECT_TRUE(stored->showFinished);
   EXPECT_GT(stored->showRating, 0);
   EXPECT_NE(stored->showEarnings, 0);
+  for (const Segment& seg : stored->segments) {
+    SCOPED_TRACE("segment " + std::to_string(seg.id));
+    EXPECT_TRUE(seg.segmentFinished);
+    EXPECT_GT(seg.segmentRating, 0) << "every segment is rated";
+  }
+  for (const char* unplayed : {"finished without a result", "is not in the collection", "has no programme"})
+    EXPECT_FALSE(LogContains(unplayed)) << unplayed;
   std::vector<int32_t> ran;
   for (const Segment& seg : stored->segments) ran.push_back(seg.id);
   EXPECT_EQ(ran, expected) << "the show runs in the board's order";
