@@ -287,7 +287,7 @@ TEST_F(MatchRulesTest, SurpriseFinishExceptions) {
     Script({1.0f, 0.1f}, {});
     card.GetWinner(f, u, 0, seg, false);
     EXPECT_EQ(seg.DisQualify, 0) << c.name;
-    EXPECT_EQ(draws->IntCalls(), 0u) << c.name;
+    EXPECT_EQ(draws->intCalls.size(), 0u) << c.name;
     draws->calls.clear();
   }
 }
@@ -553,19 +553,19 @@ TEST_F(MatchRulesTest, BattleRoyalIgnoresTheFlavourAndGrowsSixWrestlers) {
   const auto flavor = Flavor(860, CardType::SPONSOR);
   flavor->bonuses.Skill = 20;
   flavor->bonuses.Match = 3;
-  draws->lenient = true;
+  draws->fallback = 0;
   Script({}, {});
   // Every draw at its lowest: each wrestler rates 2 × floor(10 / 4) = 4.
   EXPECT_EQ(match.RateMatch(ring, flavor.get(), ratings, bonuses), 4);
   EXPECT_TRUE(bonuses.empty());
   EXPECT_EQ(ratings, std::vector<int32_t>(7, 4));
-  EXPECT_EQ(draws->IntCalls(), 6u + 7u * 2u + 6u) << "shuffle, two draws per wrestler, six growth draws";
+  EXPECT_EQ(draws->intCalls.size(), 6u + 7u * 2u + 6u) << "shuffle, two draws per wrestler, six growth draws";
   EXPECT_EQ(std::count(draws->calls.begin(), draws->calls.end(), "F"), 0) << "no swing";
 }
 
 TEST_F(MatchRulesTest, BattleRoyalAddsTheVenueBonusToTheTotal) {
   BookShowAt(501, "9");
-  draws->lenient = true;
+  draws->fallback = 0;
   Script({}, {});
   EXPECT_EQ(match.RateMatch(Team{Wrestler(1, 10, 0, "9"), Wrestler(2, 10)}, nullptr, ratings, bonuses), 5);
 }
