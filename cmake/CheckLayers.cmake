@@ -6,7 +6,7 @@
 # and the platform includes no game code. A game folder includes only the folders on its list
 # below (and the platform). The feature folders stand in two tiers: a folder of a tier uses the
 # tier below it, never a sibling of its own tier, which it reaches through the screen manager
-# instead. The server uses only the platform modules and game pieces on SERVER_ALLOWED.
+# instead. The server uses only the platform modules and game files on SERVER_ALLOWED.
 #
 # Quoted, angle-bracket and `../` includes are all read: a quoted include is looked for beside
 # the including file first (as the compiler does), a `../` include is resolved against the
@@ -41,8 +41,11 @@ foreach(folder ${UPPER_TIER})
 endforeach()
 set(ALLOWED_app data player online shell ${LOWER_TIER} ${UPPER_TIER})
 
-# The server speaks the game's formats but runs none of its screens or rules.
-set(SERVER_ALLOWED platform/core platform/format platform/codecs platform/system platform/net data/util)
+# The server speaks the game's formats but runs none of its screens or rules: besides these
+# platform modules it takes the two util pieces that read and write what the game sends (not all
+# of data/util: Utils reaches into the platform's UI).
+set(SERVER_ALLOWED platform/core/ platform/format/ platform/codecs/ platform/system/ platform/net/
+  data/util/Helper.h data/util/StringZipExtensions.h)
 
 # Sets out to the tier that holds folder, empty when it stands in none.
 function(layer_tier folder out)
@@ -177,7 +180,8 @@ foreach(rel ${files})
       endif()
       set(allowed FALSE)
       foreach(piece ${SERVER_ALLOWED})
-        if(resolved MATCHES "^src/${piece}/")
+        string(FIND "${resolved}" "src/${piece}" at)
+        if(at EQUAL 0 AND (piece MATCHES "/$" OR resolved STREQUAL "src/${piece}"))
           set(allowed TRUE)
         endif()
       endforeach()

@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <fmt/format.h>
 #include "data/util/Helper.h"
+#include "data/util/StringZipExtensions.h"
 #include "platform/codecs/Json.h"
 #include "platform/core/Log.h"
 #include "platform/format/DateTime.h"

@@ -1,6 +1,7 @@
-// The server reaching past its list: into the game's screens, its rules and the renderer.
+// The server reaching past its list: into the game's screens and rules, a util piece it has no use for, and the renderer.
 #include "platform/core/Log.h"
 #include "data/util/Helper.h"
+#include "data/util/Utils.h"
 #include "shell/UIController.h"
 #include <data/cards/Card.h>
 #include "platform/render/Camera.h"
