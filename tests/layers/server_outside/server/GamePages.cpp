@@ -1,4 +1,5 @@
-// The server reaching past its list: into the game's screens and rules, a util piece it has no use for, and the renderer.
+// The server reaching past its list: the game's screens and rules, a util piece it has no use
+// for, and the renderer.
 #include "platform/core/Log.h"
 #include "data/util/Helper.h"
 #include "data/util/Utils.h"
