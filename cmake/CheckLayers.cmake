@@ -58,9 +58,9 @@ function(layer_tier folder out)
   set(${out} "${tier}" PARENT_SCOPE)
 endfunction()
 
-# Splits a path relative to ROOT into where it lies: kind (platform, game, server or empty for a
-# file outside the checked code), folder (the platform module or the game folder) and the path
-# below src/ (or server/) for the messages.
+# Says where a path relative to ROOT lies: kind is platform, game, server, unknown (a folder of
+# src/ that is none of these) or empty (outside the checked code); folder is the platform module
+# or the game folder.
 function(layer_place path out_kind out_folder)
   set(kind "")
   set(folder "")
