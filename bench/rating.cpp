@@ -77,8 +77,8 @@ void BM_RateMatchSegment(benchmark::State& state) {
     const Team& underdog = &favorite == &a ? b : a;
     segment.matchTarget = match.GetMatchTarget(favorite, nullptr, nullptr, underdog, noFlavor, noXFactor, segment);
     segment.winners = match.GetWinner(favorite, underdog, segment.matchTarget, segment, tag);
-    total += match.RateMatch(favorite, underdog, nullptr, nullptr, noFlavor, nullptr, nullptr, noXFactor, ratings,
-                             bonuses);
+    total += match.RateMatch({favorite, noFlavor, noXFactor}, {underdog, noFlavor, noXFactor}, nullptr, nullptr,
+                             ratings, bonuses);
     ++i;
   }
   benchmark::DoNotOptimize(total);

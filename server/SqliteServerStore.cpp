@@ -179,19 +179,13 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     self->checkpointWanted_.notify_one();
   });
   store->checkpointer_ = std::thread([self] { self->RunCheckpoints(); });
-  store->writerThread_ = std::thread([self] { self->RunWrites(); });
+  store->writes_ = std::make_unique<WriteQueue>();
   return store;
 }
 
 SqliteServerStore::~SqliteServerStore() {
-  if (writerThread_.joinable()) {
-    {
-      std::lock_guard lock(queueMutex_);
-      writerStopping_ = true;
-    }
-    queueFilled_.notify_one();
-    writerThread_.join();
-  }
+  // The queued writes run before the checkpoint thread and the last copy of the log stop.
+  writes_.reset();
   if (checkpointer_.joinable()) {
     {
       std::lock_guard lock(checkpointMutex_);
@@ -250,33 +244,7 @@ SqliteConnection* SqliteServerStore::Connection() {
 template <class Body>
 StoreStatus SqliteServerStore::Write(Body&& body) {
   const WriteBody run = [&body](SqliteConnection& db) { return body(db); };
-  WriteJob job{&run, {}};
-  std::future<StoreStatus> done = job.done.get_future();
-  {
-    std::lock_guard lock(queueMutex_);
-    queue_.push_back(&job);
-  }
-  queueFilled_.notify_one();
-  return done.get();
-}
-
-// Writes run in the order they were asked for; the queue is emptied before the thread stops.
-void SqliteServerStore::RunWrites() {
-  std::unique_lock lock(queueMutex_);
-  while (true) {
-    queueFilled_.wait(lock, [this] { return !queue_.empty() || writerStopping_; });
-    if (queue_.empty()) return;
-    WriteJob* job = queue_.front();
-    queue_.pop_front();
-    lock.unlock();
-    // The asking worker may go on and drop the job as soon as it is answered.
-    try {
-      job->done.set_value(Transaction(*job->body));
-    } catch (...) {
-      job->done.set_exception(std::current_exception());
-    }
-    lock.lock();
-  }
+  return writes_->Run([this, &run] { return Transaction(run); });
 }
 
 StoreStatus SqliteServerStore::Transaction(const WriteBody& body) {

@@ -2,16 +2,12 @@
 // The server's store in one SQLite file: WAL mode so that reads never wait for an upload, one
 // reading connection per worker thread, and every upload one transaction (a crash mid-upload
 // leaves the earlier record whole). Writes go one at a time through a single writing connection
-// with a large page cache, run by a writer thread of their own from a queue rather than by
-// SQLite's sleeping busy handler: the worker that asked waits for its own write only, and the
-// writer goes straight on to the next one instead of waiting until a woken worker gets a core.
+// with a large page cache, run in order by the write queue's thread (`WriteQueue`).
 // A thread of its own copies the write-ahead log back into the file, so that no upload waits
 // for that copy or its flush to disk.
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,6 +15,7 @@
 
 #include "server/ServerStore.h"
 #include "server/SqliteConnection.h"
+#include "server/WriteQueue.h"
 
 namespace tuvex::server {
 
@@ -68,13 +65,12 @@ class SqliteServerStore final : public ServerStore {
   void RunCheckpoints();
   // This thread's connection, opened on first use; nullptr when it cannot be opened.
   SqliteConnection* Connection();
-  // Runs body inside one write transaction on the writer thread and waits for it: committed
-  // when it gives OK, rolled back otherwise.
+  // Runs body inside one write transaction on the write queue's thread and waits for it:
+  // committed when it gives OK, rolled back otherwise.
   template <class Body>
   StoreStatus Write(Body&& body);
   using WriteBody = std::function<StoreStatus(SqliteConnection&)>;
   StoreStatus Transaction(const WriteBody& body);
-  void RunWrites();
 
   std::filesystem::path file_;
   std::mutex poolMutex_;
@@ -83,15 +79,7 @@ class SqliteServerStore final : public ServerStore {
   std::unique_ptr<SqliteConnection> writer_;  // used only under writeMutex_
   int walFrames_ = 0;                          // in the log after the last commit; writeMutex_
 
-  struct WriteJob {
-    const WriteBody* body;
-    std::promise<StoreStatus> done;
-  };
-  std::mutex queueMutex_;
-  std::condition_variable queueFilled_;
-  std::deque<WriteJob*> queue_;
-  bool writerStopping_ = false;
-  std::thread writerThread_;
+  std::unique_ptr<WriteQueue> writes_;
 
   std::mutex checkpointMutex_;
   std::condition_variable checkpointWanted_;

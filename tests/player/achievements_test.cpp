@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "player/StoredRecord.h"
 #include "player/player_support.h"
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -417,24 +418,15 @@ TEST_F(BaseNotifications, TheComeBackMessageIsAt20LocalThreeDaysAheadAndReplaces
 }
 
 TEST_F(BaseNotifications, TheComeBackBodyIsDrawnFromTheFourTexts) {
-  class Fixed : public platform::RandomSource {
-   public:
-    explicit Fixed(int32_t pick) : pick_(pick) {}
-    float Fraction() override { return 0; }
-    int32_t Int(int32_t a, int32_t b) override {
-      EXPECT_EQ(a, 0);
-      EXPECT_EQ(b, 4);
-      return pick_;
-    }
-
-   private:
-    int32_t pick_;
-  };
   StartClock(MIDNIGHT);
   auto p = StartedPlayer();
   for (int32_t pick = 0; pick < 4; ++pick) {
-    platform::SetRandomSource(std::make_shared<Fixed>(pick));
+    auto random = std::make_shared<test::ScriptedRandom>();
+    random->ints = {pick};
+    random->fallback = 0;
+    platform::SetRandomSource(random);
     p->CreateBaseNotifications();
+    for (const auto& bounds : random->intCalls) EXPECT_EQ(bounds, (std::pair<int32_t, int32_t>{0, 4}));
     const auto comeBack = OnChannel("game_channel0");
     ASSERT_EQ(comeBack.size(), 1u);
     EXPECT_EQ(comeBack[0].notification.body, p->notificationBodies[static_cast<std::size_t>(pick)]);

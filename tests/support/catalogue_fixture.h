@@ -3,7 +3,6 @@
 // store, the stand-in player state and screens, and a scripted random source.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,37 +15,10 @@
 #include "platform/core/Random.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
+#include "support/scripted_random.h"
 #include "support/small_catalogue.h"
 
 namespace tuvex::test {
-
-// Draws exactly what the test scripted, and fails the test on an unscripted draw.
-class ScriptedRandom : public platform::RandomSource {
- public:
-  std::deque<float> fractions;
-  std::deque<int32_t> ints;
-  std::vector<std::pair<int32_t, int32_t>> intCalls;
-
-  float Fraction() override {
-    if (fractions.empty()) {
-      ADD_FAILURE() << "unscripted RandomFraction";
-      return 0;
-    }
-    const float value = fractions.front();
-    fractions.pop_front();
-    return value;
-  }
-  int32_t Int(int32_t a, int32_t b) override {
-    intCalls.emplace_back(a, b);
-    if (ints.empty()) {
-      ADD_FAILURE() << "unscripted RandomInt(" << a << ", " << b << ")";
-      return a;
-    }
-    const int32_t value = ints.front();
-    ints.pop_front();
-    return value;
-  }
-};
 
 class CatalogueTest : public ::testing::Test {
  protected:

@@ -380,32 +380,37 @@ float MatchBaseCard::PairAndRivalryBonus(const Team& favorite, const Team& under
   return m;
 }
 
-int32_t MatchBaseCard::RateMatch(const Team& favorite, const Team& underdog, const FlavorBaseCard* flavorCard,
-                                 const FlavorBaseCard* fFlavor, std::span<const FlavorBaseCard* const> uFlavors,
-                                 const XFactorBaseCard* xfactorCard, const XFactorBaseCard* fXfactor,
-                                 std::span<const XFactorBaseCard* const> uXfactor,
+int32_t MatchBaseCard::RateMatch(const Side& favoriteSide, const Side& underdogSide,
+                                 const FlavorBaseCard* flavorCard, const XFactorBaseCard* xfactorCard,
                                  std::vector<int32_t>& wrestlerRatings,
                                  std::vector<Segment::ResultBonus>& bonusList) const {
   using BonusType = Segment::BonusType;
+  const Team& favorite = favoriteSide.team;
+  const Team& underdog = underdogSide.team;
   bonusList = {};
   wrestlerRatings.assign(favorite.size() + underdog.size(), 0);
   const std::size_t n = favorite.size() + underdog.size();
   const bool fShared = favorite.size() >= 2 && CatalogueTally(favorite).TopShared(2);
   const bool uShared = underdog.size() >= 2 && CatalogueTally(underdog).TopShared(2);
 
-  const int32_t fSkill = fFlavor ? fFlavor->bonuses.Skill : 0;
-  if (fSkill > 0) bonusList.push_back({BonusType::Flavor, false, 0, fFlavor->id, static_cast<float>(fSkill)});
+  // On either side the last flavour present sets the skill bonus of every wrestler of the side.
+  int32_t fSkill = 0;
+  for (const FlavorBaseCard* flavor : favoriteSide.flavors) {
+    if (!flavor) continue;
+    fSkill = flavor->bonuses.Skill;
+    if (fSkill > 0) bonusList.push_back({BonusType::Flavor, false, 0, flavor->id, static_cast<float>(fSkill)});
+  }
   int32_t total = 0;
   for (std::size_t i = 0; i < favorite.size(); ++i) {
     if (!favorite[i]) continue;
     wrestlerRatings[i] = RateWrestler(*favorite[i], fSkill, fShared, true);
     total += wrestlerRatings[i] + favorite[i]->BonusSkill();
   }
-  total += BonusFaction(favorite, fFlavor) + BonusVenue(favorite);
+  for (const FlavorBaseCard* flavor : favoriteSide.flavors)
+    total += BonusFaction(favorite, flavor) + BonusVenue(favorite);
 
-  // The last underdog flavour present sets the skill bonus of every underdog.
   int32_t uSkill = 0;
-  for (const FlavorBaseCard* flavor : uFlavors) {
+  for (const FlavorBaseCard* flavor : underdogSide.flavors) {
     total += BonusFaction(underdog, flavor) + BonusVenue(underdog);
     if (!flavor) continue;
     uSkill = flavor->bonuses.Skill;
@@ -448,8 +453,8 @@ int32_t MatchBaseCard::RateMatch(const Team& favorite, const Team& underdog, con
     x += card->RatingTerm();
   };
   addXFactor(xfactorCard);
-  addXFactor(fXfactor);
-  for (const XFactorBaseCard* card : uXfactor) addXFactor(card);
+  for (const XFactorBaseCard* card : favoriteSide.xfactors) addXFactor(card);
+  for (const XFactorBaseCard* card : underdogSide.xfactors) addXFactor(card);
   if (k >= 3) {
     x = std::min(x, 16.0f);
   } else if (k == 2) {

@@ -35,6 +35,15 @@ class MatchBaseCard : public BaseCard {
 
   // One side of a match, in slot order.
   using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
+  // A side as the rating takes it: its wrestlers with the flavour and X-factor cards played for
+  // them, one of each per side it stands for (the favourite is one side; the underdogs of a
+  // three- or four-way match are the other sides joined). Entries may be nullptr. It views what
+  // the caller holds, for the length of one call.
+  struct Side {
+    const Team& team;
+    std::span<const FlavorBaseCard* const> flavors;
+    std::span<const XFactorBaseCard* const> xfactors;
+  };
 
   // The rules that settle a booked match, called by the segment results in this order: favourite,
   // target, winner, rating. A missing flavour or X-factor card is passed as nullptr; the X-factor
@@ -69,12 +78,11 @@ class MatchBaseCard : public BaseCard {
   // May set the segment's finish (DisQualify).
   Team GetWinner(const Team& favorite, const Team& underdog, int32_t target, Segment& segment,
                  bool ignoreLocal) const;
-  // The rating of a match between sides. Fills one rating per wrestler (favourites first) and a
-  // new list of the bonuses that explain the rating; grows the wrestlers' skill.
-  int32_t RateMatch(const Team& favorite, const Team& underdog, const FlavorBaseCard* flavorCard,
-                    const FlavorBaseCard* fFlavor, std::span<const FlavorBaseCard* const> uFlavors,
-                    const XFactorBaseCard* xfactorCard, const XFactorBaseCard* fXfactor,
-                    std::span<const XFactorBaseCard* const> uXfactor, std::vector<int32_t>& wrestlerRatings,
+  // The rating of a match between sides; flavorCard and xfactorCard are the match's own. Fills
+  // one rating per wrestler (favourites first) and a new list of the bonuses that explain the
+  // rating; grows the wrestlers' skill.
+  int32_t RateMatch(const Side& favorite, const Side& underdog, const FlavorBaseCard* flavorCard,
+                    const XFactorBaseCard* xfactorCard, std::vector<int32_t>& wrestlerRatings,
                     std::vector<Segment::ResultBonus>& bonuses) const;
   // The rating of a battle royal: the mean performance and the venue bonus, nothing else. The
   // flavour card has no effect and no bonus is recorded; only six wrestlers, drawn at random,

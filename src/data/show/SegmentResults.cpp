@@ -169,9 +169,10 @@ Settled SplitSides(Segment& seg, const Team& favorite, std::span<const Side> sid
 void RateSides(Segment& seg, MatchBaseCard& match, const Settled& settled) {
   const auto* matchFlavor = SlotAs<FlavorBaseCard>(seg, MATCH_FLAVOR_SLOT);
   const auto* matchXfactor = SlotAs<XFactorBaseCard>(seg, MATCH_XFACTOR_SLOT);
+  const MatchBaseCard::Side favorite{seg.favorites, {&settled.favFlavor, 1}, {&settled.favXfactor, 1}};
+  const MatchBaseCard::Side underdog{seg.underdogs, settled.uFlavors, settled.uXfactors};
   const int32_t rating =
-      match.RateMatch(seg.favorites, seg.underdogs, matchFlavor, settled.favFlavor, settled.uFlavors, matchXfactor,
-                      settled.favXfactor, settled.uXfactors, seg.segmentWrestlerRatings, seg.segmentBonuses);
+      match.RateMatch(favorite, underdog, matchFlavor, matchXfactor, seg.segmentWrestlerRatings, seg.segmentBonuses);
   seg.segmentRating = seg.Duplicate ? 0.0f : static_cast<float>(rating);
 }
 

@@ -60,8 +60,8 @@ class MatchRulesTest : public RatingTest {
   int32_t Rate(const Team& f, const Team& u, const FlavorBaseCard* flavorCard = nullptr,
                const XFactorBaseCard* xfactorCard = nullptr, const XFactorBaseCard* fXfactor = nullptr,
                const XFactors& uXfactor = {}) {
-    return match.RateMatch(f, u, flavorCard, nullptr, Flavors{nullptr}, xfactorCard, fXfactor, uXfactor, ratings,
-                           bonuses);
+    return match.RateMatch({f, Flavors{nullptr}, XFactors{fXfactor}}, {u, Flavors{nullptr}, uXfactor}, flavorCard,
+                           xfactorCard, ratings, bonuses);
   }
 };
 
@@ -287,7 +287,7 @@ TEST_F(MatchRulesTest, SurpriseFinishExceptions) {
     Script({1.0f, 0.1f}, {});
     card.GetWinner(f, u, 0, seg, false);
     EXPECT_EQ(seg.DisQualify, 0) << c.name;
-    EXPECT_EQ(draws->IntCalls(), 0u) << c.name;
+    EXPECT_EQ(draws->intCalls.size(), 0u) << c.name;
     draws->calls.clear();
   }
 }
@@ -446,8 +446,8 @@ TEST_F(MatchRulesTest, UnderdogsTakeTheLastUnderdogFlavoursSkill) {
   const Team u{Wrestler(2, 12), Wrestler(3, 12)};
   // The underdogs rate on 12 + 2: their draws start at floor(14 / 4) = 3, and 40 is cut to 7.
   Script({0.1f}, {1, 0, 1, 1, 20, 1, 1, 20, 1});
-  match.RateMatch(f, u, nullptr, nullptr, Flavors{first.get(), second.get()}, nullptr, nullptr, XFactors{}, ratings,
-                  bonuses);
+  match.RateMatch({f, Flavors{nullptr}, XFactors{nullptr}}, {u, Flavors{first.get(), second.get()}, XFactors{}},
+                  nullptr, nullptr, ratings, bonuses);
   EXPECT_EQ(draws->calls[4], "I(3,21)");
   EXPECT_EQ(draws->calls[7], "I(3,21)");
   EXPECT_EQ(ratings, (std::vector<int32_t>{0, 7, 7}));
@@ -463,8 +463,8 @@ TEST_F(MatchRulesTest, FavouriteFlavourSkillIsRecorded) {
   const auto flavor = Flavor(830, CardType::EVENT);
   flavor->bonuses.Skill = 3;
   Script({0.1f}, Performances(2, 0));
-  match.RateMatch(Team{Wrestler(1, 10)}, Team{Wrestler(2, 10)}, nullptr, flavor.get(), Flavors{nullptr}, nullptr,
-                  nullptr, XFactors{}, ratings, bonuses);
+  match.RateMatch({Team{Wrestler(1, 10)}, Flavors{flavor.get()}, XFactors{nullptr}},
+                  {Team{Wrestler(2, 10)}, Flavors{nullptr}, XFactors{}}, nullptr, nullptr, ratings, bonuses);
   ASSERT_EQ(bonuses.size(), 1u);
   EXPECT_EQ(bonuses[0].type, BonusType::Flavor);
   EXPECT_EQ(bonuses[0].wrestlerNum, 0);
@@ -553,19 +553,19 @@ TEST_F(MatchRulesTest, BattleRoyalIgnoresTheFlavourAndGrowsSixWrestlers) {
   const auto flavor = Flavor(860, CardType::SPONSOR);
   flavor->bonuses.Skill = 20;
   flavor->bonuses.Match = 3;
-  draws->lenient = true;
+  draws->fallback = 0;
   Script({}, {});
   // Every draw at its lowest: each wrestler rates 2 × floor(10 / 4) = 4.
   EXPECT_EQ(match.RateMatch(ring, flavor.get(), ratings, bonuses), 4);
   EXPECT_TRUE(bonuses.empty());
   EXPECT_EQ(ratings, std::vector<int32_t>(7, 4));
-  EXPECT_EQ(draws->IntCalls(), 6u + 7u * 2u + 6u) << "shuffle, two draws per wrestler, six growth draws";
+  EXPECT_EQ(draws->intCalls.size(), 6u + 7u * 2u + 6u) << "shuffle, two draws per wrestler, six growth draws";
   EXPECT_EQ(std::count(draws->calls.begin(), draws->calls.end(), "F"), 0) << "no swing";
 }
 
 TEST_F(MatchRulesTest, BattleRoyalAddsTheVenueBonusToTheTotal) {
   BookShowAt(501, "9");
-  draws->lenient = true;
+  draws->fallback = 0;
   Script({}, {});
   EXPECT_EQ(match.RateMatch(Team{Wrestler(1, 10, 0, "9"), Wrestler(2, 10)}, nullptr, ratings, bonuses), 5);
 }
@@ -608,8 +608,8 @@ TEST_F(MatchRulesTest, SeededMatchRepeatsDrawForDraw) {
     const Team& dog = &fav == &a ? b : a;
     const int32_t target = match.GetMatchTarget(fav, nullptr, nullptr, dog, Flavors{nullptr}, XFactors{}, seg);
     Team winners = match.GetWinner(fav, dog, target, seg, false);
-    const int32_t rating = match.RateMatch(fav, dog, nullptr, nullptr, Flavors{nullptr}, nullptr, nullptr,
-                                           XFactors{}, ratings, bonuses);
+    const int32_t rating = match.RateMatch({fav, Flavors{nullptr}, XFactors{nullptr}},
+                                           {dog, Flavors{nullptr}, XFactors{}}, nullptr, nullptr, ratings, bonuses);
     return Outcome{target, winners, rating, ratings, seg.DisQualify};
   };
   std::vector<Outcome> first;

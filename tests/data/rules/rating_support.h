@@ -1,10 +1,9 @@
 #pragma once
 // Shared set-up for the rating tests: the stand-in player state and screens, an empty content
-// loader the tests fill by hand, and a scripted generator that hands out exactly the draws a test
-// lists and records every draw it was asked for.
+// loader the tests fill by hand, and the scripted generator (support/scripted_random.h) that
+// hands out exactly the draws a test lists and records every draw it was asked for.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,48 +19,9 @@
 #include "platform/core/Random.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
+#include "support/scripted_random.h"
 
 namespace tuvex::test {
-
-// Hands out the listed fractions and whole numbers in order; an unlisted draw fails the test.
-// `calls` is the order of all draws: "F" for a fraction, "I(a,b)" for a whole number.
-class ScriptedDraws : public platform::RandomSource {
- public:
-  std::deque<float> fractions;
-  std::deque<int32_t> ints;
-  std::vector<std::string> calls;
-  // When set, an unlisted draw is the lowest value instead of a failure.
-  bool lenient = false;
-
-  float Fraction() override {
-    calls.push_back("F");
-    if (fractions.empty()) {
-      if (lenient) return 0;
-      ADD_FAILURE() << "unscripted RandomFraction";
-      return 0;
-    }
-    const float value = fractions.front();
-    fractions.pop_front();
-    return value;
-  }
-  int32_t Int(int32_t a, int32_t b) override {
-    calls.push_back("I(" + std::to_string(a) + "," + std::to_string(b) + ")");
-    if (ints.empty()) {
-      if (lenient) return a;
-      ADD_FAILURE() << "unscripted RandomInt(" << a << ", " << b << ")";
-      return a;
-    }
-    const int32_t value = ints.front();
-    ints.pop_front();
-    return value;
-  }
-  bool Spent() const { return fractions.empty() && ints.empty(); }
-  std::size_t IntCalls() const {
-    std::size_t n = 0;
-    for (const auto& call : calls) n += call[0] == 'I' ? 1 : 0;
-    return n;
-  }
-};
 
 class RatingTest : public ::testing::Test {
  protected:
@@ -70,7 +30,7 @@ class RatingTest : public ::testing::Test {
 
   FakePlayer player;
   FakeScreens screens;
-  std::shared_ptr<ScriptedDraws> draws = std::make_shared<ScriptedDraws>();
+  std::shared_ptr<ScriptedRandom> draws = std::make_shared<ScriptedRandom>();
 
   void SetUp() override {
     platform::KeyValueStore::Instance().DeleteAll();

@@ -20,22 +20,9 @@
 #include "platform/core/Random.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
+#include "support/scripted_random.h"
 
 namespace tuvex::test {
-
-// Answers every fraction with `fraction` and every whole number with its lowest value, so a test
-// can put a roll exactly where it wants it.
-class ConstantDraws : public platform::RandomSource {
- public:
-  explicit ConstantDraws(float value) : fraction(value) {}
-  float fraction;
-  int32_t fractions = 0;
-  float Fraction() override {
-    ++fractions;
-    return fraction;
-  }
-  int32_t Int(int32_t a, int32_t) override { return a; }
-};
 
 class ResultsTest : public ::testing::Test {
  protected:
@@ -62,8 +49,11 @@ class ResultsTest : public ::testing::Test {
     platform::KeyValueStore::Instance().DeleteAll();
   }
 
-  std::shared_ptr<ConstantDraws> Constant(float value) {
-    auto draws = std::make_shared<ConstantDraws>(value);
+  // Answers every fraction with value and every whole number with its lowest value, so a test
+  // can put a roll exactly where it wants it.
+  std::shared_ptr<ScriptedRandom> Constant(float value) {
+    auto draws = std::make_shared<ScriptedRandom>();
+    draws->fallback = value;
     platform::SetRandomSource(draws);
     return draws;
   }

@@ -1,0 +1,4 @@
+// The upper tier uses the lower tier.
+#include "cards/UICardView.h"
+#include <results/UIResults.h>
+#include "../data/session/BookingSession.h"

@@ -1,0 +1,3 @@
+// The shell reaching into a feature: refused.
+#include "online/GameController.h"
+#include "cards/UICardView.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The platform includes no game code.
+#include "shell/Panel.h"

@@ -1,0 +1,2 @@
+#include "../shell/Panel.h"
+#include <../booking/UISegment.h>
