@@ -53,7 +53,7 @@ struct Bench {
       co_await request;
       if (request.Text() != "ok") platform::LogError("benchmark upload {}: {}", page, request.Text());
     };
-    RunOut(host->StartRoutine(send(std::move(page), CloudSaveForm::Build(p, fields).GetFields())));
+    RunOut(host->StartRoutine(send(std::move(page), CloudSaveForm::Build(p, fields).value().GetFields())));
   }
 };
 
@@ -112,7 +112,7 @@ Bench& Setup() {
       co_await request;
       if (request.Text() != "ok") platform::LogError("benchmark upload second: {}", request.Text());
     };
-    b->RunOut(b->host->StartRoutine(post(both.GetFields())));
+    b->RunOut(b->host->StartRoutine(post(both.value().GetFields())));
     b->Upload("player_seven.php", p, CloudSaveForm::SEVEN_FIELDS);
     b->Upload("player_finisher.php", p, CloudSaveForm::FINISHER_FIELDS);
     b->Upload("player_save_secondpurchase.php", p, CloudSaveForm::SECOND_PURCHASE_FIELDS);

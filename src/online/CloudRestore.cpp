@@ -31,7 +31,7 @@ bool CloudRestore::Run(std::string_view what, const std::vector<Step>& steps) {
   // The scratch state registered itself and unregistered on its way out.
   IPlayerController::Register(live);
   if (!kept) {
-    platform::LogWarning("{}: not restored, the local save is as it was", what);
+    platform::LogWarning("{}: not restored, nothing of it was written", what);
     return false;
   }
   if (tuvex::PlayerController* player = GameController::PlayerController) player->ReadSavedValues();

@@ -16,9 +16,15 @@ namespace tuvex {
 namespace {
 
 using Player = PlayerController;
-using ValueOf = std::function<std::string(const Player&)>;
+// A field's value as sent; none when it cannot be enciphered.
+using ValueOf = std::function<std::optional<std::string>(const Player&)>;
 
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
+
+// An empty text in an enciphered field would be stored by the server as the player's data, so a
+// value the cipher cannot take is none rather than "".
+std::optional<std::string> Enciphered(std::string_view text) { return Helper::TryEncrypt(text); }
+std::optional<std::string> Enciphered(int32_t value) { return Helper::TryEncrypt(std::to_string(value)); }
 
 // The sent text of one identity field, as the shared form rules give it.
 std::string Identity(ServerForm& (ServerForm::*field)()) {
@@ -28,7 +34,7 @@ std::string Identity(ServerForm& (ServerForm::*field)()) {
 }
 
 ValueOf StoredText(std::string_view key) {
-  return [key](const Player&) { return Helper::Encrypt(Store().GetString(key)); };
+  return [key](const Player&) { return Enciphered(Store().GetString(key)); };
 }
 
 ValueOf StoredNumber(std::string_view key, int32_t fallback) {
@@ -36,11 +42,11 @@ ValueOf StoredNumber(std::string_view key, int32_t fallback) {
 }
 
 ValueOf StoredEncipheredNumber(std::string_view key, int32_t fallback) {
-  return [key, fallback](const Player&) { return Helper::Encrypt(Store().GetInt(key, fallback)); };
+  return [key, fallback](const Player&) { return Enciphered(Store().GetInt(key, fallback)); };
 }
 
 ValueOf Flags(const std::vector<std::string>& (*keys)()) {
-  return [keys](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteFlags(keys())); };
+  return [keys](const Player&) { return Enciphered(CloudSaveTexts::WriteFlags(keys())); };
 }
 
 std::vector<int32_t> InboxIds() {
@@ -58,11 +64,11 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"DeviceName", [](const Player&) { return Identity(&ServerForm::DeviceName); }},
       {"DeviceOS", [](const Player&) { return Identity(&ServerForm::DeviceOS); }},
       {"Mode", StoredNumber("GameMode", 1)},
-      {"Cash", [](const Player& p) { return Helper::Encrypt(p.Cash()); }},
-      {"Tokens", [](const Player& p) { return Helper::Encrypt(p.Tokens()); }},
-      {"GTokens", [](const Player& p) { return Helper::Encrypt(p.Gimmicks()); }},
-      {"Cards", [](const Player& p) { return Helper::Encrypt(p.GetCardsString()); }},
-      {"Stats", [](const Player& p) { return Helper::Encrypt(p.GetStatsString() + "," + p.GetVenueString()); }},
+      {"Cash", [](const Player& p) { return Enciphered(p.Cash()); }},
+      {"Tokens", [](const Player& p) { return Enciphered(p.Tokens()); }},
+      {"GTokens", [](const Player& p) { return Enciphered(p.Gimmicks()); }},
+      {"Cards", [](const Player& p) { return Enciphered(p.GetCardsString()); }},
+      {"Stats", [](const Player& p) { return Enciphered(p.GetStatsString() + "," + p.GetVenueString()); }},
       {"CardsCount", [](const Player& p) { return std::to_string(p.MyCards().size()); }},
       {"Calendar", [](const Player& p) { return CloudSaveTexts::WriteCalendar(p.Calendar()); }},
       {"Shows", [](const Player& p) { return p.GetShowsString(); }},
@@ -71,7 +77,7 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"Awards", StoredText("MyAwards")},
       {"Achievements",
        [](const Player&) {
-         return Helper::Encrypt(StringZipExtensions::Compress(Store().GetString("MyAchievements")));
+         return Enciphered(StringZipExtensions::Compress(Store().GetString("MyAchievements")));
        }},
       {"Fed1RosterCards", StoredText("Fed1RosterCards")},
       {"Fed2RosterCards", StoredText("Fed2RosterCards")},
@@ -88,7 +94,7 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"House", [](const Player&) { return std::string(Store().GetBool("HousePurchased", false) ? "1" : "0"); }},
       {"ChampOne", StoredNumber("ChampOneType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
       {"ChampTwo", StoredNumber("ChampTwoType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
-      {"Champions", [](const Player& p) { return Helper::Encrypt(p.GetChampionsString()); }},
+      {"Champions", [](const Player& p) { return Enciphered(p.GetChampionsString()); }},
       {"AddSegments", Flags(&CloudSaveTexts::AddSegmentsKeys)},
       {"AddMerch", Flags(&CloudSaveTexts::AddMerchKeys)},
       {"AddRoster", Flags(&CloudSaveTexts::AddRosterKeys)},
@@ -97,55 +103,62 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"StreakDays", StoredEncipheredNumber("StreakDays", 1)},
       {"ShopTimer", StoredEncipheredNumber("ShopTimer", 0)},
       {"StoreIDs",
-       [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::CARD_SHOP)); }},
+       [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::CARD_SHOP)); }},
       {"StorePurchases",
-       [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::CARD_SHOP)); }},
+       [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::CARD_SHOP)); }},
       {"XFactorTimer", StoredEncipheredNumber("XFactorTimer", 0)},
       {"XFactorIDs",
-       [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::XFACTOR_SHOP)); }},
+       [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::XFACTOR_SHOP)); }},
       {"XFactorPurchases",
-       [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::XFACTOR_SHOP)); }},
-      {"Inboxes", [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteInboxFlags(InboxIds())); }},
-      {"InboxesID", [](const Player&) { return Helper::Encrypt(CloudSaveTexts::Join(InboxIds())); }},
+       [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::XFACTOR_SHOP)); }},
+      {"Inboxes", [](const Player&) { return Enciphered(CloudSaveTexts::WriteInboxFlags(InboxIds())); }},
+      {"InboxesID", [](const Player&) { return Enciphered(CloudSaveTexts::Join(InboxIds())); }},
       {"Teams", StoredText("MyTeams")},
       {"Skins", StoredText("MySkins")},
       {"Wait", [](const Player&) { return std::string("0"); }},
-      {"Purchase", [](const Player&) { return Helper::Encrypt(1); }},
+      {"Purchase", [](const Player&) { return Enciphered(1); }},
       {"SevenTimer", StoredEncipheredNumber("PremiumTimer", 0)},
       {"SevenIDs", StoredEncipheredNumber("PremiumID", 0)},
       {"AdsTimer", StoredEncipheredNumber("AdsTimer", 0)},
-      {"AdsIDs", [](const Player&) { return Helper::Encrypt(CloudSaveTexts::WriteAdsIDs()); }},
-      {"Finishers", [](const Player& p) { return Helper::Encrypt(p.GetFinishersString()); }},
-      {"Promo", [](const Player&) { return Helper::Encrypt(CloudSaveForm::PromoCountersText()); }},
+      {"AdsIDs", [](const Player&) { return Enciphered(CloudSaveTexts::WriteAdsIDs()); }},
+      {"Finishers", [](const Player& p) { return Enciphered(p.GetFinishersString()); }},
+      {"Promo", [](const Player&) { return Enciphered(CloudSaveForm::PromoCountersText()); }},
       {"CData", Flags(&CloudSaveTexts::PromoFlagKeys)},
   };
   return table;
 }
 
+const ValueOf* FindValue(std::string_view field) {
+  const auto& table = Table();
+  const auto it = std::find_if(table.begin(), table.end(), [field](const auto& entry) { return entry.first == field; });
+  return it == table.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 std::optional<std::string> CloudSaveForm::Value(const PlayerController& player, std::string_view field) {
-  const auto& table = Table();
-  const auto it = std::find_if(table.begin(), table.end(), [field](const auto& entry) { return entry.first == field; });
-  if (it == table.end()) return std::nullopt;
-  return it->second(player);
+  const ValueOf* value = FindValue(field);
+  if (!value) return std::nullopt;
+  return (*value)(player);
 }
 
-ServerForm CloudSaveForm::Build(const PlayerController& player, std::span<const std::string_view> fields,
-                                std::span<const Override> overrides) {
+std::optional<ServerForm> CloudSaveForm::Build(const PlayerController& player, std::span<const std::string_view> fields,
+                                               std::span<const Override> overrides) {
   ServerForm form;
   for (std::string_view field : fields) {
     const auto given =
         std::find_if(overrides.begin(), overrides.end(), [field](const Override& o) { return o.first == field; });
-    if (given != overrides.end()) {
-      form.Text(field, given->second);
+    const ValueOf* value = given == overrides.end() ? FindValue(field) : nullptr;
+    if (given == overrides.end() && !value) {
+      platform::Log("the upload field {} has no value: it is left out", field);
       continue;
     }
-    if (auto value = Value(player, field)) {
-      form.Text(field, *value);
-      continue;
+    std::optional<std::string> text = given != overrides.end() ? given->second : (*value)(player);
+    if (!text) {
+      platform::LogWarning("the upload field {} cannot be enciphered: nothing of this upload is sent", field);
+      return std::nullopt;
     }
-    platform::Log("the upload field {} has no value: it is left out", field);
+    form.Text(field, *text);
   }
   return form;
 }

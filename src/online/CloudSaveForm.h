@@ -18,15 +18,19 @@ class PlayerController;
 
 class CloudSaveForm {
  public:
-  // A field's value as sent, given by the upload in place of the table's.
-  using Override = std::pair<std::string_view, std::string>;
+  // A field's value as sent, given by the upload in place of the table's; none when the upload
+  // could not encipher it.
+  using Override = std::pair<std::string_view, std::optional<std::string>>;
 
   // The fields in their order: each its override when the upload gives one, else the table's
-  // value. A name the table lacks is left out (logged): every list is fixed in the code.
-  static ServerForm Build(const PlayerController& player, std::span<const std::string_view> fields,
-                          std::span<const Override> overrides = {});
+  // value. A name the table lacks is left out (logged): every list is fixed in the code. None
+  // (logged once, naming the field) when a value cannot be enciphered: such a form is not sent
+  // at all, since the server would store the empty text as the player's data.
+  static std::optional<ServerForm> Build(const PlayerController& player, std::span<const std::string_view> fields,
+                                         std::span<const Override> overrides = {});
 
-  // The table's value of one field as sent; missing for a name outside the table.
+  // The table's value of one field as sent; missing for a name outside the table or a value
+  // that cannot be enciphered.
   static std::optional<std::string> Value(const PlayerController& player, std::string_view field);
 
   // ---- every request's fields, in the order it sends them ----

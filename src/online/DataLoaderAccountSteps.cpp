@@ -55,6 +55,8 @@ CheckOutcome Decide(const PlayerCheckAnswer& answer) {
   const bool managed = Store().GetBool("AccountManagment", false);
   const std::string lastAccount = Store().GetString("LastAccount");
   if (managed && lastAccount.empty()) return CheckOutcome::COLLISION;
+  // A restore that could not be made is tried again, whoever saved last.
+  if (GameController::IsRestorePending()) return CheckOutcome::RESTORE;
   const bool otherDevice = answer.device != platform::Device::Id();
   if (otherDevice && answer.saveTime > GameController::LastUpdate()) return CheckOutcome::RESTORE;
   if (otherDevice) return CheckOutcome::CLAIM;
@@ -96,21 +98,10 @@ platform::Routine DataLoader::StartCheck() {
     co_await StartCheckOld();
   } else {
     switch (Decide(*answer)) {
-      case CheckOutcome::COLLISION: {
-        const std::string middle(SAVED_MIDDLE);
-        SetLabel(accountData, AccountServiceName());
-        SetLabel(serverData, std::to_string(answer->cards) + middle + SaveDate(answer->saveTime));
-        SetLabel(localData, std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(ServerTime()));
-        SetLabel(collisionLabel, WithService(COLLISION_TEXT));
+      case CheckOutcome::COLLISION:
         platform::Log("the local save was never tied to an account: the player chooses which copy to keep");
-        if (platform::GameObject* screen = dataCollision.Get()) {
-          screen->SetActive(true);
-          screen->SetAsLastSibling();
-        } else {
-          platform::LogWarning("the data-collision screen is missing: the player cannot choose this time");
-        }
+        ShowDataCollision(answer->cards, answer->saveTime);
         break;
-      }
       case CheckOutcome::RESTORE:
         // Without an account there is no copy of the player's own to restore.
         if (account.empty()) {
@@ -119,6 +110,9 @@ platform::Routine DataLoader::StartCheck() {
         }
         platform::Log("the server's copy is newer: it is restored");
         co_await GetLoad();
+        // The uploads wait for it; the player may take the server's copy again (a restart) or
+        // keep the device's.
+        if (GameController::IsRestorePending()) ShowDataCollision(answer->cards, answer->saveTime);
         break;
       case CheckOutcome::CLAIM:
         if (account.empty()) {
@@ -136,6 +130,20 @@ platform::Routine DataLoader::StartCheck() {
   }
 }
 
+void DataLoader::ShowDataCollision(int64_t serverCards, int64_t serverSaveTime) {
+  const std::string middle(SAVED_MIDDLE);
+  SetLabel(accountData, AccountServiceName());
+  SetLabel(serverData, std::to_string(serverCards) + middle + SaveDate(serverSaveTime));
+  SetLabel(localData, std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(ServerTime()));
+  SetLabel(collisionLabel, WithService(COLLISION_TEXT));
+  if (platform::GameObject* screen = dataCollision.Get()) {
+    screen->SetActive(true);
+    screen->SetAsLastSibling();
+  } else {
+    platform::LogWarning("the data-collision screen is missing: the player cannot choose this time");
+  }
+}
+
 void DataLoader::ShowSupportKey() { SetLabel(supportKey, GameController::SupportKey()); }
 
 platform::Routine DataLoader::GetUpdate() {
@@ -147,6 +155,12 @@ platform::Routine DataLoader::GetUpdate() {
 void DataLoader::SetServerData() { SetLabel(confirmData, LabelText(serverData) + std::string(CONFIRM_TAIL)); }
 
 void DataLoader::SetLocalData() { SetLabel(confirmData, LabelText(localData) + std::string(CONFIRM_TAIL)); }
+
+void DataLoader::KeepLocalData() {
+  if (!GameController::IsRestorePending()) return;
+  platform::Log("the device's copy is kept: uploads from this device go again");
+  Store().DeleteKey(GameController::RESTORE_PENDING);
+}
 
 void DataLoader::Restore() {
   Store().DeleteKey("MyCardsCount");

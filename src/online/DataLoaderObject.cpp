@@ -91,6 +91,7 @@ platform::Routine DataLoaderObject::StartSequence() {
     co_await platform::WaitForSeconds(catalogueWait.Next());
   }
   if (!loader.LoadPrograms()) platform::LogError("The monthly programmes did not load");
+  if (!loader.LoadShowIcons()) platform::LogError("The show icons did not load");
   if (!ShowTemplates::Instance().Load()) platform::LogError("The show templates did not load");
 
   SetBar(loader, BAR_ACCOUNT);

@@ -13,6 +13,7 @@
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
 #include "platform/core/AsciiText.h"
+#include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/CloudSaveTexts.h"
 #include "player/CloudShowList.h"
@@ -210,6 +211,8 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   Store().SetBool("IsGameStarted", true);
   Store().SetBool("IsTutorialComplete", true);
   Store().SetString("LastAccount", GameController::AccountName());
+  // The copy the account held is this device's now: its uploads may go again.
+  Store().DeleteKey(GameController::RESTORE_PENDING);
   restore.AfterCommit(&UITutorialSeam::SwitchOff);
   return true;
 }
@@ -289,20 +292,28 @@ constexpr std::array<RestorePage, 6> RESTORE_PAGES{{
 }  // namespace
 
 platform::Routine DataLoader::GetLoad() {
-  std::vector<CloudRestore::Step> steps;
+  bool first = true;
   for (const RestorePage& page : RESTORE_PAGES) {
     ServerForm form;
     form.PlayerID();
-    if (steps.empty()) form.LastDevice();
+    if (first) form.LastDevice();
     const bool usable = page.usable;
     std::string answer;
     co_await ServerRequest::PostUntilAccepted(
         ServerSite::TUVEX, std::string(page.page), form.GetFields(),
         [usable](const ServerRequest& request) { return usable ? request.IsUsable() : request.Succeeded(); }, &answer,
         RESTORE_ANSWER_CAP);
-    steps.push_back(RecordStep(page.page, std::move(answer), page.nothing, page.reader, page.empty));
+    // Each record is its own all-or-nothing write: a broken one keeps only its own keys as they
+    // were, and the records after it still come back.
+    const bool restored = RestoreRecord(page.page, answer, page.nothing, page.reader, page.empty);
+    if (first && !restored) {
+      // The first request gave the account to this device: an upload now would put the stale
+      // local save over the server's newer copy.
+      Store().SetBool(GameController::RESTORE_PENDING, true);
+      platform::LogWarning("the server's copy was not restored: this device uploads nothing until it is");
+    }
+    first = false;
   }
-  CloudRestore::Run("the cloud save", steps);
 }
 
 bool DataLoader::ParseSave(std::string_view text) {

@@ -103,6 +103,8 @@ void GameController::SetLastUpdate(int64_t serverTime) {
 
 bool GameController::AccountManagment() { return Store().GetBool("AccountManagment", false); }
 
+bool GameController::IsRestorePending() { return Store().GetBool(RESTORE_PENDING, false); }
+
 // ---- play and currency ----
 
 void GameController::Init() {
@@ -158,9 +160,9 @@ platform::Routine GameController::CheckForDevice() {
     ServerRequest check =
         ServerRequest::Post(ServerSite::TUVEX, "player_check.php", ServerForm().PlayerID().GetFields(), PLAYER_CHECK_CAP);
     co_await check;
-    const auto answer = check.IsUsable() ? PlayerCheckAnswer::Parse(check.Text()) : std::nullopt;
-    if (check.IsUsable() && !answer) platform::Log("player_check.php answer is not device, count and time: ignored");
-    if (answer && !answer->device.empty() && answer->device != platform::Device::Id()) {
+    // Whatever follows the device, another device named first is enough to stop play here.
+    const std::string_view device = check.IsUsable() ? PlayerCheckAnswer::LastDevice(check.Text()) : "";
+    if (!device.empty() && device != platform::Device::Id()) {
       LoseAccount();
       co_return;
     }

@@ -68,6 +68,11 @@ class GameController : public platform::Component {
   static void SetLastUpdate(int64_t serverTime);
   // Set by every full save ("AccountManagment").
   static bool AccountManagment();
+  // Stored while the server's copy is owed to this device: it holds the account, but its main
+  // record could not be restored, so an upload would overwrite the newer copy with the stale
+  // local one. Every upload waits until a restore succeeds or the player keeps the local copy.
+  static constexpr std::string_view RESTORE_PENDING = "CloudRestorePending";
+  static bool IsRestorePending();
 
   // Starts play after the main menu: the player state's load order, the currency labels and
   // the device check (a check already running starts afresh, so there is only ever one).
@@ -86,8 +91,8 @@ class GameController : public platform::Component {
   // ---- the cloud save uploads (GameControllerUploads.cpp) ----
   // Each starter checks its guard and starts its upload, returning at once: the handle of the
   // upload's routine, or an empty handle when the guard kept it from starting. Allowed means the
-  // tutorial is not running and an account is signed in; starters marked so first store that
-  // account as "LastAccount".
+  // tutorial is not running, an account is signed in and no restore is pending; starters marked
+  // so first store that account as "LastAccount".
   // The full upload of the main brand; marks "AccountManagment" in every case (then records).
   platform::RoutineHandle Save();
   // Both brands, once both have a saved calendar.

@@ -100,7 +100,7 @@ std::optional<Overrides> BothFedsMainValues() {
     values.emplace_back("Shows", PlayerController::GetShowsString(p.MyShows()));
     values.emplace_back("HouseShow", PlayerController::GetShowsString(p.HouseShows()));
   }
-  values.emplace_back("Champions", Helper::Encrypt(p.GetFedChampionsString(true)));
+  values.emplace_back("Champions", Helper::TryEncrypt(p.GetFedChampionsString(true)));
   return values;
 }
 
@@ -115,10 +115,10 @@ std::optional<Overrides> BothFedsSecondValues() {
     values.emplace_back("Calendar", std::move(*calendar));
     values.emplace_back("Shows", StoredShowsText("SECONDMyVantorShows"));
   }
-  values.emplace_back("Awards", Helper::Encrypt(Store().GetString("SECONDMyAwards")));
-  values.emplace_back("Fed", Helper::Encrypt(Store().GetString("SFed")));
+  values.emplace_back("Awards", Helper::TryEncrypt(Store().GetString("SECONDMyAwards")));
+  values.emplace_back("Fed", Helper::TryEncrypt(Store().GetString("SFed")));
   values.emplace_back("Wait", "0");
-  values.emplace_back("Champions", Helper::Encrypt(p.GetFedChampionsString(false)));
+  values.emplace_back("Champions", Helper::TryEncrypt(p.GetFedChampionsString(false)));
   return values;
 }
 
@@ -126,21 +126,30 @@ std::optional<Overrides> SecondValues() {
   const PlayerController& p = *Player();
   if (!p.IsSecondActive()) {
     // Given up: the server is told to make the next take-over wait.
-    const std::string empty = Helper::Encrypt("");
+    const std::optional<std::string> empty = Helper::TryEncrypt("");
     return Overrides{{"Calendar", empty}, {"Shows", empty}, {"Awards", empty},
                      {"Fed", empty},      {"Wait", "1"},    {"Champions", empty}};
   }
-  return Overrides{{"Awards", Helper::Encrypt(Store().GetString("SECONDMyAwards"))},
-                   {"Fed", Helper::Encrypt(Store().GetString("SFed"))}};
+  return Overrides{{"Awards", Helper::TryEncrypt(Store().GetString("SECONDMyAwards"))},
+                   {"Fed", Helper::TryEncrypt(Store().GetString("SFed"))}};
 }
 
-std::optional<Overrides> SecondRecordValues() { return Overrides{{"Fed", Helper::Encrypt(Store().GetString("SFed"))}}; }
+std::optional<Overrides> SecondRecordValues() {
+  return Overrides{{"Fed", Helper::TryEncrypt(Store().GetString("SFed"))}};
+}
 
 }  // namespace
 
 // ---- guards ----
 
-bool GameController::IsUploadAllowed() { return !UITutorialSeam::IsTutorial() && !AccountName().empty(); }
+bool GameController::IsUploadAllowed() {
+  if (UITutorialSeam::IsTutorial() || AccountName().empty()) return false;
+  if (IsRestorePending()) {
+    platform::Log("the server's copy is still to be restored: nothing is uploaded from this device");
+    return false;
+  }
+  return true;
+}
 
 bool GameController::RecordAccountAndAllow() {
   if (!IsUploadAllowed()) return false;

@@ -14,4 +14,6 @@ std::optional<PlayerCheckAnswer> PlayerCheckAnswer::Parse(std::string_view text)
   return PlayerCheckAnswer{std::string(pieces[0]), *cards, *saveTime};
 }
 
+std::string_view PlayerCheckAnswer::LastDevice(std::string_view text) { return text.substr(0, text.find(' ')); }
+
 }  // namespace tuvex

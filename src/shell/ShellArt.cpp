@@ -15,6 +15,7 @@
 #include "shell/FoilFrames.h"
 #include "shell/PaintSurface.h"
 #include "shell/ShellPalette.h"
+#include "shell/ShowIconPainter.h"
 
 namespace tuvex {
 namespace {
@@ -197,6 +198,10 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
     const auto n = Numbers(*rest, 1);
     return n ? Make(SegmentIcon((*n)[0]), key) : nullptr;
   }
+  if (auto rest = after("ShowIcons/")) {
+    const auto n = Numbers(*rest, 2);
+    return n ? Make(ShowIconPainter::Paint((*n)[0], (*n)[1]), key) : nullptr;
+  }
   if (key == "Switches/on") return Make(Switch(true), key);
   if (key == "Switches/off") return Make(Switch(false), key);
   if (auto rest = after("WBG/")) return Make(FoilFrames::ForKey(*rest), key);
@@ -204,7 +209,8 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
 }
 
 void ShellArt::Register() {
-  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "Switches/", "WBG/", "Mail/", "Streak/"})
+  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/",
+                           "Streak/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The shell's pictures, drawn in code and served as sprites by key: "Belts/<federation>/<title>",
 // "SchemeButtons/<scheme>/<kind>" (nine-sliced), "Coins/cash", "Coins/decash",
-// "SegmentIcons/<segment type>", the settings switches "Switches/on" and "Switches/off", the
-// foil video's frames "WBG/<n>" with its still "WBG/Off", the inbox rows "Mail/unread" and
-// "Mail/teal" (nine-sliced) and the streak's "Streak/star" and "Streak/glow".
+// "SegmentIcons/<segment type>", the show types' "ShowIcons/<brand>/<show type>", the settings
+// switches "Switches/on" and "Switches/off", the foil video's frames "WBG/<n>" with its still
+// "WBG/Off", the inbox rows "Mail/unread" and "Mail/teal" (nine-sliced) and the streak's
+// "Streak/star" and "Streak/glow".
 // Registering twice is harmless.
 #include <memory>
 #include <string_view>

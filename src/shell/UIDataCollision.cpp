@@ -123,6 +123,7 @@ void UIDataCollision::Confirm() {
   }
   // The device's copy stays; the next save ties it to the account and uploads it.
   platform::Log("the player keeps the device's copy");
+  DataLoader::KeepLocalData();
   GetGameObject()->SetActive(false);
 }
 

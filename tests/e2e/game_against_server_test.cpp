@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -379,7 +380,7 @@ TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
   }
   Advance(2);  // the shop upload the unlock starts
   EXPECT_TRUE(opened.empty()) << "no upload was refused";
-  const ServerForm built = CloudSaveForm::Build(p, CloudSaveForm::FULL_FIELDS);
+  const ServerForm built = CloudSaveForm::Build(p, CloudSaveForm::FULL_FIELDS).value();
   const std::string finishers = p.GetFinishersString();
   const std::string secondChampions = p.GetFedChampionsString(false);
   server.reset();
@@ -424,6 +425,59 @@ TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
   EXPECT_EQ(Helper::Decrypt(platform::Json::Text(*counters, "Promo")), "1,0,0,0,1,0,0,0,0,0,0");
 }
 
+// With a cipher setting the game cannot use, no upload goes out at all: the server keeps the
+// last whole copy, never one with its enciphered fields emptied.
+TEST_F(GameAgainstServerTest, AnUnusableCipherSettingSendsNothingAndTheCloudCopyStaysWhole) {
+  GameController* root = AddRoot();
+  auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
+  Frame();
+  RunOut(Run(loader, DataLoader::Instance().GetTime()));
+  root->Init();
+  PlayerController& p = root->Player();
+  p.AddCash(2500);
+  p.SaveMyCalendar();
+  Store().SetString("SECONDMyVantorCalendar", Helper::Serialize(Calendar(1990)));
+  RunOut(root->Save());
+  const ServerForm saved = CloudSaveForm::Build(p, CloudSaveForm::FULL_FIELDS).value();
+  const int32_t savedCash = p.Cash();
+
+  const std::string key = platform::Settings::GetString("cipher.key");
+  platform::Settings::Override("cipher.key", "not a key");
+  Helper::ReloadCipherSettings();
+  p.AddCash(1000);
+  platform::ClearLogRing();
+  using Starter = std::function<platform::RoutineHandle(GameController&)>;
+  const Starter starters[] = {&GameController::Save,          &GameController::SaveBothFeds,
+                              &GameController::SaveSecond,    &GameController::SaveSecondWrestlers,
+                              &GameController::SaveSecondPurchase, &GameController::SaveManagerFocus,
+                              &GameController::SaveShop,      &GameController::SaveTeams,
+                              &GameController::SaveFinishers, &GameController::SaveFeds,
+                              &GameController::SavePromo};
+  for (const Starter& starter : starters) {
+    const auto upload = starter(*root);
+    ASSERT_TRUE(upload.IsValid());
+    RunOut(upload);
+  }
+  Advance(2);
+  // Each upload says once which field stopped it, not once per field.
+  const auto lines = platform::RecentLogLines();
+  const auto stops = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("cannot be enciphered: nothing of this upload is sent") != std::string::npos;
+  });
+  EXPECT_EQ(stops, static_cast<long>(std::size(starters)));
+  platform::Settings::Override("cipher.key", key);
+  Helper::ReloadCipherSettings();
+  server.reset();
+
+  // Only the first upload's two records are there, the main one as it was sent.
+  const auto records = Query(Database(), "SELECT DISTINCT f.record FROM record_fields f ORDER BY f.record");
+  EXPECT_EQ(records, (std::vector<std::vector<std::string>>{{"1"}, {"6"}}));
+  const auto main = RecordFields(Database(), 1);
+  EXPECT_EQ(main.size(), saved.GetFields().size());
+  for (const auto& [name, value] : saved.GetFields()) EXPECT_EQ(FieldOf(main, name), value) << name;
+  EXPECT_EQ(Helper::Decrypt(FieldOf(main, "Cash")), std::to_string(savedCash));
+  EXPECT_TRUE(Query(Database(), "SELECT fields FROM sibling_records").empty()) << "the counters were not sent";
+}
 
 class RestoreHost : public platform::Component {};
 
@@ -545,7 +599,9 @@ TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
   ASSERT_TRUE(Store().Keys().empty());
   DataLoader::Instance().socialState = true;
   RunOut(Run(host, DataLoader::Instance().StartCheck()));
-  EXPECT_TRUE(LogContains("the cloud save: restored"));
+  EXPECT_TRUE(LogContains("player_get.php: restored"));
+  EXPECT_FALSE(LogContains(": not restored")) << "every record came back whole";
+  EXPECT_FALSE(GameController::IsRestorePending());
   EXPECT_EQ(Store().GetString("LastAccount"), std::string(ACCOUNT));
   EXPECT_TRUE(Store().GetBool("IsGameStarted"));
 

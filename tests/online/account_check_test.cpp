@@ -11,6 +11,8 @@
 #include "data/seams/UIPopUpSeam.h"
 #include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
+#include "online/CloudSaveForm.h"
+#include "online/GameController.h"
 #include "online/online_support.h"
 #include "platform/codecs/Json.h"
 #include "platform/widgets/UILabel.h"
@@ -20,6 +22,17 @@ namespace tuvex::test {
 namespace {
 
 class Host : public platform::Component {};
+
+// The main record a fresh career uploads, which restores whole.
+std::string FreshMainRecord() {
+  PlayerController fresh;
+  platform::Json::Value object = platform::Json::Value::object();
+  const ServerForm form = CloudSaveForm::Build(fresh, CloudSaveForm::FULL_FIELDS).value();
+  for (const auto& [name, value] : form.GetFields()) object[name] = value;
+  platform::Json::Value array = platform::Json::Value::array();
+  array.push_back(object);
+  return platform::Json::Write(array);
+}
 
 constexpr int64_t NOV_14_2023 = 1699963200;  // 2023-11-14 12:00 UTC
 
@@ -38,7 +51,7 @@ class AccountCheckTest : public OnlineTest {
     collision->SetActive(false);
     loader.dataCollision = collision;
     // Whatever the check starts finds an answer.
-    Script("player_get.php", "[{}]");
+    Script("player_get.php", FreshMainRecord());
     for (const char* page : {"player_secondpurchase_get.php", "player_second_get.php", "player_seven_get.php",
                              "player_finisher_get.php", "player_nooboffer_get.php", "player_update.php",
                              "pellor/player_check.php", "pellor/player_get_tuvex.php"})
@@ -143,6 +156,35 @@ TEST_F(AccountCheckTest, TheDataCollisionNamesBothSides) {
   EXPECT_EQ(Label(loader.confirmData),
             "87 Total Cards\n\nLast Saved:\n3/9/2024\n\nAre you sure you want to proceed with this data set?");
   EXPECT_EQ(DataLoader::SaveDate(0), "1/1/1970");
+}
+
+// A main record that could not be restored is asked again at the next check, whatever the answer
+// says, and while it stays unrestorable the player is offered the choice between the copies.
+TEST_F(AccountCheckTest, APendingRestoreIsTriedAgainAndAFailedOneOffersTheChoice) {
+  DataLoader& loader = DataLoader::Instance();
+  const std::string mine = std::string(THIS_DEVICE) + " 120 " + std::to_string(NOV_14_2023);
+  Store().SetBool("AccountManagment", true);
+  Store().SetString("LastAccount", ACCOUNT);
+  Store().SetInt("MyCardsCount", 120);
+  Script("player_check.php", mine);
+  Script("player_get.php", "[{}]");
+  RunCheck();
+  EXPECT_EQ(server.Count("player_get.php"), 0) << "nothing owed: nothing to download";
+
+  Store().SetBool(GameController::RESTORE_PENDING, true);
+  RunCheck();
+  EXPECT_EQ(server.Count("player_get.php"), 1);
+  EXPECT_TRUE(GameController::IsRestorePending()) << "the record is still broken";
+  EXPECT_TRUE(collision->ActiveSelf());
+  EXPECT_EQ(Label(loader.serverData), "120 Total Cards\n\nLast Saved:\n11/14/2023");
+
+  collision->SetActive(false);
+  Script("player_check.php", mine);
+  Script("player_get.php", FreshMainRecord());
+  RunCheck();
+  EXPECT_EQ(server.Count("player_get.php"), 2);
+  EXPECT_FALSE(GameController::IsRestorePending());
+  EXPECT_FALSE(collision->ActiveSelf());
 }
 
 TEST_F(AccountCheckTest, RestoreForgetsTheCardCountAndTiesTheSaveToTheAccount) {

@@ -277,6 +277,23 @@ TEST_F(CatalogueDownloadTest, MatchDiscountIsAppliedAtTheEndOnceItsCodeIsRedeeme
   EXPECT_TRUE(DataLoader::Instance().matchChanged);
 }
 
+// A reconnect or a restore runs start-up again in the same run: each catalogue it loads carries
+// printed prices, and each gets the discount once.
+TEST_F(CatalogueDownloadTest, MatchDiscountHoldsForEveryCatalogueLoadedInTheRun) {
+  platform::KeyValueStore::Instance().SetBool("UsedInternalCheatPEBBLEHOLSTER", true);
+  DataLoader& loader = DataLoader::Instance();
+  for (int load = 0; load < 3; ++load) {
+    Download();
+    ASSERT_TRUE(loader.catalogueComplete) << load;
+    const auto* match = loader.matches.Find(227);
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ((**match).costToPlay, 540) << "load " << load << " (printed 600)";
+    EXPECT_TRUE(loader.matchChanged);
+    loader.UpdateMatchCheats();
+    EXPECT_EQ((**match).costToPlay, 540) << "a second call on the same cards";
+  }
+}
+
 TEST_F(CatalogueDownloadTest, ReconnectUnloadsTheBundleAndRebuildsTheFirstScene) {
   int built = 0;
   engine->Scenes().Register(0, "Main", [&] { ++built; });
@@ -359,6 +376,14 @@ TEST_F(StartupSequenceTest, FreshInstallPassesEveryBarStepAndOpensTheMainMenu) {
   EXPECT_TRUE(loader.catalogueComplete);
   EXPECT_TRUE(loader.socialState);
   EXPECT_FALSE(loader.finishers.empty());
+  // Both brands' show pictures, one for each of the 24 show types.
+  ASSERT_EQ(loader.showsIcon.size(), 24u);
+  ASSERT_EQ(loader.secondShowIcon.size(), 24u);
+  for (int32_t type = 0; type < 24; ++type) {
+    EXPECT_FALSE(loader.showsIcon[static_cast<std::size_t>(type)].empty()) << type;
+    EXPECT_FALSE(loader.secondShowIcon[static_cast<std::size_t>(type)].empty()) << type;
+    EXPECT_NE(loader.showsIcon[static_cast<std::size_t>(type)], loader.secondShowIcon[static_cast<std::size_t>(type)]);
+  }
   // A fresh install: the server knows no such account, so the sibling game is asked; no messages.
   EXPECT_EQ(LogCount("player_check.php gave no usable answer"), 1u);
   EXPECT_TRUE(loader.inbox.empty());

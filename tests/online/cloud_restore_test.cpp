@@ -4,6 +4,7 @@
 // of all six records with its retry.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
 #include "online/CloudSaveForm.h"
+#include "online/GameController.h"
 #include "online/online_support.h"
 #include "platform/codecs/Json.h"
 #include "player/CloudSaveTexts.h"
@@ -75,7 +77,7 @@ class CloudRestoreTest : public OnlineTest {
     DataLoader::Instance().inbox = {Inbox{.id = 11}, Inbox{.id = 12}};
     Store().SetBool("Inbox12", true);
     Fields fields;
-    const ServerForm form = CloudSaveForm::Build(p, CloudSaveForm::FULL_FIELDS);
+    const ServerForm form = CloudSaveForm::Build(p, CloudSaveForm::FULL_FIELDS).value();
     for (const auto& [name, value] : form.GetFields()) fields.emplace_back(name, value);
     return fields;
   }
@@ -136,7 +138,7 @@ TEST_F(CloudRestoreTest, AnUploadedSaveComesBackAsTheSave) {
   EXPECT_TRUE(Store().GetBool("IsTutorialComplete"));
   EXPECT_EQ(Store().GetInt("ColorScheme", -1), 0);
   // Uploading the restored save sends what was uploaded (the identity fields aside).
-  const ServerForm form = CloudSaveForm::Build(back, CloudSaveForm::FULL_FIELDS);
+  const ServerForm form = CloudSaveForm::Build(back, CloudSaveForm::FULL_FIELDS).value();
   const auto& again = form.GetFields();
   ASSERT_EQ(again.size(), save.size());
   for (std::size_t i = 0; i < save.size(); ++i) {
@@ -285,8 +287,8 @@ TEST_F(CloudRestoreTest, SevenDayShopAndFinishers) {
 }
 
 // The six records are asked one after another, each again by the growing wait until accepted,
-// and written together; a broken one among them keeps all of them out.
-TEST_F(CloudRestoreTest, GetLoadAsksSixRecordsAndWritesThemTogether) {
+// and each written on its own as it comes.
+TEST_F(CloudRestoreTest, GetLoadAsksSixRecordsAndWritesEachOnItsOwn) {
   const Fields save = PlayedSave();
   LocalSave();
   Script("player_get.php", std::vector<HttpTestServer::Answer>{{"", 500}, {"null"}, {""}, {Record(save)}});
@@ -310,20 +312,131 @@ TEST_F(CloudRestoreTest, GetLoadAsksSixRecordsAndWritesThemTogether) {
   EXPECT_EQ(Store().GetInt("Year"), 3);
   EXPECT_FALSE(Store().GetBool("SecondFedPurchased", true));
   EXPECT_TRUE(Store().GetBool(CloudSaveTexts::PromoFlagKeys()[0]));
+  EXPECT_FALSE(GameController::IsRestorePending());
+}
 
-  // The same with a broken seven-day record: nothing of any of them is written.
+// A broken record keeps only its own keys as they were (logged); the main save and every other
+// record still come back, each whole.
+TEST_F(CloudRestoreTest, ABrokenSideRecordLeavesOnlyItselfAsItWas) {
+  const Fields save = PlayedSave();
+  const auto& promo = CloudSaveTexts::PromoFlagKeys();
+  PlayerController::FinishersRecord localFinishers;
+  localFinishers.value["Local Move4"] = {3, 1};
+  struct Page {
+    std::string page, whole, broken;
+    std::vector<std::string> keys;
+  };
+  const std::vector<Page> pages = {
+      {"player_secondpurchase_get.php", Record({{"Purchase", Helper::Encrypt(1)}}),
+       Record({{"Purchase", "#corrupt#"}}), {"SecondFedPurchased"}},
+      {"player_second_get.php", Record({{"Fed", Helper::Encrypt("")}, {"Wait", "1"}}),
+       Record({{"Fed", Helper::Encrypt(Helper::Serialize(PlayerController::IntSetRecord{{1, 2}}))}, {"Wait", "1"}}),
+       {"SFed", "IsWaitOne"}},
+      {"player_seven_get.php",
+       Record({{"AdsIDs", Helper::Encrypt("1")}, {"AdsTimer", Helper::Encrypt(5)}, {"SevenIDs", Helper::Encrypt(6)},
+               {"SevenTimer", Helper::Encrypt(7)}}),
+       Record({{"AdsIDs", Helper::Encrypt("1")}, {"AdsTimer", Helper::Encrypt(5)}, {"SevenIDs", "#corrupt#"},
+               {"SevenTimer", Helper::Encrypt(7)}}),
+       {"RewardsViewed", "AdsTimer", "PremiumID", "PremiumTimer"}},
+      {"player_finisher_get.php", Record({{"Finishers", Helper::Encrypt("Gull Swoop,2,40.")}}),
+       Record({{"Finishers", Helper::Encrypt("Gull Swoop,two,40.")}}), {"MyFinishers"}},
+      {"player_nooboffer_get.php", Record({{"CData", Helper::Encrypt("1,1")}}), Record({{"CData", "#corrupt#"}}),
+       {promo[0], promo[1]}},
+  };
+  auto* host = platform::CreateObject("Loader")->AddComponent<Host>();
+  for (const Page& broken : pages) {
+    SCOPED_TRACE(broken.page);
+    LocalSave();
+    Store().SetBool("SecondFedPurchased", false);
+    Store().SetString("SFed", "local");
+    Store().SetBool("IsWaitOne", false);
+    Store().SetBytes("RewardsViewed", {0, 0, 1, 0, 0, 0, 0, 0});
+    Store().SetInt("AdsTimer", 1);
+    Store().SetInt("PremiumID", 2);
+    Store().SetInt("PremiumTimer", 3);
+    Store().SetString("MyFinishers", Helper::Serialize(localFinishers));
+    for (const std::string& key : promo) Store().SetBool(key, false);
+    std::map<std::string, std::vector<std::string>> before;
+    for (const Page& page : pages)
+      for (const std::string& key : page.keys) before[key] = Store().Dump(key);
+    Script("player_get.php", Record(save));
+    for (const Page& page : pages) Script(page.page, &page == &broken ? page.broken : page.whole);
+    platform::ClearLogRing();
+    auto load = host->StartRoutine(DataLoader::Instance().GetLoad());
+    Advance(5);
+    ASSERT_FALSE(load.IsRunning());
+    for (const Page& page : pages) {
+      for (const std::string& key : page.keys) {
+        if (&page == &broken) {
+          EXPECT_EQ(Store().Dump(key), before[key]) << key << " of the broken record changed";
+        } else {
+          EXPECT_NE(Store().Dump(key), before[key]) << key << " of a whole record was not restored";
+        }
+      }
+    }
+    EXPECT_EQ(Store().GetInt("Year"), 3) << "the main save is back";
+    EXPECT_EQ(Store().GetString("LastAccount"), std::string(ACCOUNT));
+    EXPECT_TRUE(LogContains(broken.page + ": not restored"));
+    EXPECT_FALSE(GameController::IsRestorePending()) << "a side record holds back no upload";
+  }
+}
+
+// The first request has given the account to this device: with its main record unrestorable,
+// nothing is uploaded until a restore succeeds or the player keeps the device's copy.
+TEST_F(CloudRestoreTest, ABrokenMainRecordHoldsBackEveryUploadUntilARestoreOrTheLocalChoice) {
+  const Fields save = PlayedSave();
+  GameController* root = AddRoot();
+  auto* host = platform::CreateObject("Loader")->AddComponent<Host>();
+  const auto restore = [&](const std::string& main) {
+    Script("player_get.php", main);
+    Script("player_secondpurchase_get.php", "null");
+    Script("player_second_get.php", "null");
+    Script("player_seven_get.php", Record({{"AdsIDs", Helper::Encrypt("1")}, {"AdsTimer", Helper::Encrypt(5)},
+                                           {"SevenIDs", Helper::Encrypt(6)}, {"SevenTimer", Helper::Encrypt(7)}}));
+    Script("player_finisher_get.php", "null");
+    Script("player_nooboffer_get.php", "null");
+    auto load = host->StartRoutine(DataLoader::Instance().GetLoad());
+    Advance(5);
+    ASSERT_FALSE(load.IsRunning());
+  };
+  const auto uploadsGo = [&] {
+    Script("player_save_latest.php", "OK");
+    Script("player_teams.php", "OK");
+    Script("player_finisher.php", "OK");
+    Script("player_save_nooboffer.php", "OK");
+    const int saves = server.Count("player_save_latest.php");
+    const int teams = server.Count("player_teams.php");
+    bool started = root->Save().IsValid();
+    started = root->SaveTeams().IsValid() || started;
+    started = root->SaveFinishers().IsValid() || started;
+    Advance(3);
+    const bool sent = server.Count("player_save_latest.php") > saves || server.Count("player_teams.php") > teams;
+    EXPECT_EQ(started, sent);
+    return sent;
+  };
+
   LocalSave();
-  const auto before = Store().Dump();
-  Script("player_get.php", Record(save));
-  Script("player_secondpurchase_get.php", "null");
-  Script("player_second_get.php", "null");
-  Script("player_seven_get.php", Record({{"AdsIDs", "#corrupt#"}}));
-  Script("player_finisher_get.php", "null");
-  Script("player_nooboffer_get.php", "null");
-  load = host->GetComponent<Host>()->StartRoutine(DataLoader::Instance().GetLoad());
-  Advance(5);
-  ASSERT_FALSE(load.IsRunning());
-  EXPECT_EQ(Store().Dump(), before);
+  const std::string localYear = Store().Dump("Year").front();
+  restore(Record(With(save, "Cash", "#corrupt#")));
+  EXPECT_TRUE(GameController::IsRestorePending());
+  EXPECT_EQ(Store().Dump("Year").front(), localYear) << "the main save is as it was";
+  EXPECT_EQ(Store().GetInt("PremiumID"), 6) << "the other records still come back";
+  EXPECT_FALSE(uploadsGo()) << "the stale local save would overwrite the server's copy";
+  EXPECT_FALSE(uploadsGo()) << "still held";
+
+  // A later restore that succeeds lets them go again.
+  restore(Record(save));
+  EXPECT_FALSE(GameController::IsRestorePending());
+  EXPECT_EQ(Store().GetInt("Year"), 3);
+  EXPECT_TRUE(uploadsGo());
+
+  // So does keeping the device's copy on the data-collision screen.
+  restore(Record(With(save, "Stats", "#corrupt#")));
+  EXPECT_TRUE(GameController::IsRestorePending());
+  EXPECT_FALSE(uploadsGo());
+  DataLoader::KeepLocalData();
+  EXPECT_FALSE(GameController::IsRestorePending());
+  EXPECT_TRUE(uploadsGo());
 }
 
 }  // namespace

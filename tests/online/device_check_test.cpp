@@ -49,6 +49,14 @@ TEST(PlayerCheckAnswerTest, ThreePiecesWithWholeNumbersOrNothing) {
   }
 }
 
+TEST(PlayerCheckAnswerTest, TheLastDeviceIsTheFirstPieceWhateverFollows) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"abc 12 1700000000", "abc"}, {"abc", "abc"},     {"abc 5", "abc"}, {"abc  x y z", "abc"},
+      {" abc 1 2", ""},             {"", ""},           {" ", ""},        {"abc\n 1 2", "abc\n"},
+  };
+  for (const auto& [text, device] : cases) EXPECT_EQ(PlayerCheckAnswer::LastDevice(text), device) << '"' << text << '"';
+}
+
 TEST_F(DeviceCheckTest, TheFirstCheckGoesSixSecondsAfterInitAndTheNextSixtySixLater) {
   Advance(20);
   EXPECT_EQ(server.Count(CHECK), 0) << "nothing before Init";
@@ -108,9 +116,9 @@ TEST_F(DeviceCheckTest, AnswersThatNameNoOtherDeviceChangeNothing) {
       {"null"},
       {""},
       {Mine()},
-      {std::string(OTHER_DEVICE)},                      // fewer than three pieces
-      {std::string(OTHER_DEVICE) + " many 1700000000"}, // a count that is no number
-      {std::string(OTHER_DEVICE) + " 12 12:00"},        // a time that is no number
+      {std::string(THIS_DEVICE)},                       // this device alone
+      {std::string(THIS_DEVICE) + " many"},             // this device, whatever follows
+      {" " + std::string(OTHER_DEVICE) + " 1 2"},       // another device after a leading blank
       {Theirs(), 500},                                  // a failed request
       {Theirs() + " " + std::string(2000, 'x')},        // an answer over its cap
       {Mine()},
@@ -151,6 +159,25 @@ TEST_F(DeviceCheckTest, AnotherDeviceShowsTheLostConnectionAndStopsTheCheckAndEv
   EXPECT_EQ(server.Count("player_save_second.php"), 0) << "the stopped upload sends nothing more";
   EXPECT_FALSE(Store().HasKey("LastUpdate"));
   EXPECT_EQ(opened.size(), 1u);
+}
+
+// The device check reads the first piece alone: another device named first stops play whatever
+// follows it, where the account check would find no answer at all.
+TEST_F(DeviceCheckTest, AnotherDeviceNamedFirstStopsPlayWhateverFollows) {
+  const std::string other(OTHER_DEVICE);
+  for (const std::string& answer : {other, other + " 5", other + " many 1700000000", other + " 12 12:00",
+                                    other + " 12 1700000000 extra", other + "  12 1700000000"}) {
+    SCOPED_TRACE('"' + answer + '"');
+    opened.clear();
+    reconnectLabel.clear();
+    Script(CHECK, answer);
+    const int asked = server.Count(CHECK);
+    root->Init();
+    Advance(6.1);
+    ASSERT_EQ(server.Count(CHECK), asked + 1);
+    EXPECT_TRUE(LostTheAccount());
+    EXPECT_EQ(engine->Routines().RunningCount(root), 0u);
+  }
 }
 
 TEST_F(DeviceCheckTest, FocusRegainedStartsTheCheckAfreshSixSecondsLater) {

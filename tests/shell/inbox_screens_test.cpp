@@ -219,6 +219,30 @@ TEST_F(InboxScreensTest, StreakRewardsPayOnceAndTheThirtiethStartsAgain) {
   EXPECT_FALSE(Store().GetBool("Claimed15"));
 }
 
+// Uploads held back for a restore that could not be made go again once the player keeps the
+// device's copy, and not before the choice is confirmed.
+TEST_F(InboxScreensTest, KeepingTheDevicesCopyLetsHeldUploadsGo) {
+  Store().SetBool(GameController::RESTORE_PENDING, true);
+  ASSERT_EQ(Run("frames 2\n"
+                "open-screen DataCollision\n"
+                "advance 1\n"
+                "tap Canvas/SafeArea/DataCollision/Local/Choose\n"
+                "advance 1\n"
+                "tap Canvas/SafeArea/DataCollision/Confirmation/Box/No\n"
+                "advance 1\n"),
+            0)
+      << output.str();
+  EXPECT_TRUE(GameController::IsRestorePending()) << "no choice was confirmed";
+  ASSERT_EQ(Run("tap Canvas/SafeArea/DataCollision/Local/Choose\n"
+                "advance 1\n"
+                "tap Canvas/SafeArea/DataCollision/Confirmation/Box/Yes\n"
+                "advance 1\n"
+                "assert-inactive Canvas/SafeArea/DataCollision\n"),
+            0)
+      << output.str();
+  EXPECT_FALSE(GameController::IsRestorePending());
+}
+
 TEST_F(InboxScreensTest, ScreenshotsMatchTheReferences) {
   TempDir dir;
   const std::string out = dir.Path().string();

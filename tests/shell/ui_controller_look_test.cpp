@@ -1,12 +1,19 @@
 // The screen manager's shared look: the colour roles of the player's scheme, the faction and
-// wrestler-type fonts and their numbers, and the belt pictures per federation.
+// wrestler-type fonts and their numbers, the belt pictures per federation and the show-type
+// pictures per brand.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <SDL.h>
 
+#include <set>
+#include <string>
+
+#include "data/catalogue/DataLoader.h"
+#include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "shell/BeltPainter.h"
+#include "shell/ShowIconPainter.h"
 #include "shell/ShellPalette.h"
 #include "shell/shell_fixture.h"
 
@@ -154,6 +161,33 @@ TEST_F(ShellTest, BeltsAreDrawnWithTheirTitlesStrap) {
     straps.insert(static_cast<uint32_t>(c.r * 255) << 16 | static_cast<uint32_t>(c.g * 255) << 8 | static_cast<uint32_t>(c.b * 255));
   }
   EXPECT_EQ(straps.size(), 14u) << "each of the fourteen titles has a strap of its own";
+}
+
+// Every show type has a picture of its own for each brand, named by the shipped content and
+// drawn by the shell.
+TEST_F(ShellTest, EveryShowTypeHasAPictureOfItsOwnForEachBrand) {
+  DataLoader& loader = DataLoader::Instance();
+  ASSERT_TRUE(loader.LoadShowIcons());
+  ASSERT_EQ(loader.showsIcon.size(), 24u);
+  ASSERT_EQ(loader.secondShowIcon.size(), 24u);
+  std::set<std::string> looks;
+  for (const auto* list : {&loader.showsIcon, &loader.secondShowIcon}) {
+    for (const std::string& key : *list) {
+      const auto sprite = platform::Sprite::Load(key);
+      ASSERT_NE(sprite, nullptr) << key;
+      const SDL_Surface* surface = sprite->GetTexture()->GetImage()->Surface();
+      ASSERT_EQ(surface->w, ShowIconPainter::SIDE) << key;
+      const auto* bytes = static_cast<const char*>(surface->pixels);
+      looks.insert(std::string(bytes, bytes + static_cast<std::size_t>(surface->pitch * surface->h)));
+    }
+  }
+  EXPECT_EQ(looks.size(), 48u) << "no two show types or brands look alike";
+  // The brand being played picks the list.
+  EXPECT_EQ(loader.ShowIcon(7), ShowIconPainter::Key(0, 7));
+  player->SetIsSecondFed(true);
+  EXPECT_EQ(loader.ShowIcon(7), ShowIconPainter::Key(1, 7));
+  EXPECT_EQ(ShowIconPainter::Paint(2, 0), nullptr);
+  EXPECT_EQ(ShowIconPainter::Paint(0, 24), nullptr);
 }
 
 }  // namespace

@@ -280,13 +280,20 @@ bool DataLoader::LoadFlavors() {
   return ok;
 }
 
-bool DataLoader::LoadMatches() { return LoadFile(MATCHES_FILE, matches); }
+bool DataLoader::LoadMatches() {
+  // Fresh cards carry printed prices: the discount is owed to them again.
+  matchChanged = false;
+  return LoadFile(MATCHES_FILE, matches);
+}
 
 bool DataLoader::LoadMicSpots() { return LoadFile(MIC_SPOTS_FILE, micSpots); }
 
 bool DataLoader::LoadSkits() { return LoadFile(SKITS_FILE, skits); }
 
-bool DataLoader::LoadVenues() { return LoadFile(VENUES_FILE, venues); }
+bool DataLoader::LoadVenues() {
+  venueChanged = false;
+  return LoadFile(VENUES_FILE, venues);
+}
 
 bool DataLoader::LoadWrestlers() {
   gimmicks.clear();

@@ -148,9 +148,12 @@ class DataLoader {
   // keep, or tries the sibling game's transfer; warns when the player is not signed in.
   platform::Routine StartCheck();
   // Downloads the server's copy (six records, each asked again by the start-up retry rule until
-  // accepted) and restores it: every record is decoded and checked before anything is written,
-  // then all of it is written in one store transaction. A record that breaks its form leaves
-  // the local save exactly as it was (logged, naming the field) and start-up goes on.
+  // accepted) and restores each record on its own as it comes: a record is decoded and checked
+  // before anything of it is written, then written in one store transaction. A record that
+  // breaks its form leaves only its own keys as they were (logged, naming the field) and
+  // start-up goes on. The first request has already given the account to this device, so when
+  // the main record cannot be restored this device uploads nothing until a later restore of it
+  // succeeds or the player keeps the device's copy (KeepLocalData).
   platform::Routine GetLoad();
   // The cap on a restore's record answers: a late-game save is a few hundred KiB, and the store
   // takes values up to 8 MiB.
@@ -175,6 +178,12 @@ class DataLoader {
   // Takes the server copy after a data collision: forgets the local card count, ties the local
   // save to the signed-in account and starts the game afresh, so that the next check restores.
   static void Restore();
+  // Keeps the device's copy after a data collision: uploads held back for a restore that could
+  // not be made go again, so that the next save ties the local save to the account.
+  static void KeepLocalData();
+  // The player chooses between the copies on the data-collision screen (shown on top of the
+  // loading screen): the server's N cards saved at T against the local ones.
+  void ShowDataCollision(int64_t serverCards, int64_t serverSaveTime);
   // The platform's account service as the texts name it: "Google Play" on Android, else
   // "GameCenter".
   static std::string AccountServiceName();
@@ -228,7 +237,8 @@ class DataLoader {
   static constexpr int32_t NONAME_ID = 1000000;
   static constexpr int32_t FENAME_ID = 1000015;
 
-  // The two permanent cost discounts have been applied to the catalogue in this run.
+  // The two permanent cost discounts have been applied to the catalogue now loaded; each load
+  // of the matches or venues brings printed prices back and clears its flag.
   bool venueChanged = false;
   bool matchChanged = false;
   // Finisher name to finisher move, filled from finishersText at the end of start-up.
@@ -245,7 +255,8 @@ class DataLoader {
   // not a whole number, or that only one side has, decides nothing.
   static bool IsNewerVersion(std::string_view serverVersion, std::string_view appVersion);
   // The match-cost discount: once its promo code is redeemed, every match costs 10 % less
-  // (rounded up), applied at most once per run. The venue-rent discount does the same for venues.
+  // (rounded up), applied at most once to each loaded catalogue. The venue-rent discount does the
+  // same for venues.
   void UpdateMatchCheats();
   void UpdateVenueCheats();
   // Shows tip `index` of nyks in the message pop-up; nothing for an index outside them.
@@ -267,6 +278,10 @@ class DataLoader {
   // Picture keys of the show types, one per type: the first federation's and the second brand's.
   std::vector<std::string> showsIcon;
   std::vector<std::string> secondShowIcon;
+  // Fills both lists from "shows/showicons" (brand 0 the first federation, 1 the second); a
+  // missing or broken file keeps the lists held before. The text form reads one file's text.
+  bool LoadShowIcons();
+  bool LoadShowIcons(std::string_view text);
 
   // Every card of the flavour, match, mic spot, skit, venue, wrestler and X-factor maps.
   int32_t CardsCount() const;

@@ -1,10 +1,14 @@
 // The content loader's card counts for the collection screen's filters, and the show icons.
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
+#include "platform/assets/Resources.h"
+#include "platform/codecs/XmlObjectReader.h"
 #include "platform/core/Log.h"
 
 namespace tuvex {
@@ -16,6 +20,10 @@ using WrestlerTest = std::function<bool(const WrestlerBaseCard&)>;
 
 // The belts a collection can hold, whatever the catalogue: the champions filter counts them.
 constexpr int32_t CHAMPION_SLOTS = 8;
+
+// The show types the game authors a picture for per brand, and the most a file may name.
+constexpr std::size_t SHOW_ICONS = 24;
+constexpr int32_t MAX_SHOW_ICONS = 64;
 
 bool IsGood(Align align) { return align == Align::Pure_Good || align == Align::Heroic || align == Align::Honorable; }
 bool IsBad(Align align) { return align == Align::Dirty || align == Align::Despicable || align == Align::Pure_Evil; }
@@ -111,6 +119,46 @@ int32_t DataLoader::CardTypeCount(CardFilter type, CardFilter gender) const {
     case CardFilter::WRESTLERS_CHAMP: return CHAMPION_SLOTS;
     default: return CardsCount();
   }
+}
+
+bool DataLoader::LoadShowIcons() {
+  auto resource = platform::Resources::LoadText("shows/showicons");
+  if (!resource) {
+    platform::LogWarning("Show icons: \"shows/showicons\" is missing; the icons held before are kept");
+    return false;
+  }
+  return LoadShowIcons(resource->text);
+}
+
+bool DataLoader::LoadShowIcons(std::string_view text) {
+  platform::XmlObjectReader reader("shows/showicons.xml");
+  std::array<std::vector<std::string>, 2> lists;
+  reader.ReadItems(text, "data-set", "icon", [&](platform::XmlRecord& record) {
+    int32_t brand = -1;
+    int32_t showType = -1;
+    std::string picture;
+    record.Read("brand", brand);
+    record.Read("showType", showType);
+    record.Read("picture", picture);
+    if (brand < 0 || brand > 1 || showType < 0 || showType >= MAX_SHOW_ICONS || picture.empty()) {
+      platform::LogWarning("shows/showicons.xml: {} names brand {} show type {} or no picture; skipped",
+                           record.Label(), brand, showType);
+      return;
+    }
+    auto& list = lists[static_cast<std::size_t>(brand)];
+    if (list.size() <= static_cast<std::size_t>(showType)) list.resize(static_cast<std::size_t>(showType) + 1);
+    list[static_cast<std::size_t>(showType)] = std::move(picture);
+  });
+  if (reader.Failed()) return false;
+  for (std::size_t brand = 0; brand < lists.size(); ++brand) {
+    const auto gaps = std::count(lists[brand].begin(), lists[brand].end(), std::string());
+    if (lists[brand].size() != SHOW_ICONS || gaps > 0)
+      platform::LogWarning("shows/showicons.xml: brand {} has {} show types ({} without a picture), {} expected", brand,
+                           lists[brand].size(), gaps, SHOW_ICONS);
+  }
+  showsIcon = std::move(lists[0]);
+  secondShowIcon = std::move(lists[1]);
+  return true;
 }
 
 std::string DataLoader::ShowIcon(int32_t index) const {

@@ -23,7 +23,7 @@ std::optional<int64_t> WholeNumber(std::string_view part) {
 }
 
 // Applies the 10 % discount to every card's costToPlay once `flag` has been stored; `changed`
-// remembers that it was, so a second call in the same run does nothing.
+// remembers that it was, so a second call on the same loaded cards does nothing.
 template <class Map>
 void ApplyDiscount(Map& cards, std::string_view flag, bool& changed) {
   if (changed) return;

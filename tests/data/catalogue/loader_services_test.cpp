@@ -98,6 +98,15 @@ TEST_F(LoaderServicesTest, VenueDiscountHasItsOwnFlag) {
   loader.UpdateVenueCheats();
   EXPECT_EQ(venue->costToPlay, 135);
   EXPECT_TRUE(loader.venueChanged);
+
+  // Venues loaded afresh carry printed rents and take the discount once more.
+  files["venues.xml"] = test::DataSet(test::VenueCard(276, "Larkfield Coliseum", "NAC", "Large", 3));
+  loader.LoadCatalogue();
+  ASSERT_NE(loader.venues.Find(276), nullptr);
+  const int32_t printed = (**loader.venues.Find(276)).costToPlay;
+  EXPECT_FALSE(loader.venueChanged);
+  loader.UpdateVenueCheats();
+  EXPECT_EQ((**loader.venues.Find(276)).costToPlay, VenueBaseCard::DiscountedRent(printed));
 }
 
 TEST_F(LoaderServicesTest, TipPopUpShowsOnlyALoadedTip) {
