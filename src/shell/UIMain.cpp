@@ -8,6 +8,7 @@
 #include "data/seams/UIShowSetupSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "data/show/Segment.h"
+#include "online/GameController.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/SpriteFactory.h"
 #include "platform/assets/Texture.h"
@@ -353,8 +354,13 @@ void UIMain::OnNewGame() {
   {
     platform::StoreTransaction once(store);
     const std::string hash = store.GetString("Hash128data");
+    // A cloud copy still owed to this device outlives the wipe: a fresh career must not
+    // upload over the newer save the server holds.
+    const std::string pendingKey(GameController::RESTORE_PENDING);
+    const bool restorePending = store.GetBool(pendingKey, false);
     store.DeleteAll();
     store.SetString("Hash128data", hash);
+    if (restorePending) store.SetBool(pendingKey, true);
     store.SetInt("FavoriteSortOption", 0);
     store.SetBool("IsAngle", true);
     store.SetBool("IsNewDraft", true);

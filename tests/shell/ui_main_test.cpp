@@ -5,6 +5,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/GameControllerSeam.h"
+#include "online/GameController.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/shell_fixture.h"
 
@@ -80,6 +81,22 @@ TEST_F(UIMainTest, FirstStartNewGameWipesTheStoreButTheContentHash) {
   EXPECT_TRUE(player->IsNewDraft());
   EXPECT_EQ(inits, 1);
   for (auto& button : HUDController::Instance()->buttons) EXPECT_FALSE(button->IsInteractable());
+}
+
+// A cloud copy still owed to this device holds back uploads; New Game's wipe must not lift that
+// hold, or the fresh career would be uploaded over the newer save on the server.
+TEST_F(UIMainTest, NewGameKeepsAnOwedCloudRestore) {
+  fakes->tutorial = true;
+  const std::string pending(GameController::RESTORE_PENDING);
+  for (const bool owed : {true, false}) {
+    SCOPED_TRACE(owed);
+    if (owed) Store().SetBool(pending, true);
+    ShowMenu();
+    ASSERT_TRUE(NewGameShown());
+    menu->OnNewButton();
+    EXPECT_EQ(Store().HasKey(pending), owed);
+    EXPECT_EQ(GameController::IsRestorePending(), owed);
+  }
 }
 
 // A first career while no tutorial runs: New Game's wipe and amounts, the starter cards, then the
