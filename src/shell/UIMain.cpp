@@ -84,6 +84,7 @@ std::shared_ptr<const platform::Sprite> ArenaSprite() {
 constexpr float BUTTON_WIDTH = 640;
 constexpr float SLIDER_ROW = 220;
 constexpr float BUTTON_HEIGHT = 150;
+constexpr float DISABLED_ALPHA = 0.4f;
 
 platform::UIButton* MenuButton(GameObject* parent, const std::string& name, const std::string& text, float y, Color color) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, {BUTTON_WIDTH, BUTTON_HEIGHT}, color);
@@ -133,8 +134,12 @@ platform::UISlider* SettingSlider(GameObject* parent, const std::string& name, c
   RectTransform::Of(slider->GetGameObject())->Place({0.5f, 0}, {0, 25}, {380, 40});
   slider->SetMinValue(min);
   slider->SetMaxValue(max);
-  // The federation menu's settings change these; the main menu only shows them.
+  // The federation menu's settings change these; the main menu only shows them, and draws them
+  // faded so that they do not invite a drag.
   slider->SetInteractable(false);
+  auto* faded = rect->GetGameObject()->AddComponent<platform::CanvasGroup>();
+  faded->SetAlpha(DISABLED_ALPHA);
+  faded->SetInteractable(false);
   return slider;
 }
 
