@@ -131,6 +131,11 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   // The shop shortcut is the cash pill itself, with its plus marks: the pill takes the tap.
   GameObject* cashPill = hud.cash->GetGameObject()->Parent();
   if (auto* pillImage = cashPill->GetComponent<platform::UIImage>()) pillImage->SetRaycastTarget(true);
+  // The drawn pill is lower than a touch target; a clear area of full height takes the taps.
+  RectTransform* hitRect = RectTransform::Create("Hit", cashPill);
+  hitRect->Place({0.5f, 0.5f}, {0, 0}, {CASH_WIDTH, BADGE_BUTTON.y});
+  hitRect->GetGameObject()->AddComponent<platform::UIImage>()->SetColor(Color(0, 0, 0, 0));
+  hitRect->GetGameObject()->SetSiblingIndex(0);
   auto* shop = cashPill->AddComponent<platform::UIButton>();
   shop->onClick.Add([] {
     if (UIController* controller = UIController::Instance()) controller->Open(ScreenType::Shop);

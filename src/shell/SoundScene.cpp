@@ -43,6 +43,7 @@ constexpr float TITLE_GAP = 24;
 // The now-playing caption's text is fixed with a 22-unit second line; the caption is drawn
 // larger so that its smallest line reads at 33.
 constexpr float CAPTION_SCALE = 1.5f;
+constexpr platform::Vector2 CAPTION_SIZE{900, 130};
 
 constexpr float SWITCH_ROW_STEP = 130;
 constexpr platform::Vector2 SWITCH_SIZE{176, 88};
@@ -216,13 +217,13 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
 
   // The now-playing caption at the foot of the screens: tapping it shows the song list.
   RectTransform* captionRect = RectTransform::Create("NowPlaying", captionParent ? captionParent : overlay);
-  captionRect->Place({0.5f, 0}, {0, 60}, {900, 110});
+  captionRect->Place({0.5f, 0}, {0, 60}, CAPTION_SIZE);
   platform::UILabel* caption = platform::UIFactory::Label(captionRect->GetGameObject(), "Caption", "", 32, "body",
                                                           ShellWidgets::DimText());
   caption->SetRichText(true);
   caption->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   RectTransform* captionText = RectTransform::Of(caption->GetGameObject());
-  captionText->Place({0.5f, 0.5f}, {0, 0}, {900 / CAPTION_SCALE, 110 / CAPTION_SCALE});
+  captionText->Place({0.5f, 0.5f}, {0, 0}, CAPTION_SIZE * (1 / CAPTION_SCALE));
   captionText->SetLocalScale({CAPTION_SCALE, CAPTION_SCALE, 1});
   auto* tap = captionRect->GetGameObject()->AddComponent<platform::UIButton>();
   tap->onClick.Add([listRef] {
