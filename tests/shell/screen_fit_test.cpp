@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,13 @@
 #include "shell/SoundController.h"
 #include "shell/SoundScene.h"
 #include "shell/shell_fixture.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
 
 namespace tuvex::test {
 namespace {
 
+namespace fs = std::filesystem;
 using platform::GameObject;
 using platform::Rect;
 using platform::RectTransform;
@@ -210,6 +215,10 @@ TEST_F(ShellTest, SongListRowsAreFullTouchTargets) {
     }
     previous = toggle;
   }
+  TempDir dir;
+  ASSERT_EQ(Run("screenshot " + (dir.Path() / "song_list.png").string() + "\n"), 0) << output.str();
+  ExpectLikeReference(dir.Path() / "song_list.png", fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens/ref_song_list.png",
+                      std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr, "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 // The menu's sliders change nothing here: they are drawn faded, and a drag leaves them.
