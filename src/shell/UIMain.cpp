@@ -86,6 +86,15 @@ constexpr float SLIDER_ROW = 220;
 constexpr float BUTTON_HEIGHT = 150;
 constexpr float DISABLED_ALPHA = 0.4f;
 
+// Holds a piece laid out from the top of the 1920-unit reference at the same distance from the
+// middle instead: on a taller screen the title block moves down by half the extra height, so the
+// room left over lies above it and below it, not all in one gap over the buttons.
+void FromMiddle(RectTransform* rect) {
+  constexpr float HALF_REFERENCE = 1920 / 2.0f;
+  rect->SetAnchors({rect->AnchorMin().x, 0.5f}, {rect->AnchorMax().x, 0.5f});
+  rect->SetAnchoredPosition(rect->AnchoredPosition() + platform::Vector2{0, HALF_REFERENCE});
+}
+
 platform::UIButton* MenuButton(GameObject* parent, const std::string& name, const std::string& text, float y, Color color) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, {BUTTON_WIDTH, BUTTON_HEIGHT}, color);
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {0, y}, {BUTTON_WIDTH, BUTTON_HEIGHT});
@@ -217,6 +226,8 @@ UIMain* UIMain::Build(GameObject* parent) {
   platform::UILabel* tagline = ShellWidgets::Body(root, "Tagline", "WRESTLING PROMOTION MANAGER", 44);
   ShellWidgets::TopBand(RectTransform::Of(tagline->GetGameObject()), 880, 60, 40);
   tagline->SetColor(ShellWidgets::DimText());
+  for (RectTransform* piece : {beltRect, RectTransform::Of(title->GetGameObject()), RectTransform::Of(tagline->GetGameObject())})
+    FromMiddle(piece);
 
   auto* menu = root->AddComponent<UIMain>();
   menu->screenType = ScreenType::Main;
