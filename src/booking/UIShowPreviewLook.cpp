@@ -82,6 +82,9 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   screen->selectShow = select->GetGameObject();
   screen->setup = {select->GetGameObject(), choose->GetGameObject()};
   screen->preview = {ahead->GetGameObject()};
+  // Until a show is set up the screen is a plain look ahead: one title, and no choice to make.
+  select->GetGameObject()->SetActive(false);
+  choose->GetGameObject()->SetActive(false);
   platform::Ref<UIShowPreview> self(screen);
   select->onClick.Add([self] {
     if (UIShowPreview* p = self.Get()) p->Select();

@@ -34,6 +34,7 @@ constexpr float LIST_TOP = 560;
 constexpr float LIST_BOTTOM = 370;
 constexpr float ROW_HEIGHT = 130;
 constexpr float BOTTOM_ROW = 140;
+constexpr float HINT_MIN_SIZE = 32;
 
 const Color START_GREEN = Color::FromHex(0x2E8B57);
 const Color CLEAR_RED = Color::FromHex(0x8B2E3C);
@@ -113,7 +114,11 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   platform::UILabel* hint = ShellWidgets::Body(root, "Hint", "Book every segment, pick a venue, then start the show.", 38);
   hint->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::TOP);
   hint->SetColor(ShellWidgets::DimText());
-  ShellWidgets::TopBand(RectTransform::Of(hint->GetGameObject()), HEADER_TOP + 115, 90, 0);
+  // Two lines between the title and the venue panel: the size gives way before the text runs
+  // into the panel.
+  hint->SetAutoSize(true, HINT_MIN_SIZE, 38);
+  hint->SetOverflow(platform::TextOverflow::ELLIPSIS);
+  ShellWidgets::TopBand(RectTransform::Of(hint->GetGameObject()), HEADER_TOP + 115, INFO_TOP - HEADER_TOP - 122, 0);
   RectTransform::Of(hint->GetGameObject())->SetOffsetMin({260, RectTransform::Of(hint->GetGameObject())->OffsetMin().y});
   RectTransform::Of(hint->GetGameObject())->SetOffsetMax({-40, RectTransform::Of(hint->GetGameObject())->OffsetMax().y});
 

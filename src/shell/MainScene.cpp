@@ -52,8 +52,22 @@ constexpr int SONG_ORDER = 45;
 constexpr int FADE_ORDER = 50;
 constexpr int RING_ORDER = 100;
 constexpr float COIN_SIZE = 64;
-constexpr platform::Vector2 BADGE_BUTTON{120, 120};
-constexpr float REWARDS_X = 0.698f;
+// The bar is laid out from its two ends, so that it holds together from 4:3 to 9:20: the pills
+// from the left edge, the badge buttons from the right, with room between the two groups on
+// the narrowest safe area (1080 units less the side insets of a rounded screen).
+constexpr float HUD_EDGE = 16;
+constexpr float HUD_GAP = 10;
+constexpr float PILL_HEIGHT = 96;
+constexpr float CASH_WIDTH = 240;
+constexpr float COIN_PILL_WIDTH = 165;
+constexpr platform::Vector2 BADGE_BUTTON{126, 120};
+constexpr float BADGE_CAPTION = 32;
+// The rich-text amount under the rewards button is written at 20 units (its text is fixed); the
+// label is drawn larger so that the amount reads at 32.
+constexpr float REWARDS_TEXT_SCALE = 1.6f;
+// How far the bar's band reaches past its own ends: over the bare strips beside the tablet
+// board and over the status bar above a phone's safe area.
+constexpr float BAND_BLEED = 1200;
 
 platform::Canvas* OwnLayer(GameObject* object, int order) {
   auto* canvas = object->AddComponent<platform::Canvas>();
@@ -77,11 +91,11 @@ void Arena(GameObject* root) {
   spot->SetRaycastTarget(false);
 }
 
-platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float x, float width) {
-  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {width, 96}, 42);
+// A pill whose left end lies left units from the bar's left edge.
+platform::UILabel* Pill(GameObject* bar, const std::string& name, const std::string& icon, float left, float width) {
+  platform::UILabel* amount = ShellWidgets::CurrencyPill(bar, name, icon, {width, PILL_HEIGHT}, 42);
   RectTransform* rt = RectTransform::Of(amount->GetGameObject()->Parent());
-  rt->SetAnchors({x, 0.5f}, {x, 0.5f});
-  rt->SetAnchoredPosition({0, 0});
+  rt->Place({0, 0.5f}, {left, 0}, {width, PILL_HEIGHT});
   return amount;
 }
 
@@ -90,16 +104,38 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   ShellWidgets::TopBand(rt, 0, HUD_HEIGHT);
   GameObject* bar = rt->GetGameObject();
   OwnLayer(bar, HUD_ORDER);
+  // The bar itself stays clear (it still takes the taps that land on it); its band is drawn
+  // by a child that reaches past the safe area.
   auto* back = bar->AddComponent<platform::UIImage>();
-  back->SetSprite("ui/gradient/v");
-  back->SetColor(Color::FromHex(0x05060C, 0.9f));
+  back->SetColor(Color(0, 0, 0, 0));
+  const Color barColor = Color::FromHex(0x05060C, 0.9f);
+  RectTransform* capRect = RectTransform::Create("Cap", bar);
+  capRect->SetAnchors({0, 1}, {1, 1});
+  capRect->SetOffsetMin({-BAND_BLEED, 0});
+  capRect->SetOffsetMax({BAND_BLEED, BAND_BLEED});
+  auto* cap = capRect->GetGameObject()->AddComponent<platform::UIImage>();
+  cap->SetColor(barColor);
+  cap->SetRaycastTarget(false);
+  RectTransform* bandRect = RectTransform::Create("Band", bar);
+  ShellWidgets::Inset(bandRect, -BAND_BLEED, 0, -BAND_BLEED, 0);
+  auto* band = bandRect->GetGameObject()->AddComponent<platform::UIImage>();
+  band->SetSprite("ui/gradient/v");
+  band->SetColor(barColor);
+  band->SetRaycastTarget(false);
   hud.hud = bar;
   // Cash runs to more digits than the other two.
-  hud.cash = Pill(bar, "Cash", "cash", 0.125f, 250);
-  hud.token = Pill(bar, "Tokens", "token", 0.338f, 195);
-  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", 0.526f, 195);
-  // The shop shortcut is the cash pill itself, with its plus marks.
+  const float tokenLeft = HUD_EDGE + CASH_WIDTH + HUD_GAP;
+  hud.cash = Pill(bar, "Cash", "cash", HUD_EDGE, CASH_WIDTH);
+  hud.token = Pill(bar, "Tokens", "token", tokenLeft, COIN_PILL_WIDTH);
+  hud.gimmick = Pill(bar, "Gimmicks", "gimmick", tokenLeft + COIN_PILL_WIDTH + HUD_GAP, COIN_PILL_WIDTH);
+  // The shop shortcut is the cash pill itself, with its plus marks: the pill takes the tap.
   GameObject* cashPill = hud.cash->GetGameObject()->Parent();
+  if (auto* pillImage = cashPill->GetComponent<platform::UIImage>()) pillImage->SetRaycastTarget(true);
+  // The drawn pill is lower than a touch target; a clear area of full height takes the taps.
+  RectTransform* hitRect = RectTransform::Create("Hit", cashPill);
+  hitRect->Place({0.5f, 0.5f}, {0, 0}, {CASH_WIDTH, BADGE_BUTTON.y});
+  hitRect->GetGameObject()->AddComponent<platform::UIImage>()->SetColor(Color(0, 0, 0, 0));
+  hitRect->GetGameObject()->SetSiblingIndex(0);
   auto* shop = cashPill->AddComponent<platform::UIButton>();
   shop->onClick.Add([] {
     if (UIController* controller = UIController::Instance()) controller->Open(ScreenType::Shop);
@@ -114,20 +150,23 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   hud.shopPlus = plus(cashPill, "ShopPlus");
   hud.otherPlus = plus(hud.token->GetGameObject()->Parent(), "OtherPlus");
   // The badge buttons: the rewarded advertisements, inbox and achievements.
-  const auto badgeButton = [&](const char* name, const char* text, float x, std::function<void()> onClick,
+  // slot: 0 for the rightmost button, counting leftwards.
+  const auto badgeButton = [&](const char* name, const char* text, int slot, std::function<void()> onClick,
                                platform::Ref<platform::UILabel>& number, platform::Ref<GameObject>& full) {
     platform::UIButton* button = ShellWidgets::Button(bar, name, text, BADGE_BUTTON, Color::FromHex(0x2A3470));
-    RectTransform::Of(button->GetGameObject())->Place({x, 0.5f}, {0, 0}, BADGE_BUTTON);
+    const float centre = HUD_EDGE + static_cast<float>(slot) * (BADGE_BUTTON.x + HUD_GAP) + BADGE_BUTTON.x / 2;
+    RectTransform::Of(button->GetGameObject())->Place({1, 0.5f}, {-centre, 0}, BADGE_BUTTON);
     RectTransform::Of(button->GetGameObject())->SetPivot({0.5f, 0.5f});
     // The caption in the lower half, the badge over the upper right corner.
     if (platform::UILabel* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>()) {
-      caption->SetFontSize(24);
-      ShellWidgets::Inset(RectTransform::Of(caption->GetGameObject()), 4, 12, 4, 56);
+      caption->SetAutoSize(false, BADGE_CAPTION, BADGE_CAPTION);
+      caption->SetFontSize(BADGE_CAPTION);
+      ShellWidgets::Inset(RectTransform::Of(caption->GetGameObject()), 2, 10, 2, 54);
     }
     button->onClick.Add(std::move(onClick));
     platform::UIImage* dot = platform::UIFactory::Panel(button->GetGameObject(), "Badge", Color::FromHex(0xE0384C), {48, 48}, 24);
     RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {-8, -8}, {48, 48});
-    platform::UILabel* count = platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 30, "heading", Color::White());
+    platform::UILabel* count = platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 32, "heading", Color::White());
     ShellWidgets::Inset(RectTransform::Of(count->GetGameObject()), 0, 0, 0, 0);
     count->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     dot->GetGameObject()->SetActive(false);
@@ -141,10 +180,10 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
       if (UIController* controller = UIController::Instance()) controller->Open(target);
     };
   };
-  platform::UIButton* rewardsButton = badgeButton("Rewards", "FREE", REWARDS_X, [] { UIRewardsSeam::Show(); },
+  platform::UIButton* rewardsButton = badgeButton("Rewards", "FREE", 2, [] { UIRewardsSeam::Show(); },
                                                   hud.unreadRewards, hud.fullRewards);
-  badgeButton("Inbox", "INBOX", 0.815f, open(ScreenType::Inbox), hud.unreadInbox, hud.fullInbox);
-  platform::UIButton* goals = badgeButton("Achievements", "GOALS", 0.933f, open(ScreenType::Achievements),
+  badgeButton("Inbox", "INBOX", 1, open(ScreenType::Inbox), hud.unreadInbox, hud.fullInbox);
+  platform::UIButton* goals = badgeButton("Achievements", "GOALS", 0, open(ScreenType::Achievements),
                                           hud.unreadAchievements, hud.fullAchievements);
   // Gold sparkles rising over the achievements button while some wait to be claimed.
   RectTransform* sparkleRect = RectTransform::Create("Sparkles", goals->GetGameObject());
@@ -177,12 +216,16 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   shimmerRect->GetGameObject()->SetActive(false);
   hud.shimmerRewards = shimmerRect->GetGameObject();
   // The amount the next step pays, under the rewards button.
-  platform::UILabel* rewards = platform::UIFactory::Label(bar, "RewardsAmount", "", 28, "body", Color::FromHex(0x7CFC9A));
+  platform::UILabel* rewards = platform::UIFactory::Label(bar, "RewardsAmount", "", 20, "body", Color::FromHex(0x7CFC9A));
   rewards->SetRichText(true);
+  rewards->SetRaycastTarget(false);
   RectTransform* amountRect = RectTransform::Of(rewards->GetGameObject());
-  amountRect->Place({REWARDS_X, 0}, {0, 0}, {250, 40});
+  const float rewardsCentre = HUD_EDGE + 2 * (BADGE_BUTTON.x + HUD_GAP) + BADGE_BUTTON.x / 2;
+  const platform::Vector2 amountSize{240 / REWARDS_TEXT_SCALE, 44 / REWARDS_TEXT_SCALE};
+  amountRect->Place({1, 0}, {-rewardsCentre, -2}, amountSize);
   amountRect->SetPivot({0.5f, 1});
-  amountRect->SetAnchoredPosition({0, -2});
+  amountRect->SetAnchoredPosition({-rewardsCentre, -2});
+  amountRect->SetLocalScale({REWARDS_TEXT_SCALE, REWARDS_TEXT_SCALE, 1});
   rewards->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   hud.currentRewards = rewards;
   bar->SetActive(false);
@@ -283,7 +326,9 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   canvasObject->AddComponent<platform::Canvas>();
   auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
   scaler->SetReferenceResolution({WIDTH, HEIGHT});
-  scaler->SetMatchWidthOrHeight(0.5f);
+  // The screens are laid out for the whole reference: a taller or wider phone gets more room,
+  // never less.
+  scaler->SetScaleMode(platform::CanvasScaler::ScaleMode::EXPAND);
   Arena(canvasObject);
 
   RectTransform* safeRect = RectTransform::Create("SafeArea", canvasObject);

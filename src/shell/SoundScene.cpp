@@ -12,6 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "shell/FoilFrames.h"
@@ -32,8 +34,16 @@ constexpr std::array<const char*, SoundScene::TRACKS> TITLES{
     "Top Rope",        "Turnbuckle Twist", "Promo Night",     "First Draft",     "Territory Days",
     "House Show",      "Dark Match",       "Finisher",        "Championship Gold", "Last Man Standing"};
 
-constexpr float ROW_HEIGHT = 60;
-constexpr float ROW_STEP = 64;
+// The song rows are list rows: full-size touch targets, so the list scrolls.
+constexpr float ROW_HEIGHT = 120;
+constexpr float ROW_STEP = 132;
+constexpr platform::Vector2 CHECK_BOX{120, 120};
+constexpr platform::Vector2 PLAY_BUTTON{200, 120};
+constexpr float TITLE_GAP = 24;
+// The now-playing caption's text is fixed with a 22-unit second line; the caption is drawn
+// larger so that its smallest line reads at 33.
+constexpr float CAPTION_SCALE = 1.5f;
+constexpr platform::Vector2 CAPTION_SIZE{900, 130};
 
 constexpr float SWITCH_ROW_STEP = 130;
 constexpr platform::Vector2 SWITCH_SIZE{176, 88};
@@ -163,18 +173,32 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
   ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 160, 60, 200);
   platform::UILabel* heading = ShellWidgets::Title(box->GetGameObject(), "Heading", "SONGS", 64);
   ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 20, 90, 30);
+  platform::UIScrollView* songArea = platform::UIFactory::ScrollView(box->GetGameObject(), "List", {1000, 1000});
+  ShellWidgets::Inset(RectTransform::Of(songArea->GetGameObject()), 20, 20, 20, 130);
+  if (auto* image = songArea->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(Color(0, 0, 0, 0.25f));
+  songArea->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
+  RectTransform* songRows = songArea->Content();
+  songRows->SetSizeDelta({0, TRACKS * ROW_STEP + ROW_STEP - ROW_HEIGHT});
   for (int i = 0; i < TRACKS; ++i) {
-    RectTransform* rowRect = RectTransform::Create("Song" + std::to_string(i), box->GetGameObject());
-    ShellWidgets::TopBand(rowRect, 120 + i * ROW_STEP, ROW_HEIGHT, 30);
+    RectTransform* rowRect = RectTransform::Create("Song" + std::to_string(i), songRows->GetGameObject());
+    ShellWidgets::TopBand(rowRect, (ROW_STEP - ROW_HEIGHT) + i * ROW_STEP, ROW_HEIGHT, 12);
     GameObject* row = rowRect->GetGameObject();
     SoundController::SongRow song;
-    song.toggle = platform::UIFactory::Toggle(row, "Toggle", "", {70, 60});
-    RectTransform::Of(song.toggle->GetGameObject())->Place({0, 0.5f}, {45, 0}, {70, 60});
+    // The whole square is the check box's target; the box drawn in it keeps clear of the title.
+    song.toggle = platform::UIFactory::Toggle(row, "Toggle", "", CHECK_BOX);
+    RectTransform::Of(song.toggle->GetGameObject())->Place({0, 0.5f}, {0, 0}, CHECK_BOX);
+    song.toggle->GetGameObject()->AddComponent<platform::UIImage>()->SetColor(Color(0, 0, 0, 0));
+    if (GameObject* drawn = song.toggle->GetGameObject()->FindChild("Background")) {
+      RectTransform* square = RectTransform::Of(drawn);
+      square->Place({0.5f, 0.5f}, {0, 0}, square->SizeDelta());
+    }
     song.title = platform::UIFactory::Label(row, "Title", TITLES[static_cast<size_t>(i)], 40, "body", Color::White());
-    ShellWidgets::Inset(RectTransform::Of(song.title->GetGameObject()), 100, 0, 220, 0);
+    ShellWidgets::Inset(RectTransform::Of(song.title->GetGameObject()), CHECK_BOX.x + TITLE_GAP, 0,
+                        PLAY_BUTTON.x + TITLE_GAP, 0);
     song.title->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
-    song.button = platform::UIFactory::Button(row, "Play", "Play", {190, 60});
-    RectTransform::Of(song.button->GetGameObject())->Place({1, 0.5f}, {-100, 0}, {190, 60});
+    song.title->SetOverflow(platform::TextOverflow::ELLIPSIS);
+    song.button = platform::UIFactory::Button(row, "Play", "Play", PLAY_BUTTON);
+    RectTransform::Of(song.button->GetGameObject())->Place({1, 0.5f}, {0, 0}, PLAY_BUTTON);
     song.buttonLabel = song.button->GetGameObject()->GetComponentInChildren<platform::UILabel>();
     sound->mToggle.push_back(song);
   }
@@ -193,12 +217,14 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
 
   // The now-playing caption at the foot of the screens: tapping it shows the song list.
   RectTransform* captionRect = RectTransform::Create("NowPlaying", captionParent ? captionParent : overlay);
-  captionRect->Place({0.5f, 0}, {0, 60}, {900, 110});
+  captionRect->Place({0.5f, 0}, {0, 60}, CAPTION_SIZE);
   platform::UILabel* caption = platform::UIFactory::Label(captionRect->GetGameObject(), "Caption", "", 32, "body",
                                                           ShellWidgets::DimText());
   caption->SetRichText(true);
   caption->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-  ShellWidgets::Inset(RectTransform::Of(caption->GetGameObject()), 0, 0, 0, 0);
+  RectTransform* captionText = RectTransform::Of(caption->GetGameObject());
+  captionText->Place({0.5f, 0.5f}, {0, 0}, CAPTION_SIZE * (1 / CAPTION_SCALE));
+  captionText->SetLocalScale({CAPTION_SCALE, CAPTION_SCALE, 1});
   auto* tap = captionRect->GetGameObject()->AddComponent<platform::UIButton>();
   tap->onClick.Add([listRef] {
     if (GameObject* l = listRef.Get()) l->SetActive(true);

@@ -85,6 +85,16 @@ std::shared_ptr<const platform::Sprite> ArenaSprite() {
 constexpr float BUTTON_WIDTH = 640;
 constexpr float SLIDER_ROW = 220;
 constexpr float BUTTON_HEIGHT = 150;
+constexpr float DISABLED_ALPHA = 0.4f;
+
+// Holds a piece laid out from the top of the 1920-unit reference at the same distance from the
+// middle instead: on a taller screen the title block moves down by half the extra height, so the
+// room left over lies above it and below it, not all in one gap over the buttons.
+void FromMiddle(RectTransform* rect) {
+  constexpr float HALF_REFERENCE = 1920 / 2.0f;
+  rect->SetAnchors({rect->AnchorMin().x, 0.5f}, {rect->AnchorMax().x, 0.5f});
+  rect->SetAnchoredPosition(rect->AnchoredPosition() + platform::Vector2{0, HALF_REFERENCE});
+}
 
 platform::UIButton* MenuButton(GameObject* parent, const std::string& name, const std::string& text, float y, Color color) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, {BUTTON_WIDTH, BUTTON_HEIGHT}, color);
@@ -134,8 +144,12 @@ platform::UISlider* SettingSlider(GameObject* parent, const std::string& name, c
   RectTransform::Of(slider->GetGameObject())->Place({0.5f, 0}, {0, 25}, {380, 40});
   slider->SetMinValue(min);
   slider->SetMaxValue(max);
-  // The federation menu's settings change these; the main menu only shows them.
+  // The federation menu's settings change these; the main menu only shows them, and draws them
+  // faded so that they do not invite a drag.
   slider->SetInteractable(false);
+  auto* faded = rect->GetGameObject()->AddComponent<platform::CanvasGroup>();
+  faded->SetAlpha(DISABLED_ALPHA);
+  faded->SetInteractable(false);
   return slider;
 }
 
@@ -213,6 +227,8 @@ UIMain* UIMain::Build(GameObject* parent) {
   platform::UILabel* tagline = ShellWidgets::Body(root, "Tagline", "WRESTLING PROMOTION MANAGER", 44);
   ShellWidgets::TopBand(RectTransform::Of(tagline->GetGameObject()), 880, 60, 40);
   tagline->SetColor(ShellWidgets::DimText());
+  for (RectTransform* piece : {beltRect, RectTransform::Of(title->GetGameObject()), RectTransform::Of(tagline->GetGameObject())})
+    FromMiddle(piece);
 
   auto* menu = root->AddComponent<UIMain>();
   menu->screenType = ScreenType::Main;

@@ -86,6 +86,15 @@ TEST_F(ShowPreviewTest, SetupAndPreviewShowTheTemplateAsPendingTiles) {
   EXPECT_TRUE(preview->segments.empty()) << "no such show type";
 }
 
+TEST_F(ShowPreviewTest, OpenedBeforeAnyShowItDrawsOneTitleAndOffersNoChoice) {
+  platform::GameObject* root = preview->GetGameObject();
+  engine->RunFrame();
+  int titles = 0;
+  for (const char* title : {"ComingUp", "ChooseTitle"}) titles += root->FindChild(title)->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(titles, 1) << "the two titles lie on the same band";
+  EXPECT_FALSE(root->FindChild("Select")->ActiveSelf()) << "no show type to choose yet";
+}
+
 TEST_F(ShowPreviewTest, SelectMakesTheTypeTheMonthsAndCreatesTheNextWeeksShow) {
   ASSERT_TRUE(player->MyShows().empty()) << "a new game has played no show";
   const Month* month = player->CurrentMonth();

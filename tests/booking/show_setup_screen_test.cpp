@@ -17,6 +17,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UILabel.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -281,6 +283,26 @@ TEST_F(ShowSetupScreenTest, StartingRecountsTheMerchBeforeTheResultsAndHandsOnTh
   EXPECT_EQ(logos[0], board->showTypeImage.Get()->GetSprite());
   engine->Advance(0.2);
   EXPECT_EQ(list->LocalScale(), platform::Vector3(1, 1, 1)) << "the list scales back in 0.1 s";
+}
+
+// The hint under the week's title keeps to its two lines above the venue panel, in card type.
+TEST_F(ShowSetupScreenTest, TheHintFitsBetweenTheTitleAndTheVenue) {
+  OpenOn(1, 1, {SegmentType::MATCH}, 288);
+  Frames(1);
+  platform::GameObject* hint = engine->FindPath("Canvas/SafeArea/ShowSetup/Hint");
+  platform::GameObject* venue = engine->FindPath("Canvas/SafeArea/ShowSetup/Venue");
+  ASSERT_NE(hint, nullptr);
+  ASSERT_NE(venue, nullptr);
+  auto* label = hint->GetComponent<platform::UILabel>();
+  const auto& layout = label->Layout();
+  ASSERT_FALSE(layout.glyphs.empty());
+  EXPECT_FALSE(layout.truncated);
+  EXPECT_GE(layout.fontSize, 32) << "card text";
+  const platform::RectTransform* hintRect = platform::RectTransform::Of(hint);
+  EXPECT_LE(layout.contentHeight, hintRect->GetRect().height) << "the text runs out of its band";
+  // The drawn lines end above the venue panel (world y up; at 1080 x 1920 a unit is a unit).
+  const float textBottom = hintRect->WorldCorners()[1].y - layout.contentHeight;
+  EXPECT_GE(textBottom, platform::RectTransform::Of(venue)->WorldCorners()[1].y) << "the venue panel cuts the hint";
 }
 
 }  // namespace

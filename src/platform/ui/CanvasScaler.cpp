@@ -12,6 +12,7 @@ float CanvasScaler::ScaleFor(int width, int height) const {
   if (mode_ == ScaleMode::CONSTANT_PIXEL_SIZE) return constantScale_;
   if (width <= 0 || height <= 0 || reference_.x <= 0 || reference_.y <= 0) return 1;
   // Blending in log space keeps halving the width and doubling the height symmetric.
+  if (mode_ == ScaleMode::EXPAND) return std::min(width / reference_.x, height / reference_.y);
   const float logWidth = std::log2(width / reference_.x);
   const float logHeight = std::log2(height / reference_.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match_);

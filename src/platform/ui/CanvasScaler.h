@@ -1,7 +1,8 @@
 #pragma once
 // Sets its canvas's scale factor so that a reference resolution (portrait 1080x1920) fills the
 // window: with SCALE_WITH_SCREEN_SIZE the factor blends the width and height ratios
-// logarithmically by matchWidthOrHeight (0 width, 1 height).
+// logarithmically by matchWidthOrHeight (0 width, 1 height); with EXPAND the whole reference fits
+// on the screen and the canvas grows along the screen's longer side instead.
 #include "platform/engine/Component.h"
 #include "platform/core/Math.h"
 
@@ -9,7 +10,7 @@ namespace platform {
 
 class CanvasScaler : public Component {
  public:
-  enum class ScaleMode { CONSTANT_PIXEL_SIZE, SCALE_WITH_SCREEN_SIZE };
+  enum class ScaleMode { CONSTANT_PIXEL_SIZE, SCALE_WITH_SCREEN_SIZE, EXPAND };
 
   CanvasScaler() = default;
   CanvasScaler(const CanvasScaler&) = default;

@@ -216,6 +216,12 @@ TEST(CanvasScalerMath, ScalesTheReferenceToTheWindowAndSpotsTablets) {
   EXPECT_NEAR(scaler.ScaleFor(1536, 2048), 1536.0f / 1080, 1e-4f);
   scaler.SetMatchWidthOrHeight(1);
   EXPECT_NEAR(scaler.ScaleFor(1536, 2048), 2048.0f / 1920, 1e-4f);
+  // Expanding: the whole reference stays on screen, the canvas grows along the longer side.
+  scaler.SetScaleMode(CanvasScaler::ScaleMode::EXPAND);
+  EXPECT_NEAR(scaler.ScaleFor(1080, 2400), 1.0f, 1e-5f);
+  EXPECT_NEAR(scaler.ScaleFor(720, 1600), 720.0f / 1080, 1e-5f);
+  EXPECT_NEAR(scaler.ScaleFor(1248, 1920), 1.0f, 1e-5f);
+  EXPECT_NEAR(scaler.ScaleFor(540, 960), 0.5f, 1e-5f);
   EXPECT_TRUE(CanvasScaler::IsTabletAspect(1536, 2048));
   EXPECT_FALSE(CanvasScaler::IsTabletAspect(1080, 1920));
   EXPECT_FALSE(CanvasScaler::IsTabletAspect(690, 1000));  // exactly 0.69
