@@ -20,6 +20,7 @@
 #include "player/PlayerController.h"
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
+#include "shell/UIModal.h"
 #include "shell/UIPopUp.h"
 #include "shell/widgets/UIScheme.h"
 
@@ -66,6 +67,8 @@ void UIController::Awake() {
   }
   current = GetScreen(ScreenType::Loading);
   previous = nullptr;
+  road_.clear();
+  if (current) road_.push_back(ScreenType::Loading);
   ApplySafeArea();
   RegisterSeams();
 }
@@ -221,6 +224,7 @@ void UIController::Open(ScreenType type) {
     return;
   }
   current = GetScreen(type);
+  TakeRoad(type);
   current->Open();
   RunYearEndChampionships();
   CheckHUD(type);
@@ -246,6 +250,26 @@ void UIController::OpenPrevious() {
     return;
   }
   Open(back->screenType);
+}
+
+void UIController::OpenBack(ScreenType type) {
+  if (!road_.empty()) road_.pop_back();
+  Open(type);
+}
+
+void UIController::OpenParent() {
+  const ScreenType parent = road_.size() >= 2 ? road_[road_.size() - 2] : ScreenType::Main;
+  if (road_.size() < 2) platform::Log("UIController.OpenParent: the road knows no screen before this one; the main menu opens");
+  OpenBack(parent);
+}
+
+void UIController::TakeRoad(ScreenType type) {
+  const auto at = std::find(road_.begin(), road_.end(), type);
+  if (at != road_.end()) {
+    road_.erase(at + 1, road_.end());
+  } else {
+    road_.push_back(type);
+  }
 }
 
 void UIController::Close() {
@@ -307,12 +331,17 @@ void UIController::Back() {
     dialog->RemoveFast();
     return;
   }
+  if (UIModal* box = UIModal::Topmost(); box && box->Close()) return;
   std::erase_if(overlays_, [](const auto& ref) { return !ref.Get(); });
   for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
     Panel* overlay = (*it)->GetComponent<Panel>();
     if (overlay && overlay->OnBack()) return;
   }
   if (Panel* panel = current.Get(); panel && panel->GetGameObject()->ActiveInHierarchy()) panel->OnBack();
+}
+
+void UIController::AddOverlay(platform::GameObject* copy) {
+  if (copy) overlays_.emplace_back(copy);
 }
 
 // ---- queries ----
