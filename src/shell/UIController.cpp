@@ -253,17 +253,28 @@ void UIController::OpenPrevious() {
 }
 
 void UIController::OpenBack(ScreenType type) {
+  const Panel* from = current.Get();
+  const std::vector<ScreenType> road = road_;
   if (!road_.empty()) road_.pop_back();
   Open(type);
+  // Nothing opened (no screen of that type): the road stays as it was.
+  if (current.Get() == from) road_ = road;
 }
 
 void UIController::OpenParent() {
-  const ScreenType parent = road_.size() >= 2 ? road_[road_.size() - 2] : ScreenType::Main;
-  if (road_.size() < 2) platform::Log("UIController.OpenParent: the road knows no screen before this one; the main menu opens");
-  OpenBack(parent);
+  if (road_.size() < 2) {
+    platform::Log("UIController.OpenParent: the road knows no screen before this one; the main menu opens");
+    return OpenBack(ScreenType::Main);
+  }
+  OpenBack(road_[road_.size() - 2]);
 }
 
 void UIController::TakeRoad(ScreenType type) {
+  // Every road starts at the main menu.
+  if (type == ScreenType::Main) {
+    road_ = {ScreenType::Main};
+    return;
+  }
   const auto at = std::find(road_.begin(), road_.end(), type);
   if (at != road_.end()) {
     road_.erase(at + 1, road_.end());

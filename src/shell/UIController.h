@@ -139,8 +139,8 @@ class UIController : public platform::Component {
   // The Back of a screen whose place depends on how it was reached: up the road to the screen it
   // was entered from (the main menu when the road knows none).
   void OpenParent();
-  // The screens from the first one to the current one, each entered from the one before it; a
-  // screen opened again cuts the road back to it.
+  // The screens from the main menu (or, before it, the loading screen) to the current one, each
+  // entered from the one before it; a screen opened again cuts the road back to it.
   const std::vector<ScreenType>& Road() const { return road_; }
   // Closes the current screen; current and previous stay as they are.
   void Close();
