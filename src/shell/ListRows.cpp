@@ -1,6 +1,7 @@
 #include "shell/ListRows.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/widgets/UIButton.h"
 
 namespace tuvex {

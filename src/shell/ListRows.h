@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace tuvex {
