@@ -248,8 +248,9 @@ UISegmentSetup* UISegmentSetup::Build(GameObject* parent, ScreenType screen, Seg
 
   platform::UIButton* backButton = ShellWidgets::Button(root, "Back", "BACK", BOTTOM_BUTTON, ACCENT);
   RectTransform::Of(backButton->GetGameObject())->Place({0.5f, 0}, {-250, 80}, BOTTOM_BUTTON);
+  // A setup screen belongs to the board, however many card lists lay between.
   backButton->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenBack(ScreenType::ShowSetup);
   });
   panel->backButton = backButton;
   platform::UIButton* book = ShellWidgets::Button(root, "BookIt", "BOOK IT", BOTTOM_BUTTON, BOOK);

@@ -11,6 +11,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UIScrollView.h"
+#include "shell/ListRows.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellWidgets.h"
 #include "shell/UIController.h"
@@ -126,8 +127,9 @@ UISelectorList* UISelectorList::Build(GameObject* parent) {
   panel->title_ = title;
   panel->count_ = count;
   list->SetDelegate(panel);
+  // Back to the screen whose picker opened the list.
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   root->SetActive(false);
   return panel;
@@ -185,21 +187,23 @@ platform::UIRecyclingCell* UISelectorList::GetCellView(platform::UIRecyclingList
   if (!cell) return nullptr;
   GameObject* row = cell->GetGameObject();
   row->SetName("Row" + std::to_string(dataIndex));
-  for (int c = 0; c < COLUMNS; ++c) {
-    GameObject* tile = row->FindChild("Tile" + std::to_string(c));
-    if (!tile) continue;
-    auto* button = tile->GetComponent<platform::UIButton>();
-    if (button && button->onClick.Count() == 0) {
-      platform::Ref<UISelectorList> self(this);
-      platform::Ref<platform::UIRecyclingCell> owner(cell);
+  // A reused row keeps its handlers: they read the row's data index when tapped.
+  ListRows::WireOnce(*row, [this, row, cell] {
+    platform::Ref<UISelectorList> self(this);
+    platform::Ref<platform::UIRecyclingCell> owner(cell);
+    for (int c = 0; c < COLUMNS; ++c) {
+      GameObject* tile = row->FindChild("Tile" + std::to_string(c));
+      auto* button = tile ? tile->GetComponent<platform::UIButton>() : nullptr;
+      if (!button) continue;
       button->onClick.Add([self, owner, c] {
         UISelectorList* screen = self.Get();
         platform::UIRecyclingCell* at = owner.Get();
         if (screen && at) screen->Choose(at->dataIndex * COLUMNS + c);
       });
     }
-    FillTile(tile, dataIndex * COLUMNS + c);
-  }
+  });
+  for (int c = 0; c < COLUMNS; ++c)
+    if (GameObject* tile = row->FindChild("Tile" + std::to_string(c))) FillTile(tile, dataIndex * COLUMNS + c);
   return cell;
 }
 

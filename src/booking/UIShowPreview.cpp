@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "player/PlayerController.h"
+#include "shell/ListRows.h"
 #include "shell/SoundController.h"
 #include "shell/UIController.h"
 
@@ -75,10 +76,8 @@ void UIShowPreview::Setup(int32_t typeID, int32_t week) {
         platform::Log("UIShowPreview.Setup: no tile template for segment {}; it has no tile", i);
         continue;
       }
-      platform::GameObject* copy = platform::Instantiate(from->GetGameObject(), container, false);
-      copy->SetName("Tile" + std::to_string(i));
-      copy->SetActive(true);
-      auto* tile = copy->GetComponent<UISegment>();
+      UISegment* tile = ListRows::Copy(*from, container, "Tile" + std::to_string(i));
+      if (!tile) continue;
       segments[i] = platform::Ref<UISegment>(tile);
       // The setup button looks disabled: the preview books nothing.
       if (platform::UIButton* button = tile->setupButton.Get()) {

@@ -61,7 +61,7 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {300, 150}, Color::FromHex(0x4682B4));
   RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {-350, 40}, {300, 150});
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   platform::UIButton* select = ShellWidgets::Button(root, "Select", "CHOOSE THIS SHOW", {660, 150}, Color::FromHex(0x2E8B57));
   RectTransform::Of(select->GetGameObject())->Place({0.5f, 0}, {170, 40}, {660, 150});

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
+#include "shell/ListRows.h"
 #include "shell/ShellPalette.h"
 #include "shell/ShellWidgets.h"
 #include "shell/UIController.h"
@@ -243,8 +244,9 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
 
   platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {300, BOTTOM_ROW}, Color::FromHex(0x4682B4));
   RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {-350, 40}, {300, BOTTOM_ROW});
+  // The board belongs to the calendar, whichever setup screen was open last.
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenBack(ScreenType::MainCalendar);
   });
   board->backButton = back;
   platform::UIButton* start = ShellWidgets::Button(root, "Start", "START SHOW", {660, BOTTOM_ROW}, START_GREEN);
@@ -271,14 +273,9 @@ UISegment* UIShowSetup::MakeTile(const UISegment* from, int32_t key, const std::
     if (container) platform::Log("UIShowSetup: no tile template for segment {}; it has no tile", key);
     return nullptr;
   }
-  GameObject* copy = platform::Instantiate(from->GetGameObject(), container, false);
-  if (!copy) return nullptr;
-  copy->SetName(name);
-  copy->SetActive(true);
-  auto* tile = copy->GetComponent<UISegment>();
+  UISegment* tile = ListRows::Copy(*from, container, name);
   if (!tile) return nullptr;
   tile->segmentID = key;
-  tile->Wire();
   segments[key] = platform::Ref<UISegment>(tile);
   return tile;
 }

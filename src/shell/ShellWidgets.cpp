@@ -1,6 +1,7 @@
 #include "shell/ShellWidgets.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
@@ -37,6 +38,14 @@ void ShellWidgets::BottomBand(platform::RectTransform* rt, float fromBottom, flo
 }
 
 platform::UIImage* ShellWidgets::Dimmer(platform::GameObject* parent, const std::string& name) {
+  // The modal draws and takes taps above every layer of the screens (the currency bar, the
+  // menu's settings button and song caption, the sound manager's boxes), so nothing under the
+  // dim shows through it or answers a tap; among modals, the one shown later lies on top.
+  if (!parent->GetComponent<platform::Canvas>()) {
+    auto* layer = parent->AddComponent<platform::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(MODAL_ORDER);
+  }
   platform::RectTransform* rt = platform::RectTransform::Create(name, parent);
   rt->Stretch();
   auto* image = rt->GetGameObject()->AddComponent<platform::UIImage>();

@@ -31,7 +31,11 @@ class ShellWidgets {
   static void TopBand(platform::RectTransform* rt, float fromTop, float height, float side = 0);
   // The same measured from the bottom edge.
   static void BottomBand(platform::RectTransform* rt, float fromBottom, float height, float side = 0);
-  // A full-screen 60 % black image that stops taps reaching what lies behind a modal.
+  // The sorting order of the modal layer: above the screens, the currency bar (10), the cash
+  // animation (40) and the sound manager's layer (45), below the hand-over fade (50).
+  static constexpr int MODAL_ORDER = 46;
+  // A full-screen 60 % black image that stops taps reaching what lies behind a modal; it puts
+  // the modal (parent) on the modal layer.
   static platform::UIImage* Dimmer(platform::GameObject* parent, const std::string& name);
   // A rounded panel with a lighter rim and a soft shadow.
   static platform::UIImage* Box(platform::GameObject* parent, const std::string& name, platform::Color color);

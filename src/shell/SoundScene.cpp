@@ -19,6 +19,7 @@
 #include "shell/FoilFrames.h"
 #include "shell/ShellWidgets.h"
 #include "shell/SoundController.h"
+#include "shell/UIModal.h"
 
 namespace tuvex {
 namespace {
@@ -92,7 +93,7 @@ GameObject* BuildSettings(GameObject* overlay, SoundController* sound, GameObjec
   RectTransform* rect = RectTransform::Create("Settings", overlay);
   rect->Stretch();
   GameObject* panel = rect->GetGameObject();
-  ShellWidgets::Dimmer(panel, "Dim");
+  platform::UIImage* dim = ShellWidgets::Dimmer(panel, "Dim");
   platform::UIImage* box = ShellWidgets::Box(panel, "Box", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 420, 60, 220);
   GameObject* inner = box->GetGameObject();
@@ -121,6 +122,8 @@ GameObject* BuildSettings(GameObject* overlay, SoundController* sound, GameObjec
   RectTransform::Of(songs->GetGameObject())->Place({1, 0}, {-50, 60}, {320, 130});
   platform::UIButton* close = Opener(panel, "Close", "CLOSE", {420, 120}, panel, false);
   RectTransform::Of(close->GetGameObject())->Place({0.5f, 0}, {0, 260}, {420, 120});
+  // The back key and a tap beside the box close the settings as Close does.
+  UIModal::Make(panel, close, dim);
   panel->SetActive(false);
   return panel;
 }
@@ -168,7 +171,7 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
   RectTransform* listRect = RectTransform::Create("SongList", overlay);
   listRect->Stretch();
   GameObject* list = listRect->GetGameObject();
-  ShellWidgets::Dimmer(list, "Dim");
+  platform::UIImage* listDim = ShellWidgets::Dimmer(list, "Dim");
   platform::UIImage* box = ShellWidgets::Box(list, "Box", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 160, 60, 200);
   platform::UILabel* heading = ShellWidgets::Title(box->GetGameObject(), "Heading", "SONGS", 64);
@@ -204,6 +207,7 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
   }
   platform::UIButton* close = Opener(list, "Close", "CLOSE", {420, 120}, list, false);
   RectTransform::Of(close->GetGameObject())->Place({0.5f, 0}, {0, 20}, {420, 120});
+  UIModal::Make(list, close, listDim);
   platform::Ref<GameObject> listRef(list);
   list->SetActive(false);
 

@@ -20,6 +20,7 @@
 #include "player/PlayerController.h"
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
+#include "shell/UIModal.h"
 #include "shell/UIPopUp.h"
 #include "shell/widgets/UIScheme.h"
 
@@ -66,6 +67,8 @@ void UIController::Awake() {
   }
   current = GetScreen(ScreenType::Loading);
   previous = nullptr;
+  road_.clear();
+  if (current) road_.push_back(ScreenType::Loading);
   ApplySafeArea();
   RegisterSeams();
 }
@@ -221,6 +224,7 @@ void UIController::Open(ScreenType type) {
     return;
   }
   current = GetScreen(type);
+  TakeRoad(type);
   current->Open();
   RunYearEndChampionships();
   CheckHUD(type);
@@ -246,6 +250,37 @@ void UIController::OpenPrevious() {
     return;
   }
   Open(back->screenType);
+}
+
+void UIController::OpenBack(ScreenType type) {
+  const Panel* from = current.Get();
+  const std::vector<ScreenType> road = road_;
+  if (!road_.empty()) road_.pop_back();
+  Open(type);
+  // Nothing opened (no screen of that type): the road stays as it was.
+  if (current.Get() == from) road_ = road;
+}
+
+void UIController::OpenParent() {
+  if (road_.size() < 2) {
+    platform::Log("UIController.OpenParent: the road knows no screen before this one; the main menu opens");
+    return OpenBack(ScreenType::Main);
+  }
+  OpenBack(road_[road_.size() - 2]);
+}
+
+void UIController::TakeRoad(ScreenType type) {
+  // Every road starts at the main menu.
+  if (type == ScreenType::Main) {
+    road_ = {ScreenType::Main};
+    return;
+  }
+  const auto at = std::find(road_.begin(), road_.end(), type);
+  if (at != road_.end()) {
+    road_.erase(at + 1, road_.end());
+  } else {
+    road_.push_back(type);
+  }
 }
 
 void UIController::Close() {
@@ -307,12 +342,17 @@ void UIController::Back() {
     dialog->RemoveFast();
     return;
   }
+  if (UIModal* box = UIModal::Topmost(); box && box->Close()) return;
   std::erase_if(overlays_, [](const auto& ref) { return !ref.Get(); });
   for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
     Panel* overlay = (*it)->GetComponent<Panel>();
     if (overlay && overlay->OnBack()) return;
   }
   if (Panel* panel = current.Get(); panel && panel->GetGameObject()->ActiveInHierarchy()) panel->OnBack();
+}
+
+void UIController::AddOverlay(platform::GameObject* copy) {
+  if (copy) overlays_.emplace_back(copy);
 }
 
 // ---- queries ----

@@ -133,14 +133,27 @@ class UIController : public platform::Component {
   // The same by the type's exact name; an unknown name is logged and changes nothing.
   void Open(std::string_view name);
   void OpenPrevious();
+  // A screen's Back: goes up the player's road of screens to type. The current screen leaves the
+  // road first, so that type's own Back never leads here again.
+  void OpenBack(ScreenType type);
+  // The Back of a screen whose place depends on how it was reached: up the road to the screen it
+  // was entered from (the main menu when the road knows none).
+  void OpenParent();
+  // The screens from the main menu (or, before it, the loading screen) to the current one, each
+  // entered from the one before it; a screen opened again cuts the road back to it.
+  const std::vector<ScreenType>& Road() const { return road_; }
   // Closes the current screen; current and previous stay as they are.
   void Close();
   Panel* GetScreen(ScreenType type) const;
   Panel* Current() const { return current.Get(); }
   // Opens or closes the currency bar for that screen.
   void CheckHUD(ScreenType type);
-  // The phone's back key: the top pop-up, dialog or overlay first, else the current screen.
+  // The phone's back key: the top pop-up, dialog, open box or overlay first, else the current
+  // screen.
   void Back();
+  // Puts a copy made elsewhere (the credits the main menu copies) among the overlays that the
+  // back key reaches.
+  void AddOverlay(platform::GameObject* copy);
 
   // ---- which screen is where ----
   bool IsCurrentOtherFed() const { return IsCurrent(ScreenType::FedResults); }
@@ -231,6 +244,10 @@ class UIController : public platform::Component {
   static void Dress(const FactionFonts& entry, platform::UILabel* label);
   std::shared_ptr<const platform::Sprite> BeltOf(int federation, int type) const;
 
+  // Where the general path of Open puts a screen on the road.
+  void TakeRoad(ScreenType type);
+
+  std::vector<ScreenType> road_;
   std::vector<Removal> removals_;
   // The frame of the last removal begun: the tap that began it is not the next tap.
   int64_t removalFrame_ = -1;

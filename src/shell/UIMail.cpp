@@ -51,12 +51,17 @@ UIMail* UIMail::Build(platform::GameObject* parent) {
   mail->date = when;
   mail->button = image;
   mail->teal = platform::Sprite::Load("Mail/teal");
-  platform::Ref<UIMail> self(mail);
+  row->SetActive(false);
+  return mail;
+}
+
+void UIMail::Wire() {
+  auto* tap = GetGameObject()->GetComponent<platform::UIButton>();
+  if (!tap) return;
+  platform::Ref<UIMail> self(this);
   tap->onClick.Add([self] {
     if (UIMail* m = self.Get()) m->Open();
   });
-  row->SetActive(false);
-  return mail;
 }
 
 void UIMail::Init(int32_t id, std::string headerText, std::string dateText, std::string message, int32_t cash,

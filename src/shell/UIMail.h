@@ -25,8 +25,10 @@ class UIMail : public platform::Component {
   // The picture of a read row.
   std::shared_ptr<const platform::Sprite> teal;
 
-  // Builds the row template (hidden) under parent.
+  // Builds the row template (hidden) under parent; the inbox copies it through ListRows.
   static UIMail* Build(platform::GameObject* parent);
+  // Connects the row's button to this copy.
+  void Wire();
 
   void Init(int32_t id, std::string header, std::string date, std::string message, int32_t cash, int32_t token,
             int32_t gimmick, std::string cards);

@@ -1,5 +1,6 @@
 #include "shell/UIMails.h"
 
+#include <string>
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UIScrollView.h"
 #include "shell/HUDController.h"
+#include "shell/ListRows.h"
 #include "shell/ShellWidgets.h"
 #include "shell/UIController.h"
 #include "shell/UIReward.h"
@@ -67,7 +69,7 @@ UIMails* UIMails::Build(GameObject* parent) {
   platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {420, 140}, platform::Color::FromHex(0x4682B4));
   RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {0, 70}, {420, 140});
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   screen->backButton = back;
 
@@ -83,10 +85,11 @@ void UIMails::OnEnable() {
   const UIMail* row = mail.Get();
   if (!list || !row) return;
   const auto& inbox = DataLoader::Instance().inbox;
+  // Rows are named by their place from the top ("Mail0" is the newest message).
+  int place = 0;
   for (auto it = inbox.rbegin(); it != inbox.rend(); ++it) {
-    GameObject* copy = platform::Instantiate(row->GetGameObject(), list->GetGameObject());
-    copy->SetActive(true);
-    if (UIMail* mailRow = copy->GetComponent<UIMail>()) mailRow->Init(*it);
+    if (UIMail* mailRow = ListRows::Copy(*row, list->GetGameObject(), "Mail" + std::to_string(place++)))
+      mailRow->Init(*it);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "shell/ShellWidgets.h"
 #include "shell/SoundScene.h"
 #include "shell/UILink.h"
+#include "shell/UIModal.h"
 #include "shell/UINews.h"
 #include "shell/UIPlaceholderPanel.h"
 #include "shell/UIController.h"
@@ -127,6 +128,8 @@ GameObject* BuildConfirmation(GameObject* root, UIMain* menu) {
   no->onClick.Add([dialog] {
     if (GameObject* d = dialog.Get()) d->SetActive(false);
   });
+  // The back key answers no.
+  UIModal::Make(object, no);
   object->SetActive(false);
   return object;
 }
@@ -403,7 +406,11 @@ void UIMain::OnCredits(std::string_view creditsTemplate) {
     return;
   }
   credits->SetActive(true);
-  if (UIController* screens = UIController::Instance()) screens->Close();
+  if (UIController* screens = UIController::Instance()) {
+    screens->Close();
+    // The back key leaves the credits as their Back does.
+    screens->AddOverlay(credits);
+  }
 }
 
 bool UIMain::OpenUrl(std::string_view url) { return platform::Links::OpenUrl(url); }

@@ -73,7 +73,7 @@ UINews* UINews::Build(platform::GameObject* parent) {
   platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {480, 140}, Color::FromHex(0x4682B4));
   RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {0, 80}, {480, 140});
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   panel->backButton = back;
   root->SetActive(false);

@@ -88,7 +88,7 @@ void UIPlaceholderPanel::GoBack() {
   UIController* controller = UIController::Instance();
   switch (mode) {
     case Mode::SCREEN:
-      if (controller) controller->OpenPrevious();
+      if (controller) controller->OpenParent();
       return;
     case Mode::CREDITS: return DestroyCredit();
     case Mode::TIPS:

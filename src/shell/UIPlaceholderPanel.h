@@ -11,9 +11,9 @@ namespace tuvex {
 
 class UIPlaceholderPanel : public Panel {
  public:
-  // How the way back works: a screen goes to the previous one (the credits end on the main
-  // menu), the tips give the screen under them its room back, an overlay goes away, the
-  // pay-per-view choice goes back to the screen it replaced.
+  // How the way back works: a screen goes to the one it was entered from (the credits end on
+  // the main menu), the tips give the screen under them its room back, an overlay goes away,
+  // the pay-per-view choice goes back to the screen it replaced.
   enum class Mode { SCREEN, CREDITS, TIPS, OVERLAY, PAY_PER_VIEW };
 
   static constexpr const char* NOT_BUILT = "This screen is not in this build yet.";

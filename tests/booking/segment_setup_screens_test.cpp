@@ -122,6 +122,7 @@ TEST_F(SegmentSetupScreensTest, BookingAMatchThroughTheCardList) {
 }
 
 TEST_F(SegmentSetupScreensTest, TheSetupScreensAndTheCardListGoBackWithoutABinding) {
+  // A setup screen belongs to the board; the card list goes back to the screen that opened it.
   for (ScreenType type : {ScreenType::MatchSetup, ScreenType::TagMatchSetup, ScreenType::MicSpotSetup,
                           ScreenType::SkitSetup, ScreenType::BattleRoyalSetup, ScreenType::CardView}) {
     SCOPED_TRACE(std::string(ScreenTypes::Name(type)));
@@ -129,7 +130,7 @@ TEST_F(SegmentSetupScreensTest, TheSetupScreensAndTheCardListGoBackWithoutABindi
     controller->Open(type);
     Frames(2);
     ASSERT_EQ(Run("tap Canvas/SafeArea/" + std::string(ScreenTypes::Name(type)) + "/Back\nframes 1\n"), 0) << output.str();
-    EXPECT_EQ(Current(), ScreenType::MainCalendar);
+    EXPECT_EQ(Current(), type == ScreenType::CardView ? ScreenType::MainCalendar : ScreenType::ShowSetup);
   }
 }
 

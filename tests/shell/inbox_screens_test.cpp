@@ -81,13 +81,13 @@ TEST_F(InboxScreensTest, RowsShowNewestFirstAndGoWhenTheScreenCloses) {
   EXPECT_TRUE(Rows().empty());
 }
 
-TEST_F(InboxScreensTest, AMessagesGiftsArePaidOnce) {
+TEST_F(InboxScreensTest, ATappedMessagesGiftsArePaidOnce) {
   player->SetCash(1000);
   controller->Open(ScreenType::Inbox);
   Frames();
   UIMail* gift = Rows()[1];
-  gift->Open();
-  Frames(2);
+  // The row is tapped as a player taps it.
+  ASSERT_EQ(Run("tap Canvas/SafeArea/Inbox/List/Viewport/Content/Mail1\nframes 2\n"), 0) << output.str();
   EXPECT_EQ(popUp->message->Text(), "Thanks for playing!\nYour key: <color=#B6FFFF>" + GameController::SupportKey() +
                                         "</color>");
   EXPECT_EQ(player->Cash(), 3500);
@@ -100,8 +100,8 @@ TEST_F(InboxScreensTest, AMessagesGiftsArePaidOnce) {
   popUp->Okay();
   Frames(2);
 
-  gift->Open();
-  Frames(2);
+  ASSERT_EQ(Run("tap Canvas/SafeArea/Inbox/List/Viewport/Content/Mail1\nframes 2\n"), 0) << output.str();
+  EXPECT_TRUE(popUp->GetGameObject()->ActiveSelf());
   EXPECT_EQ(player->Cash(), 3500) << "opened again: the text only";
   EXPECT_EQ(player->Tokens(), 3);
   EXPECT_EQ(DataLoader::Instance().unreadCount, 2);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/engine/ErrorBoundary.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -19,7 +21,23 @@ void UIButton::Click() {
 
 void UIButton::OnPointerClick(PointerEventData& data) {
   if (!IsInteractable()) return;
+  if (onClick.Count() == 0 && !OtherClickHandler()) {
+    // A tap that does nothing looks like a dead screen to the player; say where it landed.
+    LogWarning("UIButton {}: tapped, but the button has no click handler; nothing happens", GetGameObject()->Path());
+    return;
+  }
   onClick.Invoke();
+}
+
+bool UIButton::OtherClickHandler() const {
+  for (Component* c : GetGameObject()->Components()) {
+    if (c == this || !c->IsAlive() || !c->IsEnabled()) continue;
+    // A hold button takes its taps through the press and the release.
+    if (dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<IPointerDownHandler*>(c) ||
+        dynamic_cast<IPointerUpHandler*>(c))
+      return true;
+  }
+  return false;
 }
 
 void UIButton::ApplyScale(float factor) {

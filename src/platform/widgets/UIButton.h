@@ -2,7 +2,8 @@
 // The push button: a tap on it (down and up on the button, no drag between) runs its click
 // handlers, which screens add and remove at run time; code can click it too. While pressed it
 // shrinks to 0.95 and takes the pressed tint; not interactable, it shows the disabled tint and
-// ignores taps.
+// ignores taps. A tap on an interactable button with no handler (and nothing else on its object
+// that takes the tap) is logged as a warning, so that a dead button shows in a headless run.
 #include "platform/engine/Event.h"
 #include "platform/widgets/UISelectable.h"
 
@@ -34,6 +35,8 @@ class UIButton : public UISelectable, public IPointerClickHandler {
 
  private:
   void ApplyScale(float factor);
+  // Another component on the object takes the tap itself (its click, or its press and release).
+  bool OtherClickHandler() const;
 
   float pressedScale_ = PRESSED_SCALE;
   // The scale the button had at rest; the press scales from it.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/engine/EventHandlers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/system/Clipboard.h"
 #include "platform/widgets/UIButton.h"
@@ -108,6 +110,48 @@ TEST_F(WidgetTest, DisabledButtonIgnoresTapsAndShowsTheDisabledTint) {
   Frames(2);
   EXPECT_EQ(image->GetColor(), Color::Blue());
   EXPECT_NEAR(image->DrawnColor().b, 0.5f, 0.01);
+}
+
+// A tap that lands on a live button with nothing listening is a dead control: it is logged
+// (naming the button) so that a headless run shows it; a button that cannot be pressed, one with
+// a handler and one whose object takes the click itself are quiet.
+struct ClickTaker : Component, IPointerClickHandler {
+  int clicks = 0;
+  void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+TEST_F(WidgetTest, ATapOnAButtonWithoutAHandlerIsLogged) {
+  struct Case {
+    const char* name;
+    bool handler;
+    bool interactable;
+    bool takerOnObject;
+    bool warns;
+  };
+  const Case cases[] = {{"Bare", false, true, false, true},
+                        {"Handled", true, true, false, false},
+                        {"Disabled", false, false, false, false},
+                        {"TakenBySibling", false, true, true, false}};
+  SetLogRingSize(200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearLogRing();
+    UIButton* button = At(UIFactory::Button(canvasObject, c.name, "Go"), 300, 300);
+    int clicks = 0;
+    if (c.handler) button->onClick.Add([&] { ++clicks; });
+    button->SetInteractable(c.interactable);
+    ClickTaker* taker = c.takerOnObject ? button->GetGameObject()->AddComponent<ClickTaker>() : nullptr;
+    Tap({300, 300});
+    bool warned = false;
+    for (const std::string& line : RecentLogLines())
+      warned = warned || (line.find("no click handler") != std::string::npos &&
+                          line.find(button->GetGameObject()->Path()) != std::string::npos);
+    EXPECT_EQ(warned, c.warns);
+    EXPECT_EQ(clicks, c.handler ? 1 : 0);
+    if (taker) EXPECT_EQ(taker->clicks, 1);
+    Destroy(button->GetGameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(WidgetTest, ButtonShrinksWhilePressedAndSpringsBack) {
