@@ -88,7 +88,7 @@ TEST_F(UIMainTest, FirstStartNewGameWipesTheStoreButTheContentHash) {
 TEST_F(UIMainTest, NewGameKeepsAnOwedCloudRestore) {
   fakes->tutorial = true;
   const std::string pending(GameController::RESTORE_PENDING);
-  for (const bool owed : {true, false}) {
+  for (const bool owed : {false, true}) {
     SCOPED_TRACE(owed);
     if (owed) Store().SetBool(pending, true);
     ShowMenu();
