@@ -3,7 +3,6 @@
 // both what the game made of the answers and what the server stored. The last test runs the game
 // executable itself, which must bring its own server up and down.
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +31,7 @@
 #include "player/ShowListText.h"
 #include "support/child_process.h"
 #include "support/online_game.h"
+#include "support/server_db.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -64,30 +64,6 @@ class ScopedEnvironment {
  private:
   std::map<std::string, std::optional<std::string>> saved_;
 };
-
-// A value as the server's database holds it, read once the server has stopped.
-std::vector<std::vector<std::string>> Query(const std::filesystem::path& db, const std::string& sql) {
-  std::vector<std::vector<std::string>> rows;
-  sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(handle);
-    return rows;
-  }
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      std::vector<std::string> row;
-      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        const auto* text = sqlite3_column_text(statement, i);
-        row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-      }
-      rows.push_back(std::move(row));
-    }
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(handle);
-  return rows;
-}
 
 class GameAgainstServerTest : public OnlineGameTest {
  protected:

@@ -6,7 +6,6 @@
 // asserted after every step. The message's gifts are paid once, its read key is stored and the
 // shop upload that carries the read flag reaches the server.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "data/util/Helper.h"
 #include "platform/system/Settings.h"
 #include "support/local_game.h"
+#include "support/server_db.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
@@ -41,19 +41,8 @@ std::vector<std::string> Dumped(const std::string& output, const std::string& ke
 
 // One stored field of the server's records, the most recent upload's.
 std::string StoredField(const fs::path& db, const std::string& name) {
-  sqlite3* handle = nullptr;
-  std::string value;
-  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT value FROM record_fields WHERE name = ?", -1, &statement, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(statement) == SQLITE_ROW)
-        value.assign(static_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(handle);
-  return value;
+  const auto rows = Query(db, "SELECT value FROM record_fields WHERE name = ?", {name});
+  return rows.empty() ? std::string() : rows.front().front();
 }
 
 class TapThroughTest : public ::testing::Test {
