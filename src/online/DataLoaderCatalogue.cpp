@@ -25,6 +25,7 @@ platform::Routine DataLoader::LoadXMLs() {
     co_await webRequest->AsWait();
     co_await platform::EndOfFrame();
     version = webRequest->Success() ? ReadManifest(webRequest->Body()) : std::nullopt;
+    waitingForServer = !version;
     if (version) break;
     platform::LogWarning("{}: no usable version ({}), asked again", MANIFEST_NAME,
                          webRequest->Success() ? "not a number" : webRequest->Error());
@@ -39,6 +40,7 @@ platform::Routine DataLoader::LoadXMLs() {
     webRequest = platform::Bundles::RequestBundle(ShortManifestLink(BUNDLE_NAME), BUNDLE_NAME, versionKey);
     co_await webRequest->AsWait();
     co_await platform::EndOfFrame();
+    waitingForServer = !webRequest->Success();
     if (webRequest->Success()) break;
     platform::LogWarning("Bundle {} version {} not obtained ({}), asked again", BUNDLE_NAME, versionKey,
                          webRequest->Error());

@@ -64,6 +64,8 @@ void DataLoaderObject::OnApplicationFocus(bool focused) {
 platform::Routine DataLoaderObject::StartSequence() {
   DataLoader& loader = DataLoader::Instance();
   SetBar(loader, 0);
+  loader.waitingForServer = false;
+  loader.newestVersion.clear();
   while (!platform::Bundles::CacheReady()) co_await platform::NextFrame();
 
   std::string version;
@@ -71,6 +73,7 @@ platform::Routine DataLoaderObject::StartSequence() {
       ServerSite::TUVEX, "gameversion.php", [](const ServerRequest& request) { return request.IsUsable(); }, &version);
   if (DataLoader::IsNewerVersion(version, platform::Application::AppVersion())) {
     platform::Log("The server's game version is newer: start-up stops on the update screen");
+    loader.newestVersion = version;
     UIControllerSeam::Open("GameVersion");
     co_return;
   }

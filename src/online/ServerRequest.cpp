@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/catalogue/DataLoader.h"
 #include "online/RetryWait.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Time.h"
@@ -114,10 +115,14 @@ platform::Routine ServerRequest::Retry(std::function<ServerRequest()> send,
     ServerRequest request = send();
     co_await request;
     co_await platform::WaitForSeconds(wait.Next());
+    // Every start-up step asks by this rule: the loading screen tells the player while it waits.
+    DataLoader& loader = DataLoader::Instance();
     if (accepted(request)) {
+      loader.waitingForServer = false;
       if (answer) *answer = request.Text();
       co_return;
     }
+    loader.waitingForServer = true;
     platform::Log("{} gave no usable answer ({}): asking again", request.Page(),
                   request.Succeeded() ? "unusable text" : request.Error());
   }

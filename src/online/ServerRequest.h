@@ -59,7 +59,8 @@ class ServerRequest {
 
   // The start-up retry rule: gets the page, and after each answer waits 0, 1, 2, 3, 4 and from
   // then on 5 seconds before judging it; asks again until `usable` accepts one, whose text then
-  // lands in *answer. No limit on the attempts.
+  // lands in *answer. No limit on the attempts. From the first refused answer until one is
+  // accepted, DataLoader's waitingForServer is set, for the loading screen to say so.
   static platform::Routine GetUntilUsable(ServerSite site, std::string page,
                                           std::function<bool(const ServerRequest&)> usable, std::string* answer);
   // The same rule for a form post of the fields: asked again until `accepted` takes an answer.

@@ -28,6 +28,8 @@
 #include "shell/SoundScene.h"
 #include "shell/Preloader.h"
 #include "shell/UIDataCollision.h"
+#include "shell/UIGameCenter.h"
+#include "shell/UIGameVersion.h"
 #include "shell/UIMails.h"
 #include "shell/UIMain.h"
 #include "shell/UINews.h"
@@ -303,6 +305,8 @@ MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
   screens_->Register(ScreenType::Inbox, [](GameObject* parent) -> Panel* { return UIMails::Build(parent); });
   screens_->Register(ScreenType::DataCollision,
                      [](GameObject* parent) -> Panel* { return UIDataCollision::Build(parent); });
+  screens_->Register(ScreenType::GameVersion, [](GameObject* parent) -> Panel* { return UIGameVersion::Build(parent); });
+  screens_->Register(ScreenType::GameCenter, [](GameObject* parent) -> Panel* { return UIGameCenter::Build(parent); });
 }
 
 void MainScene::Register(platform::Engine& engine) const {

@@ -26,6 +26,9 @@ constexpr float BAR_FROM_BOTTOM = 520;
 constexpr float RIM = 8;
 constexpr float LOGO_FROM_TOP = 660;
 constexpr float LOGO_HEIGHT = 220;
+// The waiting note under the bar: two lines fit.
+constexpr float NOTE_GAP = 30;
+constexpr float NOTE_HEIGHT = 110;
 
 // Before a colour scheme is chosen the accents are the neutral steel blue.
 Color Accent() {
@@ -69,6 +72,12 @@ UILoading* UILoading::Build(GameObject* parent) {
   RectTransform::Of(amount->GetGameObject())->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM + BAR_HEIGHT + 20}, {BAR_WIDTH, 50});
   amount->SetAlignment(platform::TextAlignH::RIGHT, platform::TextAlignV::MIDDLE);
 
+  platform::UILabel* note = ShellWidgets::Body(root, "Note", WAITING, 40);
+  RectTransform::Of(note->GetGameObject())->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM - NOTE_GAP - NOTE_HEIGHT},
+                                                  {BAR_WIDTH, NOTE_HEIGHT});
+  note->SetColor(Color::FromHex(0xFFD24A));
+  note->GetGameObject()->SetActive(false);
+
   // The daily streak, shown by start-up at its catalogue step.
   UIStars* streak = UIStars::Build(root);
   RectTransform::Of(streak->GetGameObject())->SetAnchoredPosition({0, -150});
@@ -78,6 +87,7 @@ UILoading* UILoading::Build(GameObject* parent) {
   screen->canvas = group;
   screen->loading = fill;
   screen->percent = amount;
+  screen->note = note;
   return screen;
 }
 
@@ -90,6 +100,11 @@ void UILoading::ShowFill(float fill) {
     label->SetText(std::to_string(static_cast<int>(std::floor(platform::Clamp01(fill) * 100))) + " %");
 }
 
+void UILoading::ShowWaiting(bool waiting) {
+  platform::UILabel* label = note.Get();
+  if (label && label->GetGameObject()->ActiveSelf() != waiting) label->GetGameObject()->SetActive(waiting);
+}
+
 void UILoading::ApplyAccent() {
   if (platform::UIImage* bar = loading.Get()) bar->SetColor(Accent());
 }
@@ -97,11 +112,15 @@ void UILoading::ApplyAccent() {
 void UILoading::OnEnable() {
   ApplyAccent();
   ShowFill(DataLoader::Instance().loadingFill);
+  ShowWaiting(DataLoader::Instance().waitingForServer);
 }
 
 // The screen is enabled before the screen manager wakes: the scheme is known by the first frame.
 void UILoading::Start() { ApplyAccent(); }
 
-void UILoading::Update() { ShowFill(DataLoader::Instance().loadingFill); }
+void UILoading::Update() {
+  ShowFill(DataLoader::Instance().loadingFill);
+  ShowWaiting(DataLoader::Instance().waitingForServer);
+}
 
 }  // namespace tuvex

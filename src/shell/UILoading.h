@@ -1,7 +1,8 @@
 #pragma once
 // The loading screen, current while the game starts: the game's name and the content loader's
-// loading bar, which follows DataLoader's loadingFill from 0 to 1 as start-up goes on. Start-up
-// leaves it by opening the main menu; it has no way back of its own.
+// loading bar, which follows DataLoader's loadingFill from 0 to 1 as start-up goes on, and a
+// note while start-up waits for the game server and asks again. Start-up leaves it by opening
+// the main menu; it has no way back of its own.
 #include <string>
 
 #include "platform/engine/Ref.h"
@@ -22,9 +23,14 @@ class UILoading : public Panel {
   // The bar's fill, a horizontal filled image; and the percentage under it.
   platform::Ref<platform::UIImage> loading;
   platform::Ref<platform::UILabel> percent;
+  // Under the bar, shown while start-up waits for the game server.
+  platform::Ref<platform::UILabel> note;
+
+  static constexpr const char* WAITING = "Waiting for the game server. Retrying...";
 
   // Sets the bar and the percentage to fill (0 to 1).
   void ShowFill(float fill);
+  void ShowWaiting(bool waiting);
 
   std::string TypeName() const override { return "UILoading"; }
 

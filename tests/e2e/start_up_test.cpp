@@ -139,15 +139,31 @@ TEST_F(StartUpTest, ASecondStartTakesTheCatalogueFromTheCache) {
 
 TEST_F(StartUpTest, ANewerServerVersionStopsOnTheUpdateScreen) {
   ASSERT_TRUE(server.Operator({"set-version", "9.0"}));
+  const std::string shot = (home / "update_required.png").string();
+  const std::string screen = "Canvas/SafeArea/GameVersion";
   const std::string script =
       "frames 1\n"
-      "wait-until active Canvas/SafeArea/GameVersion 30\n"
+      "wait-until active " + screen + " 30\n"
       "assert-screen GameVersion\n"
+      "assert-text " + screen + "/Box/Message A newer version of Tuvex is out. Update the game from the store to play "
+      "on.\n"
+      "assert-text " + screen + "/Box/Newest 9.0\n"
+      "advance 1\n"
+      "screenshot " + shot + "\n"
+      // No way back to the loading screen, whose start-up has ended.
+      "back\n"
+      "advance 1\n"
+      "assert-screen GameVersion\n"
+      "assert-inactive Canvas/SafeArea/Loading\n"
+      "tap " + screen + "/Box/Store\n"
+      "assert-log link not opened (headless): https://\n"
       "advance 10\n"
       "assert-screen GameVersion\n";
   const ChildResult run = server.RunGame(home / "game", script, "game", {"--fail-on-exception"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   server.Stop();
+  ExpectLikeReference(shot, SCREENS_DIR / "ref_update_required.png", std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr,
+                      "TUVEX_UPDATE_SCREEN_REFS");
   const std::string log = ReadWholeFile(home / "game" / "tuvex.log");
   EXPECT_EQ(Matches(log, R"(Loading bar at ([0-9.]+))"), std::vector<std::string>{"0"}) << log;
   const std::vector<std::string> requests = Requests(server.Log());
@@ -159,13 +175,21 @@ TEST_F(StartUpTest, ANewerServerVersionStopsOnTheUpdateScreen) {
 
 TEST_F(StartUpTest, WithoutTheServerTheGameWaitsOnTheLoadingScreen) {
   server.Stop();  // its port is closed now
+  const std::string shot = (home / "waiting.png").string();
   const std::string script =
       "frames 1\n"
+      // Nothing to say before the first attempt has failed.
+      "assert-inactive Canvas/SafeArea/Loading/Note\n"
       "advance 20\n"
       "assert-screen Loading\n"
-      "assert-text Canvas/SafeArea/Loading/Percent 0 %\n";
+      "assert-text Canvas/SafeArea/Loading/Percent 0 %\n"
+      "assert-active Canvas/SafeArea/Loading/Note\n"
+      "assert-text Canvas/SafeArea/Loading/Note Waiting for the game server. Retrying...\n"
+      "screenshot " + shot + "\n";
   const ChildResult run = server.RunGame(home / "game", script, "game", {"--fail-on-exception"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  ExpectLikeReference(shot, SCREENS_DIR / "ref_start_waiting.png", std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr,
+                      "TUVEX_UPDATE_SCREEN_REFS");
   const std::string log = ReadWholeFile(home / "game" / "tuvex.log");
   // Asked again and again at the growing waits: 0, 1, 2, 3, 4, 5 s within the 20 s.
   EXPECT_GE(Matches(log, R"((gameversion\.php) gave no usable answer)").size(), 6u) << log;

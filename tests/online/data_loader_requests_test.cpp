@@ -59,6 +59,29 @@ TEST_F(DataLoaderRequestsTest, AnUnusableTimeIsAskedAgainAfterTheGrowingWait) {
   EXPECT_NEAR(static_cast<double>(Loader().ServerTime()), 1'700'000'000, 1);
 }
 
+TEST_F(DataLoaderRequestsTest, WhileTheRetryRuleAsksAgainTheLoaderSaysItIsWaitingForTheServer) {
+  Script(TIME, {{"null"}, {"down", 503}, {"1700000000"}});
+  EXPECT_FALSE(Loader().waitingForServer);
+  const auto fetch = Run(Loader().GetTime());
+  // The flag as each request leaves: nothing yet for the first, waiting for the two after it.
+  std::vector<bool> atRequest;
+  std::vector<bool> changes{Loader().waitingForServer};
+  int sent = 0;
+  const double end = platform::Time() + 30;
+  while (fetch.IsRunning() && platform::Time() < end) {
+    if (server.Count(TIME) > sent) {
+      sent = server.Count(TIME);
+      atRequest.push_back(Loader().waitingForServer);
+    }
+    Frame();
+    if (Loader().waitingForServer != changes.back()) changes.push_back(Loader().waitingForServer);
+  }
+  EXPECT_FALSE(fetch.IsRunning());
+  EXPECT_EQ(atRequest, (std::vector<bool>{false, true, true}));
+  // Set by the first failed attempt, cleared by the answer that got through.
+  EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(DataLoaderRequestsTest, ATimePast2038IsKeptWhole) {
   Script(TIME, "4102444800");
   RunOut(Run(Loader().GetTime()));

@@ -14,6 +14,7 @@ class UILoadingTest : public ShellTest {
  protected:
   void TearDown() override {
     DataLoader::Instance().loadingFill = 0;
+    DataLoader::Instance().waitingForServer = false;
     ShellTest::TearDown();
   }
   UILoading* Screen() const { return dynamic_cast<UILoading*>(controller->GetScreen(ScreenType::Loading)); }
@@ -35,6 +36,20 @@ TEST_F(UILoadingTest, TheBarFollowsTheLoadersFill) {
     EXPECT_FLOAT_EQ(loading->loading->FillAmount(), step.fill) << step.percent;
     EXPECT_EQ(loading->percent->Text(), step.percent);
   }
+}
+
+TEST_F(UILoadingTest, SaysSoWhileStartUpWaitsForTheGameServer) {
+  const std::string note = "Canvas/SafeArea/Loading/Note";
+  EXPECT_FALSE(Active(note));
+  DataLoader::Instance().waitingForServer = true;
+  Frames(1);
+  ASSERT_TRUE(Active(note));
+  EXPECT_EQ(Screen()->note->Text(), "Waiting for the game server. Retrying...");
+  // The bar stays where it was.
+  EXPECT_EQ(Screen()->percent->Text(), "0 %");
+  DataLoader::Instance().waitingForServer = false;
+  Frames(1);
+  EXPECT_FALSE(Active(note));
 }
 
 TEST_F(UILoadingTest, ShowsTheFillItOpensWithAndHasNoWayBack) {

@@ -337,6 +337,12 @@ class DataLoader {
   std::vector<int32_t> wrestlers80;
   // The loading bar's fill amount, 0 to 1.
   float loadingFill = 0;
+  // Start-up got no usable answer from the game server and is asking again; the loading screen
+  // says so until an answer gets through.
+  bool waitingForServer = false;
+  // The game version the server named when it was newer than this one (the update screen shows
+  // it); empty otherwise.
+  std::string newestVersion;
 
   // serverTime plus the whole real seconds since start-up: the current time of every timer.
   int64_t ServerTime() const;
