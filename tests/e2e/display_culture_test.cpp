@@ -88,11 +88,7 @@ class DisplayCultureTest : public ::testing::Test {
 
 TEST_F(DisplayCultureTest, AGainFloatsWithTheDevicesSeparatorWhileTheStoredCashStaysEnUs) {
   // A career that got as far as its two championships, so that CONTINUE leads to the calendar.
-  const std::string career = std::string("frames 1\n") + "wait-until active " + MENU + " 60\n" +
-                             "set-store IsGameStarted bool true\n"
-                             "set-store ChampOneType int 2\n"
-                             "set-store ChampTwoType int 0\n"
-                             "frames 2\n";
+  const std::string career = std::string("frames 1\n") + "wait-until active " + MENU + " 60\n" + STORED_CAREER;
   const ChildResult setUp = RunGame(career, "career", {});
   ASSERT_EQ(setUp.exitCode, 0) << setUp.output;
 

@@ -65,6 +65,14 @@ class ScopedEnvironment {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
+// Every upload the game root starts, the full upload last (so that the main record ends as its form).
+using UploadStarter = platform::RoutineHandle (GameController::*)();
+constexpr UploadStarter UPLOAD_STARTERS[] = {
+    &GameController::SaveSecond,       &GameController::SaveBothFeds,  &GameController::SaveSecondWrestlers,
+    &GameController::SaveSecondPurchase, &GameController::SaveManagerFocus, &GameController::SaveShop,
+    &GameController::SaveTeams,        &GameController::SaveFinishers, &GameController::SaveFeds,
+    &GameController::SavePromo,        &GameController::Save};
+
 class GameAgainstServerTest : public OnlineGameTest {
  protected:
   void SetUp() override {
@@ -342,15 +350,8 @@ TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
   root->UpdatePromo("PromoShow");
 
   // Every starter, one after another; the full upload goes last, so the main record is its form.
-  using Starter = std::function<platform::RoutineHandle(GameController&)>;
-  const Starter starters[] = {&GameController::SaveSecond,       &GameController::SaveBothFeds,
-                              &GameController::SaveSecondWrestlers, &GameController::SaveSecondPurchase,
-                              &GameController::SaveManagerFocus, &GameController::SaveShop,
-                              &GameController::SaveTeams,        &GameController::SaveFinishers,
-                              &GameController::SaveFeds,         &GameController::SavePromo,
-                              &GameController::Save};
-  for (const Starter& starter : starters) {
-    const auto upload = starter(*root);
+  for (const UploadStarter starter : UPLOAD_STARTERS) {
+    const auto upload = ((*root).*starter)();
     ASSERT_TRUE(upload.IsValid());
     RunOut(upload);
   }
@@ -422,15 +423,8 @@ TEST_F(GameAgainstServerTest, AnUnusableCipherSettingSendsNothingAndTheCloudCopy
   Helper::ReloadCipherSettings();
   p.AddCash(1000);
   platform::ClearLogRing();
-  using Starter = std::function<platform::RoutineHandle(GameController&)>;
-  const Starter starters[] = {&GameController::Save,          &GameController::SaveBothFeds,
-                              &GameController::SaveSecond,    &GameController::SaveSecondWrestlers,
-                              &GameController::SaveSecondPurchase, &GameController::SaveManagerFocus,
-                              &GameController::SaveShop,      &GameController::SaveTeams,
-                              &GameController::SaveFinishers, &GameController::SaveFeds,
-                              &GameController::SavePromo};
-  for (const Starter& starter : starters) {
-    const auto upload = starter(*root);
+  for (const UploadStarter starter : UPLOAD_STARTERS) {
+    const auto upload = ((*root).*starter)();
     ASSERT_TRUE(upload.IsValid());
     RunOut(upload);
   }
@@ -440,7 +434,7 @@ TEST_F(GameAgainstServerTest, AnUnusableCipherSettingSendsNothingAndTheCloudCopy
   const auto stops = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
     return line.find("cannot be enciphered: nothing of this upload is sent") != std::string::npos;
   });
-  EXPECT_EQ(stops, static_cast<long>(std::size(starters)));
+  EXPECT_EQ(stops, static_cast<long>(std::size(UPLOAD_STARTERS)));
   platform::Settings::Override("cipher.key", key);
   Helper::ReloadCipherSettings();
   server.reset();

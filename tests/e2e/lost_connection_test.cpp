@@ -53,10 +53,7 @@ TEST(LostConnectionTest, AnotherDevicesUploadStopsPlayOnTheLostConnectionScreen)
   // A career on this device, as the set-up screens leave it once its championships are chosen.
   const std::string career =
       "wait-until active Canvas/SafeArea/Main 60\n"
-      "set-store IsGameStarted bool true\n"
-      "set-store ChampOneType int 2\n"
-      "set-store ChampTwoType int 0\n"
-      "frames 2\n";
+      + std::string(STORED_CAREER);
   const std::vector<std::string> signedIn = {std::string("TUVEX_ACCOUNT_USER_ID=") + ACCOUNT};
   const ChildResult first = server.RunGame(home / "game", career, "career", {"--fail-on-exception"}, signedIn);
   ASSERT_EQ(first.exitCode, 0) << first.output;

@@ -62,11 +62,7 @@ TEST_F(MainMenuTest, FirstStartNewGameBackThenContinue) {
       "frames 2\n"
       "assert-screen Main\n"
       "assert-active Canvas/SafeArea/Main/NewGame\n"
-      // What the later screens store once a career's set-up has reached its two championships.
-      "set-store IsGameStarted bool true\n"
-      "set-store ChampOneType int 2\n"
-      "set-store ChampTwoType int 0\n"
-      "frames 2\n";
+      + std::string(STORED_CAREER);
   const ChildResult run1 = RunGame(first, "first");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
   const std::string log1 = ReadWholeFile(Game() / "tuvex.log");

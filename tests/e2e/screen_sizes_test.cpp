@@ -56,10 +56,7 @@ TEST_F(ScreenSizesTest, MenuAndCalendarOnPhoneTallPhoneAndTablet) {
     const std::string career =
         "frames 1\n"
         "wait-until active Canvas/SafeArea/Main 60\n"
-        "set-store IsGameStarted bool true\n"
-        "set-store ChampOneType int 2\n"
-        "set-store ChampTwoType int 0\n"
-        "frames 2\n";
+        + std::string(STORED_CAREER);
     const ChildResult first = RunGame(name, career, name + "_career", shape.options);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string play =

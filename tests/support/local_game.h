@@ -19,6 +19,14 @@
 
 namespace tuvex::test {
 
+// Script lines that leave the store as the later screens do once a career's set-up has reached its
+// two championships, so that the next run's CONTINUE leads into the calendar.
+inline constexpr const char* STORED_CAREER =
+    "set-store IsGameStarted bool true\n"
+    "set-store ChampOneType int 2\n"
+    "set-store ChampTwoType int 0\n"
+    "frames 2\n";
+
 class LocalServer {
  public:
   // logRequests: the server logs one line per request, read back with Log().
