@@ -9,8 +9,9 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIMerchTableSeam.h"
 #include "data/seams/UIPopUpSeam.h"
-#include "data/seams/UISegmentSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/BookingSession.h"
+#include "data/session/GameEvents.h"
+#include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
@@ -21,10 +22,10 @@ namespace tuvex {
 const platform::Color UISegmentSetup::DISABLED_LABEL{0.78f, 0.78f, 0.78f, 0.5f};
 const platform::Color UISegmentSetup::SPONSOR_GREEN{0, 1, 0, 1};
 
-CardFilter UISegmentSetup::currentFilter = CardFilter::ALL;
-Segment::SegmentType UISegmentSetup::segmentType = Segment::SegmentType::MATCH;
-bool UISegmentSetup::isBloodFeud = false;
-bool UISegmentSetup::isDataChanged = false;
+CardFilter& UISegmentSetup::currentFilter = BookingSession::Instance().currentFilter;
+Segment::SegmentType& UISegmentSetup::segmentType = BookingSession::Instance().segmentType;
+bool& UISegmentSetup::isBloodFeud = BookingSession::Instance().isBloodFeud;
+bool& UISegmentSetup::isDataChanged = BookingSession::Instance().isDataChanged;
 platform::Ref<UISegment> UISegmentSetup::segmentDisplay;
 
 namespace {
@@ -47,8 +48,13 @@ std::vector<std::shared_ptr<WrestlerBaseCard>> HoldersOf(const PlayerController&
 }  // namespace
 
 UISegmentSetup::UISegmentSetup() {
-  // The data side tells the screen when the collection changed under it.
-  UISegmentSetupSeam::setDataChanged.Register([] { isDataChanged = true; });
+  // A change to the collection under a setup screen redraws its pickers when it comes back; one
+  // subscription serves every setup screen, as the mark is the session's.
+  static const bool subscribed = [] {
+    GameEvents::Instance().collectionChanged.Add([] { isDataChanged = true; });
+    return true;
+  }();
+  (void)subscribed;
 }
 
 PlayerController* UISegmentSetup::Player() { return UIController::Player(); }
@@ -95,7 +101,7 @@ BookingContext UISegmentSetup::Context() const {
     context.showTypeID = UIShowSetup::week->ShowTypeID();
   }
   context.isCrossover = UIShowSetup::IsCrossover();
-  context.isTutorial = UITutorialSeam::IsTutorial();
+  context.isTutorial = TutorialState::IsRunning();
   context.sets = sets;
   return context;
 }
@@ -302,7 +308,7 @@ void UISegmentSetup::UpdateDisplay() {
   Segment* segment = Edited();
   if (!cards || !segment || UIShowSetup::isAutofill) return;
   const UIController* screens = UIController::Instance();
-  const bool tutorial = UITutorialSeam::IsTutorial();
+  const bool tutorial = TutorialState::IsRunning();
   options.resize(selectors.size());
   for (int32_t i = 0; i < SlotCount(); ++i) {
     UISelector* picker = PickerAt(i);
@@ -375,7 +381,7 @@ void UISegmentSetup::CheckButtons() {
     programDescription = std::string(CHALLENGER_TEXT);
   }
 
-  const bool tutorial = UITutorialSeam::IsTutorial();
+  const bool tutorial = TutorialState::IsRunning();
   contenderIndex = segment->isTitleMatch ? segment->titleMatchType : Segment::TitleMatchType::WORLD;
   titleInteractable = !tutorial;
   titleAlpha = titleInteractable ? 1 : 0.5f;

@@ -29,6 +29,7 @@
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/session/BookingSession.h"
 #include "data/show/Segment.h"
 #include "platform/core/Color.h"
 #include "platform/engine/Ref.h"
@@ -79,11 +80,11 @@ class UISegmentSetup : public Panel {
     bool cancelShown = false;
   };
 
-  // ---- one value for every setup screen ----
-  static CardFilter currentFilter;
-  static SegmentType segmentType;
-  static bool isBloodFeud;
-  static bool isDataChanged;
+  // ---- one value for every setup screen: the session's, under the screens' names ----
+  static CardFilter& currentFilter;
+  static SegmentType& segmentType;
+  static bool& isBloodFeud;
+  static bool& isDataChanged;
   static platform::Ref<UISegment> segmentDisplay;
   static UISegment* SegmentDisplay() { return segmentDisplay.Get(); }
 

@@ -10,9 +10,9 @@
 #include "data/seams/UIMerchTableSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
-#include "data/seams/ShowPlayerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/BookingSession.h"
+#include "data/session/ShowHandOver.h"
+#include "data/session/TutorialState.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -29,13 +29,13 @@
 
 namespace tuvex {
 
-std::optional<Week> UIShowSetup::week;
-int32_t UIShowSetup::showID = -1;
-bool UIShowSetup::isAutofill = false;
-bool UIShowSetup::isRearrange = false;
-int32_t UIShowSetup::currentMatchId = STANDARD_MATCH;
-int32_t UIShowSetup::currentSkitId = 0;
-Segment::SegmentType UIShowSetup::currentType = Segment::SegmentType::SKIT;
+std::optional<Week>& UIShowSetup::week = BookingSession::Instance().week;
+int32_t& UIShowSetup::showID = BookingSession::Instance().showID;
+bool& UIShowSetup::isAutofill = BookingSession::Instance().isAutofill;
+bool& UIShowSetup::isRearrange = BookingSession::Instance().isRearrange;
+int32_t& UIShowSetup::currentMatchId = BookingSession::Instance().currentMatchId;
+int32_t& UIShowSetup::currentSkitId = BookingSession::Instance().currentSkitId;
+Segment::SegmentType& UIShowSetup::currentType = BookingSession::Instance().currentType;
 
 namespace {
 
@@ -59,10 +59,6 @@ bool WeekShowMissing(const PlayerController& player) {
 
 void UIShowSetup::RegisterSeams() {
   platform::OperationTable::Register<UIShowSetup>("PlayName", &UIShowSetup::PlayName);
-  UIShowSetupSeam::bookedWeek.Register([] { return week; });
-  UIShowSetupSeam::isCrossover.Register([] { return IsCrossover(); });
-  UIShowSetupSeam::setShowID.Register([](int32_t id) { showID = id; });
-  UIShowSetupSeam::clearWeek.Register([] { week.reset(); });
 }
 
 PlayerController* UIShowSetup::Player() { return UIController::Player(); }
@@ -203,7 +199,7 @@ bool UIShowSetup::CheckCardPlayable(const VenueBaseCard& venue) {
 }
 
 bool UIShowSetup::DuplicateVenue() {
-  if (UITutorialSeam::IsTutorial() || !week || IsHouseShow()) return false;
+  if (TutorialState::IsRunning() || !week || IsHouseShow()) return false;
   PlayerController* player = Player();
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   if (!show) return false;
@@ -328,11 +324,15 @@ void UIShowSetup::StartShow() {
     UIMerchTableSeam::MerchEarnings();
     show->GenerateShowResults();
   }
-  ShowPlayerSeam::HandOver(show, week->ShowTypeID());
   const auto picture = [](const platform::Ref<platform::UIImage>& image) {
     return image.Get() ? image.Get()->GetSprite() : nullptr;
   };
-  ShowPlayerSeam::SetShowImages(picture(showTypeImage), picture(showTypeImageB), picture(showTypeImageC));
+  ShowHandOver& handOver = ShowHandOver::Instance();
+  handOver.show = show;
+  handOver.p4v = week->ShowTypeID();
+  handOver.showImageA = picture(showTypeImage);
+  handOver.showImageB = picture(showTypeImageB);
+  handOver.showImageC = picture(showTypeImageC);
 
   UIController* screens = UIController::Instance();
   if (platform::KeyValueStore::Instance().GetBool("SkipShow", false)) {

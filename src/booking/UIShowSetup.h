@@ -1,11 +1,11 @@
 #pragma once
 // The show board: the screen on which the player books one show of the calendar (a weekly show,
-// the month's pay-per-view or the house show). It holds the booking context every booking screen
-// reads (the week, the crossover match, autofill and rearrange), keeps the running order of the
-// segment tiles, picks the venue and warns of a venue used twice in a row, counts the merch
-// spots, tells whether the show may start, and starts it: the segments go into the board's
-// order, the results are worked out at once, and the show goes to the results screen or the
-// animated show.
+// the month's pay-per-view or the house show). It names the booking context every booking screen
+// reads (the week, the crossover match, autofill and rearrange, all kept in the booking session),
+// keeps the running order of the segment tiles, picks the venue and warns of a venue used twice
+// in a row, counts the merch spots, tells whether the show may start, and starts it: the segments
+// go into the board's order, the results are worked out at once, and the show goes to the
+// results screen or the animated show.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +16,7 @@
 
 #include "booking/UISelector.h"
 #include "data/cards/VenueBaseCard.h"
+#include "data/session/BookingSession.h"
 #include "data/show/Segment.h"
 #include "data/show/Show.h"
 #include "data/show/Week.h"
@@ -39,8 +40,8 @@ class UISegment;
 class UIShowSetup : public Panel {
  public:
   // The match cards the board recognises: the standard match and the crossover match.
-  static constexpr int32_t STANDARD_MATCH = 226;
-  static constexpr int32_t CROSSOVER_MATCH = 1258;
+  static constexpr int32_t STANDARD_MATCH = BookingSession::STANDARD_MATCH;
+  static constexpr int32_t CROSSOVER_MATCH = BookingSession::CROSSOVER_MATCH;
   // Venues that never count as a repeat.
   static constexpr int32_t FREE_VENUES[] = {271, 273, Show::STANDARD_VENUE};
   // Spots on the merch table before extensions, and per bought extension (four of them).
@@ -58,20 +59,20 @@ class UIShowSetup : public Panel {
       "The fans are unhappy!\n\nShows have been held at the same Venue for back-to-back weeks!\n\nYour ticket sales "
       "will be cut in half if you don't hold this show at a different venue!";
 
-  // ---- the booking context, one set for the program ----
+  // ---- the booking context: the session's, under the board's names ----
   // The week being booked (set by the calendar's week cell).
-  static std::optional<Week> week;
+  static std::optional<Week>& week;
   // The showID of the week the board was last built for; -1 forces a rebuild.
-  static int32_t showID;
-  static bool isAutofill;
-  static bool isRearrange;
-  static int32_t currentMatchId;
-  static int32_t currentSkitId;
-  static Segment::SegmentType currentType;
+  static int32_t& showID;
+  static bool& isAutofill;
+  static bool& isRearrange;
+  static int32_t& currentMatchId;
+  static int32_t& currentSkitId;
+  static Segment::SegmentType& currentType;
   // The match being booked is the crossover match.
-  static bool IsCrossover() { return currentMatchId == CROSSOVER_MATCH; }
+  static bool IsCrossover() { return BookingSession::Instance().IsCrossover(); }
 
-  // Answers the lower layers' questions about the booking context from the fields above.
+  // Registers the board's named operations (the delayed name call).
   static void RegisterSeams();
 
   UIShowSetup() = default;

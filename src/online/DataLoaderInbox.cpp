@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/HUDControllerSeam.h"
+#include "data/session/GameEvents.h"
 #include "online/ServerRequest.h"
 #include "platform/codecs/Json.h"
 #include "platform/core/AsciiText.h"
@@ -71,7 +71,7 @@ std::optional<std::vector<Inbox>> DataLoader::ParseInbox(std::string_view text) 
 
 void DataLoader::SetUnreadCount(int32_t count) {
   unreadCount = count;
-  HUDControllerSeam::SetUnreadCount(count);
+  GameEvents::Instance().inboxChanged.Invoke(count);
 }
 
 void DataLoader::TakeInbox(std::vector<Inbox> messages) {

@@ -4,9 +4,9 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/catalogue/ShowTemplates.h"
-#include "data/seams/HUDControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/GameEvents.h"
+#include "data/session/TutorialState.h"
 #include "online/GameController.h"
 #include "online/RetryWait.h"
 #include "online/ServerRequest.h"
@@ -121,7 +121,7 @@ platform::Routine DataLoaderObject::CheckForInbox() {
   DataLoader& loader = DataLoader::Instance();
   while (true) {
     co_await platform::WaitForSeconds(INBOX_WAIT);
-    while (UITutorialSeam::IsTutorial()) co_await platform::WaitForSeconds(INBOX_WAIT);
+    while (TutorialState::IsRunning()) co_await platform::WaitForSeconds(INBOX_WAIT);
     loader.SetUnreadCount(0);
     // A request of the poller's own: the loader's shared one belongs to start-up.
     ServerRequest request = ServerRequest::Get(ServerSite::TUVEX, "inbox_new.php");
@@ -134,7 +134,7 @@ platform::Routine DataLoaderObject::CheckForInbox() {
     // Not a list, or an empty one: the list stays as it was, and the next poll comes soon.
     if (!messages || messages->empty()) continue;
     loader.TakeInbox(std::move(*messages));
-    HUDControllerSeam::HUDUpdate();
+    GameEvents::Instance().hudChanged.Invoke();
     co_await platform::WaitForSeconds(INBOX_PAUSE);
   }
 }

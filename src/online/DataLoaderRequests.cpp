@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/util/Helper.h"
 #include "online/GameController.h"
 #include "online/ServerForm.h"
@@ -93,7 +93,7 @@ platform::Routine DataLoader::Get80Cards() {
 platform::Routine DataLoader::CheckForData() {
   while (true) {
     co_await platform::WaitForSeconds(POLL_WAIT);
-    while (UITutorialSeam::IsTutorial()) co_await platform::WaitForSeconds(POLL_WAIT);
+    while (TutorialState::IsRunning()) co_await platform::WaitForSeconds(POLL_WAIT);
     ServerRequest request = ServerRequest::Get(ServerSite::TUVEX, "cheat_get.php");
     co_await request;
     TakeCheatList(*this, request);

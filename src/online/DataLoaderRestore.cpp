@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "online/CloudRecord.h"
 #include "online/CloudRestore.h"
 #include "online/GameController.h"
@@ -213,7 +213,7 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   Store().SetString("LastAccount", GameController::AccountName());
   // The copy the account held is this device's now: its uploads may go again.
   Store().DeleteKey(GameController::RESTORE_PENDING);
-  restore.AfterCommit(&UITutorialSeam::SwitchOff);
+  restore.AfterCommit(&TutorialState::SwitchOff);
   return true;
 }
 

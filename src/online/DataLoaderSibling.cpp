@@ -8,7 +8,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "online/CloudRecord.h"
 #include "online/CloudRestore.h"
 #include "online/ServerForm.h"
@@ -136,7 +136,7 @@ bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
   // 9-10: past the tutorial, with a new game to start.
   Store().SetBool("AccountManagment", true);
   Store().SetBool("IsTutorialComplete", true);
-  restore.AfterCommit(&UITutorialSeam::SwitchOff);
+  restore.AfterCommit(&TutorialState::SwitchOff);
   restore.AfterCommit([] { UIPopUpSeam::ShowMessage(TRANSFERRED); });
   return true;
 }

@@ -7,7 +7,8 @@
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIGameCenterSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/GameEvents.h"
+#include "data/session/TutorialState.h"
 #include "online/PlayerCheckAnswer.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
@@ -69,14 +70,15 @@ void GameController::OnDestroy() {
 }
 
 void GameController::RegisterSeamAnswers() {
-  GameControllerSeam::updateCurrency.Register([this] { UpdateCurrency(); });
+  GameEvents::Instance().currencyChanged.Remove(currencyChanged_);
+  currencyChanged_ = GameEvents::Instance().currencyChanged.Add([this] { UpdateCurrency(); });
   GameControllerSeam::getActiveCashPosition.Register([this] { return GetActiveCashPosition(); });
   GameControllerSeam::saveSecond.Register([this] { SaveSecond(); });
   GameControllerSeam::init.Register([this] { Init(); });
 }
 
 void GameController::UnregisterSeamAnswers() {
-  GameControllerSeam::updateCurrency.Unregister();
+  GameEvents::Instance().currencyChanged.Remove(currencyChanged_);
   GameControllerSeam::getActiveCashPosition.Unregister();
   GameControllerSeam::saveSecond.Unregister();
   GameControllerSeam::init.Unregister();
@@ -156,7 +158,7 @@ platform::Routine GameController::CheckForDevice() {
   while (true) {
     co_await platform::WaitForSeconds(DEVICE_CHECK_WAIT);
     // Without an account there is nothing to ask about; the tutorial is never interrupted.
-    if (UITutorialSeam::IsTutorial() || AccountName().empty()) continue;
+    if (TutorialState::IsRunning() || AccountName().empty()) continue;
     ServerRequest check =
         ServerRequest::Post(ServerSite::TUVEX, "player_check.php", ServerForm().PlayerID().GetFields(), PLAYER_CHECK_CAP);
     co_await check;

@@ -13,6 +13,7 @@
 #include "online/ServerUpload.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/widgets/UILabel.h"
@@ -141,6 +142,7 @@ class GameController : public platform::Component {
   void UnregisterSeamAnswers();
 
   std::unique_ptr<tuvex::PlayerController> player_;
+  platform::EventToken currencyChanged_ = 0;
   std::string another{LOST_CONNECTION};
 };
 

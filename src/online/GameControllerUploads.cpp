@@ -3,7 +3,7 @@
 // from CloudSaveForm. The whole-brand uploads and the small ones of single areas share it all.
 #include <algorithm>
 
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/util/Helper.h"
 #include "online/CloudSaveForm.h"
 #include "online/GameController.h"
@@ -143,7 +143,7 @@ std::optional<Overrides> SecondRecordValues() {
 // ---- guards ----
 
 bool GameController::IsUploadAllowed() {
-  if (UITutorialSeam::IsTutorial() || AccountName().empty()) return false;
+  if (TutorialState::IsRunning() || AccountName().empty()) return false;
   if (IsRestorePending()) {
     platform::Log("the server's copy is still to be restored: nothing is uploaded from this device");
     return false;
@@ -230,7 +230,7 @@ platform::RoutineHandle GameController::SaveFeds() {
 }
 
 void GameController::UpdatePromo(std::string_view counter) {
-  if (UITutorialSeam::IsTutorial()) return;
+  if (TutorialState::IsRunning()) return;
   const int32_t value = Store().GetInt(counter, 0);
   Store().SetInt(counter, value >= CloudSaveForm::PROMO_COUNTER_MAX - 1 ? CloudSaveForm::PROMO_COUNTER_MAX : value + 1);
   SavePromo();

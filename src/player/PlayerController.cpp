@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/session/GameEvents.h"
 #include "data/util/Helper.h"
-#include "data/seams/GameControllerSeam.h"
-#include "data/seams/HUDControllerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/format/Culture.h"
@@ -83,7 +82,7 @@ void PlayerController::SetCommissioner(int32_t value) {
     commissioner = value;
     SaveInt("Commissioner", value);
   }
-  HUDControllerSeam::HUDUpdate();
+  GameEvents::Instance().hudChanged.Invoke();
 }
 
 int32_t PlayerController::ColorScheme() const { return RedirectsToSecondFed() ? sFed->color : colorScheme; }
@@ -176,14 +175,14 @@ int32_t PlayerController::Tokens() const { return ReadCurrency(crypto_tokens); }
 
 void PlayerController::SetTokens(int64_t value) {
   if (!WriteCurrency(crypto_tokens, "CryptoTokens", value)) return;
-  GameControllerSeam::UpdateCurrency();
+  GameEvents::Instance().currencyChanged.Invoke();
 }
 
 int32_t PlayerController::Gimmicks() const { return ReadCurrency(crypto_gimmicks); }
 
 void PlayerController::SetGimmicks(int64_t value) {
   if (!WriteCurrency(crypto_gimmicks, "CryptoGimmicks", value)) return;
-  GameControllerSeam::UpdateCurrency();
+  GameEvents::Instance().currencyChanged.Invoke();
 }
 
 void PlayerController::SetPower(int32_t value) {
@@ -245,7 +244,7 @@ std::shared_ptr<Show> PlayerController::CurrentHouseShow() const {
 }
 
 std::shared_ptr<Show> PlayerController::CurrentShow() const {
-  const std::optional<Week> week = UIShowSetupSeam::BookedWeek();
+  const std::optional<Week> week = BookingSession::Instance().week;
   if (!week) return nullptr;
   if (week->number == Week::HOUSE_SHOW) return CurrentHouseShow();
   if (week->showID < 0 || week->showID >= static_cast<int32_t>(myShows.size())) return nullptr;

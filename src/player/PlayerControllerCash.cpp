@@ -10,6 +10,7 @@
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/SoundControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
+#include "data/session/GameEvents.h"
 #include "platform/anim/Sequence.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Color.h"
@@ -76,7 +77,7 @@ void PlayerController::AnimateVisualCash() {
   if (still) {
     cashTarget.reset();
     visualCash = cash;
-    GameControllerSeam::UpdateCurrency();
+    GameEvents::Instance().currencyChanged.Invoke();
     return;
   }
   if (const auto scene = GetCashScene()) SpawnCoins(*scene, counter, cash < visualCash);
@@ -179,10 +180,10 @@ void PlayerController::CountVisualCash(int32_t target) {
       .SetDelay(COUNT_DELAY)
       .SetId(std::string(CASH_TWEEN_ID))
       .OnStart([] { SoundControllerSeam::PlayCashLoop(); })
-      .OnUpdate([] { GameControllerSeam::UpdateCurrency(); })
+      .OnUpdate([] { GameEvents::Instance().currencyChanged.Invoke(); })
       .OnComplete([this, target] {
         visualCash = target;
-        GameControllerSeam::UpdateCurrency();
+        GameEvents::Instance().currencyChanged.Invoke();
       })
       // A kill (or the kill that ends a finished tween) stops the sound, so it never loops on.
       .OnKill([] { SoundControllerSeam::StopCashLoop(); });

@@ -11,8 +11,8 @@
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
 #include "data/seams/UIActivitySeam.h"
-#include "data/seams/UISegmentSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/GameEvents.h"
+#include "data/session/TutorialState.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
@@ -216,7 +216,7 @@ void PlayerController::ApplyCommissionerBonuses(WrestlerBaseCard& card) const {
 
 void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
   if (!card || IsOwned(card->id)) return;
-  const bool tutorial = UITutorialSeam::IsTutorial();
+  const bool tutorial = TutorialState::IsRunning();
   if (auto* venue = dynamic_cast<VenueBaseCard*>(card.get())) venue->currentSize = venue->size;
   if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get())) {
     wrestler->injured = false;
@@ -240,7 +240,7 @@ void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
   }
   myOwnedCards.insert(card->id);
   myCards.push_back(std::move(card));
-  UISegmentSetupSeam::SetDataChanged();
+  GameEvents::Instance().collectionChanged.Invoke();
 }
 
 void PlayerController::RemoveCard(int32_t id) {
@@ -323,7 +323,7 @@ std::optional<int32_t> PlayerController::FinisherLevel(std::string_view key) con
 // ---- load-time grants ----
 
 void PlayerController::CheckShopCards() {
-  if (UITutorialSeam::IsTutorial()) return;
+  if (TutorialState::IsRunning()) return;
   const DataLoader& catalogue = DataLoader::Instance();
   const auto grant = [this](const auto* entry, int32_t id) {
     if (IsOwned(id)) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/session/GameEvents.h"
 #include "data/util/Helper.h"
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/HUDControllerSeam.h"
@@ -14,8 +15,7 @@
 #include "data/seams/UICalendarSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
-#include "data/seams/UISchemeSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "player/PlayerController.h"
@@ -177,12 +177,12 @@ void PlayerController::SwitchFed() {
   LoadBrandCollections();
   LoadChampions();
   CheckSwitchAchievements();
-  UISchemeSeam::RefreshAll();
+  GameEvents::Instance().schemeChanged.Invoke();
   if (sFed) (isSecondFed ? sFed->synced2 : sFed->synced1) = PlayedShowCount(myShows);
 
   UIAnglesSeam::Clean();
   UICalendarSeam::SwitchFed();
-  UIShowSetupSeam::SetShowID(-1);
+  BookingSession::Instance().showID = -1;
   SaveFed();
 }
 

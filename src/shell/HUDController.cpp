@@ -5,7 +5,8 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/HUDControllerSeam.h"
 #include "data/seams/UIRewardsSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/GameEvents.h"
+#include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/engine/Transform.h"
@@ -26,7 +27,7 @@ HUDController* HUDController::Instance() { return instance; }
 
 void HUDController::Awake() {
   instance = this;
-  HUDControllerSeam::hudUpdate.Register([this] { HUDUpdate(); });
+  hudChanged_ = GameEvents::Instance().hudChanged.Add([this] { HUDUpdate(); });
   HUDControllerSeam::disable.Register([this] { Disable(); });
   static const bool registered = [] {
     platform::OperationTable::Register<HUDController>(UPDATE_TIME, &HUDController::UpdateTime);
@@ -36,14 +37,14 @@ void HUDController::Awake() {
 }
 
 void HUDController::OnDestroy() {
+  GameEvents::Instance().hudChanged.Remove(hudChanged_);
   if (instance != this) return;
   instance = nullptr;
-  HUDControllerSeam::hudUpdate.Unregister();
   HUDControllerSeam::disable.Unregister();
 }
 
 void HUDController::Open() {
-  if (UITutorialSeam::IsTutorial()) return;
+  if (TutorialState::IsRunning()) return;
   if (platform::GameObject* bar = hud.Get()) bar->SetActive(true);
   ShowAmounts();
   HUDUpdate();
@@ -133,7 +134,7 @@ void HUDController::HUDUpdate() {
   if (!IsOpen()) return;
   const PlayerController* player = UIController::Player();
   const int notClaimed = player ? player->NotClaimed() : 0;
-  const bool tutorial = UITutorialSeam::IsTutorial();
+  const bool tutorial = TutorialState::IsRunning();
   const auto badge = [](platform::UILabel* label, platform::GameObject* full, int number) {
     if (label) label->SetText(number == 0 ? std::string() : std::to_string(number));
     if (full) full->SetActive(number != 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
@@ -93,6 +94,7 @@ class HUDController : public platform::Component {
 
  private:
   int64_t remainingTime_ = 0;
+  platform::EventToken hudChanged_ = 0;
 };
 
 }  // namespace tuvex

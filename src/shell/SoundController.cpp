@@ -4,9 +4,9 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
-#include "data/seams/ShowPlayerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/seams/SoundControllerSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/core/Log.h"
@@ -85,12 +85,12 @@ platform::Routine SoundController::StartUp(SoundController* self) {
   Mark(self->fedSwitcher.Get(), Store().GetBool("FedOverview", true));
   Mark(self->showSwitcher.Get(), Store().GetBool("SkipShow", false));
   self->IsFoilPlasma = Store().GetBool("FoilPlasma", true);
-  ShowPlayerSeam::SetQuick(Store().GetBool("QuickSim", true));
+  ShowHandOver::Instance().isQuick = Store().GetBool("QuickSim", true);
   if (platform::AudioSource* effects = self->audioSource.Get()) effects->SetEnabled(Store().GetBool("Audio", true));
   if (platform::AudioSource* music = self->musicSource.Get()) music->SetEnabled(Store().GetBool("Music", true));
   Mark(self->musicSwitcher.Get(), self->musicSource.Get() && self->musicSource->IsEnabled());
   Mark(self->soundSwitcher.Get(), self->audioSource.Get() && self->audioSource->IsEnabled());
-  if (UITutorialSeam::IsTutorial()) {
+  if (TutorialState::IsRunning()) {
     self->PlayMusic(TUTORIAL_TRACK);
   } else {
     self->PlayMusic();
@@ -412,8 +412,8 @@ void SoundController::ApplyPlasma(bool on) {
 }
 
 void SoundController::SwitchQuick() {
-  const bool quick = !ShowPlayerSeam::IsQuick();
-  ShowPlayerSeam::SetQuick(quick);
+  const bool quick = !ShowHandOver::IsQuick();
+  ShowHandOver::Instance().isQuick = quick;
   Store().SetBool("QuickSim", quick);
   Mark(quickSwitcher.Get(), quick);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/seams/GameControllerSeam.h"
 #include "data/seams/SoundControllerSeam.h"
+#include "data/session/GameEvents.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -119,7 +119,7 @@ void TextSizeScaler::ShowCurrencies() {
     if (platform::UILabel* label = token.Get()) label->SetText(platform::Format::Number(player->Tokens(), "N0"));
     if (platform::UILabel* label = gimmick.Get()) label->SetText(platform::Format::Number(player->Gimmicks(), "N0"));
   }
-  GameControllerSeam::UpdateCurrency();
+  GameEvents::Instance().currencyChanged.Invoke();
 }
 
 void TextSizeScaler::Layout() {

@@ -5,7 +5,7 @@
 #include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
-#include "data/seams/UISchemeSeam.h"
+#include "data/session/GameEvents.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -137,7 +137,8 @@ void UIController::RegisterSeams() {
   UIControllerSeam::decashImage.Register([this] { return decashImage.Get(); });
   UIControllerSeam::cashArea.Register([this]() -> platform::Transform* { return cashArea.Get(); });
   // The colour-scheme views have no manager of their own: the screen manager answers for them.
-  UISchemeSeam::refreshAll.Register([] { UIScheme::RefreshAll(); });
+  GameEvents::Instance().schemeChanged.Remove(schemeChanged_);
+  schemeChanged_ = GameEvents::Instance().schemeChanged.Add([] { UIScheme::RefreshAll(); });
   UIPopUpSeam::showMessage.Register([this](std::string_view text) {
     Panel* panel = GetScreen(ScreenType::PopUp);
     UIPopUp* popUp = panel ? panel->GetComponent<UIPopUp>() : nullptr;
@@ -155,7 +156,7 @@ void UIController::UnregisterSeams() {
   UIControllerSeam::decashImage.Unregister();
   UIControllerSeam::cashArea.Unregister();
   UIPopUpSeam::showMessage.Unregister();
-  UISchemeSeam::refreshAll.Unregister();
+  GameEvents::Instance().schemeChanged.Remove(schemeChanged_);
 }
 
 // ---- every frame ----

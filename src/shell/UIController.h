@@ -229,6 +229,7 @@ class UIController : public platform::Component {
   void ApplySafeArea();
   void RegisterSeams();
   void UnregisterSeams();
+  platform::EventToken schemeChanged_ = 0;
   // The overlays and the special types of Open.
   void OpenTips();
   platform::GameObject* CopyTemplate(const std::string& name);

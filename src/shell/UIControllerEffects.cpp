@@ -7,7 +7,7 @@
 #include "data/seams/SoundControllerSeam.h"
 #include "data/seams/UICardsSeam.h"
 #include "data/seams/UIResultSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
@@ -200,7 +200,7 @@ void UIController::ShopScaleBack() {
 // ---- the show animation ----
 
 void UIController::OpenAnimationDemo() {
-  if (UITutorialSeam::IsTutorial()) return;
+  if (TutorialState::IsRunning()) return;
   AnimateOpenDemo();
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
 #include "player/PlayerController.h"
@@ -63,7 +63,7 @@ platform::Color UIController::CurrentScheme(int type) const {
     LogSchemeOnce(scheme);
   }
   if (type == 0) return defaultA;
-  if (UITutorialSeam::IsTutorial() && !schemeB.empty()) return schemeB.front();
+  if (TutorialState::IsRunning() && !schemeB.empty()) return schemeB.front();
   return platform::Color(1, 1, 1, 1);
 }
 
@@ -136,7 +136,7 @@ std::shared_ptr<const platform::Sprite> UIController::SetBelt(int type) const {
 
 std::shared_ptr<const platform::Sprite> UIController::SetBelt(Segment::TitleMatchType type, int federation) const {
   // The tutorial's career has no federation of its own yet: it always shows the first one's belts.
-  return BeltOf(UITutorialSeam::IsTutorial() ? 0 : federation, static_cast<int>(type));
+  return BeltOf(TutorialState::IsRunning() ? 0 : federation, static_cast<int>(type));
 }
 
 std::shared_ptr<const platform::Sprite> UIController::BeltOf(int federation, int type) const {

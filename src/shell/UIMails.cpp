@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/HUDControllerSeam.h"
+#include "data/session/GameEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -73,7 +73,7 @@ UIMails* UIMails::Build(GameObject* parent) {
   });
   screen->backButton = back;
 
-  HUDControllerSeam::setUnreadCount.Register([](int count) {
+  screen->inboxChanged_ = GameEvents::Instance().inboxChanged.Add([](int count) {
     if (HUDController* hud = HUDController::Instance()) hud->unreadCount = count;
   });
   root->SetActive(false);
@@ -102,6 +102,6 @@ void UIMails::OnDisable() {
   for (GameObject* row : rows) platform::DestroyImmediate(row);
 }
 
-void UIMails::OnDestroy() { HUDControllerSeam::setUnreadCount.Unregister(); }
+void UIMails::OnDestroy() { GameEvents::Instance().inboxChanged.Remove(inboxChanged_); }
 
 }  // namespace tuvex

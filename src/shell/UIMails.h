@@ -2,6 +2,7 @@
 // The inbox screen: one row per message of the content loader's inbox, the server's last
 // message at the top, built whenever the screen is shown and destroyed when it is hidden; above
 // the list the three rewards of the daily streak.
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Panel.h"
@@ -27,6 +28,9 @@ class UIMails : public Panel {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  platform::EventToken inboxChanged_ = 0;
 };
 
 }  // namespace tuvex

@@ -5,8 +5,9 @@
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/UIActivitySeam.h"
 #include "data/seams/UICalendarSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/show/Segment.h"
 #include "online/GameController.h"
 #include "platform/assets/Sprite.h"
@@ -286,7 +287,7 @@ void UIMain::Start() {
 void UIMain::OnEnable() { ShowControls(); }
 
 void UIMain::ShowControls() {
-  const bool tutorial = UITutorialSeam::IsTutorial();
+  const bool tutorial = TutorialState::IsRunning();
   const bool started = Store().GetBool("IsGameStarted", false);
   const bool showNew = tutorial || !started;
   if (platform::UIButton* button = continueButton.Get()) button->GetGameObject()->SetActive(started && !tutorial);
@@ -295,7 +296,7 @@ void UIMain::ShowControls() {
 }
 
 void UIMain::OnContinue() {
-  UIShowSetupSeam::SetShowID(-1);
+  BookingSession::Instance().showID = -1;
   Next();
 }
 
@@ -317,7 +318,7 @@ void UIMain::Next() {
 }
 
 void UIMain::OnNewButton() {
-  if (UITutorialSeam::IsTutorial()) {
+  if (TutorialState::IsRunning()) {
     OnNewGame();
   } else if (Store().GetBool("IsGameStarted", false)) {
     if (GameObject* ask = confirmation.Get()) ask->SetActive(true);
@@ -339,8 +340,8 @@ void UIMain::StartFirstCareer() {
 void UIMain::OnNewGamePlus() {
   platform::KeyValueStore& store = Store();
   platform::StoreTransaction once(store);
-  UIShowSetupSeam::ClearWeek();
-  UIShowSetupSeam::SetShowID(-1);
+  BookingSession::Instance().week.reset();
+  BookingSession::Instance().showID = -1;
   UICalendarSeam::SetSecondFed(true);
   UIActivitySeam::ClearFedGenerated();
   if (PlayerController* player = UIController::Player()) {

@@ -6,7 +6,7 @@
 #include "data/seams/UICardsSeam.h"
 #include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIShopSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/format/Culture.h"
@@ -225,10 +225,10 @@ void UIPopUp::Show(const std::string& text) {
 }
 
 void UIPopUp::OnEnable() {
-  SetShown(tutorial, UITutorialSeam::IsTutorial());
+  SetShown(tutorial, TutorialState::IsRunning());
   ShowGifts();
   if (Shown(tutorial)) {
-    if (platform::UIImage* bar = tutorialBar.Get()) bar->SetFillAmount(UITutorialSeam::Progress());
+    if (platform::UIImage* bar = tutorialBar.Get()) bar->SetFillAmount(TutorialState::Instance().progress);
   }
   if (UIController* controller = UIController::Instance()) {
     if (platform::UIButton* ok = okButton.Get())

@@ -39,7 +39,7 @@ TEST_F(CardPlayableTest, EachBrandBooksItsOwnRosterExceptLocalsAndTheCrossover) 
     player.secondActive = c.secondActive;
     player.secondFed = c.secondFed;
     player.secondRoster = c.onSecondRoster ? AvailabilitySets::Team{c.wrestler} : AvailabilitySets::Team{};
-    screens.crossover = c.crossover;
+    screens.SetCrossover(c.crossover);
     EXPECT_EQ(Offered(match, Picker(CardType::WRESTLER, 4), c.wrestler), c.offered);
   }
 }

@@ -12,7 +12,7 @@
 #include "booking/UISegment.h"
 #include "booking/UISelectorList.h"
 #include "booking/UIShowSetup.h"
-#include "data/seams/ShowPlayerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/seams/UIMerchTableSeam.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
@@ -32,14 +32,12 @@ class ShowSetupScreenTest : public ShellTest {
     ShellTest::SetUp();
     player->Start();
     player->Init();
-    ShowPlayerSeam::setShowImages.Register([this](auto a, auto b, auto c) { logos = {a, b, c}; });
-    ShowPlayerSeam::handOver.Register([](std::shared_ptr<Show>, int32_t) {});
+    ShowHandOver::Instance() = {};
     board = controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>();
     ASSERT_NE(board, nullptr);
   }
   void TearDown() override {
-    ShowPlayerSeam::setShowImages.Unregister();
-    ShowPlayerSeam::handOver.Unregister();
+    ShowHandOver::Instance() = {};
     UIMerchTableSeam::merchEarnings.Unregister();
     UIShowSetup::week.reset();
     UIShowSetup::showID = -1;
@@ -72,7 +70,6 @@ class ShowSetupScreenTest : public ShellTest {
 
 
   UIShowSetup* board = nullptr;
-  std::vector<ShowPlayerSeam::Picture> logos;
 };
 
 TEST_F(ShowSetupScreenTest, AutofillPriceRisesWithTheShowsAutofilledThisYear) {
@@ -279,8 +276,8 @@ TEST_F(ShowSetupScreenTest, StartingRecountsTheMerchBeforeTheResultsAndHandsOnTh
   EXPECT_TRUE(show->showFinished);
   EXPECT_FALSE(finishedWhenRecounted) << "the merch was recounted before the results";
   EXPECT_FALSE(UIShowSetup::isRearrange);
-  ASSERT_EQ(logos.size(), 3u);
-  EXPECT_EQ(logos[0], board->showTypeImage.Get()->GetSprite());
+  ASSERT_TRUE(ShowHandOver::Instance().show);
+  EXPECT_EQ(ShowHandOver::Instance().showImageA, board->showTypeImage.Get()->GetSprite());
   engine->Advance(0.2);
   EXPECT_EQ(list->LocalScale(), platform::Vector3(1, 1, 1)) << "the list scales back in 0.1 s";
 }

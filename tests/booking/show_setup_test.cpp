@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/show_board_fixture.h"
+#include "data/session/TutorialState.h"
 
 namespace tuvex::test {
 namespace {
@@ -119,8 +120,7 @@ TEST_F(ShowSetupTest, RepeatedVenueIsComparedWithThePreviousWeekOrThePreviousMon
     if (previous >= 0) PutShow(static_cast<std::size_t>(previous), {}, c.previousVenue);
     auto show = PutShow(static_cast<std::size_t>(c.showID), {Seg(1)}, c.venue, c.p4v);
     UIShowSetup::week = Week(c.p4v ? 3 : 1, c.showID);
-    bool tutorial = c.tutorial;
-    UITutorialSeam::isTutorial.Register([&tutorial] { return tutorial; });
+    TutorialState::Instance().running = c.tutorial;
     UIShowSetup board;
     board.UpdateVenue();
     EXPECT_EQ(show->Duplicate, c.duplicate);
@@ -130,7 +130,7 @@ TEST_F(ShowSetupTest, RepeatedVenueIsComparedWithThePreviousWeekOrThePreviousMon
     } else {
       EXPECT_TRUE(popUps.empty());
     }
-    UITutorialSeam::isTutorial.Unregister();
+    TutorialState::Instance() = {};
   }
   // The house show never repeats.
   UIShowSetup::week = Week(Week::HOUSE_SHOW, 5);
@@ -219,8 +219,8 @@ TEST_F(ShowSetupTest, StartShowPlaysTheBoardsOrderCleansChampionsAndSkipsToTheRe
   for (const auto& belt : player->Champions())
     EXPECT_FALSE(Store().HasKey("NEW" + std::string(Segment::TitleName(belt.type)) +
                                 (belt.holders.size() == 1 ? "" : "0")));
-  ASSERT_EQ(handedOver.size(), 1u);
-  EXPECT_EQ(handedOver[0], show);
+  ASSERT_TRUE(handedOver);
+  EXPECT_EQ(handedOver, show);
   EXPECT_EQ(resultsFilled, std::vector<bool>{true});
 }
 
@@ -231,7 +231,7 @@ TEST_F(ShowSetupTest, StartShowRefusesAShowThatIsNotReady) {
   board.UpdateShow(false);
   board.StartShow();
   EXPECT_FALSE(show->showFinished);
-  EXPECT_TRUE(handedOver.empty());
+  EXPECT_FALSE(handedOver);
   EXPECT_TRUE(resultsFilled.empty());
 }
 

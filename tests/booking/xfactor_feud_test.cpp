@@ -205,7 +205,7 @@ TEST_F(XFactorFeudTest, BloodFeudNamingAnUnavailableOrTitledWrestlerOrAnotherBra
   player.secondActive = true;
   player.secondRoster = {53};
   EXPECT_FALSE(Offered(segment, picker, 720)) << "53 wrestles for the second brand";
-  screens.crossover = true;
+  screens.SetCrossover(true);
   EXPECT_TRUE(Offered(segment, picker, 720));
 }
 

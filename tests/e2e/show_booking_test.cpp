@@ -22,7 +22,7 @@
 #include "booking/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/catalogue/ShowTemplates.h"
-#include "data/seams/ShowPlayerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/show/Month.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -57,10 +57,10 @@ class ShowBookingTest : public ShellTest {
     ASSERT_TRUE(DataLoader::Instance().LoadPrograms());
     savedTemplates = ShowTemplates::Instance();
     ASSERT_TRUE(ShowTemplates::Instance().Load());
-    ShowPlayerSeam::handOver.Register([this](std::shared_ptr<Show> show, int32_t) { handedOver.push_back(show); });
+    ShowHandOver::Instance() = {};
   }
   void TearDown() override {
-    ShowPlayerSeam::handOver.Unregister();
+    ShowHandOver::Instance() = {};
     UIShowSetup::week.reset();
     UIShowSetup::showID = -1;
     UIShowSetup::isRearrange = false;
@@ -177,7 +177,7 @@ class ShowBookingTest : public ShellTest {
   }
 
   ShowTemplates savedTemplates;
-  std::vector<std::shared_ptr<Show>> handedOver;
+  std::shared_ptr<Show>& handedOver = ShowHandOver::Instance().show;
 };
 
 TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightToTheResults) {
@@ -292,8 +292,8 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   platform::KeyValueStore::Instance().SetBool("SkipShow", true);
   ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n"), 0) << output.str();
   EXPECT_FALSE(UIShowSetup::isRearrange);
-  ASSERT_EQ(handedOver.size(), 1u);
-  EXPECT_EQ(handedOver[0], show);
+  ASSERT_TRUE(handedOver);
+  EXPECT_EQ(handedOver, show);
   EXPECT_EQ(fakes->results, std::vector<bool>{true}) << "the results screen fills itself from the played show";
   const std::shared_ptr<Show> stored = player->MyShows()[0];
   EXPECT_EQ(stored, show) << "the results stay on the week's show in the show list";

@@ -13,7 +13,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
 #include "data/seams/UIControllerSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "online/DataLoaderObject.h"
 #include "online/RetryWait.h"
 #include "platform/engine/Component.h"
@@ -330,11 +330,11 @@ class StartupSequenceTest : public CatalogueDownloadTest {
   void SetUp() override {
     CatalogueDownloadTest::SetUp();
     UIControllerSeam::open.Register([this](std::string_view screen) { opened.emplace_back(screen); });
-    UITutorialSeam::isTutorial.Register([] { return false; });
+    TutorialState::Instance().running = false;
   }
   void TearDown() override {
     UIControllerSeam::open.Unregister();
-    UITutorialSeam::isTutorial.Unregister();
+    TutorialState::Instance() = {};
     CatalogueDownloadTest::TearDown();
   }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/seams/GameControllerSeam.h"
+#include "data/session/GameEvents.h"
 #include "online/GameController.h"
 #include "online_support.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -72,7 +73,7 @@ TEST_F(GameControllerTest, TheRootPublishesItselfAndItsPlayerStateWhenItWakes) {
   platform::Destroy(root->GetGameObject());
   Frame();
   EXPECT_EQ(GameController::Controller, nullptr);
-  EXPECT_FALSE(GameControllerSeam::updateCurrency.IsRegistered());
+  EXPECT_EQ(GameEvents::Instance().currencyChanged.Count(), 0u);
   EXPECT_FALSE(GameControllerSeam::init.IsRegistered());
 }
 
@@ -99,9 +100,9 @@ TEST_F(GameControllerTest, UpdateCurrencyWritesEveryLabelInTheUsFormUnderAnyCult
     EXPECT_EQ(root->tokens[0]->Text(), "0") << culture;
     EXPECT_EQ(root->gimmicks[0]->Text(), "12") << culture;
   }
-  // The player state reaches it through its seam.
+  // The player state reaches it through the currency event.
   root->Player().SetVisualCash(20'000);
-  GameControllerSeam::UpdateCurrency();
+  GameEvents::Instance().currencyChanged.Invoke();
   EXPECT_EQ(root->cash->Text(), "$ 20,000");
 }
 

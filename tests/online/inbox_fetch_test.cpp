@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/HUDControllerSeam.h"
+#include "data/session/GameEvents.h"
 #include "online/DataLoaderObject.h"
 #include "online/online_support.h"
 
@@ -24,18 +24,19 @@ class InboxFetchTest : public OnlineTest {
  protected:
   void SetUp() override {
     OnlineTest::SetUp();
-    HUDControllerSeam::setUnreadCount.Register([this](int n) { badge = n; });
-    HUDControllerSeam::hudUpdate.Register([this] { ++hudUpdates; });
+    badgeToken = GameEvents::Instance().inboxChanged.Add([this](int n) { badge = n; });
+    hudToken = GameEvents::Instance().hudChanged.Add([this] { ++hudUpdates; });
     host = platform::CreateObject("Loader")->AddComponent<Host>();
   }
   void TearDown() override {
-    HUDControllerSeam::setUnreadCount.Unregister();
-    HUDControllerSeam::hudUpdate.Unregister();
+    GameEvents::Instance().inboxChanged.Remove(badgeToken);
+    GameEvents::Instance().hudChanged.Remove(hudToken);
     OnlineTest::TearDown();
   }
   Host* host = nullptr;
   int badge = -1;
   int hudUpdates = 0;
+  platform::EventToken badgeToken = 0, hudToken = 0;
 };
 
 TEST_F(InboxFetchTest, StartUpFetchReadsEveryMessageInOrderAndCountsTheUnread) {

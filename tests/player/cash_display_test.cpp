@@ -9,6 +9,7 @@
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/SoundControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
+#include "data/session/GameEvents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -46,7 +47,7 @@ class CashDisplayTest : public test::PlayerTest {
     platform::UIRuntime::Get().UpdateCanvases();
 
     GameControllerSeam::getActiveCashPosition.Register([] { return COUNTER; });
-    GameControllerSeam::updateCurrency.Register([this] { ++refreshes; });
+    refreshToken = GameEvents::Instance().currencyChanged.Add([this] { ++refreshes; });
     SoundControllerSeam::playCashLoop.Register([this] { sounds.emplace_back("play"); });
     SoundControllerSeam::stopCashLoop.Register([this] { sounds.emplace_back("stop"); });
     player = std::make_unique<PlayerController>();
@@ -56,7 +57,7 @@ class CashDisplayTest : public test::PlayerTest {
     player.reset();
     UnregisterPieces();
     GameControllerSeam::getActiveCashPosition.Unregister();
-    GameControllerSeam::updateCurrency.Unregister();
+    GameEvents::Instance().currencyChanged.Remove(refreshToken);
     SoundControllerSeam::playCashLoop.Unregister();
     SoundControllerSeam::stopCashLoop.Unregister();
     engine.reset();
@@ -123,6 +124,7 @@ class CashDisplayTest : public test::PlayerTest {
   GameObject* coin = nullptr;
   GameObject* decoin = nullptr;
   int refreshes = 0;
+  platform::EventToken refreshToken = 0;
   std::vector<std::string> sounds;
   int64_t frames = 0;
 };

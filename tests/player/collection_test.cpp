@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "data/seams/UIActivitySeam.h"
-#include "data/seams/UISegmentSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/GameEvents.h"
+#include "data/session/TutorialState.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
@@ -202,7 +202,7 @@ TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
     if (bonus.bonusType == BonusType::SKILL) skill += bonus.value;
   }
   int changed = 0, fedCleared = 0;
-  UISegmentSetupSeam::setDataChanged.Register([&] { ++changed; });
+  const auto changedToken = GameEvents::Instance().collectionChanged.Add([&] { ++changed; });
   UIActivitySeam::clearFedGenerated.Register([&] { ++fedCleared; });
 
   auto card = OwnCopy(1);
@@ -226,13 +226,13 @@ TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
   player->AddCard(OwnCopy(2), true);
   EXPECT_FALSE(player->DebutBonus().count(2));
   // Inside the tutorial: no commissioner bonus and no debut owed.
-  UITutorialSeam::isTutorial.Register([] { return true; });
+  TutorialState::Instance().running = true;
   auto tutorialCard = OwnCopy(3);
   player->AddCard(tutorialCard);
   EXPECT_EQ(tutorialCard->currentStats.PopBase, tutorialCard->stats.PopBase);
   EXPECT_FALSE(player->DebutBonus().count(3));
   player->AddCard(nullptr);
-  UISegmentSetupSeam::setDataChanged.Unregister();
+  GameEvents::Instance().collectionChanged.Remove(changedToken);
   UIActivitySeam::clearFedGenerated.Unregister();
 }
 

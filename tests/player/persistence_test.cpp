@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "data/seams/UIMerchTableSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/util/StringZipExtensions.h"
 #include "platform/codecs/Base64.h"
 #include "player/SavedCardList.h"
@@ -72,7 +72,7 @@ TEST_F(PlayerPersistenceTest, FreshInitOutsideTheTutorial) {
 }
 
 TEST_F(PlayerPersistenceTest, TheTutorialGetsNoStarterCards) {
-  UITutorialSeam::isTutorial.Register([] { return true; });
+  TutorialState::Instance().running = true;
   auto player = StartedPlayer();
   EXPECT_TRUE(player->MyCards().empty());
 }

@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "data/seams/GameControllerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
+#include "data/session/GameEvents.h"
 #include "platform/format/Culture.h"
 #include "platform/format/DisplayCulture.h"
 #include "player/player_support.h"
@@ -226,14 +227,14 @@ TEST_F(PlayerStateTest, CurrentShowFollowsTheBookedWeek) {
   }
   for (int i = 0; i < 3; ++i) player.MyShows().push_back(std::make_shared<Show>());
 
-  UIShowSetupSeam::bookedWeek.Register([] { return Week(Week::HOUSE_SHOW, 0); });
+  BookingSession::Instance().week = Week(Week::HOUSE_SHOW, 0);
   ASSERT_TRUE(player.CurrentShow());
   EXPECT_EQ(player.CurrentShow()->id, 14);
-  UIShowSetupSeam::bookedWeek.Register([] { return Week(1, 2); });
+  BookingSession::Instance().week = Week(1, 2);
   EXPECT_EQ(player.CurrentShow(), player.MyShows()[2]);
-  UIShowSetupSeam::bookedWeek.Register([] { return Week(1, 9); });
+  BookingSession::Instance().week = Week(1, 9);
   EXPECT_EQ(player.CurrentShow(), nullptr);
-  UIShowSetupSeam::bookedWeek.Unregister();
+  BookingSession::Instance().week.reset();
   EXPECT_EQ(player.CurrentShow(), nullptr);
 }
 
@@ -259,7 +260,7 @@ TEST_F(PlayerStateTest, CashAmountLabel) {
 
 TEST_F(PlayerStateTest, CashChangeWithoutACounterOrEngineShowsTheAmountAtOnce) {
   int refreshes = 0;
-  GameControllerSeam::updateCurrency.Register([&] { ++refreshes; });
+  const auto refreshToken = GameEvents::Instance().currencyChanged.Add([&] { ++refreshes; });
   PlayerController player;
   player.SetCashTarget(platform::Vector3{1, 2, 3});
   player.SetCash(700);
@@ -274,7 +275,7 @@ TEST_F(PlayerStateTest, CashChangeWithoutACounterOrEngineShowsTheAmountAtOnce) {
   EXPECT_EQ(player.VisualCash(), 2200);
   EXPECT_FALSE(player.CashTarget());
   EXPECT_EQ(refreshes, 2);
-  GameControllerSeam::updateCurrency.Unregister();
+  GameEvents::Instance().currencyChanged.Remove(refreshToken);
   GameControllerSeam::getActiveCashPosition.Unregister();
 }
 

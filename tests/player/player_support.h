@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/util/Helper.h"
 #include "platform/codecs/Base64.h"
 #include "platform/codecs/BinaryFormat.h"
@@ -53,7 +53,7 @@ class PlayerTest : public ::testing::Test {
     UseFreshCipher();
     platform::KeyValueStore::Instance().DeleteAll();
     platform::Notifications::Reset();
-    UITutorialSeam::isTutorial.Unregister();
+    TutorialState::Instance() = {};
     LoadCatalogue();
   }
 
@@ -61,7 +61,7 @@ class PlayerTest : public ::testing::Test {
   virtual void LoadCatalogue() { LoadSmallCatalogue(); }
 
   void TearDown() override {
-    UITutorialSeam::isTutorial.Unregister();
+    TutorialState::Instance() = {};
     platform::KeyValueStore::Instance().DeleteAll();
   }
 

@@ -8,7 +8,7 @@
 #include "data/seams/UICalendarSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/show/Show.h"
 #include "player/ShowListText.h"
@@ -61,7 +61,7 @@ class SecondFedTest : public PlayerTest {
     PlayerTest::SetUp();
     UIPopUpSeam::showMessage.Register([this](std::string_view m) { messages.emplace_back(m); });
     UIControllerSeam::open.Register([this](std::string_view s) { opened.emplace_back(s); });
-    UIShowSetupSeam::setShowID.Register([this](int32_t id) { showID = id; });
+    showID = 0;
     UICalendarSeam::switchFed.Register([this] { ++calendarSwitches; });
     UIActivitySeam::start.Register([this] { ++newsStarts; });
     GameControllerSeam::saveSecond.Register([this] { ++secondUploads; });
@@ -70,7 +70,7 @@ class SecondFedTest : public PlayerTest {
   void TearDown() override {
     UIPopUpSeam::showMessage.Unregister();
     UIControllerSeam::open.Unregister();
-    UIShowSetupSeam::setShowID.Unregister();
+    BookingSession::Instance() = {};
     UICalendarSeam::switchFed.Unregister();
     UIActivitySeam::start.Unregister();
     GameControllerSeam::saveSecond.Unregister();
@@ -105,7 +105,7 @@ class SecondFedTest : public PlayerTest {
 
   std::vector<std::string> messages;
   std::vector<std::string> opened;
-  int32_t showID = 0;
+  int32_t& showID = BookingSession::Instance().showID;
   int32_t calendarSwitches = 0;
   int32_t newsStarts = 0;
   int32_t secondUploads = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/anim/VideoPlayer.h"
 #include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"

@@ -16,7 +16,7 @@
 #include "data/seams/UICardsSeam.h"
 #include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIResultSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/util/Helper.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -41,8 +41,8 @@ namespace tuvex::test {
 // The screens above the shell, answering from plain fields and recording the calls.
 struct FakeUpperScreens {
   bool champShow = false;
-  bool tutorial = false;
-  float progress = 0;
+  bool& tutorial = TutorialState::Instance().running;
+  float& progress = TutorialState::Instance().progress;
   bool flip = false;
   bool foilPlasma = true;
   int buttonSounds = 0;
@@ -56,8 +56,7 @@ struct FakeUpperScreens {
   FakeUpperScreens() {
     UIChampSelectSeam::isShow.Register([this] { return champShow; });
     UIChampSelectSeam::setShow.Register([this](bool v) { champShow = v; });
-    UITutorialSeam::isTutorial.Register([this] { return tutorial; });
-    UITutorialSeam::progress.Register([this] { return progress; });
+    TutorialState::Instance() = {};
     UICardsSeam::isFlip.Register([this] { return flip; });
     UICardsSeam::openCardSelect.Register([this](const std::vector<std::shared_ptr<BaseCard>>& cards) {
       std::vector<int32_t> ids;
@@ -71,8 +70,7 @@ struct FakeUpperScreens {
   ~FakeUpperScreens() {
     UIChampSelectSeam::isShow.Unregister();
     UIChampSelectSeam::setShow.Unregister();
-    UITutorialSeam::isTutorial.Unregister();
-    UITutorialSeam::progress.Unregister();
+    TutorialState::Instance() = {};
     UICardsSeam::isFlip.Unregister();
     UICardsSeam::openCardSelect.Unregister();
     CardViewSeam::back.Unregister();

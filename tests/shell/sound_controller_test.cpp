@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "data/seams/ShowPlayerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/seams/SoundControllerSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -42,15 +42,13 @@ class SoundControllerTest : public ::testing::Test {
     platform::SeedRandom(21);
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-    UITutorialSeam::isTutorial.Register([this] { return tutorial; });
-    ShowPlayerSeam::isQuick.Register([this] { return quick; });
-    ShowPlayerSeam::setQuick.Register([this](bool on) { quick = on; });
+    TutorialState::Instance() = {};
+    ShowHandOver::Instance() = {};
   }
   void TearDown() override {
     engine.reset();
-    UITutorialSeam::isTutorial.Unregister();
-    ShowPlayerSeam::isQuick.Unregister();
-    ShowPlayerSeam::setQuick.Unregister();
+    TutorialState::Instance() = {};
+    ShowHandOver::Instance() = {};
   }
 
   // Builds the manager with its sources, switch pictures and `rows` song rows, and runs its
@@ -106,8 +104,7 @@ class SoundControllerTest : public ::testing::Test {
   }
 
   std::unique_ptr<platform::Engine> engine;
-  bool tutorial = false;
-  bool quick = true;
+  bool& tutorial = TutorialState::Instance().running;
   SoundController* sound = nullptr;
   platform::AudioSource* effects = nullptr;
   platform::AudioSource* music = nullptr;
@@ -159,7 +156,7 @@ TEST_F(SoundControllerTest, StoredSettingsAreAppliedAtStartUp) {
   EXPECT_FALSE(sound->soundSwitcher->IsEnabled());
   EXPECT_FALSE(sound->foilSwitcher->IsEnabled());
   EXPECT_FALSE(sound->IsFoilPlasma);
-  EXPECT_FALSE(quick);
+  EXPECT_EQ(ShowHandOver::Instance().isQuick, std::optional<bool>(false));
   EXPECT_TRUE(sound->showSwitcher->IsEnabled());
   EXPECT_TRUE(std::count(sound->musicIndex.begin(), sound->musicIndex.end(), 15));
   EXPECT_FALSE(std::count(sound->musicIndex.begin(), sound->musicIndex.end(), 3));
@@ -389,7 +386,7 @@ TEST_F(SoundControllerTest, SwitchesStoreAndShow) {
   EXPECT_FALSE(sound->IsFoilPlasma);
   EXPECT_FALSE(SoundControllerSeam::IsFoilPlasma());
   sound->SwitchQuick();
-  EXPECT_FALSE(quick);
+  EXPECT_EQ(ShowHandOver::Instance().isQuick, std::optional<bool>(false));
 }
 
 TEST_F(SoundControllerTest, FavouriteNotices) {

@@ -128,7 +128,7 @@ class EligibilityTest : public ::testing::Test {
     context.show = &show;
     context.weekNumber = weekNumber;
     context.showTypeID = showTypeID;
-    context.isCrossover = screens.crossover;
+    context.isCrossover = BookingSession::Instance().IsCrossover();
     context.isTutorial = screens.tutorial;
     context.sets.FillSides(At(segment));
     context.sets.tagteam3 = unavailable;

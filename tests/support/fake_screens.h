@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/seams/UIControllerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/BookingSession.h"
+#include "data/session/TutorialState.h"
 #include "data/show/Week.h"
 
 namespace tuvex::test {
@@ -22,10 +22,13 @@ struct FakeScreens {
   // UIController::fedBelts: belt pictures by federation, then by title type.
   std::map<int32_t, std::vector<std::string>> belts;
   // UIShowSetup: the week being booked, and whether the crossover match is.
-  std::optional<Week> bookedWeek;
-  bool crossover = false;
+  std::optional<Week>& bookedWeek = BookingSession::Instance().week;
+  // The match being booked is the crossover card.
+  void SetCrossover(bool on) {
+    BookingSession::Instance().currentMatchId = on ? BookingSession::CROSSOVER_MATCH : BookingSession::STANDARD_MATCH;
+  }
   // UITutorial::isTutorial.
-  bool tutorial = false;
+  bool& tutorial = TutorialState::Instance().running;
 
   FakeScreens() {
     UIControllerSeam::isCurrentOtherFed.Register([this] { return otherFed; });
@@ -34,18 +37,16 @@ struct FakeScreens {
       const auto it = belts.find(federation);
       return it == belts.end() ? std::vector<std::string>{} : it->second;
     });
-    UIShowSetupSeam::bookedWeek.Register([this] { return bookedWeek; });
-    UIShowSetupSeam::isCrossover.Register([this] { return crossover; });
-    UITutorialSeam::isTutorial.Register([this] { return tutorial; });
+    BookingSession::Instance() = {};
+    TutorialState::Instance() = {};
   }
 
   ~FakeScreens() {
     UIControllerSeam::isCurrentOtherFed.Unregister();
     UIControllerSeam::isPreviousMic.Unregister();
     UIControllerSeam::fedBelts.Unregister();
-    UIShowSetupSeam::bookedWeek.Unregister();
-    UIShowSetupSeam::isCrossover.Unregister();
-    UITutorialSeam::isTutorial.Unregister();
+    BookingSession::Instance() = {};
+    TutorialState::Instance() = {};
   }
 
   FakeScreens(const FakeScreens&) = delete;

@@ -17,7 +17,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIGameCenterSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/util/Helper.h"
 #include "online/GameController.h"
 #include "platform/core/Log.h"
@@ -52,7 +52,7 @@ class OnlineGameTest : public ::testing::Test {
     ASSERT_TRUE(LoadCatalogueFiles(SmallCatalogue()));
     UIControllerSeam::open.Register([this](std::string_view screen) { opened.emplace_back(screen); });
     UIGameCenterSeam::reconnectLabel.Register([this](std::string_view text) { reconnectLabel = text; });
-    UITutorialSeam::isTutorial.Register([this] { return tutorial; });
+    TutorialState::Instance() = {};
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     SignIn(ACCOUNT);
   }
@@ -62,7 +62,7 @@ class OnlineGameTest : public ::testing::Test {
     platform::Http::Shutdown();
     UIControllerSeam::open.Unregister();
     UIGameCenterSeam::reconnectLabel.Unregister();
-    UITutorialSeam::isTutorial.Unregister();
+    TutorialState::Instance() = {};
     platform::Account::SignOut();
     platform::Settings::Clear();
     platform::Settings::Load();
@@ -121,7 +121,7 @@ class OnlineGameTest : public ::testing::Test {
   std::vector<std::string> opened;
   // The reconnect label's text as the lost-connection screen was told it.
   std::string reconnectLabel;
-  bool tutorial = false;
+  bool& tutorial = TutorialState::Instance().running;
   // Requests the test lets hang; the drain after each frame does not wait for them.
   std::size_t hanging = 0;
 };

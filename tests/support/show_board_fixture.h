@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "booking/UIShowSetup.h"
-#include "data/seams/ShowPlayerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
 #include "platform/engine/Engine.h"
@@ -26,7 +26,8 @@ class ShowBoardTest : public PlayerTest {
   std::unique_ptr<PlayerController> player;
   std::vector<std::string> popUps;
   std::vector<bool> resultsFilled;
-  std::vector<std::shared_ptr<Show>> handedOver;
+  // The show handed to the playback, none until one is.
+  std::shared_ptr<Show>& handedOver = ShowHandOver::Instance().show;
 
   void SetUp() override {
     PlayerTest::SetUp();
@@ -37,13 +38,13 @@ class ShowBoardTest : public PlayerTest {
     UIShowSetup::week = Week(0, 0);
     UIPopUpSeam::showMessage.Register([this](std::string_view m) { popUps.emplace_back(m); });
     UIResultSeam::setResultsData.Register([this](bool played) { resultsFilled.push_back(played); });
-    ShowPlayerSeam::handOver.Register([this](std::shared_ptr<Show> s, int32_t) { handedOver.push_back(s); });
+    ShowHandOver::Instance() = {};
   }
 
   void TearDown() override {
     UIPopUpSeam::showMessage.Unregister();
     UIResultSeam::setResultsData.Unregister();
-    ShowPlayerSeam::handOver.Unregister();
+    ShowHandOver::Instance() = {};
     UIShowSetup::week.reset();
     engine.reset();
     PlayerTest::TearDown();

@@ -5,7 +5,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
 #include "platform/codecs/XmlObjectReader.h"
@@ -219,7 +219,7 @@ int32_t FlavorBaseCard::MerchCash() const {
 }
 
 bool FlavorBaseCard::IsWrestlerInFirstFed() const {
-  if (UIShowSetupSeam::IsCrossover()) return false;
+  if (BookingSession::Instance().IsCrossover()) return false;
   const std::set<int32_t> roster = IPlayerController::Instance().SFedWrestlers();
   for (int32_t member : Members(*this)) {
     const WrestlerBaseCard* wrestler = DataLoader::Instance().FindWrestler(member);
@@ -229,7 +229,7 @@ bool FlavorBaseCard::IsWrestlerInFirstFed() const {
 }
 
 bool FlavorBaseCard::IsWrestlerInSecondFed() const {
-  if (UIShowSetupSeam::IsCrossover()) return false;
+  if (BookingSession::Instance().IsCrossover()) return false;
   const std::set<int32_t> roster = IPlayerController::Instance().SFedWrestlers();
   for (int32_t member : Members(*this)) {
     const WrestlerBaseCard* wrestler = DataLoader::Instance().FindWrestler(member);

@@ -11,7 +11,7 @@
 #include "data/seams/IPlayerController.h"
 #include "data/rules/RatingRules.h"
 #include "data/seams/UIControllerSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/cards/XFactorBaseCard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -272,7 +272,7 @@ Team MatchBaseCard::GetWinner(const Team& favorite, const Team& underdog, int32_
   const bool surpriseFinish = platform::RandomFraction() >= 0.95f;
   if (surpriseFinish && id == Segment::STANDARD_MATCH_CARD && !Segment::IsBattleRoyal(segment.segmentType) &&
       !segment.isTournamentMatch && !segment.isEliminationMatch && !segment.segmentProgram &&
-      !UITutorialSeam::IsTutorial()) {
+      !TutorialState::IsRunning()) {
     segment.DisQualify = platform::RandomInt(FINISH_FIRST, FINISH_END);
   }
   if (segment.cards.size() > 1 && segment.cards[1]) {

@@ -7,8 +7,8 @@
 #include "data/show/GameMode.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/BookingSession.h"
+#include "data/session/TutorialState.h"
 #include "data/show/Week.h"
 #include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
@@ -41,7 +41,7 @@ void ReadVector(platform::XmlRecord& record, std::string_view name, platform::Ve
 
 // The week being booked, none when no week is.
 std::optional<int32_t> BookedWeekNumber() {
-  const auto week = UIShowSetupSeam::BookedWeek();
+  const auto week = BookingSession::Instance().week;
   if (!week) return std::nullopt;
   return week->number;
 }
@@ -107,7 +107,7 @@ bool DataLoader::LoadPrograms(std::string_view text) {
 bool DataLoader::CheckFlavorIDs(int32_t id) { return id >= 292 && id <= 296; }
 
 bool DataLoader::IsSkipProgram() const {
-  if (UITutorialSeam::IsTutorial()) return true;
+  if (TutorialState::IsRunning()) return true;
   if (IPlayerController::Instance().GameMode() == GameMode::CLASSIC) return true;
   if (UIControllerSeam::IsCurrentOtherFed()) return true;
   const auto week = BookedWeekNumber();

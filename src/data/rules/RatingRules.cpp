@@ -6,7 +6,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
 #include "data/show/Show.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
 
@@ -56,7 +56,7 @@ int32_t RatingRules::Truncate(float score) {
 }
 
 std::string RatingRules::BookedVenueFocus() {
-  if (!UIShowSetupSeam::BookedWeek()) return {};
+  if (!BookingSession::Instance().week) return {};
   const std::shared_ptr<Show> show = IPlayerController::Instance().CurrentShow();
   if (!show || show->venueCard == 0) return {};
   const auto* venue = DataLoader::Instance().venues.Find(show->venueCard);

@@ -2,11 +2,8 @@
 
 namespace tuvex {
 
-Seam<void()> GameControllerSeam::updateCurrency{"GameController.UpdateCurrency", "called before its screen registered it: skipped for now"};
 Seam<platform::Vector3()> GameControllerSeam::getActiveCashPosition{"GameController.GetActiveCashPosition", "called before its screen registered it: skipped for now"};
 Seam<void()> GameControllerSeam::saveSecond{"GameController.SaveSecond", "called before its screen registered it: skipped for now"};
-
-void GameControllerSeam::UpdateCurrency() { updateCurrency.Call(); }
 
 platform::Vector3 GameControllerSeam::GetActiveCashPosition() { return getActiveCashPosition.Ask(platform::Vector3::Zero()); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the player state asks of the game root (GameController), which sits above it: the
-// currency display and the uploads it starts itself. The root registers each answer when it
+// What the player state asks of the game root (GameController), which sits above it: where the
+// cash counter stands and the uploads it starts itself (the currency display follows GameEvents). The root registers each answer when it
 // starts; until then each call is logged once and does the least (nothing to refresh, no cash
 // counter on screen, no upload).
 #include "data/seams/Seam.h"
@@ -10,8 +10,6 @@ namespace tuvex {
 
 class GameControllerSeam {
  public:
-  // GameController::UpdateCurrency: refreshes the currency display.
-  static void UpdateCurrency();
   // GameController::GetActiveCashPosition: the on-screen position of the active cash counter;
   // the zero vector when none is visible.
   static platform::Vector3 GetActiveCashPosition();
@@ -21,7 +19,6 @@ class GameControllerSeam {
   // into a career).
   static void Init();
 
-  static Seam<void()> updateCurrency;
   static Seam<platform::Vector3()> getActiveCashPosition;
   static Seam<void()> saveSecond;
   static Seam<void()> init;

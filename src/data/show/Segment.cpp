@@ -5,7 +5,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/show/JsonFields.h"
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
 #include "platform/core/Log.h"
@@ -98,7 +98,7 @@ void Segment::ProcessCardIDs() {
     if (!cards[i]) platform::Log("Segment {}: card {} of slot {} is not in the collection; slot left empty", id, cardIDs[i], i);
   }
 
-  if (!isTitleMatch || !UIShowSetupSeam::BookedWeek()) return;
+  if (!isTitleMatch || !BookingSession::Instance().week) return;
   const int32_t holders = HolderCount(titleMatchType);
   if (holders == 0) return;
   for (const auto& belt : IPlayerController::Instance().Champions()) {

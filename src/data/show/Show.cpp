@@ -6,7 +6,7 @@
 #include "data/show/JsonFields.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
+#include "data/session/BookingSession.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
 #include "platform/system/KeyValueStore.h"
@@ -103,7 +103,7 @@ void Show::AddSegment(Segment seg) {
   seg.isPendingSetup = true;
   segments.insert(segments.begin() + static_cast<std::ptrdiff_t>(position), std::move(seg));
 
-  const auto week = UIShowSetupSeam::BookedWeek();
+  const auto week = BookingSession::Instance().week;
   if (!week) {
     platform::Log("Show {}: extra segment added while no week is being booked; no bought slot marked", id);
     return;

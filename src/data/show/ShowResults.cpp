@@ -11,7 +11,7 @@
 #include "data/seams/IPlayerController.h"
 #include "data/rules/RatingBands.h"
 #include "data/show/Show.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
@@ -192,7 +192,7 @@ int32_t Clamp32(int64_t value) {
 }
 
 int32_t CommissionerCash() {
-  if (UITutorialSeam::IsTutorial()) return 0;
+  if (TutorialState::IsRunning()) return 0;
   const int32_t index = IPlayerController::Instance().Commissioner();
   const auto& list = DataLoader::Instance().commisioners;
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {

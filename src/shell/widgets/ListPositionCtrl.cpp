@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -176,7 +176,7 @@ Vector3 ListPositionCtrl::PointerInCanvas() const {
 void ListPositionCtrl::Update() { storeMousePosition(); }
 
 void ListPositionCtrl::storeMousePosition() {
-  if (UITutorialSeam::IsTutorial()) return;
+  if (TutorialState::IsRunning()) return;
   const bool down = platform::Input::PointerDown();
   const bool up = platform::Input::PointerUp();
   const bool held = platform::Input::PointerHeld();

@@ -1,23 +1,23 @@
 #include "shell/widgets/LongClickBase.h"
 
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UISelectable.h"
 
 namespace tuvex {
 
 void LongClickBase::OnPointerDown(platform::PointerEventData&) {
-  if (UITutorialSeam::IsTutorial()) return;
+  if (TutorialState::IsRunning()) return;
   Press();
 }
 
 void LongClickBase::OnPointerUp(platform::PointerEventData&) {
-  if (UITutorialSeam::IsTutorial()) return;
+  if (TutorialState::IsRunning()) return;
   Release();
 }
 
 void LongClickBase::Update() {
-  if (!pointerDown || UITutorialSeam::IsTutorial() || SkipFrame()) return;
+  if (!pointerDown || TutorialState::IsRunning() || SkipFrame()) return;
   pointerDownTimer += static_cast<float>(platform::DeltaTime());
   Held();
 }

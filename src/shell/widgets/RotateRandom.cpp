@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "data/seams/ShowPlayerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/util/Utils.h"
 #include "platform/core/Quaternion.h"
 #include "platform/engine/Transform.h"
@@ -11,7 +11,7 @@ namespace tuvex {
 
 void RotateRandom::Start() {
   platform::Transform* t = platform::Transform::Of(GetGameObject());
-  if (!t || ShowPlayerSeam::IsQuick()) return;
+  if (!t || ShowHandOver::IsQuick()) return;
   const int degrees = std::uniform_int_distribution<int>(MIN_DEGREES, MAX_DEGREES)(Utils::Rand());
   t->SetRotation(platform::Quaternion::Euler({0, 0, static_cast<float>(degrees)}));
 }

@@ -168,7 +168,7 @@ TEST_F(FlavourBrands, NeitherHoldsWhileTheCrossoverIsBooked) {
   CatalogueWrestler(43, true);
   auto team = Flavor(640, CardType::TAG_TEAM, "41", "43");
   player.secondRoster = {43};
-  screens.crossover = true;
+  screens.SetCrossover(true);
   EXPECT_FALSE(team->IsWrestlerInFirstFed());
   EXPECT_FALSE(team->IsWrestlerInSecondFed());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cards/flavour_support.h"
+#include "data/session/BookingSession.h"
 
 namespace {
 
@@ -123,9 +124,9 @@ TEST_F(FlavourImages, EventSharingAWrestlersIdShowsThatWrestlersFace) {
 
 TEST_F(FlavourImages, UnregisteredScreensGiveNoBeltAndNoCrossover) {
   UIControllerSeam::fedBelts.Unregister();
-  UIShowSetupSeam::isCrossover.Unregister();
+  BookingSession::Instance() = {};
   EXPECT_EQ(Flavor(621, CardType::SPONSOR, "", "")->FrontImage(), "");
-  EXPECT_FALSE(UIShowSetupSeam::IsCrossover());
+  EXPECT_FALSE(BookingSession::Instance().IsCrossover());
 }
 
 }  // namespace

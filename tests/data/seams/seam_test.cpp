@@ -12,8 +12,8 @@
 #include "data/seams/SoundControllerSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
-#include "data/seams/UIShowSetupSeam.h"
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/BookingSession.h"
+#include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -93,9 +93,9 @@ TEST_F(SeamTest, TheSeamClassesAnswerAsWhileNoScreenIsOpen) {
   EXPECT_FALSE(UIControllerSeam::IsCurrentOtherFed());
   EXPECT_FALSE(UIControllerSeam::IsPreviousMic());
   EXPECT_TRUE(UIControllerSeam::FedBelts(2).empty());
-  EXPECT_FALSE(UIShowSetupSeam::BookedWeek());
-  EXPECT_FALSE(UIShowSetupSeam::IsCrossover());
-  EXPECT_FALSE(UITutorialSeam::IsTutorial());
+  EXPECT_FALSE(BookingSession::Instance().week);
+  EXPECT_FALSE(BookingSession::Instance().IsCrossover());
+  EXPECT_FALSE(TutorialState::IsRunning());
   const platform::Vector3 counter = GameControllerSeam::GetActiveCashPosition();
   EXPECT_EQ(counter.x, 0.0f);
   EXPECT_EQ(counter.y, 0.0f);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
@@ -140,9 +140,9 @@ TEST_F(HoldButtonTest, TheHeartFiresAndEmptiesItsFill) {
 
 TEST_F(HoldButtonTest, NothingHoldsWhileTheTutorialRuns) {
   auto* arrow = Make<LongClickArrow>();
-  UITutorialSeam::isTutorial.Register([] { return true; });
+  TutorialState::Instance().running = true;
   HoldFor(1);
-  UITutorialSeam::isTutorial.Unregister();
+  TutorialState::Instance() = {};
   EXPECT_TRUE(fired.empty());
   EXPECT_FALSE(arrow->pointerDown);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/seams/UITutorialSeam.h"
+#include "data/session/TutorialState.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIOutline.h"
@@ -339,11 +339,11 @@ TEST(ListPositionCtrlOutline, TheFirstMatchingRowWins) {
 
 TEST_F(ListPositionCtrlTest, TheTutorialBlocksTheWheel) {
   MakeWheel(5);
-  UITutorialSeam::isTutorial.Register([] { return true; });
+  TutorialState::Instance().running = true;
   Tap(CENTRE);
   Fling({0, 40}, 5);
   engine->RunFrames(30);
-  UITutorialSeam::isTutorial.Unregister();
+  TutorialState::Instance() = {};
   EXPECT_TRUE(selected.empty());
   EXPECT_NEAR(Units(0), 0, 1e-5);
 }

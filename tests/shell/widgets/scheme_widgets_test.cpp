@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "data/seams/UISchemeSeam.h"
+#include "data/session/GameEvents.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
@@ -94,7 +94,7 @@ TEST_F(ShellTest, TheSchemesLabelsTurnWithTheSchemeAndABrandSwitchRepaints) {
   offWidget->SetEnabled(false);
   off->GetComponent<platform::UIImage>()->SetColor(platform::Color(1, 0, 0, 1));
   player->SetColorScheme(0);
-  UISchemeSeam::RefreshAll();
+  GameEvents::Instance().schemeChanged.Invoke();
   EXPECT_EQ(object->GetComponent<platform::UIImage>()->GetColor(), controller->schemeB[0]);
   EXPECT_EQ(white->GetColor(), WHITE) << "every other scheme takes light text";
   EXPECT_EQ(black->GetColor(), WHITE);

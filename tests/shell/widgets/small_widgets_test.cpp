@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "data/seams/ShowPlayerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
@@ -157,7 +157,7 @@ TEST_F(SmallWidgetsTest, SimpleRotatorTurnsAboutItsUnitAxis) {
 }
 
 TEST_F(SmallWidgetsTest, RotateRandomTiltsWithinRangeUnlessPlaybackIsQuick) {
-  ShowPlayerSeam::isQuick.Register([] { return false; });
+  ShowHandOver::Instance().isQuick = false;
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
     GameObject* object = PlainObject("Tilt");
@@ -173,12 +173,12 @@ TEST_F(SmallWidgetsTest, RotateRandomTiltsWithinRangeUnlessPlaybackIsQuick) {
     platform::DestroyImmediate(object);
   }
   EXPECT_GT(seen.size(), 30u) << "the tilt is drawn, not fixed";
-  ShowPlayerSeam::isQuick.Register([] { return true; });
+  ShowHandOver::Instance().isQuick = true;
   GameObject* quick = PlainObject("Quick");
   quick->AddComponent<RotateRandom>();
   engine->RunFrame();
   EXPECT_NEAR(platform::Transform::Of(quick)->Rotation().w, 1, 1e-6);
-  ShowPlayerSeam::isQuick.Unregister();
+  ShowHandOver::Instance() = {};
 }
 
 TEST_F(SmallWidgetsTest, RipplePulsesEachChildInTurnOnUnscaledTime) {

@@ -1,0 +1,10 @@
+#include "data/session/TutorialState.h"
+
+namespace tuvex {
+
+TutorialState& TutorialState::Instance() {
+  static TutorialState state;
+  return state;
+}
+
+}  // namespace tuvex
