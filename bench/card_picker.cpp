@@ -7,7 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "booking/CardArt.h"
+#include "shell/kit/CardArt.h"
 #include "booking/UISelectorList.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "platform/engine/Engine.h"

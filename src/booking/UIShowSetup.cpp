@@ -23,7 +23,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
-#include "shell/PriceCaption.h"
+#include "shell/kit/PriceCaption.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
 

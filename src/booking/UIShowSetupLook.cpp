@@ -15,8 +15,8 @@
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
 #include "shell/ListRows.h"
-#include "shell/ShellPalette.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellPalette.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

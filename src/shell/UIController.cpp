@@ -21,7 +21,7 @@
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIModal.h"
-#include "shell/UIPopUp.h"
+#include "shell/screens/UIPopUp.h"
 #include "shell/widgets/UIScheme.h"
 
 namespace tuvex {

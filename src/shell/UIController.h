@@ -31,8 +31,8 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "data/show/Segment.h"
-#include "shell/FactionFonts.h"
-#include "shell/FedBelts.h"
+#include "shell/kit/FactionFonts.h"
+#include "shell/kit/FedBelts.h"
 #include "shell/Panel.h"
 #include "shell/ScreenType.h"
 

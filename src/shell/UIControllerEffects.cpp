@@ -19,7 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
-#include "shell/UIPopUp.h"
+#include "shell/screens/UIPopUp.h"
 
 namespace tuvex {
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
-#include "shell/BeltPainter.h"
-#include "shell/ShowIconPainter.h"
-#include "shell/ShellPalette.h"
+#include "shell/kit/BeltPainter.h"
+#include "shell/kit/ShowIconPainter.h"
+#include "shell/kit/ShellPalette.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {

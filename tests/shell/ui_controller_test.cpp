@@ -9,7 +9,7 @@
 #include "data/seams/UIPopUpSeam.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/UIPlaceholderPanel.h"
+#include "shell/screens/UIPlaceholderPanel.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {

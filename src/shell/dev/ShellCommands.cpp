@@ -1,4 +1,4 @@
-#include "shell/ShellCommands.h"
+#include "shell/dev/ShellCommands.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,7 +11,7 @@
 #include "player/PlayerController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
-#include "shell/UIPopUp.h"
+#include "shell/screens/UIPopUp.h"
 
 namespace tuvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ShellGallery.h"
+#include "shell/dev/ShellGallery.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@
 #include "shell/LoadImage.h"
 #include "shell/Offset.h"
 #include "shell/PariclesBack.h"
-#include "shell/ShellPalette.h"
+#include "shell/kit/ShellPalette.h"
 #include "shell/widgets/AnimButton.h"
 #include "shell/widgets/AutoscrollDropdown.h"
 #include "shell/widgets/BottonController.h"

@@ -1,4 +1,4 @@
-#include "shell/BeltPainter.h"
+#include "shell/kit/BeltPainter.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/assets/Image.h"
-#include "shell/PaintSurface.h"
+#include "shell/kit/PaintSurface.h"
 
 namespace tuvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "booking/CardArt.h"
+#include "shell/kit/CardArt.h"
 
 #include <array>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Color.h"
-#include "shell/PaintSurface.h"
+#include "shell/kit/PaintSurface.h"
 
 namespace tuvex {
 

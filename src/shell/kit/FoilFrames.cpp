@@ -1,11 +1,11 @@
-#include "shell/FoilFrames.h"
+#include "shell/kit/FoilFrames.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
 #include "platform/assets/Image.h"
-#include "shell/PaintSurface.h"
+#include "shell/kit/PaintSurface.h"
 
 namespace tuvex {
 namespace {

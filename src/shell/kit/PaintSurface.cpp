@@ -1,4 +1,4 @@
-#include "shell/PaintSurface.h"
+#include "shell/kit/PaintSurface.h"
 
 #include <algorithm>
 #include <cmath>

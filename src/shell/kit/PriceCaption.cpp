@@ -1,4 +1,4 @@
-#include "shell/PriceCaption.h"
+#include "shell/kit/PriceCaption.h"
 
 #include "platform/format/Culture.h"
 #include "platform/format/Format.h"

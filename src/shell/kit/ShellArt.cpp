@@ -1,4 +1,4 @@
-#include "shell/ShellArt.h"
+#include "shell/kit/ShellArt.h"
 
 #include <algorithm>
 #include <array>
@@ -11,11 +11,11 @@
 #include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
-#include "shell/BeltPainter.h"
-#include "shell/FoilFrames.h"
-#include "shell/PaintSurface.h"
-#include "shell/ShellPalette.h"
-#include "shell/ShowIconPainter.h"
+#include "shell/kit/BeltPainter.h"
+#include "shell/kit/FoilFrames.h"
+#include "shell/kit/PaintSurface.h"
+#include "shell/kit/ShellPalette.h"
+#include "shell/kit/ShowIconPainter.h"
 
 namespace tuvex {
 namespace {

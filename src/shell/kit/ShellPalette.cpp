@@ -1,9 +1,9 @@
-#include "shell/ShellPalette.h"
+#include "shell/kit/ShellPalette.h"
 
 #include <array>
 #include <string>
 
-#include "shell/BeltPainter.h"
+#include "shell/kit/BeltPainter.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

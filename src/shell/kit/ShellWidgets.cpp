@@ -1,4 +1,4 @@
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "shell/ShowIconPainter.h"
+#include "shell/kit/ShowIconPainter.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/assets/Image.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
-#include "shell/PaintSurface.h"
+#include "shell/kit/PaintSurface.h"
 
 namespace tuvex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "booking/CardArt.h"
+#include "shell/kit/CardArt.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -13,7 +13,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/ListRows.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

@@ -1,4 +1,4 @@
-#include "shell/RateUs.h"
+#include "shell/screens/RateUs.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -8,7 +8,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/UIDataCollision.h"
+#include "shell/screens/UIDataCollision.h"
 
 #include "data/catalogue/DataLoader.h"
 #include "platform/core/Log.h"
@@ -8,7 +8,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UIFactory.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {

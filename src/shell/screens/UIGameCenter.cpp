@@ -1,4 +1,4 @@
-#include "shell/UIGameCenter.h"
+#include "shell/screens/UIGameCenter.h"
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIGameCenterSeam.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {

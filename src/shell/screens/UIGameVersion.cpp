@@ -1,4 +1,4 @@
-#include "shell/UIGameVersion.h"
+#include "shell/screens/UIGameVersion.h"
 
 #include "data/catalogue/DataLoader.h"
 #include "platform/engine/Application.h"
@@ -8,7 +8,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {

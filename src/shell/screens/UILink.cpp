@@ -1,4 +1,4 @@
-#include "shell/UILink.h"
+#include "shell/screens/UILink.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/system/Links.h"

@@ -1,4 +1,4 @@
-#include "shell/UILoading.h"
+#include "shell/screens/UILoading.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
-#include "shell/ShellWidgets.h"
-#include "shell/UIStars.h"
+#include "shell/kit/ShellWidgets.h"
+#include "shell/screens/UIStars.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

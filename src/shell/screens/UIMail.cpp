@@ -1,4 +1,4 @@
-#include "shell/UIMail.h"
+#include "shell/screens/UIMail.h"
 
 #include <vector>
 
@@ -14,8 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
-#include "shell/ShellWidgets.h"
-#include "shell/UIPopUp.h"
+#include "shell/kit/ShellWidgets.h"
+#include "shell/screens/UIPopUp.h"
 
 namespace tuvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/UIMails.h"
+#include "shell/screens/UIMails.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +16,9 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/HUDController.h"
 #include "shell/ListRows.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
-#include "shell/UIReward.h"
+#include "shell/screens/UIReward.h"
 
 namespace tuvex {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Panel.h"
-#include "shell/UIMail.h"
+#include "shell/screens/UIMail.h"
 
 namespace tuvex {
 

@@ -1,4 +1,4 @@
-#include "shell/UIMain.h"
+#include "shell/screens/UIMain.h"
 
 #include <utility>
 
@@ -22,14 +22,14 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
 #include "player/PlayerController.h"
-#include "shell/BeltPainter.h"
+#include "shell/kit/BeltPainter.h"
 #include "shell/HUDController.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/SoundScene.h"
-#include "shell/UILink.h"
+#include "shell/screens/UILink.h"
 #include "shell/UIModal.h"
-#include "shell/UINews.h"
-#include "shell/UIPlaceholderPanel.h"
+#include "shell/screens/UINews.h"
+#include "shell/screens/UIPlaceholderPanel.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

@@ -1,4 +1,4 @@
-#include "shell/UINews.h"
+#include "shell/screens/UINews.h"
 
 #include "online/GameController.h"
 #include "platform/engine/Application.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

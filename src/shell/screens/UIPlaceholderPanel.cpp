@@ -1,11 +1,11 @@
-#include "shell/UIPlaceholderPanel.h"
+#include "shell/screens/UIPlaceholderPanel.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

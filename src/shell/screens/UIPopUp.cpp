@@ -1,4 +1,4 @@
-#include "shell/UIPopUp.h"
+#include "shell/screens/UIPopUp.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
 #include "shell/Panel.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

@@ -1,4 +1,4 @@
-#include "shell/UIReward.h"
+#include "shell/screens/UIReward.h"
 
 #include <algorithm>
 #include <string>
@@ -8,9 +8,9 @@
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
-#include "shell/ShellWidgets.h"
-#include "shell/UIPopUp.h"
-#include "shell/UIStars.h"
+#include "shell/kit/ShellWidgets.h"
+#include "shell/screens/UIPopUp.h"
+#include "shell/screens/UIStars.h"
 
 namespace tuvex {
 namespace {

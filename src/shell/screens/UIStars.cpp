@@ -1,4 +1,4 @@
-#include "shell/UIStars.h"
+#include "shell/screens/UIStars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/format/DateTime.h"
 #include "platform/system/KeyValueStore.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {
