@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/kit/CardArt.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -8,7 +8,7 @@
 #include "shell/kit/CardArt.h"
 #include "booking/SegmentSlots.h"
 #include "booking/UISegmentSetup.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/cards/TalkBaseCard.h"
 #include "platform/core/Log.h"

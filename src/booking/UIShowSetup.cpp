@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "booking/UISegment.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/seams/UIMerchTableSeam.h"

@@ -10,7 +10,7 @@
 
 #include "booking/BookingScreens.h"
 #include "booking/UISegment.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/seams/ShowPlayerSeam.h"
 #include "data/seams/UIMerchTableSeam.h"

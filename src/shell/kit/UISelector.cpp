@@ -1,13 +1,9 @@
-#include "booking/UISelector.h"
+#include "shell/kit/UISelector.h"
 
 #include <algorithm>
 
-#include "booking/PickerOwners.h"
-#include "booking/SegmentSlots.h"
+#include "shell/kit/PickerOwners.h"
 #include "data/cards/AchievementType.h"
-#include "booking/UISegment.h"
-#include "booking/UISegmentSetup.h"
-#include "booking/UIShowSetup.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
@@ -20,6 +16,10 @@ namespace {
 using Title = Segment::TitleMatchType;
 
 enum class Gender { MEN, WOMEN, ANY };
+
+// The heaviest wrestler who still counts as a cruiserweight, in pounds (as the segment slots and
+// the title lineage count it).
+constexpr int32_t CRUISERWEIGHT_LIMIT = 205;
 
 // What a title asks of its holder: the gender, the brand check, and the holders of which belt
 // (and how many of them) may not take it again.
@@ -119,7 +119,7 @@ bool UISelector::TitleRule(Title title, const WrestlerBaseCard& wrestler) {
   const TitleLimits limits = LimitsOf(*player, title);
   if (limits.gender == Gender::MEN && !wrestler.gender) return false;
   if (limits.gender == Gender::WOMEN && wrestler.gender) return false;
-  if (title == Title::CRUISERWEIGHT && wrestler.characterWeight > SegmentSlots::CRUISERWEIGHT_LIMIT) return false;
+  if (title == Title::CRUISERWEIGHT && wrestler.characterWeight > CRUISERWEIGHT_LIMIT) return false;
   if (title == Title::HARDCORE && !wrestler.Hardcore()) return false;
   if (title == Title::TECHNICAL && wrestler.Hardcore()) return false;
   for (int32_t k = limits.firstHolder; k < limits.firstHolder + limits.holderCount; ++k) {
@@ -187,7 +187,7 @@ void UISelector::SelectCard(std::shared_ptr<BaseCard> card) {
     PlayerController* player = Player();
     const auto show = player ? player->CurrentShow() : nullptr;
     if (show && card) show->venueCard = card->id;
-    if (auto* board = FindOwner<UIShowSetup>()) board->UpdateVenue();
+    if (auto* board = FindOwner<ShowBoardOwner>()) board->UpdateVenue();
     return;
   }
   switch (selectorType) {
@@ -207,8 +207,8 @@ void UISelector::SelectCard(std::shared_ptr<BaseCard> card) {
         platform::Log("UISelector: no stables screen above the picker; the pick is dropped");
       return;
     case SelectorType::Match: {
-      auto* tile = FindOwner<UISegment>();
-      Segment* segment = tile ? tile->currentSegment : nullptr;
+      auto* tile = FindOwner<SegmentTileOwner>();
+      Segment* segment = tile ? tile->PickedSegment() : nullptr;
       if (!segment || optionIndex < 0 || optionIndex >= static_cast<int32_t>(segment->cards.size())) {
         platform::Log("UISelector: no segment tile with slot {} above the picker; the pick is dropped", optionIndex);
         return;
@@ -279,7 +279,7 @@ void UISelector::SelectDefault(const std::shared_ptr<BaseCard>& card) {
       platform::Log("UISelector: no roster screen above the picker; the pick is dropped");
     return;
   }
-  if (auto* setup = FindOwner<UISegmentSetup>()) {
+  if (auto* setup = FindOwner<SegmentSetupOwner>()) {
     setup->UpdateOption(optionIndex, card);
     return;
   }
@@ -289,7 +289,7 @@ void UISelector::SelectDefault(const std::shared_ptr<BaseCard>& card) {
 void UISelector::CheckUnlocks() {
   const UIController* screens = UIController::Instance();
   if (screens && screens->Current() && screens->Current()->screenType == ScreenType::Shop) return;
-  if (auto* setup = FindOwner<UISegmentSetup>()) setup->CheckUnlocks();
+  if (auto* setup = FindOwner<SegmentSetupOwner>()) setup->CheckUnlocks();
 }
 
 }  // namespace tuvex

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "booking/PickerPlace.h"
-#include "booking/SelectorType.h"
+#include "shell/kit/PickerPlace.h"
+#include "shell/kit/SelectorType.h"
 #include "data/cards/BaseCard.h"
 #include "data/cards/CardType.h"
 #include "data/cards/FlavorBaseCard.h"

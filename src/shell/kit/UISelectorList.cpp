@@ -1,4 +1,4 @@
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "booking/UISelector.h"
+#include "shell/kit/UISelector.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIRecyclingList.h"
