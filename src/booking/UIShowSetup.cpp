@@ -25,6 +25,7 @@
 #include "player/PlayerController.h"
 #include "shell/kit/PriceCaption.h"
 #include "shell/TextSizeScaler.h"
+#include "shell/ShowHandOverScene.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
@@ -338,8 +339,8 @@ void UIShowSetup::StartShow() {
   if (platform::KeyValueStore::Instance().GetBool("SkipShow", false)) {
     if (screens) screens->Open(ScreenType::ShowResults);
     UIResultSeam::SetResultsData(true);
-  } else if (screens) {
-    screens->OpenAnimationDemo();
+  } else if (ShowHandOverScene* handOver = screens ? ShowHandOverScene::Instance() : nullptr) {
+    handOver->OpenAnimationDemo();
   } else {
     platform::LogWarning("UIShowSetup.StartShow: no screen manager; the show is not played");
   }

@@ -25,6 +25,7 @@
 #include "shell/kit/ShellArt.h"
 #include "shell/kit/ShellPalette.h"
 #include "shell/kit/ShellWidgets.h"
+#include "shell/ShowHandOverScene.h"
 #include "shell/SoundScene.h"
 #include "shell/Preloader.h"
 #include "shell/screens/UIDataCollision.h"
@@ -377,7 +378,8 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   controller->matchName = matchName;
   platform::UIImage* fade = Fader(safeArea, "AnimFade", Color(0, 0, 0, 0));
   OwnLayer(fade->GetGameObject(), FADE_ORDER);
-  controller->animFade = fade;
+  auto* handOver = root->AddComponent<ShowHandOverScene>();
+  handOver->animFade = fade;
   controller->safeAreaTransform = safeRect;
   controller->cameraMain = mainCamera;
   controller->dollar = EffectCamera("Dollar", 1);
@@ -411,7 +413,7 @@ void MainScene::BuildRingStandIn() {
   RectTransform::Of(skip->GetGameObject())->Place({0.5f, 0}, {0, 80}, {480, 140});
   // What the show player does when a show ends or is skipped.
   skip->onClick.Add([] {
-    if (UIController* controller = UIController::Instance()) controller->EndAnimationDemo();
+    if (ShowHandOverScene* handOver = ShowHandOverScene::Instance()) handOver->EndAnimationDemo();
   });
 }
 

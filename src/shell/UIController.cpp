@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UISchemeSeam.h"
@@ -13,11 +12,11 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UIRuntime.h"
 #include "player/PlayerController.h"
+#include "player/YearEndChampionships.h"
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIModal.h"
@@ -33,16 +32,6 @@ UIController* instance = nullptr;
 constexpr float TABLET_CAMERA_DISTANCE = 10;
 
 }  // namespace
-
-const std::vector<int>& UIController::KeptTweenIds() {
-  static const std::vector<int> ids = [] {
-    std::vector<int> out{777, 13, 14, 15, 16};
-    for (int id = 940; id <= 945; ++id) out.push_back(id);
-    for (int id = 950; id <= 955; ++id) out.push_back(id);
-    return out;
-  }();
-  return ids;
-}
 
 UIController* UIController::Instance() { return instance; }
 
@@ -76,7 +65,6 @@ void UIController::Awake() {
 void UIController::OnDestroy() {
   if (instance != this) return;
   UnregisterSeams();
-  if (unloadHandler_) platform::Engine::Current().Scenes().SceneUnloaded.Remove(*unloadHandler_);
   instance = nullptr;
 }
 
@@ -226,21 +214,8 @@ void UIController::Open(ScreenType type) {
   current = GetScreen(type);
   TakeRoad(type);
   current->Open();
-  RunYearEndChampionships();
+  if (YearEndChampionships::TakeTurn()) Open(ScreenType::ChampSelect);
   CheckHUD(type);
-}
-
-void UIController::RunYearEndChampionships() {
-  if (!UIChampSelectSeam::IsShow()) return;
-  UIChampSelectSeam::SetShow(false);
-  DeleteChampionReassignments();
-  Open(ScreenType::ChampSelect);
-}
-
-void UIController::DeleteChampionReassignments() {
-  platform::KeyValueStore& store = platform::KeyValueStore::Instance();
-  for (int value = 0; value < static_cast<int>(Segment::TitleMatchType::NONE); ++value)
-    store.DeleteKey(PlayerController::ChangedChampionKey(static_cast<Segment::TitleMatchType>(value)));
 }
 
 void UIController::OpenPrevious() {

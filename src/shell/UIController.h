@@ -1,13 +1,12 @@
 #pragma once
 // The screen manager: the one object through which every screen is shown and hidden. It keeps
 // the current and the previous screen (one step back), lays the overlay screens over the current
-// one, decides per screen whether the currency bar shows, hands the display over to the show
-// animation and back, shows the missing-currency messages, animates a pop-up's removal, returns
+// one, decides per screen whether the currency bar shows, shows the missing-currency messages, animates a pop-up's removal, returns
 // an enlarged shop card to its place, and holds the shared look (colour schemes, faction fonts,
 // belts, materials) that every screen asks it for.
 //
 // Split by topic: UIController.cpp (start-up, navigation, queries, seams), UIControllerEffects.cpp
-// (messages, pop-up removal, sponsor effects, the enlarged shop card, the show hand-over) and
+// (messages, pop-up removal, sponsor effects, the enlarged shop card) and
 // UIControllerLook.cpp (schemes, fonts, belts).
 #include <array>
 #include <memory>
@@ -51,9 +50,6 @@ class UIController : public platform::Component {
   static constexpr float TABLET_HEIGHT = 1044;
   static constexpr float TABLET_SCALE = 0.1106f;
   static constexpr double FRAME_RATE = 30;
-  // The value animations that live through the end of a show: the fade back (777), the show
-  // player's own (13 to 16) and the results screen's heat bars (940 to 945, 950 to 955).
-  static const std::vector<int>& KeptTweenIds();
 
   UIController() = default;
   UIController(const UIController&) = default;
@@ -63,9 +59,6 @@ class UIController : public platform::Component {
   // The player state the screens read and change, or null (logged by the callers) while the
   // registered one is not the game's own.
   static PlayerController* Player();
-  // Deletes the stored reassignment flags of all 23 titles ("CHANGEDCHAMPION" + each title
-  // type's name but NONE), as the year ends.
-  static void DeleteChampionReassignments();
   // min(w, h) / max(w, h) above 0.69: the portrait layout is drawn as one board.
   static bool IsTabletLayout(int width, int height);
 
@@ -92,7 +85,6 @@ class UIController : public platform::Component {
   platform::Ref<platform::UIImage> shopFade;
   std::array<platform::Ref<platform::GameObject>, 3> shopGlitter;
   platform::Ref<platform::UIButton> shopButton;
-  platform::Ref<platform::UIImage> animFade;
   platform::Ref<platform::Camera> dollar;
   platform::Ref<platform::Camera> confetti;
   platform::Ref<platform::Camera> smoke;
@@ -185,11 +177,6 @@ class UIController : public platform::Component {
   void DisableSponsor();
   void EnableCamera();
   void DisableCamera();
-  // The hand-over to the show animation, except in the tutorial (which starts it itself).
-  void OpenAnimationDemo();
-  void AnimateOpenDemo();
-  // Back from the show animation to the results.
-  void EndAnimationDemo();
   void ShopScaleBack();
   void OpenSecondFed();
 
@@ -233,13 +220,11 @@ class UIController : public platform::Component {
   void OpenTips();
   platform::GameObject* CopyTemplate(const std::string& name);
   void ShowPopUpOverCurrent();
-  void RunYearEndChampionships();
   void ShowMissing(std::string_view text, int tradePanel);
   // One pop-up removal's end: its buttons work again and its container hides.
   void FinishRemoval(platform::RectTransform* container);
   static platform::Routine RemoveAfter(UIController* self, platform::Ref<platform::RectTransform> container);
   static platform::Routine SponsorOffAtEndOfFrame(UIController* self);
-  void OnSceneUnloaded(int index);
   const FactionFonts* FontEntry(std::string_view faction, std::string_view wrestlerType) const;
   static void Dress(const FactionFonts& entry, platform::UILabel* label);
   std::shared_ptr<const platform::Sprite> BeltOf(int federation, int type) const;
@@ -253,8 +238,6 @@ class UIController : public platform::Component {
   int64_t removalFrame_ = -1;
   // The copies the overlays made, most recent last, for the back key.
   std::vector<platform::Ref<platform::GameObject>> overlays_;
-  platform::Tween handOverFade_;
-  std::optional<platform::EventToken> unloadHandler_;
 };
 
 }  // namespace tuvex

@@ -198,7 +198,8 @@ TEST_F(ShellTest, AtTheYearsEndTheCalendarLeadsOnToTheChampionships) {
 
 TEST_F(ShellTest, AScreenTypeWithoutAScreenKeepsTheCurrentOne) {
   controller->Open(ST::Credits);
-  Panel* credits = controller->GetScreen(ST::Credits);
+  auto* credits = dynamic_cast<UIPlaceholderPanel*>(controller->GetScreen(ST::Credits));
+  ASSERT_NE(credits, nullptr);
   credits->DestroyCredit();
   Frames(1);
   EXPECT_EQ(Current(), ST::Main);

@@ -1,5 +1,6 @@
 #include "shell/screens/UIPlaceholderPanel.h"
 
+#include "data/seams/SoundControllerSeam.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -82,6 +83,12 @@ void UIPlaceholderPanel::OnEnable() {
     if (auto* image = rule->GetComponent<platform::UIImage>()) image->SetColor(accent);
   if (platform::UIButton* back = backButton.Get())
     if (auto* image = back->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(accent);
+}
+
+void UIPlaceholderPanel::DestroyCredit() {
+  if (UIController* controller = UIController::Instance()) controller->Open(ScreenType::Main);
+  SoundControllerSeam::PlaySound();
+  platform::Destroy(GetGameObject());
 }
 
 void UIPlaceholderPanel::GoBack() {

@@ -28,6 +28,8 @@ class UIPlaceholderPanel : public Panel {
   Mode mode = Mode::SCREEN;
 
   void GoBack();
+  // The credits screen's dismissal: back to the main menu, and this screen is gone for good.
+  void DestroyCredit();
 
   std::string TypeName() const override { return "UIPlaceholderPanel"; }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
+#include "player/YearEndChampionships.h"
 #include "shell/Panel.h"
 #include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
@@ -369,7 +370,7 @@ void UIPopUp::Okay() {
   const bool yearStarted = player && player->Year() != 0;
   if (selector.empty() || (cardView && cardView->GetGameObject()->ActiveSelf())) {
     if (isYear && yearStarted) {
-      UIController::DeleteChampionReassignments();
+      YearEndChampionships::DeleteChampionReassignments();
       if (UIController* manager = UIController::Instance()) manager->Open(ScreenType::ChampSelect);
     }
     Deactivate();
