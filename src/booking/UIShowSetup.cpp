@@ -27,6 +27,7 @@
 #include "shell/TextSizeScaler.h"
 #include "shell/ShowHandOverScene.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 
@@ -363,7 +364,7 @@ void UIShowSetup::RefreshCaptions() {
   PlayerController* player = Player();
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   if (!show) return;
-  UIController* screens = UIController::Instance();
+  const Look* screens = Look::Instance();
   const platform::Color cash = screens ? screens->cashColor : platform::Color::FromHex(0x7CFC9A);
   const platform::Color decash = screens ? screens->decashColor : platform::Color::FromHex(0xFF606C);
   if (show->autofill) {

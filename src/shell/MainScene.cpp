@@ -22,6 +22,7 @@
 #include "platform/widgets/UIShine.h"
 #include "shell/HUDController.h"
 #include "shell/Panel.h"
+#include "shell/kit/Look.h"
 #include "shell/kit/ShellArt.h"
 #include "shell/kit/ShellPalette.h"
 #include "shell/kit/ShellWidgets.h"
@@ -385,7 +386,7 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   controller->dollar = EffectCamera("Dollar", 1);
   controller->confetti = EffectCamera("Confetti", 2);
   controller->smoke = EffectCamera("Smoke", 3);
-  ShellPalette::Apply(*controller);
+  ShellPalette::Apply(*root->AddComponent<Look>());
   RegisterTemplates(screens);
   GameObject* songs = Hidden(safeArea, "Songs");
   songs->SetActive(true);

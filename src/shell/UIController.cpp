@@ -20,6 +20,7 @@
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIModal.h"
+#include "shell/kit/Look.h"
 #include "shell/screens/UIPopUp.h"
 #include "shell/widgets/UIScheme.h"
 
@@ -116,9 +117,10 @@ void UIController::ApplySafeArea() {
 void UIController::RegisterSeams() {
   UIControllerSeam::isCurrentOtherFed.Register([this] { return IsCurrentOtherFed(); });
   UIControllerSeam::isPreviousMic.Register([this] { return IsPreviousMic(); });
-  UIControllerSeam::fedBelts.Register([this](int32_t federation) {
-    if (federation < 0 || federation >= static_cast<int32_t>(fedBelts.size())) return std::vector<std::string>{};
-    return fedBelts[static_cast<std::size_t>(federation)].belts;
+  UIControllerSeam::fedBelts.Register([](int32_t federation) {
+    const Look* look = Look::Instance();
+    if (!look || federation < 0 || federation >= static_cast<int32_t>(look->fedBelts.size())) return std::vector<std::string>{};
+    return look->fedBelts[static_cast<std::size_t>(federation)].belts;
   });
   UIControllerSeam::open.Register([this](std::string_view name) { Open(name); });
   UIControllerSeam::cashImage.Register([this] { return cashImage.Get(); });

@@ -2,12 +2,11 @@
 // The screen manager: the one object through which every screen is shown and hidden. It keeps
 // the current and the previous screen (one step back), lays the overlay screens over the current
 // one, decides per screen whether the currency bar shows, shows the missing-currency messages, animates a pop-up's removal, returns
-// an enlarged shop card to its place, and holds the shared look (colour schemes, faction fonts,
-// belts, materials) that every screen asks it for.
+// an enlarged shop card to its place. The shared look is kit/Look, the hand-over to the show
+// animation ShowHandOverScene.
 //
-// Split by topic: UIController.cpp (start-up, navigation, queries, seams), UIControllerEffects.cpp
-// (messages, pop-up removal, sponsor effects, the enlarged shop card) and
-// UIControllerLook.cpp (schemes, fonts, belts).
+// Split by topic: UIController.cpp (start-up, navigation, queries, seams) and
+// UIControllerEffects.cpp (messages, pop-up removal, sponsor effects, the enlarged shop card).
 #include <array>
 #include <memory>
 #include <optional>
@@ -90,26 +89,6 @@ class UIController : public platform::Component {
   platform::Ref<platform::Camera> smoke;
   platform::Ref<platform::RectTransform> cashArea;
 
-  // ---- the shared look ----
-  std::vector<platform::Color> schemeA;
-  std::vector<platform::Color> schemeB;
-  std::vector<platform::Color> schemeC;
-  platform::Color defaultA;
-  platform::Color textPurple;
-  std::vector<platform::Color> schemeAlign;
-  std::vector<FactionFonts> fonts;
-  std::vector<FactionFonts> typeFonts;
-  std::string font = "display";
-  std::string xfactor_font = "heading";
-  std::vector<FedBelts> fedBelts;
-  std::vector<FedBelts> fedButtons;
-  std::vector<std::string> fedColors;
-  std::vector<std::string> segments;
-  platform::Color cashColor;
-  platform::Color decashColor;
-  // This renderer has one grey material; both names serve the screens that ask for either.
-  platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
-  platform::MaterialKind grayscale = platform::MaterialKind::GRAYSCALE;
   // The hidden coin pictures the player state's cash animation copies into cashArea: money in
   // and money out.
   platform::Ref<platform::GameObject> cashImage;
@@ -180,21 +159,6 @@ class UIController : public platform::Component {
   void ShopScaleBack();
   void OpenSecondFed();
 
-  // ---- look-ups (UIControllerLook.cpp) ----
-  // Colour role 0, 1 or 2 of the player's colour scheme.
-  platform::Color CurrentScheme(int type) const;
-  platform::Color CurrentPurpleScheme(int type) const;
-  void GetFactionFont(std::string_view faction, std::string_view wrestlerType, platform::UILabel* label) const;
-  void GetFactionFont(int position, platform::UILabel* label) const;
-  int GetFactionFontID(std::string_view faction, std::string_view wrestlerType) const;
-  std::string GetFactionFontName(std::string_view faction, std::string_view wrestlerType) const;
-  // The belt picture of the title in the federation being played, or in the given one.
-  std::shared_ptr<const platform::Sprite> SetBelt(Segment::TitleMatchType type) const;
-  std::shared_ptr<const platform::Sprite> SetBelt(int type) const;
-  std::shared_ptr<const platform::Sprite> SetBelt(Segment::TitleMatchType type, int federation) const;
-  // The federation whose belts and colours are in force.
-  int CurrentFederation() const;
-
   std::string TypeName() const override { return "UIController"; }
 
  protected:
@@ -225,9 +189,6 @@ class UIController : public platform::Component {
   void FinishRemoval(platform::RectTransform* container);
   static platform::Routine RemoveAfter(UIController* self, platform::Ref<platform::RectTransform> container);
   static platform::Routine SponsorOffAtEndOfFrame(UIController* self);
-  const FactionFonts* FontEntry(std::string_view faction, std::string_view wrestlerType) const;
-  static void Dress(const FactionFonts& entry, platform::UILabel* label);
-  std::shared_ptr<const platform::Sprite> BeltOf(int federation, int type) const;
 
   // Where the general path of Open puts a screen on the road.
   void TakeRoad(ScreenType type);

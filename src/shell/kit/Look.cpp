@@ -1,4 +1,4 @@
-// The screen manager's shared look: the colours of the player's colour scheme, the fonts that
+// The shared look: the colours of the player's colour scheme, the fonts that
 // dress a wrestler's name by faction or wrestler type, and the federations' belt pictures. Every
 // index a stored value produces is checked against its list: a damaged save falls back to the
 // look before any choice was made.
@@ -9,7 +9,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
 #include "player/PlayerController.h"
-#include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 namespace {
@@ -41,6 +41,10 @@ std::optional<int> FirstFaction(std::string_view faction) {
   return value;
 }
 
+Look* instance = nullptr;
+
+const PlayerController* Player() { return dynamic_cast<const PlayerController*>(&IPlayerController::Instance()); }
+
 void LogSchemeOnce(int scheme) {
   static int told = -2;
   if (told == scheme) return;
@@ -50,9 +54,17 @@ void LogSchemeOnce(int scheme) {
 
 }  // namespace
 
+Look* Look::Instance() { return instance; }
+
+void Look::Awake() { instance = this; }
+
+void Look::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
 // ---- colour schemes ----
 
-platform::Color UIController::CurrentScheme(int type) const {
+platform::Color Look::CurrentScheme(int type) const {
   const PlayerController* player = Player();
   int scheme = player ? player->ColorScheme() : -1;
   const std::vector<platform::Color>* roles[] = {&schemeA, &schemeB, &schemeC};
@@ -67,7 +79,7 @@ platform::Color UIController::CurrentScheme(int type) const {
   return platform::Color(1, 1, 1, 1);
 }
 
-platform::Color UIController::CurrentPurpleScheme(int type) const {
+platform::Color Look::CurrentPurpleScheme(int type) const {
   const PlayerController* player = Player();
   if (type == 0 && player && player->ColorScheme() == PURPLE_SCHEME) return textPurple;
   return CurrentScheme(type);
@@ -75,7 +87,7 @@ platform::Color UIController::CurrentPurpleScheme(int type) const {
 
 // ---- faction fonts ----
 
-const FactionFonts* UIController::FontEntry(std::string_view faction, std::string_view wrestlerType) const {
+const FactionFonts* Look::FontEntry(std::string_view faction, std::string_view wrestlerType) const {
   if (const auto number = FirstFaction(faction)) {
     if (*number >= 1 && *number <= static_cast<int>(fonts.size())) return &fonts[static_cast<std::size_t>(*number - 1)];
     platform::Log("UIController: faction {} has no font entry; the wrestler type's font is used", *number);
@@ -85,23 +97,23 @@ const FactionFonts* UIController::FontEntry(std::string_view faction, std::strin
   return typeFonts.empty() ? nullptr : &typeFonts.front();
 }
 
-int UIController::GetFactionFontID(std::string_view faction, std::string_view wrestlerType) const {
+int Look::GetFactionFontID(std::string_view faction, std::string_view wrestlerType) const {
   if (const auto number = FirstFaction(faction); number && *number >= 1 && *number <= static_cast<int>(fonts.size()))
     return *number - 1;
   return TYPE_FONT_BASE + TypePosition(wrestlerType);
 }
 
-std::string UIController::GetFactionFontName(std::string_view faction, std::string_view wrestlerType) const {
+std::string Look::GetFactionFontName(std::string_view faction, std::string_view wrestlerType) const {
   const FactionFonts* entry = FontEntry(faction, wrestlerType);
   return entry ? entry->font : font;
 }
 
-void UIController::GetFactionFont(std::string_view faction, std::string_view wrestlerType, platform::UILabel* label) const {
+void Look::GetFactionFont(std::string_view faction, std::string_view wrestlerType, platform::UILabel* label) const {
   const FactionFonts* entry = FontEntry(faction, wrestlerType);
   if (entry && label) Dress(*entry, label);
 }
 
-void UIController::GetFactionFont(int position, platform::UILabel* label) const {
+void Look::GetFactionFont(int position, platform::UILabel* label) const {
   if (position < 0 || position >= static_cast<int>(fonts.size())) {
     platform::Log("UIController: no faction font at position {}", position);
     return;
@@ -109,7 +121,7 @@ void UIController::GetFactionFont(int position, platform::UILabel* label) const 
   if (label) Dress(fonts[static_cast<std::size_t>(position)], label);
 }
 
-void UIController::Dress(const FactionFonts& entry, platform::UILabel* label) {
+void Look::Dress(const FactionFonts& entry, platform::UILabel* label) {
   label->SetFont(entry.font);
   label->SetBold(entry.bold);
   label->SetItalic(entry.italic);
@@ -119,27 +131,27 @@ void UIController::Dress(const FactionFonts& entry, platform::UILabel* label) {
 
 // ---- belts ----
 
-int UIController::CurrentFederation() const {
+int Look::CurrentFederation() const {
   const PlayerController* player = Player();
   if (!player) return 0;
   const bool secondNotSetUp = player->IsSecondActive() && !(player->SFed() && player->SFed()->init);
   return player->IsSecondFed() || secondNotSetUp ? player->SecondFederation() : player->Federation();
 }
 
-std::shared_ptr<const platform::Sprite> UIController::SetBelt(Segment::TitleMatchType type) const {
+std::shared_ptr<const platform::Sprite> Look::SetBelt(Segment::TitleMatchType type) const {
   return SetBelt(type, CurrentFederation());
 }
 
-std::shared_ptr<const platform::Sprite> UIController::SetBelt(int type) const {
+std::shared_ptr<const platform::Sprite> Look::SetBelt(int type) const {
   return SetBelt(static_cast<Segment::TitleMatchType>(type), CurrentFederation());
 }
 
-std::shared_ptr<const platform::Sprite> UIController::SetBelt(Segment::TitleMatchType type, int federation) const {
+std::shared_ptr<const platform::Sprite> Look::SetBelt(Segment::TitleMatchType type, int federation) const {
   // The tutorial's career has no federation of its own yet: it always shows the first one's belts.
   return BeltOf(UITutorialSeam::IsTutorial() ? 0 : federation, static_cast<int>(type));
 }
 
-std::shared_ptr<const platform::Sprite> UIController::BeltOf(int federation, int type) const {
+std::shared_ptr<const platform::Sprite> Look::BeltOf(int federation, int type) const {
   if (federation < 0 || federation >= static_cast<int>(fedBelts.size())) {
     platform::Log("UIController.SetBelt: federation {} has no belts", federation);
     return nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shell/kit/BeltPainter.h"
-#include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 namespace {
@@ -72,7 +72,7 @@ Color ShellPalette::SchemeColor(int scheme, int role) {
   return Color::FromHex(SCHEME_COLORS[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(role)]);
 }
 
-void ShellPalette::Apply(UIController& c) {
+void ShellPalette::Apply(Look& c) {
   c.schemeA.clear();
   c.schemeB.clear();
   c.schemeC.clear();

@@ -2,12 +2,12 @@
 // The shell's shared look as data: the four colour schemes and the steel blue before one is
 // chosen, the alignment colours, the price-caption colours, the faction and wrestler-type fonts,
 // and the sprite keys of the belts, scheme buttons and segment icons. Apply writes it all into
-// the screen manager, which every screen asks.
+// the Look, which every screen asks.
 #include "platform/core/Color.h"
 
 namespace tuvex {
 
-class UIController;
+class Look;
 
 class ShellPalette {
  public:
@@ -19,7 +19,7 @@ class ShellPalette {
   static constexpr int TYPE_FONTS = 10;
   static constexpr int SEGMENT_TYPES = 10;
 
-  static void Apply(UIController& controller);
+  static void Apply(Look& look);
 
   // Role 0, 1 or 2 of a scheme; the steel-blue set for no scheme (or one outside the four).
   static platform::Color SchemeColor(int scheme, int role);

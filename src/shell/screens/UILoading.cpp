@@ -10,6 +10,7 @@
 #include "shell/kit/ShellWidgets.h"
 #include "shell/screens/UIStars.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 namespace {
@@ -32,7 +33,7 @@ constexpr float NOTE_HEIGHT = 110;
 
 // Before a colour scheme is chosen the accents are the neutral steel blue.
 Color Accent() {
-  const UIController* controller = UIController::Instance();
+  const Look* controller = Look::Instance();
   return controller ? controller->CurrentScheme(0) : Color::FromHex(0x4682B4);
 }
 

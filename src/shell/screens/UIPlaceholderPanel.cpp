@@ -8,6 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 namespace {
@@ -76,7 +77,7 @@ UIPlaceholderPanel* UIPlaceholderPanel::Build(platform::GameObject* parent, Scre
 
 void UIPlaceholderPanel::OnEnable() {
   // The accents follow the player's colour scheme as it is when the screen shows.
-  const UIController* controller = UIController::Instance();
+  const Look* controller = Look::Instance();
   if (!controller) return;
   const platform::Color accent = controller->CurrentScheme(0);
   if (platform::GameObject* rule = GetGameObject()->FindChild("Rule"))

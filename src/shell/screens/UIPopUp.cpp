@@ -22,6 +22,7 @@
 #include "shell/Panel.h"
 #include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 namespace {
@@ -231,7 +232,7 @@ void UIPopUp::OnEnable() {
   if (Shown(tutorial)) {
     if (platform::UIImage* bar = tutorialBar.Get()) bar->SetFillAmount(UITutorialSeam::Progress());
   }
-  if (UIController* controller = UIController::Instance()) {
+  if (const Look* controller = Look::Instance()) {
     if (platform::UIButton* ok = okButton.Get())
       if (auto* image = ok->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(controller->CurrentScheme(0));
   }
