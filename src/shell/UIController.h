@@ -1,9 +1,9 @@
 #pragma once
 // The screen manager: the one object through which every screen is shown and hidden. It keeps
-// the current and the previous screen (one step back), lays the overlay screens over the current
-// one, decides per screen whether the currency bar shows, shows the missing-currency messages, animates a pop-up's removal, returns
-// an enlarged shop card to its place. The shared look is kit/Look, the hand-over to the show
-// animation ShowHandOverScene.
+// the current and the previous screen (one step back) and the player's road of screens, lays the
+// overlay screens over the current one, decides per screen whether the currency bar shows, shows
+// the missing-currency messages, animates a pop-up's removal and returns an enlarged shop card to
+// its place. The shared look is kit/Look; the hand-over to the show animation ShowHandOverScene.
 //
 // Split by topic: UIController.cpp (start-up, navigation, queries, seams) and
 // UIControllerEffects.cpp (messages, pop-up removal, sponsor effects, the enlarged shop card).
