@@ -47,6 +47,11 @@ class Look : public platform::Component {
   std::vector<std::string> segments;
   platform::Color cashColor;
   platform::Color decashColor;
+  // The fixed accents that stay the same in every colour scheme: the gold of a notice's heading
+  // and the green of a control that goes on (buy, open the store).
+  static constexpr platform::Color NOTICE_GOLD = platform::Color::FromHex(0xFFD24A);
+  static constexpr platform::Color GO_GREEN = platform::Color::FromHex(0x2E8B57);
+
   // This renderer has one grey material; both names serve the screens that ask for either.
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
   platform::MaterialKind grayscale = platform::MaterialKind::GRAYSCALE;
