@@ -7,8 +7,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "booking/CardArt.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/CardArt.h"
+#include "shell/kit/UISelectorList.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -20,11 +20,11 @@
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
 #include "player/PlayerController.h"
-#include "shell/BeltPainter.h"
-#include "shell/FoilFrames.h"
+#include "shell/kit/BeltPainter.h"
+#include "shell/kit/FoilFrames.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
-#include "shell/UIPopUp.h"
+#include "shell/screens/UIPopUp.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "shell/ShellArt.h"
+#include "shell/kit/ShellArt.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
 #include "platform/core/Random.h"

@@ -2,7 +2,7 @@
 """Writes content/shows/showicons.xml: the picture of every show type for each brand, the lists the
 content loader fills `showsIcon` (brand 0, the player's first federation) and `secondShowIcon`
 (brand 1, the second brand) from. The pictures themselves are drawn by the game from their key
-(src/shell/ShowIconPainter), so the file names keys only. Deterministic: run it again after
+(src/shell/kit/ShowIconPainter), so the file names keys only. Deterministic: run it again after
 changing a table and commit its output."""
 import os
 

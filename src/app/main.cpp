@@ -29,9 +29,9 @@
 #include "platform/ui/UIRuntime.h"
 #include "platform/headless/WidgetGallery.h"
 #include "platform/render/Window.h"
-#include "shell/ShellGallery.h"
+#include "shell/dev/ShellGallery.h"
 #include "shell/MainScene.h"
-#include "shell/ShellCommands.h"
+#include "shell/dev/ShellCommands.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "booking/BookingScreens.h"
 
 #include "booking/UISegmentSetup.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowPreview.h"
 #include "booking/UIShowSetup.h"
 #include "shell/ScreenRegistry.h"

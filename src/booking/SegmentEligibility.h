@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "booking/BookingContext.h"
-#include "booking/PickerPlace.h"
+#include "shell/kit/PickerPlace.h"
 #include "data/cards/BaseCard.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"

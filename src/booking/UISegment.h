@@ -16,6 +16,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "shell/kit/PickerOwners.h"
 
 namespace platform {
 class GameObject;
@@ -28,7 +29,8 @@ class UISegment : public platform::Component,
                   public platform::IInitializePotentialDragHandler,
                   public platform::IBeginDragHandler,
                   public platform::IDragHandler,
-                  public platform::IEndDragHandler {
+                  public platform::IEndDragHandler,
+                  public SegmentTileOwner {
  public:
   // Extra space between two tiles of the board's list.
   static constexpr float TILE_GAP = 5;
@@ -63,6 +65,7 @@ class UISegment : public platform::Component,
 
   // The segment shown; it belongs to the show.
   Segment* currentSegment = nullptr;
+  Segment* PickedSegment() override { return currentSegment; }
   // Index of the segment in the show's segments; -1 for an extra-segment tile.
   int32_t segmentID = -1;
   // Which state the tile shows: waiting for its setup, or booked.

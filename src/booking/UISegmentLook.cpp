@@ -17,7 +17,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIScrollView.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {

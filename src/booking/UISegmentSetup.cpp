@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 
@@ -307,7 +308,7 @@ void UISegmentSetup::UpdateDisplay() {
   const CardList* cards = Cards();
   Segment* segment = Edited();
   if (!cards || !segment || UIShowSetup::isAutofill) return;
-  const UIController* screens = UIController::Instance();
+  const Look* screens = Look::Instance();
   const bool tutorial = TutorialState::IsRunning();
   options.resize(selectors.size());
   for (int32_t i = 0; i < SlotCount(); ++i) {

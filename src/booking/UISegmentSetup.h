@@ -21,9 +21,9 @@
 
 #include "booking/AvailabilitySets.h"
 #include "booking/BookingContext.h"
-#include "booking/PickerPlace.h"
+#include "shell/kit/PickerPlace.h"
 #include "booking/UISegment.h"
-#include "booking/UISelector.h"
+#include "shell/kit/UISelector.h"
 #include "data/cards/CardFilter.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
@@ -39,6 +39,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/Panel.h"
 #include "shell/ScreenType.h"
+#include "shell/kit/PickerOwners.h"
 
 namespace platform {
 class GameObject;
@@ -49,7 +50,7 @@ namespace tuvex {
 class PlayerController;
 class ScreenRegistry;
 
-class UISegmentSetup : public Panel {
+class UISegmentSetup : public Panel, public SegmentSetupOwner {
  public:
   using CardList = std::vector<std::shared_ptr<BaseCard>>;
   using SegmentType = Segment::SegmentType;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "booking/CardArt.h"
+#include "shell/kit/CardArt.h"
 #include "booking/SegmentSlots.h"
 #include "booking/UISegmentSetup.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/cards/TalkBaseCard.h"
 #include "platform/core/Log.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

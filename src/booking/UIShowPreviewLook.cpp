@@ -8,8 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
-#include "shell/ShellPalette.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellPalette.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

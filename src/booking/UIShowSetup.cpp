@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "booking/UISegment.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/seams/UIMerchTableSeam.h"
@@ -23,9 +23,11 @@
 #include "platform/engine/Wait.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
-#include "shell/PriceCaption.h"
+#include "shell/kit/PriceCaption.h"
 #include "shell/TextSizeScaler.h"
+#include "shell/ShowHandOverScene.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 
@@ -338,8 +340,8 @@ void UIShowSetup::StartShow() {
   if (platform::KeyValueStore::Instance().GetBool("SkipShow", false)) {
     if (screens) screens->Open(ScreenType::ShowResults);
     UIResultSeam::SetResultsData(true);
-  } else if (screens) {
-    screens->OpenAnimationDemo();
+  } else if (ShowHandOverScene* handOver = screens ? ShowHandOverScene::Instance() : nullptr) {
+    handOver->OpenAnimationDemo();
   } else {
     platform::LogWarning("UIShowSetup.StartShow: no screen manager; the show is not played");
   }
@@ -362,7 +364,7 @@ void UIShowSetup::RefreshCaptions() {
   PlayerController* player = Player();
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   if (!show) return;
-  UIController* screens = UIController::Instance();
+  const Look* screens = Look::Instance();
   const platform::Color cash = screens ? screens->cashColor : platform::Color::FromHex(0x7CFC9A);
   const platform::Color decash = screens ? screens->decashColor : platform::Color::FromHex(0xFF606C);
   if (show->autofill) {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "booking/UISelector.h"
+#include "shell/kit/UISelector.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/session/BookingSession.h"
 #include "data/show/Segment.h"
@@ -31,13 +31,14 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "shell/Panel.h"
+#include "shell/kit/PickerOwners.h"
 
 namespace tuvex {
 
 class PlayerController;
 class UISegment;
 
-class UIShowSetup : public Panel {
+class UIShowSetup : public Panel, public ShowBoardOwner {
  public:
   // The match cards the board recognises: the standard match and the crossover match.
   static constexpr int32_t STANDARD_MATCH = BookingSession::STANDARD_MATCH;
@@ -100,7 +101,7 @@ class UIShowSetup : public Panel {
   // Rebuilds the tile order from the current show; warns of a repeated segment when asked.
   void UpdateShow(bool duplicateSegment);
   // Refills the venue choice, stores the repeat-venue flag on the show and warns of it.
-  void UpdateVenue();
+  void UpdateVenue() override;
   // Whether the venue may be chosen for the current show (the REG / P4V limits).
   static bool CheckCardPlayable(const VenueBaseCard& venue);
   // Opens the card list on the venue picker, offering the venues the show may be held at; the

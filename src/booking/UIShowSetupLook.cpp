@@ -15,9 +15,10 @@
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
 #include "shell/ListRows.h"
-#include "shell/ShellPalette.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellPalette.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 namespace {
@@ -351,7 +352,7 @@ void UIShowSetup::DrawMerch() {
 namespace tuvex {
 
 void UIShowSetup::TintToScheme() {
-  const UIController* screens = UIController::Instance();
+  const Look* screens = Look::Instance();
   if (!screens) return;
   if (platform::UIButton* back = backButton.Get())
     if (auto* image = back->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(screens->CurrentScheme(0));

@@ -22,21 +22,23 @@
 #include "platform/widgets/UIShine.h"
 #include "shell/HUDController.h"
 #include "shell/Panel.h"
-#include "shell/ShellArt.h"
-#include "shell/ShellPalette.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/Look.h"
+#include "shell/kit/ShellArt.h"
+#include "shell/kit/ShellPalette.h"
+#include "shell/kit/ShellWidgets.h"
+#include "shell/ShowHandOverScene.h"
 #include "shell/SoundScene.h"
 #include "shell/Preloader.h"
-#include "shell/UIDataCollision.h"
-#include "shell/UIGameCenter.h"
-#include "shell/UIGameVersion.h"
-#include "shell/UIMails.h"
-#include "shell/UIMain.h"
-#include "shell/UINews.h"
+#include "shell/screens/UIDataCollision.h"
+#include "shell/screens/UIGameCenter.h"
+#include "shell/screens/UIGameVersion.h"
+#include "shell/screens/UIMails.h"
+#include "shell/screens/UIMain.h"
+#include "shell/screens/UINews.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
-#include "shell/UILoading.h"
-#include "shell/UIPlaceholderPanel.h"
+#include "shell/screens/UILoading.h"
+#include "shell/screens/UIPlaceholderPanel.h"
 
 namespace tuvex {
 namespace {
@@ -377,13 +379,14 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   controller->matchName = matchName;
   platform::UIImage* fade = Fader(safeArea, "AnimFade", Color(0, 0, 0, 0));
   OwnLayer(fade->GetGameObject(), FADE_ORDER);
-  controller->animFade = fade;
+  auto* handOver = root->AddComponent<ShowHandOverScene>();
+  handOver->animFade = fade;
   controller->safeAreaTransform = safeRect;
   controller->cameraMain = mainCamera;
   controller->dollar = EffectCamera("Dollar", 1);
   controller->confetti = EffectCamera("Confetti", 2);
   controller->smoke = EffectCamera("Smoke", 3);
-  ShellPalette::Apply(*controller);
+  ShellPalette::Apply(*root->AddComponent<Look>());
   RegisterTemplates(screens);
   GameObject* songs = Hidden(safeArea, "Songs");
   songs->SetActive(true);
@@ -411,7 +414,7 @@ void MainScene::BuildRingStandIn() {
   RectTransform::Of(skip->GetGameObject())->Place({0.5f, 0}, {0, 80}, {480, 140});
   // What the show player does when a show ends or is skipped.
   skip->onClick.Add([] {
-    if (UIController* controller = UIController::Instance()) controller->EndAnimationDemo();
+    if (ShowHandOverScene* handOver = ShowHandOverScene::Instance()) handOver->EndAnimationDemo();
   });
 }
 

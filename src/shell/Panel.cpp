@@ -1,9 +1,6 @@
 #include "shell/Panel.h"
 
-#include "data/seams/SoundControllerSeam.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "shell/UIController.h"
 
 namespace tuvex {
 
@@ -24,12 +21,6 @@ void Panel::Close() {
 }
 
 void Panel::Deactivate() { GetGameObject()->SetActive(false); }
-
-void Panel::DestroyCredit() {
-  if (UIController* controller = UIController::Instance()) controller->Open(ScreenType::Main);
-  SoundControllerSeam::PlaySound();
-  platform::Destroy(GetGameObject());
-}
 
 bool Panel::OnBack() {
   platform::UIButton* button = backButton.Get();

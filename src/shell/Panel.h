@@ -29,8 +29,6 @@ class Panel : public platform::Component {
   // Makes it non-interactive and transparent, then deactivates it.
   void Close();
   void Deactivate();
-  // The credits screen's dismissal: back to the main menu, and this screen is gone for good.
-  void DestroyCredit();
   // What the phone's back key does on this screen: presses backButton when it can be pressed.
   // False when the key did nothing here.
   virtual bool OnBack();

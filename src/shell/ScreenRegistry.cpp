@@ -1,8 +1,8 @@
 #include "shell/ScreenRegistry.h"
 
 #include "platform/engine/GameObject.h"
-#include "shell/UIPlaceholderPanel.h"
-#include "shell/UIPopUp.h"
+#include "shell/screens/UIPlaceholderPanel.h"
+#include "shell/screens/UIPopUp.h"
 
 namespace tuvex {
 

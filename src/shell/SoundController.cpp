@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 namespace {
@@ -305,7 +306,7 @@ void SoundController::PlayMusic(int track) {
   }
   currentIndex = track;
   if (SongRow* current = Row(track)) {
-    const UIController* screens = UIController::Instance();
+    const Look* screens = Look::Instance();
     if (platform::UILabel* title = current->title.Get())
       title->SetColor(screens ? screens->CurrentPurpleScheme(0) : platform::Color::White());
     if (platform::UIButton* row = current->button.Get()) row->SetInteractable(false);

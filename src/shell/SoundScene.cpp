@@ -16,8 +16,8 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
-#include "shell/FoilFrames.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/FoilFrames.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/SoundController.h"
 #include "shell/UIModal.h"
 

@@ -13,7 +13,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
 #include "player/PlayerController.h"
-#include "shell/ShellWidgets.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

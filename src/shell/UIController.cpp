@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/session/GameEvents.h"
@@ -13,15 +12,16 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UIRuntime.h"
 #include "player/PlayerController.h"
+#include "player/YearEndChampionships.h"
 #include "shell/HUDController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIModal.h"
-#include "shell/UIPopUp.h"
+#include "shell/kit/Look.h"
+#include "shell/screens/UIPopUp.h"
 #include "shell/widgets/UIScheme.h"
 
 namespace tuvex {
@@ -33,16 +33,6 @@ UIController* instance = nullptr;
 constexpr float TABLET_CAMERA_DISTANCE = 10;
 
 }  // namespace
-
-const std::vector<int>& UIController::KeptTweenIds() {
-  static const std::vector<int> ids = [] {
-    std::vector<int> out{777, 13, 14, 15, 16};
-    for (int id = 940; id <= 945; ++id) out.push_back(id);
-    for (int id = 950; id <= 955; ++id) out.push_back(id);
-    return out;
-  }();
-  return ids;
-}
 
 UIController* UIController::Instance() { return instance; }
 
@@ -76,7 +66,6 @@ void UIController::Awake() {
 void UIController::OnDestroy() {
   if (instance != this) return;
   UnregisterSeams();
-  if (unloadHandler_) platform::Engine::Current().Scenes().SceneUnloaded.Remove(*unloadHandler_);
   instance = nullptr;
 }
 
@@ -128,9 +117,10 @@ void UIController::ApplySafeArea() {
 void UIController::RegisterSeams() {
   UIControllerSeam::isCurrentOtherFed.Register([this] { return IsCurrentOtherFed(); });
   UIControllerSeam::isPreviousMic.Register([this] { return IsPreviousMic(); });
-  UIControllerSeam::fedBelts.Register([this](int32_t federation) {
-    if (federation < 0 || federation >= static_cast<int32_t>(fedBelts.size())) return std::vector<std::string>{};
-    return fedBelts[static_cast<std::size_t>(federation)].belts;
+  UIControllerSeam::fedBelts.Register([](int32_t federation) {
+    const Look* look = Look::Instance();
+    if (!look || federation < 0 || federation >= static_cast<int32_t>(look->fedBelts.size())) return std::vector<std::string>{};
+    return look->fedBelts[static_cast<std::size_t>(federation)].belts;
   });
   UIControllerSeam::open.Register([this](std::string_view name) { Open(name); });
   UIControllerSeam::cashImage.Register([this] { return cashImage.Get(); });
@@ -227,21 +217,8 @@ void UIController::Open(ScreenType type) {
   current = GetScreen(type);
   TakeRoad(type);
   current->Open();
-  RunYearEndChampionships();
+  if (YearEndChampionships::TakeTurn()) Open(ScreenType::ChampSelect);
   CheckHUD(type);
-}
-
-void UIController::RunYearEndChampionships() {
-  if (!UIChampSelectSeam::IsShow()) return;
-  UIChampSelectSeam::SetShow(false);
-  DeleteChampionReassignments();
-  Open(ScreenType::ChampSelect);
-}
-
-void UIController::DeleteChampionReassignments() {
-  platform::KeyValueStore& store = platform::KeyValueStore::Instance();
-  for (int value = 0; value < static_cast<int>(Segment::TitleMatchType::NONE); ++value)
-    store.DeleteKey(PlayerController::ChangedChampionKey(static_cast<Segment::TitleMatchType>(value)));
 }
 
 void UIController::OpenPrevious() {

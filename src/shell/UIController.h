@@ -1,14 +1,12 @@
 #pragma once
 // The screen manager: the one object through which every screen is shown and hidden. It keeps
-// the current and the previous screen (one step back), lays the overlay screens over the current
-// one, decides per screen whether the currency bar shows, hands the display over to the show
-// animation and back, shows the missing-currency messages, animates a pop-up's removal, returns
-// an enlarged shop card to its place, and holds the shared look (colour schemes, faction fonts,
-// belts, materials) that every screen asks it for.
+// the current and the previous screen (one step back) and the player's road of screens, lays the
+// overlay screens over the current one, decides per screen whether the currency bar shows, shows
+// the missing-currency messages, animates a pop-up's removal and returns an enlarged shop card to
+// its place. The shared look is kit/Look; the hand-over to the show animation ShowHandOverScene.
 //
-// Split by topic: UIController.cpp (start-up, navigation, queries, seams), UIControllerEffects.cpp
-// (messages, pop-up removal, sponsor effects, the enlarged shop card, the show hand-over) and
-// UIControllerLook.cpp (schemes, fonts, belts).
+// Split by topic: UIController.cpp (start-up, navigation, queries, seams) and
+// UIControllerEffects.cpp (messages, pop-up removal, sponsor effects, the enlarged shop card).
 #include <array>
 #include <memory>
 #include <optional>
@@ -31,8 +29,8 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "data/show/Segment.h"
-#include "shell/FactionFonts.h"
-#include "shell/FedBelts.h"
+#include "shell/kit/FactionFonts.h"
+#include "shell/kit/FedBelts.h"
 #include "shell/Panel.h"
 #include "shell/ScreenType.h"
 
@@ -51,9 +49,6 @@ class UIController : public platform::Component {
   static constexpr float TABLET_HEIGHT = 1044;
   static constexpr float TABLET_SCALE = 0.1106f;
   static constexpr double FRAME_RATE = 30;
-  // The value animations that live through the end of a show: the fade back (777), the show
-  // player's own (13 to 16) and the results screen's heat bars (940 to 945, 950 to 955).
-  static const std::vector<int>& KeptTweenIds();
 
   UIController() = default;
   UIController(const UIController&) = default;
@@ -63,9 +58,6 @@ class UIController : public platform::Component {
   // The player state the screens read and change, or null (logged by the callers) while the
   // registered one is not the game's own.
   static PlayerController* Player();
-  // Deletes the stored reassignment flags of all 23 titles ("CHANGEDCHAMPION" + each title
-  // type's name but NONE), as the year ends.
-  static void DeleteChampionReassignments();
   // min(w, h) / max(w, h) above 0.69: the portrait layout is drawn as one board.
   static bool IsTabletLayout(int width, int height);
 
@@ -92,32 +84,11 @@ class UIController : public platform::Component {
   platform::Ref<platform::UIImage> shopFade;
   std::array<platform::Ref<platform::GameObject>, 3> shopGlitter;
   platform::Ref<platform::UIButton> shopButton;
-  platform::Ref<platform::UIImage> animFade;
   platform::Ref<platform::Camera> dollar;
   platform::Ref<platform::Camera> confetti;
   platform::Ref<platform::Camera> smoke;
   platform::Ref<platform::RectTransform> cashArea;
 
-  // ---- the shared look ----
-  std::vector<platform::Color> schemeA;
-  std::vector<platform::Color> schemeB;
-  std::vector<platform::Color> schemeC;
-  platform::Color defaultA;
-  platform::Color textPurple;
-  std::vector<platform::Color> schemeAlign;
-  std::vector<FactionFonts> fonts;
-  std::vector<FactionFonts> typeFonts;
-  std::string font = "display";
-  std::string xfactor_font = "heading";
-  std::vector<FedBelts> fedBelts;
-  std::vector<FedBelts> fedButtons;
-  std::vector<std::string> fedColors;
-  std::vector<std::string> segments;
-  platform::Color cashColor;
-  platform::Color decashColor;
-  // This renderer has one grey material; both names serve the screens that ask for either.
-  platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
-  platform::MaterialKind grayscale = platform::MaterialKind::GRAYSCALE;
   // The hidden coin pictures the player state's cash animation copies into cashArea: money in
   // and money out.
   platform::Ref<platform::GameObject> cashImage;
@@ -185,28 +156,8 @@ class UIController : public platform::Component {
   void DisableSponsor();
   void EnableCamera();
   void DisableCamera();
-  // The hand-over to the show animation, except in the tutorial (which starts it itself).
-  void OpenAnimationDemo();
-  void AnimateOpenDemo();
-  // Back from the show animation to the results.
-  void EndAnimationDemo();
   void ShopScaleBack();
   void OpenSecondFed();
-
-  // ---- look-ups (UIControllerLook.cpp) ----
-  // Colour role 0, 1 or 2 of the player's colour scheme.
-  platform::Color CurrentScheme(int type) const;
-  platform::Color CurrentPurpleScheme(int type) const;
-  void GetFactionFont(std::string_view faction, std::string_view wrestlerType, platform::UILabel* label) const;
-  void GetFactionFont(int position, platform::UILabel* label) const;
-  int GetFactionFontID(std::string_view faction, std::string_view wrestlerType) const;
-  std::string GetFactionFontName(std::string_view faction, std::string_view wrestlerType) const;
-  // The belt picture of the title in the federation being played, or in the given one.
-  std::shared_ptr<const platform::Sprite> SetBelt(Segment::TitleMatchType type) const;
-  std::shared_ptr<const platform::Sprite> SetBelt(int type) const;
-  std::shared_ptr<const platform::Sprite> SetBelt(Segment::TitleMatchType type, int federation) const;
-  // The federation whose belts and colours are in force.
-  int CurrentFederation() const;
 
   std::string TypeName() const override { return "UIController"; }
 
@@ -234,16 +185,11 @@ class UIController : public platform::Component {
   void OpenTips();
   platform::GameObject* CopyTemplate(const std::string& name);
   void ShowPopUpOverCurrent();
-  void RunYearEndChampionships();
   void ShowMissing(std::string_view text, int tradePanel);
   // One pop-up removal's end: its buttons work again and its container hides.
   void FinishRemoval(platform::RectTransform* container);
   static platform::Routine RemoveAfter(UIController* self, platform::Ref<platform::RectTransform> container);
   static platform::Routine SponsorOffAtEndOfFrame(UIController* self);
-  void OnSceneUnloaded(int index);
-  const FactionFonts* FontEntry(std::string_view faction, std::string_view wrestlerType) const;
-  static void Dress(const FactionFonts& entry, platform::UILabel* label);
-  std::shared_ptr<const platform::Sprite> BeltOf(int federation, int type) const;
 
   // Where the general path of Open puts a screen on the road.
   void TakeRoad(ScreenType type);
@@ -254,8 +200,6 @@ class UIController : public platform::Component {
   int64_t removalFrame_ = -1;
   // The copies the overlays made, most recent last, for the back key.
   std::vector<platform::Ref<platform::GameObject>> overlays_;
-  platform::Tween handOverFade_;
-  std::optional<platform::EventToken> unloadHandler_;
 };
 
 }  // namespace tuvex

@@ -1,6 +1,5 @@
 // The screen manager's messages and effects: the missing-currency pop-ups, the animated removal
-// of a pop-up, the sponsor cameras, the enlarged shop card and the hand-over to the show
-// animation and back.
+// of a pop-up, the sponsor cameras and the enlarged shop card.
 #include <algorithm>
 
 #include "data/seams/CardViewSeam.h"
@@ -19,14 +18,11 @@
 #include "platform/ui/Canvas.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
-#include "shell/UIPopUp.h"
+#include "shell/screens/UIPopUp.h"
 
 namespace tuvex {
 namespace {
 
-constexpr int RING_SCENE = 1;
-constexpr int FADE_BACK_ID = 777;
-constexpr double HAND_OVER_FADE = 0.5;
 constexpr double REMOVAL_SECONDS = 1;
 
 enum TradePanel { NO_TRADE, CASH_TRADE, TOKEN_TRADE, GIMMICK_TRADE };
@@ -195,60 +191,6 @@ void UIController::ShopScaleBack() {
     platform::Tweens::Scale(transform, 0.9f, 0.5);
   }
   ShopTransform = nullptr;
-}
-
-// ---- the show animation ----
-
-void UIController::OpenAnimationDemo() {
-  if (TutorialState::IsRunning()) return;
-  AnimateOpenDemo();
-}
-
-void UIController::AnimateOpenDemo() {
-  platform::UIImage* fade = animFade.Get();
-  if (!fade) {
-    platform::LogWarning("UIController.AnimateOpenDemo: no fader; the show animation is not started");
-    return;
-  }
-  fade->SetColor(platform::Color(0, 0, 0, 0));
-  fade->GetGameObject()->SetActive(true);
-  platform::Ref<UIController> self(this);
-  handOverFade_ = platform::Tweens::Fade(fade, 1, HAND_OVER_FADE).OnComplete([self] {
-    UIController* controller = self.Get();
-    if (!controller) return;
-    controller->orientation = platform::Orientation::LANDSCAPE_LEFT;
-    platform::Engine::Current().Scenes().LoadSceneAdditiveAsync(RING_SCENE);
-    controller->DisableCamera();
-    platform::Application::SetSleepTimeout(platform::SleepTimeout::NEVER);
-  });
-}
-
-void UIController::EndAnimationDemo() {
-  // A show ended during the fade to black never reaches the ring: the hand-over stops there.
-  handOverFade_.Kill();
-  orientation = platform::Orientation::PORTRAIT;
-  platform::SceneManager& scenes = platform::Engine::Current().Scenes();
-  if (!unloadHandler_) unloadHandler_ = scenes.SceneUnloaded.Add([this](int index) { OnSceneUnloaded(index); });
-  scenes.UnloadSceneAsync(RING_SCENE);
-  EnableCamera();
-  platform::Application::SetSleepTimeout(platform::SleepTimeout::SYSTEM);
-  if (platform::UIImage* fade = animFade.Get()) {
-    platform::Ref<platform::GameObject> fader(fade->GetGameObject());
-    platform::Tweens::Fade(fade, 0, HAND_OVER_FADE).SetId(FADE_BACK_ID).OnComplete([fader] {
-      if (platform::GameObject* object = fader.Get()) object->SetActive(false);
-    });
-  }
-  SoundControllerSeam::PlayMusic();
-  Open(ScreenType::ShowResults);
-  UIResultSeam::SetResultsData(true);
-}
-
-void UIController::OnSceneUnloaded(int index) {
-  if (index != RING_SCENE) return;
-  platform::Tweens::KillAllExcept(KeptTweenIds());
-  if (unloadHandler_) platform::Engine::Current().Scenes().SceneUnloaded.Remove(*unloadHandler_);
-  unloadHandler_.reset();
-  platform::Resources::UnloadUnused();
 }
 
 void UIController::OpenSecondFed() {

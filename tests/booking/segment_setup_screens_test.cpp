@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "booking/PickerOwners.h"
+#include "shell/kit/PickerOwners.h"
 #include "booking/UISegmentSetup.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "booking/PickerOwners.h"
+#include "shell/kit/PickerOwners.h"
 #include "booking/SegmentSlots.h"
-#include "booking/UISelector.h"
+#include "shell/kit/UISelector.h"
 #include "platform/engine/GameObject.h"
 #include "support/segment_setup_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
-#include "shell/ShellArt.h"
+#include "shell/kit/ShellArt.h"
 #include "support/show_board_fixture.h"
 
 namespace tuvex::test {

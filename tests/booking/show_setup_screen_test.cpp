@@ -10,7 +10,8 @@
 
 #include "booking/BookingScreens.h"
 #include "booking/UISegment.h"
-#include "booking/UISelectorList.h"
+#include "shell/kit/Look.h"
+#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/session/ShowHandOver.h"
 #include "data/seams/UIMerchTableSeam.h"
@@ -93,21 +94,21 @@ TEST_F(ShowSetupScreenTest, CaptionsNameTheAutofillPriceInTheSpendColourAndTheFr
   const auto show = OpenOn(1, 1, {SegmentType::MATCH}, 288);
   EXPECT_EQ(board->autofillNameLabel.Get()->Text(), "Autofill");
   EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "Click for Info") << "January of year 1";
-  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), controller->decashColor);
+  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), Look::Instance()->decashColor);
   EXPECT_EQ(board->rerrangePriceLabel.Get()->Text(), "Free");
-  EXPECT_EQ(board->rerrangePriceLabel.Get()->GetColor(), controller->cashColor);
+  EXPECT_EQ(board->rerrangePriceLabel.Get()->GetColor(), Look::Instance()->cashColor);
 
   player->SetMonth(2);
   player->MyAutofill().assign(3, 1);
   board->UpdateShow(false);
   EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "$ 1k") << "three shows autofilled this year";
-  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), controller->decashColor);
+  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), Look::Instance()->decashColor);
 
   show->autofill = true;
   board->UpdateShow(false);
   EXPECT_EQ(board->autofillNameLabel.Get()->Text(), "Shuffle");
   EXPECT_EQ(board->autofillPriceLabel.Get()->Text(), "Free!");
-  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), controller->cashColor);
+  EXPECT_EQ(board->autofillPriceLabel.Get()->GetColor(), Look::Instance()->cashColor);
 }
 
 TEST_F(ShowSetupScreenTest, ClearingAsksFirstAndOnlyYesClearsTheBooking) {

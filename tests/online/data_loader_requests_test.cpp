@@ -63,22 +63,18 @@ TEST_F(DataLoaderRequestsTest, WhileTheRetryRuleAsksAgainTheLoaderSaysItIsWaitin
   Script(TIME, {{"null"}, {"down", 503}, {"1700000000"}});
   EXPECT_FALSE(Loader().waitingForServer);
   const auto fetch = Run(Loader().GetTime());
-  // The flag as each request leaves: nothing yet for the first, waiting for the two after it.
-  std::vector<bool> atRequest;
+  // The flag after every frame; only its changes are kept. (The server's count of requests is
+  // read on another thread, so it cannot say which frame a request left in.)
   std::vector<bool> changes{Loader().waitingForServer};
-  int sent = 0;
   const double end = platform::Time() + 30;
   while (fetch.IsRunning() && platform::Time() < end) {
-    if (server.Count(TIME) > sent) {
-      sent = server.Count(TIME);
-      atRequest.push_back(Loader().waitingForServer);
-    }
     Frame();
     if (Loader().waitingForServer != changes.back()) changes.push_back(Loader().waitingForServer);
   }
   EXPECT_FALSE(fetch.IsRunning());
-  EXPECT_EQ(atRequest, (std::vector<bool>{false, true, true}));
-  // Set by the first failed attempt, cleared by the answer that got through.
+  EXPECT_EQ(server.Count(TIME), 3);
+  // Set by the first failed attempt, held through the second, cleared by the answer that got
+  // through.
   EXPECT_EQ(changes, (std::vector<bool>{false, true, false}));
 }
 

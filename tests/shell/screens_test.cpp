@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/system/KeyValueStore.h"
-#include "shell/UINews.h"
+#include "shell/screens/UINews.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"

@@ -31,8 +31,8 @@
 #include "shell/HUDController.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
-#include "shell/ShellCommands.h"
-#include "shell/UIPopUp.h"
+#include "shell/dev/ShellCommands.h"
+#include "shell/screens/UIPopUp.h"
 #include "support/fresh_cipher.h"
 #include "support/small_catalogue.h"
 

@@ -20,7 +20,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/WidgetGallery.h"
 #include "platform/system/Settings.h"
-#include "shell/ShellGallery.h"
+#include "shell/dev/ShellGallery.h"
 #include "support/gallery_fixture.h"
 
 namespace tuvex {

@@ -11,8 +11,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/system/Settings.h"
-#include "shell/UIGameCenter.h"
-#include "shell/UIGameVersion.h"
+#include "shell/screens/UIGameCenter.h"
+#include "shell/screens/UIGameVersion.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {

@@ -13,6 +13,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/widgets/UIFactory.h"
+#include "shell/ShowHandOverScene.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -155,16 +156,16 @@ TEST_F(EffectsTest, TheEnlargedShopCardGoesBackToItsPlace) {
 TEST_F(EffectsTest, TheShowTakesOverTheDisplayAndGivesItBackToTheResults) {
   controller->Open(ST::ShowSetup);
   fakes->tutorial = true;
-  controller->OpenAnimationDemo();
+  ShowHandOverScene::Instance()->OpenAnimationDemo();
   engine->Advance(1);
   EXPECT_FALSE(controller->IsShow()) << "the tutorial starts the show itself";
   fakes->tutorial = false;
 
-  controller->OpenAnimationDemo();
-  EXPECT_TRUE(controller->animFade->GetGameObject()->ActiveSelf());
+  ShowHandOverScene::Instance()->OpenAnimationDemo();
+  EXPECT_TRUE(ShowHandOverScene::Instance()->animFade->GetGameObject()->ActiveSelf());
   engine->Advance(0.3);
   EXPECT_FALSE(controller->IsShow());
-  EXPECT_GT(controller->animFade->GetColor().a, 0.f);
+  EXPECT_GT(ShowHandOverScene::Instance()->animFade->GetColor().a, 0.f);
   engine->Advance(0.3);
   EXPECT_TRUE(controller->IsShow());
   EXPECT_EQ(controller->orientation, platform::Orientation::LANDSCAPE_LEFT);
@@ -181,7 +182,7 @@ TEST_F(EffectsTest, TheShowTakesOverTheDisplayAndGivesItBackToTheResults) {
   platform::Tween kept = tween(14);
   platform::Tween heat = tween(942);
   platform::Tween gone = tween(500);
-  controller->EndAnimationDemo();
+  ShowHandOverScene::Instance()->EndAnimationDemo();
   EXPECT_FALSE(controller->IsShow());
   EXPECT_EQ(controller->orientation, platform::Orientation::PORTRAIT);
   EXPECT_EQ(platform::Application::GetSleepTimeout(), platform::SleepTimeout::SYSTEM);
@@ -194,14 +195,14 @@ TEST_F(EffectsTest, TheShowTakesOverTheDisplayAndGivesItBackToTheResults) {
   EXPECT_TRUE(heat.IsActive());
   EXPECT_FALSE(gone.IsActive());
   engine->Advance(0.6);
-  EXPECT_FALSE(controller->animFade->GetGameObject()->ActiveSelf()) << "the fade back (777) survived and finished";
+  EXPECT_FALSE(ShowHandOverScene::Instance()->animFade->GetGameObject()->ActiveSelf()) << "the fade back (777) survived and finished";
   EXPECT_EQ(platform::Display::GetOrientation(), platform::Orientation::PORTRAIT);
 }
 
 TEST_F(EffectsTest, AShowEndedDuringTheFadeNeverReachesTheRing) {
-  controller->OpenAnimationDemo();
+  ShowHandOverScene::Instance()->OpenAnimationDemo();
   engine->Advance(0.2);
-  controller->EndAnimationDemo();
+  ShowHandOverScene::Instance()->EndAnimationDemo();
   engine->Advance(1);
   EXPECT_FALSE(controller->IsShow());
   EXPECT_EQ(controller->orientation, platform::Orientation::PORTRAIT);

@@ -12,9 +12,10 @@
 #include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
-#include "shell/BeltPainter.h"
-#include "shell/ShowIconPainter.h"
-#include "shell/ShellPalette.h"
+#include "shell/kit/Look.h"
+#include "shell/kit/BeltPainter.h"
+#include "shell/kit/ShowIconPainter.h"
+#include "shell/kit/ShellPalette.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -29,43 +30,43 @@ TEST_F(ShellTest, TheSchemeColoursFollowThePlayersChoice) {
   ASSERT_EQ(player->ColorScheme(), -1);
   // Before a choice: role 0 the default, the others white, or the first scheme's second colour
   // in the tutorial.
-  EXPECT_EQ(controller->CurrentScheme(0), controller->defaultA);
-  EXPECT_EQ(controller->CurrentScheme(1), WHITE);
-  EXPECT_EQ(controller->CurrentScheme(2), WHITE);
+  EXPECT_EQ(Look::Instance()->CurrentScheme(0), Look::Instance()->defaultA);
+  EXPECT_EQ(Look::Instance()->CurrentScheme(1), WHITE);
+  EXPECT_EQ(Look::Instance()->CurrentScheme(2), WHITE);
   fakes->tutorial = true;
-  EXPECT_EQ(controller->CurrentScheme(1), controller->schemeB[0]);
-  EXPECT_EQ(controller->CurrentScheme(0), controller->defaultA);
+  EXPECT_EQ(Look::Instance()->CurrentScheme(1), Look::Instance()->schemeB[0]);
+  EXPECT_EQ(Look::Instance()->CurrentScheme(0), Look::Instance()->defaultA);
   fakes->tutorial = false;
 
-  for (int scheme = 0; scheme < static_cast<int>(controller->schemeA.size()); ++scheme) {
+  for (int scheme = 0; scheme < static_cast<int>(Look::Instance()->schemeA.size()); ++scheme) {
     player->SetColorScheme(scheme);
-    EXPECT_EQ(controller->CurrentScheme(0), controller->schemeA[scheme]) << scheme;
-    EXPECT_EQ(controller->CurrentScheme(1), controller->schemeB[scheme]) << scheme;
-    EXPECT_EQ(controller->CurrentScheme(2), controller->schemeC[scheme]) << scheme;
-    EXPECT_EQ(controller->CurrentScheme(3), BLACK) << "any other role";
-    EXPECT_EQ(controller->CurrentScheme(-1), BLACK);
+    EXPECT_EQ(Look::Instance()->CurrentScheme(0), Look::Instance()->schemeA[scheme]) << scheme;
+    EXPECT_EQ(Look::Instance()->CurrentScheme(1), Look::Instance()->schemeB[scheme]) << scheme;
+    EXPECT_EQ(Look::Instance()->CurrentScheme(2), Look::Instance()->schemeC[scheme]) << scheme;
+    EXPECT_EQ(Look::Instance()->CurrentScheme(3), BLACK) << "any other role";
+    EXPECT_EQ(Look::Instance()->CurrentScheme(-1), BLACK);
     // The purple variant differs only in role 0 of scheme 3.
-    EXPECT_EQ(controller->CurrentPurpleScheme(0), scheme == 3 ? controller->textPurple : controller->schemeA[scheme]);
-    EXPECT_EQ(controller->CurrentPurpleScheme(1), controller->schemeB[scheme]);
+    EXPECT_EQ(Look::Instance()->CurrentPurpleScheme(0), scheme == 3 ? Look::Instance()->textPurple : Look::Instance()->schemeA[scheme]);
+    EXPECT_EQ(Look::Instance()->CurrentPurpleScheme(1), Look::Instance()->schemeB[scheme]);
   }
-  EXPECT_NE(controller->textPurple, controller->schemeA[3]);
+  EXPECT_NE(Look::Instance()->textPurple, Look::Instance()->schemeA[3]);
 
   // A stored scheme beyond the lists reads as no choice (and says so once).
   player->SetColorScheme(99);
-  EXPECT_EQ(controller->CurrentScheme(0), controller->defaultA);
-  EXPECT_EQ(controller->CurrentScheme(1), WHITE);
+  EXPECT_EQ(Look::Instance()->CurrentScheme(0), Look::Instance()->defaultA);
+  EXPECT_EQ(Look::Instance()->CurrentScheme(1), WHITE);
   EXPECT_TRUE(LogContains("colour scheme 99 is not in the lists"));
 }
 
 TEST_F(ShellTest, TheListsCoverEveryIndexTheRulesProduce) {
-  EXPECT_EQ(controller->fonts.size(), 24u);
-  EXPECT_EQ(controller->typeFonts.size(), 10u);
-  EXPECT_EQ(controller->schemeAlign.size(), 10u) << "one per alignment, All, Good and Bad included";
-  EXPECT_EQ(controller->fedColors.size(), controller->schemeA.size());
-  EXPECT_EQ(controller->fedButtons.size(), 9u) << "entry 8 serves while no scheme is chosen";
-  for (const auto& belts : controller->fedBelts) EXPECT_EQ(belts.belts.size(), 24u);
-  for (const auto& code : controller->fedColors) EXPECT_EQ(code.size(), 6u) << "written without the #";
-  EXPECT_EQ(controller->decashColor, platform::Color::FromHex(0xFF606C));
+  EXPECT_EQ(Look::Instance()->fonts.size(), 24u);
+  EXPECT_EQ(Look::Instance()->typeFonts.size(), 10u);
+  EXPECT_EQ(Look::Instance()->schemeAlign.size(), 10u) << "one per alignment, All, Good and Bad included";
+  EXPECT_EQ(Look::Instance()->fedColors.size(), Look::Instance()->schemeA.size());
+  EXPECT_EQ(Look::Instance()->fedButtons.size(), 9u) << "entry 8 serves while no scheme is chosen";
+  for (const auto& belts : Look::Instance()->fedBelts) EXPECT_EQ(belts.belts.size(), 24u);
+  for (const auto& code : Look::Instance()->fedColors) EXPECT_EQ(code.size(), 6u) << "written without the #";
+  EXPECT_EQ(Look::Instance()->decashColor, platform::Color::FromHex(0xFF606C));
 }
 
 TEST_F(ShellTest, AWrestlerIsDressedByFactionElseByType) {
@@ -85,58 +86,58 @@ TEST_F(ShellTest, AWrestlerIsDressedByFactionElseByType) {
       {"0", "", 24},                 //
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(controller->GetFactionFontID(c.faction, c.type), c.id) << c.faction << " / " << c.type;
-    const FactionFonts& entry = c.id < 24 ? controller->fonts[static_cast<std::size_t>(c.id)]
-                                          : controller->typeFonts[static_cast<std::size_t>(c.id - 24)];
-    EXPECT_EQ(controller->GetFactionFontName(c.faction, c.type), entry.font) << c.faction << " / " << c.type;
+    EXPECT_EQ(Look::Instance()->GetFactionFontID(c.faction, c.type), c.id) << c.faction << " / " << c.type;
+    const FactionFonts& entry = c.id < 24 ? Look::Instance()->fonts[static_cast<std::size_t>(c.id)]
+                                          : Look::Instance()->typeFonts[static_cast<std::size_t>(c.id - 24)];
+    EXPECT_EQ(Look::Instance()->GetFactionFontName(c.faction, c.type), entry.font) << c.faction << " / " << c.type;
   }
 }
 
 TEST_F(ShellTest, DressingALabelSetsFontStyleAndSpacing) {
   platform::UILabel* label = controller->matchName.Get();
-  const FactionFonts& third = controller->fonts[2];
-  controller->GetFactionFont("3,7", "Flyer", label);
+  const FactionFonts& third = Look::Instance()->fonts[2];
+  Look::Instance()->GetFactionFont("3,7", "Flyer", label);
   EXPECT_EQ(label->Settings().font, third.font);
   EXPECT_EQ(label->Settings().bold, third.bold);
   EXPECT_EQ(label->Settings().italic, third.italic);
   EXPECT_EQ(label->Settings().characterSpacing, third.spacing);
-  const FactionFonts& strong = controller->typeFonts[4];
-  controller->GetFactionFont("0", "Strong Style", label);
+  const FactionFonts& strong = Look::Instance()->typeFonts[4];
+  Look::Instance()->GetFactionFont("0", "Strong Style", label);
   EXPECT_EQ(label->Settings().font, strong.font);
   EXPECT_EQ(label->Settings().characterSpacing, strong.spacing);
   // By position: no subtraction.
-  controller->GetFactionFont(2, label);
+  Look::Instance()->GetFactionFont(2, label);
   EXPECT_EQ(label->Settings().characterSpacing, third.spacing);
   EXPECT_EQ(label->Settings().font, third.font);
 }
 
 TEST_F(ShellTest, FactionTextsThatNameNoEntryFallBackToTheType) {
   for (const char* faction : {"x", "", "99", "-1", ",3"}) {
-    EXPECT_EQ(controller->GetFactionFontID(faction, "Flyer"), 26) << "\"" << faction << "\"";
+    EXPECT_EQ(Look::Instance()->GetFactionFontID(faction, "Flyer"), 26) << "\"" << faction << "\"";
   }
 }
 
 TEST_F(ShellTest, BeltsComeFromTheFederationBeingPlayed) {
-  const auto key = [this](TMT type, int fed) { return controller->fedBelts[static_cast<std::size_t>(fed)].belts[static_cast<std::size_t>(type)]; };
+  const auto key = [this](TMT type, int fed) { return Look::Instance()->fedBelts[static_cast<std::size_t>(fed)].belts[static_cast<std::size_t>(type)]; };
   const auto name = [](const std::shared_ptr<const platform::Sprite>& sprite) { return sprite ? sprite->Name() : std::string("none"); };
   player->SetFederation(1);
   player->SetSecondFederation(3);
-  EXPECT_EQ(controller->CurrentFederation(), 1);
-  EXPECT_EQ(name(controller->SetBelt(TMT::WORLD)), key(TMT::WORLD, 1));
-  EXPECT_EQ(name(controller->SetBelt(static_cast<int>(TMT::LADIES))), key(TMT::LADIES, 1));
-  EXPECT_EQ(name(controller->SetBelt(TMT::WORLD, 2)), key(TMT::WORLD, 2));
+  EXPECT_EQ(Look::Instance()->CurrentFederation(), 1);
+  EXPECT_EQ(name(Look::Instance()->SetBelt(TMT::WORLD)), key(TMT::WORLD, 1));
+  EXPECT_EQ(name(Look::Instance()->SetBelt(static_cast<int>(TMT::LADIES))), key(TMT::LADIES, 1));
+  EXPECT_EQ(name(Look::Instance()->SetBelt(TMT::WORLD, 2)), key(TMT::WORLD, 2));
   // Playing the second brand, its federation's belts.
   player->SetIsSecondFed(true);
-  EXPECT_EQ(controller->CurrentFederation(), 3);
-  EXPECT_EQ(name(controller->SetBelt(TMT::TAG)), key(TMT::TAG, 3));
+  EXPECT_EQ(Look::Instance()->CurrentFederation(), 3);
+  EXPECT_EQ(name(Look::Instance()->SetBelt(TMT::TAG)), key(TMT::TAG, 3));
   // The tutorial always shows the first federation's.
   fakes->tutorial = true;
-  EXPECT_EQ(name(controller->SetBelt(TMT::WORLD, 2)), key(TMT::WORLD, 0));
-  EXPECT_EQ(name(controller->SetBelt(TMT::WORLD)), key(TMT::WORLD, 0));
+  EXPECT_EQ(name(Look::Instance()->SetBelt(TMT::WORLD, 2)), key(TMT::WORLD, 0));
+  EXPECT_EQ(name(Look::Instance()->SetBelt(TMT::WORLD)), key(TMT::WORLD, 0));
   fakes->tutorial = false;
   // Outside the lists: no picture, logged.
-  EXPECT_EQ(controller->SetBelt(TMT::WORLD, 40), nullptr);
-  EXPECT_EQ(controller->SetBelt(99), nullptr);
+  EXPECT_EQ(Look::Instance()->SetBelt(TMT::WORLD, 40), nullptr);
+  EXPECT_EQ(Look::Instance()->SetBelt(99), nullptr);
   EXPECT_TRUE(LogContains("has no belt for title type 99"));
 }
 
@@ -148,7 +149,7 @@ TEST_F(ShellTest, BeltsAreDrawnWithTheirTitlesStrap) {
     int fed;
   } cases[] = {{TMT::WORLD, 0}, {TMT::TAGLADIES2, 4}, {TMT::NONE, 2}};
   for (const auto& c : cases) {
-    const auto belt = controller->SetBelt(c.type, c.fed);
+    const auto belt = Look::Instance()->SetBelt(c.type, c.fed);
     ASSERT_NE(belt, nullptr) << c.fed;
     EXPECT_EQ(belt->GetTexture()->Width(), BeltPainter::WIDTH);
   }

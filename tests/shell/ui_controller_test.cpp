@@ -9,7 +9,7 @@
 #include "data/seams/UIPopUpSeam.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/UIPlaceholderPanel.h"
+#include "shell/screens/UIPlaceholderPanel.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -198,7 +198,8 @@ TEST_F(ShellTest, AtTheYearsEndTheCalendarLeadsOnToTheChampionships) {
 
 TEST_F(ShellTest, AScreenTypeWithoutAScreenKeepsTheCurrentOne) {
   controller->Open(ST::Credits);
-  Panel* credits = controller->GetScreen(ST::Credits);
+  auto* credits = dynamic_cast<UIPlaceholderPanel*>(controller->GetScreen(ST::Credits));
+  ASSERT_NE(credits, nullptr);
   credits->DestroyCredit();
   Frames(1);
   EXPECT_EQ(Current(), ST::Main);

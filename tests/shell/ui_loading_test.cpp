@@ -4,7 +4,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "platform/engine/Input.h"
-#include "shell/UILoading.h"
+#include "shell/screens/UILoading.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {

@@ -1,5 +1,5 @@
 // The main menu: which controls show, Continue, New Game and New Game+.
-#include "shell/UIMain.h"
+#include "shell/screens/UIMain.h"
 
 #include <gtest/gtest.h>
 

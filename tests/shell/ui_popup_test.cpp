@@ -3,7 +3,7 @@
 // them) and the screen manager's missing-currency messages.
 #include <gtest/gtest.h>
 
-#include "shell/PriceCaption.h"
+#include "shell/kit/PriceCaption.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "booking/BookingContext.h"
-#include "booking/PickerPlace.h"
+#include "shell/kit/PickerPlace.h"
 #include "booking/SegmentEligibility.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/widgets/UIImage.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 
@@ -21,12 +22,12 @@ void BeltScheme::OnEnable() {
 }
 
 int BeltScheme::Federation() const {
-  const UIController* controller = UIController::Instance();
+  const Look* controller = Look::Instance();
   return controller ? controller->CurrentFederation() : 0;
 }
 
 void BeltScheme::SetBelt(int index) {
-  const UIController* controller = UIController::Instance();
+  const Look* controller = Look::Instance();
   if (!controller) {
     platform::Log("BeltScheme on {}: no screen manager to give the belts; the picture is left as it is", GetGameObject()->Name());
     return;

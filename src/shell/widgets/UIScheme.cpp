@@ -6,6 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 
@@ -30,7 +31,7 @@ bool ShownUnder(const platform::UILabel* label, const platform::GameObject* root
 void UIScheme::OnEnable() { ApplyScheme(); }
 
 void UIScheme::ApplyScheme() {
-  const UIController* controller = UIController::Instance();
+  const Look* controller = Look::Instance();
   if (!controller) {
     platform::Log("UIScheme on {}: no screen manager to give the colour scheme; left as it is", GetGameObject()->Name());
     return;

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "shell/kit/Look.h"
 #include "shell/FireworkDisabler.h"
 #include "shell/shell_fixture.h"
 #include "shell/widgets/BeltScheme.h"
@@ -66,7 +67,7 @@ TEST_F(ShellTest, ASchemeWidgetTakesThePlayersSchemeWhenShown) {
     widget->transparency = c.transparency;
     widget->superTransparency = c.superTransparency;
     object->SetActive(true);
-    const platform::Color expected = controller->CurrentScheme(static_cast<int>(c.type)).WithAlpha(c.alpha);
+    const platform::Color expected = Look::Instance()->CurrentScheme(static_cast<int>(c.type)).WithAlpha(c.alpha);
     EXPECT_EQ(object->GetComponent<platform::UIImage>()->GetColor(), expected) << c.scheme;
     platform::DestroyImmediate(object);
   }
@@ -85,7 +86,7 @@ TEST_F(ShellTest, TheSchemesLabelsTurnWithTheSchemeAndABrandSwitchRepaints) {
   EXPECT_EQ(white->GetColor(), BLACK) << "a light scheme takes dark text";
   EXPECT_EQ(black->GetColor(), BLACK);
   EXPECT_EQ(red->GetColor(), platform::Color(1, 0, 0, 1));
-  EXPECT_EQ(object->GetComponent<platform::UIImage>()->GetColor(), controller->schemeB[1]);
+  EXPECT_EQ(object->GetComponent<platform::UIImage>()->GetColor(), Look::Instance()->schemeB[1]);
 
   // The player state's refresh after a brand switch repaints every shown, enabled widget.
   platform::GameObject* off = HiddenImage(controller, "SwitchedOff");
@@ -95,7 +96,7 @@ TEST_F(ShellTest, TheSchemesLabelsTurnWithTheSchemeAndABrandSwitchRepaints) {
   off->GetComponent<platform::UIImage>()->SetColor(platform::Color(1, 0, 0, 1));
   player->SetColorScheme(0);
   GameEvents::Instance().schemeChanged.Invoke();
-  EXPECT_EQ(object->GetComponent<platform::UIImage>()->GetColor(), controller->schemeB[0]);
+  EXPECT_EQ(object->GetComponent<platform::UIImage>()->GetColor(), Look::Instance()->schemeB[0]);
   EXPECT_EQ(white->GetColor(), WHITE) << "every other scheme takes light text";
   EXPECT_EQ(black->GetColor(), WHITE);
   EXPECT_EQ(off->GetComponent<platform::UIImage>()->GetColor(), platform::Color(1, 0, 0, 1))
@@ -104,7 +105,7 @@ TEST_F(ShellTest, TheSchemesLabelsTurnWithTheSchemeAndABrandSwitchRepaints) {
 
 TEST_F(ShellTest, ABeltWidgetShowsTheChosenTitlesBeltOfTheFederationInForce) {
   const auto key = [this](TMT type, int fed) {
-    return controller->fedBelts[static_cast<std::size_t>(fed)].belts[static_cast<std::size_t>(type)];
+    return Look::Instance()->fedBelts[static_cast<std::size_t>(fed)].belts[static_cast<std::size_t>(type)];
   };
   player->SetFederation(2);
   player->SetSecondFederation(4);

@@ -1,0 +1,51 @@
+#pragma once
+// The hand-over of the display to the show animation and back: the fade to black, the turn to
+// landscape, the ring scene loaded beside the menus, and on the way back the results screen, the
+// fade back and the end of every value animation but the kept ones. It lives on the game root
+// beside the screen manager, which keeps the navigation.
+#include <optional>
+#include <vector>
+
+#include "platform/anim/Tween.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/widgets/UIImage.h"
+
+namespace tuvex {
+
+class ShowHandOverScene : public platform::Component {
+ public:
+  // The value animations that live through the end of a show: the fade back (777), the show
+  // player's own (13 to 16) and the results screen's heat bars (940 to 945, 950 to 955).
+  static const std::vector<int>& KeptTweenIds();
+
+  ShowHandOverScene() = default;
+  ShowHandOverScene(const ShowHandOverScene&) = default;
+
+  // The one hand-over while it lives (the game root's).
+  static ShowHandOverScene* Instance();
+
+  // The black over everything that the display fades through.
+  platform::Ref<platform::UIImage> animFade;
+
+  // The hand-over to the show animation, except in the tutorial (which starts it itself).
+  void OpenAnimationDemo();
+  void AnimateOpenDemo();
+  // Back from the show animation to the results.
+  void EndAnimationDemo();
+
+  std::string TypeName() const override { return "ShowHandOverScene"; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnSceneUnloaded(int index);
+
+  platform::Tween handOverFade_;
+  std::optional<platform::EventToken> unloadHandler_;
+};
+
+}  // namespace tuvex
