@@ -9,6 +9,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UITutorialSeam.h"
+#include "data/show/BoughtExtraKeys.h"
 #include "online/CloudRecord.h"
 #include "online/CloudRestore.h"
 #include "online/ServerForm.h"
@@ -69,9 +70,12 @@ std::optional<std::vector<OldProgress>> ReadOldProgress(std::string_view text) {
 
 // The first twelve of the sibling's booking extras, under the first brand's slot keys.
 const std::vector<std::string>& OldSegmentKeys() {
-  static const std::vector<std::string> keys{"AddSegment01", "AddSegment11", "AddSegment21", "AddSegment31",
-                                             "AddSegment02", "AddSegment12", "AddSegment22", "AddSegment32",
-                                             "AddSegment03", "AddSegment13", "AddSegment23", "AddSegment33"};
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    for (int32_t week = 1; week <= 3; ++week)
+      for (int32_t slot = 0; slot <= 3; ++slot) k.push_back(BoughtExtraKeys::Segment("", slot, week));
+    return k;
+  }();
   return keys;
 }
 
@@ -125,7 +129,7 @@ bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
   const auto merch = FlagEntries(r, "AddMerch", plain);
   if (!merch) return false;
   if (merch->size() > CloudSaveTexts::MAX_LIST_ENTRIES) return r.Fail("AddMerch", "is too long");
-  for (std::size_t i = 0; i < merch->size(); ++i) Store().SetBool("AddMerchTable" + std::to_string(i), (*merch)[i] == "1");
+  for (std::size_t i = 0; i < merch->size(); ++i) Store().SetBool(BoughtExtraKeys::MerchTable("", static_cast<int32_t>(i)), (*merch)[i] == "1");
   const auto roster = FlagEntries(r, "AddRoster", plain);
   if (!roster) return false;
   const auto& rosterKeys = CloudSaveTexts::AddRosterKeys();
