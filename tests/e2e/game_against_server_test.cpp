@@ -23,6 +23,7 @@
 #include "online/ServerRequest.h"
 #include "online/CloudSaveForm.h"
 #include "online/ServerUpload.h"
+#include "online/TokenReport.h"
 #include "platform/codecs/Json.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "player/CloudSaveTexts.h"
@@ -247,13 +248,13 @@ TEST_F(GameAgainstServerTest, TokenEventsAreRecordedByTheServer) {
   GameController* root = AddRoot();
   root->Player().SetTokens(7);
   tutorial = true;  // reported in the tutorial too
-  root->Player().UpdateTokens("Promote");
+  TokenReport::Send(root->Player(), "Promote");
   Advance(1);
   root->Player().SetTokens(9);
-  root->Player().UpdateTokens("Gift");
+  TokenReport::Send(root->Player(), "Gift");
   Advance(1);
   SignIn("");
-  root->Player().UpdateTokens("TradeToken");  // without an account: nothing
+  TokenReport::Send(root->Player(), "TradeToken");  // without an account: nothing
   Advance(1);
   server.reset();
   const auto rows =
