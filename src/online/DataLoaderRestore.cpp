@@ -1,4 +1,4 @@
-// The cloud restore's record readers (declared in data/catalogue/DataLoader.h): each decodes and
+// The cloud restore's record readers (online/StartupSteps): each decodes and
 // checks its record's fields into a staged copy of the store and a player state of its own, and
 // only a record that decoded whole is written, in one transaction (online/CloudRestore).
 #include <array>
@@ -13,6 +13,7 @@
 #include "online/GameController.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
@@ -259,7 +260,7 @@ constexpr std::array<RestorePage, 6> RESTORE_PAGES{{
 
 }  // namespace
 
-platform::Routine DataLoader::GetLoad() {
+platform::Routine StartupSteps::GetLoad() {
   bool first = true;
   for (const RestorePage& page : RESTORE_PAGES) {
     ServerForm form;
@@ -284,27 +285,27 @@ platform::Routine DataLoader::GetLoad() {
   }
 }
 
-bool DataLoader::ParseSave(std::string_view text) {
+bool StartupSteps::ParseSave(std::string_view text) {
   return RestoreRecord("player_get.php", text, &IsNull, &ReadMainSave);
 }
 
-bool DataLoader::ParseSecondPurchaseSave(std::string_view text) {
+bool StartupSteps::ParseSecondPurchaseSave(std::string_view text) {
   return RestoreRecord("player_secondpurchase_get.php", text, &IsNothing, &ReadSecondPurchase, &NoSecondPurchase);
 }
 
-bool DataLoader::ParseSecondSave(std::string_view text) {
+bool StartupSteps::ParseSecondSave(std::string_view text) {
   return RestoreRecord("player_second_get.php", text, &IsNothing, &ReadSecondSave);
 }
 
-bool DataLoader::ParseSevenSave(std::string_view text) {
+bool StartupSteps::ParseSevenSave(std::string_view text) {
   return RestoreRecord("player_seven_get.php", text, &IsNothing, &ReadSevenSave);
 }
 
-bool DataLoader::ParseFinisherSave(std::string_view text) {
+bool StartupSteps::ParseFinisherSave(std::string_view text) {
   return RestoreRecord("player_finisher_get.php", text, &IsNothing, &ReadFinisherSave);
 }
 
-bool DataLoader::ParsePromoFlags(std::string_view text) {
+bool StartupSteps::ParsePromoFlags(std::string_view text) {
   return RestoreRecord("player_nooboffer_get.php", text, &IsNothing, &ReadPromoFlags);
 }
 

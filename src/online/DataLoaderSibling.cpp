@@ -1,4 +1,4 @@
-// The transfer from the sibling game (declared in data/catalogue/DataLoader.h): on a device
+// The transfer from the sibling game (online/StartupSteps): on a device
 // without local progress, an account the sibling game knows brings over its cards, wrestler
 // progress, stables, achievements, currencies and unlocked extras.
 #include <string>
@@ -14,6 +14,7 @@
 #include "online/CloudRestore.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Wait.h"
@@ -147,7 +148,7 @@ bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
 
 }  // namespace
 
-platform::Routine DataLoader::StartCheckOld() {
+platform::Routine StartupSteps::StartCheckOld() {
   co_await platform::WaitUntil([this] { return socialState; });
   ShowSupportKey();
   ServerRequest check = ServerRequest::Post(ServerSite::PELLOR, CHECK_PAGE, ServerForm().PlayerID().GetFields());
@@ -159,7 +160,7 @@ platform::Routine DataLoader::StartCheckOld() {
   co_await GetLoadOld();
 }
 
-platform::Routine DataLoader::GetLoadOld() {
+platform::Routine StartupSteps::GetLoadOld() {
   std::string answer;
   co_await ServerRequest::PostUntilAccepted(
       ServerSite::PELLOR, std::string(GET_PAGE), ServerForm().PlayerID().GetFields(),
@@ -167,7 +168,7 @@ platform::Routine DataLoader::GetLoadOld() {
   ParseSaveOld(answer);
 }
 
-bool DataLoader::ParseSaveOld(std::string_view text) {
+bool StartupSteps::ParseSaveOld(std::string_view text) {
   if (text == "null") return true;
   const auto record = CloudRecord::Parse(GET_PAGE, text);
   if (!record) return false;

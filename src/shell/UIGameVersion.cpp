@@ -1,6 +1,7 @@
 #include "shell/UIGameVersion.h"
 
 #include "data/catalogue/DataLoader.h"
+#include "online/StartupSteps.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -62,7 +63,7 @@ UIGameVersion* UIGameVersion::Build(platform::GameObject* parent) {
 
   platform::UIButton* store = ShellWidgets::Button(inner, "Store", "OPEN STORE", STORE_BUTTON, Color::FromHex(0x2E8B57));
   RectTransform::Of(store->GetGameObject())->Place({0.5f, 0}, {0, 40}, STORE_BUTTON);
-  store->onClick.Add([] { DataLoader::OpenStore(); });
+  store->onClick.Add([] { StartupSteps::OpenStore(); });
 
   screen->screenType = ScreenType::GameVersion;
   screen->canvas = group;
