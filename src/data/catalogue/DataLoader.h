@@ -33,11 +33,6 @@
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/net/HttpRequest.h"
-#include "platform/widgets/UILabel.h"
 
 namespace tuvex {
 
