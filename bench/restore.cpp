@@ -14,6 +14,7 @@
 #include "online/CloudSaveForm.h"
 #include "online/EmbeddedServer.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -130,7 +131,7 @@ void BM_FullRestoreFromServer(benchmark::State& state) {
     state.PauseTiming();
     store.DeleteAll();
     state.ResumeTiming();
-    bench.RunOut(bench.host->StartRoutine(DataLoader::Instance().GetLoad()));
+    bench.RunOut(bench.host->StartRoutine(StartupSteps::Instance().GetLoad()));
     state.PauseTiming();
     cards = static_cast<std::size_t>(store.GetInt("MyCardsCount"));
     if (!store.GetBool("IsGameStarted") || !store.HasKey("SECONDMyVantorShows") || !store.HasKey("MyFinishers")) {

@@ -13,6 +13,7 @@
 #include "data/session/BookingSession.h"
 #include "data/session/ShowHandOver.h"
 #include "data/session/TutorialState.h"
+#include "data/show/BoughtExtraKeys.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -161,7 +162,7 @@ void UIShowSetup::UpdateShow(bool duplicateSegment) {
       segments.erase(it);
     }
     const bool used = static_cast<std::size_t>(j) < show->bonusesAdded.size() && show->bonusesAdded[static_cast<std::size_t>(j)];
-    const std::string bought = prefix + "AddSegment" + std::to_string(j) + std::to_string(week->number + 1);
+    const std::string bought = BoughtExtraKeys::Segment(prefix, j, week->number + 1);
     if (!used && platform::KeyValueStore::Instance().GetBool(bought, false))
       if (UISegment* tile = MakeTile(segment.Get(), count + j, "Extra" + std::to_string(j))) tile->segmentID = -1;
   }
@@ -276,7 +277,7 @@ int32_t UIShowSetup::MerchSpots() {
   const std::string prefix = player ? player->SecondFedKey() : std::string();
   int32_t spots = MERCH_SPOTS;
   for (int32_t i = 0; i < MERCH_EXTENSIONS; ++i)
-    if (platform::KeyValueStore::Instance().GetBool(prefix + "AddMerchTable" + std::to_string(i), false))
+    if (platform::KeyValueStore::Instance().GetBool(BoughtExtraKeys::MerchTable(prefix, i), false))
       spots += MERCH_SPOTS;
   return spots;
 }

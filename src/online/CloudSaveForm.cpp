@@ -6,6 +6,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
+#include "online/CloudSaveTable.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/CloudSaveTexts.h"
@@ -33,20 +34,8 @@ std::string Identity(ServerForm& (ServerForm::*field)()) {
   return form.GetFields().front().second;
 }
 
-ValueOf StoredText(std::string_view key) {
-  return [key](const Player&) { return Enciphered(Store().GetString(key)); };
-}
-
 ValueOf StoredNumber(std::string_view key, int32_t fallback) {
   return [key, fallback](const Player&) { return std::to_string(Store().GetInt(key, fallback)); };
-}
-
-ValueOf StoredEncipheredNumber(std::string_view key, int32_t fallback) {
-  return [key, fallback](const Player&) { return Enciphered(Store().GetInt(key, fallback)); };
-}
-
-ValueOf Flags(const std::vector<std::string>& (*keys)()) {
-  return [keys](const Player&) { return Enciphered(CloudSaveTexts::WriteFlags(keys())); };
 }
 
 std::vector<int32_t> InboxIds() {
@@ -55,7 +44,8 @@ std::vector<int32_t> InboxIds() {
   return ids;
 }
 
-// Every field any upload sends, with its value.
+// Every field any upload sends that is not in the shared table (online/CloudSaveTable), with its
+// value.
 const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
   static const std::vector<std::pair<std::string_view, ValueOf>> table{
       {"PlayerID", [](const Player&) { return Identity(&ServerForm::PlayerID); }},
@@ -73,18 +63,10 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"Calendar", [](const Player& p) { return CloudSaveTexts::WriteCalendar(p.Calendar()); }},
       {"Shows", [](const Player& p) { return p.GetShowsString(); }},
       {"HouseShow", [](const Player& p) { return p.GetHouseShowsString(); }},
-      {"Autofill", StoredText("MyAutofill")},
-      {"Awards", StoredText("MyAwards")},
       {"Achievements",
        [](const Player&) {
          return Enciphered(StringZipExtensions::Compress(Store().GetString("MyAchievements")));
        }},
-      {"Fed1RosterCards", StoredText("Fed1RosterCards")},
-      {"Fed2RosterCards", StoredText("Fed2RosterCards")},
-      {"Fed3RosterCards", StoredText("Fed3RosterCards")},
-      {"Fed1DraftCards", StoredText("Fed1DraftCards")},
-      {"Fed2DraftCards", StoredText("Fed2DraftCards")},
-      {"Fed3DraftCards", StoredText("Fed3DraftCards")},
       {"IsNewDraft", [](const Player& p) { return std::string(p.IsNewDraft() ? "1" : "0"); }},
       {"Power", [](const Player& p) { return std::to_string(p.Power()); }},
       {"Fed", StoredNumber("Federation", -1)},
@@ -95,51 +77,45 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"ChampOne", StoredNumber("ChampOneType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
       {"ChampTwo", StoredNumber("ChampTwoType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
       {"Champions", [](const Player& p) { return Enciphered(p.GetChampionsString()); }},
-      {"AddSegments", Flags(&CloudSaveTexts::AddSegmentsKeys)},
-      {"AddMerch", Flags(&CloudSaveTexts::AddMerchKeys)},
-      {"AddRoster", Flags(&CloudSaveTexts::AddRosterKeys)},
-      {"Streak", StoredEncipheredNumber("Streak", 0)},
-      {"Streaks", Flags(&CloudSaveTexts::StreaksKeys)},
-      {"StreakDays", StoredEncipheredNumber("StreakDays", 1)},
-      {"ShopTimer", StoredEncipheredNumber("ShopTimer", 0)},
       {"StoreIDs",
        [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::CARD_SHOP)); }},
       {"StorePurchases",
        [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::CARD_SHOP)); }},
-      {"XFactorTimer", StoredEncipheredNumber("XFactorTimer", 0)},
       {"XFactorIDs",
        [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::XFACTOR_SHOP)); }},
       {"XFactorPurchases",
        [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::XFACTOR_SHOP)); }},
       {"Inboxes", [](const Player&) { return Enciphered(CloudSaveTexts::WriteInboxFlags(InboxIds())); }},
       {"InboxesID", [](const Player&) { return Enciphered(CloudSaveTexts::Join(InboxIds())); }},
-      {"Teams", StoredText("MyTeams")},
-      {"Skins", StoredText("MySkins")},
       {"Wait", [](const Player&) { return std::string("0"); }},
       {"Purchase", [](const Player&) { return Enciphered(1); }},
-      {"SevenTimer", StoredEncipheredNumber("PremiumTimer", 0)},
-      {"SevenIDs", StoredEncipheredNumber("PremiumID", 0)},
-      {"AdsTimer", StoredEncipheredNumber("AdsTimer", 0)},
       {"AdsIDs", [](const Player&) { return Enciphered(CloudSaveTexts::WriteAdsIDs()); }},
       {"Finishers", [](const Player& p) { return Enciphered(p.GetFinishersString()); }},
       {"Promo", [](const Player&) { return Enciphered(CloudSaveForm::PromoCountersText()); }},
-      {"CData", Flags(&CloudSaveTexts::PromoFlagKeys)},
   };
   return table;
 }
 
-const ValueOf* FindValue(std::string_view field) {
+// The field's value as sent, from either table; false when neither has the field.
+bool FindValue(const Player& player, std::string_view field, std::optional<std::string>& value) {
   const auto& table = Table();
   const auto it = std::find_if(table.begin(), table.end(), [field](const auto& entry) { return entry.first == field; });
-  return it == table.end() ? nullptr : &it->second;
+  if (it != table.end()) {
+    value = it->second(player);
+    return true;
+  }
+  const CloudSaveTable::Field* shared = CloudSaveTable::Find(field);
+  if (!shared) return false;
+  value = CloudSaveTable::Value(*shared);
+  return true;
 }
 
 }  // namespace
 
 std::optional<std::string> CloudSaveForm::Value(const PlayerController& player, std::string_view field) {
-  const ValueOf* value = FindValue(field);
-  if (!value) return std::nullopt;
-  return (*value)(player);
+  std::optional<std::string> value;
+  if (!FindValue(player, field, value)) return std::nullopt;
+  return value;
 }
 
 std::optional<ServerForm> CloudSaveForm::Build(const PlayerController& player, std::span<const std::string_view> fields,
@@ -148,12 +124,13 @@ std::optional<ServerForm> CloudSaveForm::Build(const PlayerController& player, s
   for (std::string_view field : fields) {
     const auto given =
         std::find_if(overrides.begin(), overrides.end(), [field](const Override& o) { return o.first == field; });
-    const ValueOf* value = given == overrides.end() ? FindValue(field) : nullptr;
-    if (given == overrides.end() && !value) {
+    std::optional<std::string> text;
+    if (given != overrides.end()) {
+      text = given->second;
+    } else if (!FindValue(player, field, text)) {
       platform::Log("the upload field {} has no value: it is left out", field);
       continue;
     }
-    std::optional<std::string> text = given != overrides.end() ? given->second : (*value)(player);
     if (!text) {
       platform::LogWarning("the upload field {} cannot be enciphered: nothing of this upload is sent", field);
       return std::nullopt;

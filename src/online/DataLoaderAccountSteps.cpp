@@ -1,5 +1,5 @@
 // The account check of start-up, with the claim, the data-collision choice and the restore
-// button (declared in data/catalogue/DataLoader.h). The restore itself is
+// button (online/StartupSteps). The restore itself is
 // online/DataLoaderRestore.cpp, the sibling game's transfer online/DataLoaderSibling.cpp.
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "online/PlayerCheckAnswer.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Wait.h"
 #include "platform/format/DateTime.h"
@@ -35,7 +36,7 @@ std::string LabelText(const platform::Ref<platform::UILabel>& label) {
 std::string WithService(std::string_view text) {
   std::string out(text);
   const auto at = out.find("{0}");
-  if (at != std::string::npos) out.replace(at, 3, DataLoader::AccountServiceName());
+  if (at != std::string::npos) out.replace(at, 3, StartupSteps::AccountServiceName());
   return out;
 }
 
@@ -67,12 +68,12 @@ CheckOutcome Decide(const PlayerCheckAnswer& answer) {
 
 }  // namespace
 
-void DataLoader::SignIn() {
+void StartupSteps::SignIn() {
   socialState = false;
-  platform::Account::Authenticate([](bool) { DataLoader::Instance().socialState = true; });
+  platform::Account::Authenticate([](bool) { StartupSteps::Instance().socialState = true; });
 }
 
-std::string DataLoader::AccountServiceName() {
+std::string StartupSteps::AccountServiceName() {
 #if defined(__ANDROID__)
   return "Google Play";
 #else
@@ -80,12 +81,12 @@ std::string DataLoader::AccountServiceName() {
 #endif
 }
 
-std::string DataLoader::SaveDate(int64_t seconds) {
+std::string StartupSteps::SaveDate(int64_t seconds) {
   const auto date = platform::DateTime::FromEpoch(seconds);
   return platform::Format::ShortDate(date.Year(), date.Month(), date.Day());
 }
 
-platform::Routine DataLoader::StartCheck() {
+platform::Routine StartupSteps::StartCheck() {
   co_await platform::WaitUntil([this] { return socialState; });
   ShowSupportKey();
   const std::string account = GameController::AccountName();
@@ -130,11 +131,11 @@ platform::Routine DataLoader::StartCheck() {
   }
 }
 
-void DataLoader::ShowDataCollision(int64_t serverCards, int64_t serverSaveTime) {
+void StartupSteps::ShowDataCollision(int64_t serverCards, int64_t serverSaveTime) {
   const std::string middle(SAVED_MIDDLE);
   SetLabel(accountData, AccountServiceName());
   SetLabel(serverData, std::to_string(serverCards) + middle + SaveDate(serverSaveTime));
-  SetLabel(localData, std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(ServerTime()));
+  SetLabel(localData, std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(DataLoader::Instance().ServerTime()));
   SetLabel(collisionLabel, WithService(COLLISION_TEXT));
   if (platform::GameObject* screen = dataCollision.Get()) {
     screen->SetActive(true);
@@ -144,25 +145,25 @@ void DataLoader::ShowDataCollision(int64_t serverCards, int64_t serverSaveTime) 
   }
 }
 
-void DataLoader::ShowSupportKey() { SetLabel(supportKey, GameController::SupportKey()); }
+void StartupSteps::ShowSupportKey() { SetLabel(supportKey, GameController::SupportKey()); }
 
-platform::Routine DataLoader::GetUpdate() {
+platform::Routine StartupSteps::GetUpdate() {
   ServerRequest claim =
       ServerRequest::Post(ServerSite::TUVEX, "player_update.php", ServerForm().PlayerID().LastDevice().GetFields());
   co_await claim;
 }
 
-void DataLoader::SetServerData() { SetLabel(confirmData, LabelText(serverData) + std::string(CONFIRM_TAIL)); }
+void StartupSteps::SetServerData() { SetLabel(confirmData, LabelText(serverData) + std::string(CONFIRM_TAIL)); }
 
-void DataLoader::SetLocalData() { SetLabel(confirmData, LabelText(localData) + std::string(CONFIRM_TAIL)); }
+void StartupSteps::SetLocalData() { SetLabel(confirmData, LabelText(localData) + std::string(CONFIRM_TAIL)); }
 
-void DataLoader::KeepLocalData() {
+void StartupSteps::KeepLocalData() {
   if (!GameController::IsRestorePending()) return;
   platform::Log("the device's copy is kept: uploads from this device go again");
   Store().DeleteKey(GameController::RESTORE_PENDING);
 }
 
-void DataLoader::Restore() {
+void StartupSteps::Restore() {
   Store().DeleteKey("MyCardsCount");
   Store().SetString("LastAccount", GameController::AccountName());
   Store().Save();

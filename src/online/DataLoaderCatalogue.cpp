@@ -1,11 +1,11 @@
 // The catalogue download of start-up: the bundle's version from the content store, the bundle
-// itself through the content cache, and the thirteen loads out of it (declared in
-// data/catalogue/DataLoader.h).
+// itself through the content cache, and the thirteen loads out of it (online/StartupSteps).
 #include <optional>
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
 #include "online/RetryWait.h"
+#include "online/StartupSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Wait.h"
 #include "platform/net/Bundles.h"
@@ -14,54 +14,55 @@
 
 namespace tuvex {
 
-platform::Routine DataLoader::LoadXMLs() {
-  catalogueComplete = false;
+platform::Routine StartupSteps::LoadXMLs() {
+  DataLoader& loader = DataLoader::Instance();
+  loader.catalogueComplete = false;
 
   // The version: asked until the answer is an unsigned 32-bit number.
   RetryWait manifestWait;
   std::optional<uint32_t> version;
   while (true) {
-    webRequest = platform::Http::Get(ShortManifestLink(MANIFEST_NAME));
+    webRequest = platform::Http::Get(ShortManifestLink(DataLoader::MANIFEST_NAME));
     co_await webRequest->AsWait();
     co_await platform::EndOfFrame();
-    version = webRequest->Success() ? ReadManifest(webRequest->Body()) : std::nullopt;
-    waitingForServer = !version;
+    version = webRequest->Success() ? DataLoader::ReadManifest(webRequest->Body()) : std::nullopt;
+    loader.waitingForServer = !version;
     if (version) break;
-    platform::LogWarning("{}: no usable version ({}), asked again", MANIFEST_NAME,
+    platform::LogWarning("{}: no usable version ({}), asked again", DataLoader::MANIFEST_NAME,
                          webRequest->Success() ? "not a number" : webRequest->Error());
     co_await platform::WaitForSeconds(manifestWait.Next());
   }
-  platform::KeyValueStore::Instance().SetString(std::string(MANIFEST_KEY), webRequest->Body());
+  platform::KeyValueStore::Instance().SetString(std::string(DataLoader::MANIFEST_KEY), webRequest->Body());
   const std::string versionKey = std::to_string(*version);
 
   // The bundle of that version, from the cache when it is there.
   RetryWait bundleWait;
   while (true) {
-    webRequest = platform::Bundles::RequestBundle(ShortManifestLink(BUNDLE_NAME), BUNDLE_NAME, versionKey);
+    webRequest = platform::Bundles::RequestBundle(ShortManifestLink(DataLoader::BUNDLE_NAME), DataLoader::BUNDLE_NAME, versionKey);
     co_await webRequest->AsWait();
     co_await platform::EndOfFrame();
-    waitingForServer = !webRequest->Success();
+    loader.waitingForServer = !webRequest->Success();
     if (webRequest->Success()) break;
-    platform::LogWarning("Bundle {} version {} not obtained ({}), asked again", BUNDLE_NAME, versionKey,
+    platform::LogWarning("Bundle {} version {} not obtained ({}), asked again", DataLoader::BUNDLE_NAME, versionKey,
                          webRequest->Error());
     co_await platform::WaitForSeconds(bundleWait.Next());
   }
-  platform::Bundles::ClearOtherCachedVersions(BUNDLE_NAME, versionKey);
+  platform::Bundles::ClearOtherCachedVersions(DataLoader::BUNDLE_NAME, versionKey);
 
   // The thirteen loads, one a frame, each read out of the bundle.
-  SetCatalogueSource([](std::string_view name) { return platform::Bundles::LoadText(name); });
-  icons.clear();
+  DataLoader::SetCatalogueSource([](std::string_view name) { return platform::Bundles::LoadText(name); });
+  loader.icons.clear();
   bool complete = true;
-  for (std::size_t i = 0; i < CatalogueLoads().size(); ++i) {
-    loadingFill = LoadSteps()[i];
+  for (std::size_t i = 0; i < DataLoader::LoadSteps().size(); ++i) {
+    loader.loadingFill = DataLoader::LoadSteps()[i];
     co_await platform::NextFrame();
-    complete &= (this->*CatalogueLoads()[i])();
+    complete &= loader.RunCatalogueLoad(i);
   }
-  loadingFill = 0.777f;
+  loader.loadingFill = 0.777f;
   webRequest.reset();
-  UpdateMatchCheats();
-  if (!complete) platform::LogError("The card catalogue in bundle {} version {} is incomplete", BUNDLE_NAME, versionKey);
-  catalogueComplete = complete;
+  loader.UpdateMatchCheats();
+  if (!complete) platform::LogError("The card catalogue in bundle {} version {} is incomplete", DataLoader::BUNDLE_NAME, versionKey);
+  loader.catalogueComplete = complete;
 }
 
 }  // namespace tuvex

@@ -1,10 +1,11 @@
-// The inbox fetch of start-up (declared in data/catalogue/DataLoader.h); the poller that
+// The inbox fetch of start-up (online/StartupSteps); the poller that
 // refreshes it runs on the loader's scene object (online/DataLoaderObject.cpp).
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
 #include "data/session/GameEvents.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/codecs/Json.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
@@ -52,7 +53,7 @@ std::optional<Inbox> ReadMessage(const platform::Json::Value& message) {
 
 std::string DataLoader::InboxKey(int32_t id) { return "Inbox" + std::to_string(id); }
 
-std::optional<std::vector<Inbox>> DataLoader::ParseInbox(std::string_view text) {
+std::optional<std::vector<Inbox>> StartupSteps::ParseInbox(std::string_view text) {
   const auto value = platform::Json::Parse(text);
   if (!value || !value->is_array()) {
     platform::LogWarning("inbox_new.php answer is not a list of messages: ignored");
@@ -69,31 +70,31 @@ std::optional<std::vector<Inbox>> DataLoader::ParseInbox(std::string_view text) 
   return messages;
 }
 
-void DataLoader::SetUnreadCount(int32_t count) {
-  unreadCount = count;
+void StartupSteps::SetUnreadCount(int32_t count) {
+  DataLoader::Instance().unreadCount = count;
   GameEvents::Instance().inboxChanged.Invoke(count);
 }
 
-void DataLoader::TakeInbox(std::vector<Inbox> messages) {
+void StartupSteps::TakeInbox(std::vector<Inbox> messages) {
   const auto& store = platform::KeyValueStore::Instance();
   int32_t unread = 0;
   for (const Inbox& message : messages) {
-    if (!store.GetBool(InboxKey(message.id), false)) ++unread;
+    if (!store.GetBool(DataLoader::InboxKey(message.id), false)) ++unread;
   }
-  inbox = std::move(messages);
+  DataLoader::Instance().inbox = std::move(messages);
   SetUnreadCount(unread);
 }
 
-bool DataLoader::ReadInbox(std::string_view text) {
+bool StartupSteps::ReadInbox(std::string_view text) {
   auto messages = ParseInbox(text);
   if (!messages) return false;
   TakeInbox(std::move(*messages));
   return true;
 }
 
-platform::Routine DataLoader::GetInbox() {
+platform::Routine StartupSteps::GetInbox() {
   SetUnreadCount(0);
-  inbox.clear();
+  DataLoader::Instance().inbox.clear();
   std::string answer;
   co_await ServerRequest::GetUntilUsable(
       ServerSite::TUVEX, "inbox_new.php", [](const ServerRequest& request) { return request.IsUsable(); }, &answer);

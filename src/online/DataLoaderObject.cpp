@@ -10,6 +10,7 @@
 #include "online/GameController.h"
 #include "online/RetryWait.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
@@ -39,8 +40,8 @@ void SetBar(DataLoader& loader, float fill) {
 }  // namespace
 
 void DataLoaderObject::StartCheckForData() {
-  StopRoutine(DataLoader::CHECK_FOR_DATA);
-  StartRoutine(std::string(DataLoader::CHECK_FOR_DATA), DataLoader::Instance().CheckForData());
+  StopRoutine(StartupSteps::CHECK_FOR_DATA);
+  StartRoutine(std::string(StartupSteps::CHECK_FOR_DATA), StartupSteps::Instance().CheckForData());
 }
 
 void DataLoaderObject::StartCheckForInbox() {
@@ -48,13 +49,13 @@ void DataLoaderObject::StartCheckForInbox() {
   StartRoutine(std::string(CHECK_FOR_INBOX), CheckForInbox());
 }
 
-void DataLoaderObject::Awake() { DataLoader::Instance().SignIn(); }
+void DataLoaderObject::Awake() { StartupSteps::Instance().SignIn(); }
 
 void DataLoaderObject::Start() { StartRoutine(std::string(START), StartSequence()); }
 
 void DataLoaderObject::OnApplicationFocus(bool focused) {
   if (!DataLoader::Instance().IsStartupFinished()) return;
-  StopRoutine(DataLoader::CHECK_FOR_DATA);
+  StopRoutine(StartupSteps::CHECK_FOR_DATA);
   StopRoutine(CHECK_FOR_INBOX);
   if (!focused) return;
   StartCheckForInbox();
@@ -63,6 +64,7 @@ void DataLoaderObject::OnApplicationFocus(bool focused) {
 
 platform::Routine DataLoaderObject::StartSequence() {
   DataLoader& loader = DataLoader::Instance();
+  StartupSteps& steps = StartupSteps::Instance();
   SetBar(loader, 0);
   loader.waitingForServer = false;
   loader.newestVersion.clear();
@@ -78,17 +80,17 @@ platform::Routine DataLoaderObject::StartSequence() {
     co_return;
   }
 
-  co_await loader.GetTime();
+  co_await steps.GetTime();
   SetBar(loader, BAR_PROMO_LIST);
-  co_await loader.GetCheat();
+  co_await steps.GetCheat();
   SetBar(loader, BAR_CATALOGUE);
   // The daily streak is counted when its display first shows.
-  if (platform::GameObject* streak = loader.stars.Get()) streak->SetActive(true);
+  if (platform::GameObject* streak = steps.stars.Get()) streak->SetActive(true);
   // A download that ends without a whole catalogue (a broken bundle, a load that threw) is run
   // again at the retry rule's pace: start-up never goes on without one.
   RetryWait catalogueWait;
   while (true) {
-    co_await loader.LoadXMLs();
+    co_await steps.LoadXMLs();
     if (loader.catalogueComplete) break;
     platform::LogError("Start-up waits for a complete card catalogue");
     co_await platform::WaitForSeconds(catalogueWait.Next());
@@ -98,11 +100,11 @@ platform::Routine DataLoaderObject::StartSequence() {
   if (!ShowTemplates::Instance().Load()) platform::LogError("The show templates did not load");
 
   SetBar(loader, BAR_ACCOUNT);
-  co_await loader.StartCheck();
+  co_await steps.StartCheck();
   SetBar(loader, BAR_INBOX);
-  co_await loader.GetInbox();
+  co_await steps.GetInbox();
   SetBar(loader, BAR_SIBLING_CARDS);
-  co_await loader.Get80Cards();
+  co_await steps.Get80Cards();
   SetBar(loader, BAR_FULL);
   StartCheckForInbox();
   StartCheckForData();
@@ -119,10 +121,11 @@ platform::Routine DataLoaderObject::StartSequence() {
 
 platform::Routine DataLoaderObject::CheckForInbox() {
   DataLoader& loader = DataLoader::Instance();
+  StartupSteps& steps = StartupSteps::Instance();
   while (true) {
     co_await platform::WaitForSeconds(INBOX_WAIT);
     while (TutorialState::IsRunning()) co_await platform::WaitForSeconds(INBOX_WAIT);
-    loader.SetUnreadCount(0);
+    steps.SetUnreadCount(0);
     // A request of the poller's own: the loader's shared one belongs to start-up.
     ServerRequest request = ServerRequest::Get(ServerSite::TUVEX, "inbox_new.php");
     co_await request;
@@ -130,10 +133,10 @@ platform::Routine DataLoaderObject::CheckForInbox() {
       co_await platform::WaitForSeconds(INBOX_PAUSE);
       continue;
     }
-    auto messages = DataLoader::ParseInbox(request.Text());
+    auto messages = StartupSteps::ParseInbox(request.Text());
     // Not a list, or an empty one: the list stays as it was, and the next poll comes soon.
     if (!messages || messages->empty()) continue;
-    loader.TakeInbox(std::move(*messages));
+    steps.TakeInbox(std::move(*messages));
     GameEvents::Instance().hudChanged.Invoke();
     co_await platform::WaitForSeconds(INBOX_PAUSE);
   }

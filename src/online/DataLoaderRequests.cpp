@@ -1,5 +1,5 @@
 // The content loader's server exchanges: server time, the promo-code list, the sibling card list
-// and the data poller (declared in data/catalogue/DataLoader.h).
+// and the data poller (online/StartupSteps).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "online/GameController.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/core/StrictNumber.h"
@@ -52,26 +53,26 @@ void TakeCheatList(DataLoader& loader, const ServerRequest& request) {
 
 }  // namespace
 
-platform::Routine DataLoader::GetTime() {
+platform::Routine StartupSteps::GetTime() {
   std::string answer;
   co_await ServerRequest::GetUntilUsable(
       ServerSite::TUVEX, "time_get.php",
       [](const ServerRequest& request) { return request.IsUsable() && ReadServerTime(request.Text()).has_value(); },
       &answer);
   const int64_t now = *ReadServerTime(answer);
-  SetServerTime(now);
+  DataLoader::Instance().SetServerTime(now);
 }
 
-platform::Routine DataLoader::GetCheat() {
+platform::Routine StartupSteps::GetCheat() {
   std::string answer;
   co_await ServerRequest::GetUntilUsable(
       ServerSite::TUVEX, "cheat_get.php", [](const ServerRequest& request) { return request.IsUsable(); }, &answer);
   std::string plain;
   const auto parts = DecipherList("cheat_get.php", answer, plain);
-  if (parts) dynamic.assign(parts->begin(), parts->end());
+  if (parts) DataLoader::Instance().dynamic.assign(parts->begin(), parts->end());
 }
 
-platform::Routine DataLoader::Get80Cards() {
+platform::Routine StartupSteps::Get80Cards() {
   if (GameController::AccountName().empty()) co_return;
   ServerRequest request = ServerRequest::Post(ServerSite::QUENBY, "player_80_cards.php", ServerForm().PlayerID().GetFields());
   co_await request;
@@ -87,16 +88,16 @@ platform::Routine DataLoader::Get80Cards() {
       platform::LogWarning("player_80_cards.php: a part that is no card id was skipped");
     }
   }
-  wrestlers80 = std::move(ids);
+  DataLoader::Instance().wrestlers80 = std::move(ids);
 }
 
-platform::Routine DataLoader::CheckForData() {
+platform::Routine StartupSteps::CheckForData() {
   while (true) {
     co_await platform::WaitForSeconds(POLL_WAIT);
     while (TutorialState::IsRunning()) co_await platform::WaitForSeconds(POLL_WAIT);
     ServerRequest request = ServerRequest::Get(ServerSite::TUVEX, "cheat_get.php");
     co_await request;
-    TakeCheatList(*this, request);
+    TakeCheatList(DataLoader::Instance(), request);
     co_await platform::WaitForSeconds(POLL_PAUSE);
   }
 }

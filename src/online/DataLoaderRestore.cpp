@@ -1,4 +1,4 @@
-// The cloud restore's record readers (declared in data/catalogue/DataLoader.h): each decodes and
+// The cloud restore's record readers (online/StartupSteps): each decodes and
 // checks its record's fields into a staged copy of the store and a player state of its own, and
 // only a record that decoded whole is written, in one transaction (online/CloudRestore).
 #include <array>
@@ -9,9 +9,11 @@
 #include "data/session/TutorialState.h"
 #include "online/CloudRecord.h"
 #include "online/CloudRestore.h"
+#include "online/CloudSaveTable.h"
 #include "online/GameController.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
@@ -54,26 +56,10 @@ bool RestoreRecord(std::string_view page, std::string_view text, bool (*nothing)
 
 bool IsNull(std::string_view text) { return text == "null"; }
 
-// A deciphered text field stored under key as it stands, after checking its record type.
-template <class Record>
-bool StoreRecordText(const CloudRecord& r, std::string_view field, std::string_view key, bool nullIsEmpty = false) {
-  const auto text = r.DecipheredRecord<Record>(field, nullIsEmpty);
-  if (!text) return false;
-  Store().SetString(key, *text);
-  return true;
-}
-
-bool StoreDecipheredNumber(const CloudRecord& r, std::string_view field, std::string_view key) {
-  const auto number = r.DecipheredNumber(field);
-  if (!number) return false;
-  Store().SetInt(key, *number);
-  return true;
-}
-
-bool ReadFlagField(const CloudRecord& r, std::string_view field, const std::vector<std::string>& keys,
-                   std::size_t required) {
-  const auto text = r.Decipher(field);
-  return text && CloudSaveTexts::ReadFlags(field, *text, keys, required);
+// A field of the shared table, restored by its own reader.
+bool RestoreField(const CloudRecord& r, std::string_view field) {
+  const CloudSaveTable::Field* entry = CloudSaveTable::Find(field);
+  return entry && CloudSaveTable::Restore(r, *entry);
 }
 
 // A show list field in its cloud form, stored under key in the local form.
@@ -81,6 +67,14 @@ bool StoreShows(const CloudRecord& r, std::string_view field, std::string_view k
   const auto shows = CloudShowList::Read(r.Text(field), kind);
   if (!shows) return r.Fail(field, "is not a show list");
   Store().SetString(key, ShowListText::Encode(*shows));
+  return true;
+}
+
+// The second brand's awards, under its own key.
+bool StoreSecondAwards(const CloudRecord& r, const std::string& key) {
+  const auto text = r.DecipheredRecord<Player::AwardsRecord>("Awards");
+  if (!text) return false;
+  Store().SetString(key, *text);
   return true;
 }
 
@@ -136,19 +130,9 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   }
   if (!StoreCalendar(r, "MyVantorCalendar")) return false;
 
-  // 7: the stored texts, each checked as the record its key holds.
-  if (!StoreRecordText<Player::StablesRecord>(r, "Teams", "MyTeams", true) ||
-      !StoreRecordText<Player::IntSetRecord>(r, "Skins", "MySkins", true) ||
-      !StoreRecordText<Player::IntListRecord>(r, "Autofill", "MyAutofill") ||
-      !StoreRecordText<Player::AwardsRecord>(r, "Awards", "MyAwards")) {
-    return false;
-  }
-  for (std::string_view key : {"Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards"}) {
-    if (!StoreRecordText<Player::RosterListRecord>(r, key, key)) return false;
-  }
-  for (std::string_view key : {"Fed1DraftCards", "Fed2DraftCards", "Fed3DraftCards"}) {
-    if (!StoreRecordText<Player::IntSetRecord>(r, key, key)) return false;
-  }
+  // 7: every field that is one stored key's value or one list of stored flags (the stored texts,
+  // each checked as the record its key holds; the streak; the bought extras; the shop's timer).
+  if (!CloudSaveTable::RestoreAll(r, CloudSaveTable::Record::MAIN)) return false;
   if (!CloudRestore::StoreAchievements(r)) return false;
 
   // 8: draft flag, currencies and date.
@@ -162,13 +146,7 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   player.SetMonth(*month);
   Store().SetBool("IsNewDraft", *newDraft == 1);
 
-  // 9: the daily streak.
-  if (!StoreDecipheredNumber(r, "Streak", "Streak") || !StoreDecipheredNumber(r, "StreakDays", "StreakDays") ||
-      !ReadFlagField(r, "Streaks", CloudSaveTexts::StreaksKeys(), CloudSaveTexts::STREAKS_REQUIRED)) {
-    return false;
-  }
-
-  // 10: the optional belts, then the champions under them.
+  // 9: the optional belts, then the champions under them.
   auto one = Segment::TitleMatchType::NONE;
   auto two = Segment::TitleMatchType::NONE;
   if (!ReadTitleType(r, "ChampOne", one) || !ReadTitleType(r, "ChampTwo", two)) return false;
@@ -177,36 +155,28 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   const auto champions = r.Decipher("Champions");
   if (!champions || !CloudSaveTexts::ReadChampions(*champions, "", one, two)) return false;
 
-  // 11: the bought extras.
-  if (!ReadFlagField(r, "AddSegments", CloudSaveTexts::AddSegmentsKeys(), CloudSaveTexts::ADD_SEGMENTS_REQUIRED) ||
-      !ReadFlagField(r, "AddMerch", CloudSaveTexts::AddMerchKeys(), 0) ||
-      !ReadFlagField(r, "AddRoster", CloudSaveTexts::AddRosterKeys(), 0)) {
-    return false;
-  }
-
-  // 12: the shops.
+  // 10: the shops.
   const auto storeIds = r.Decipher("StoreIDs");
   const auto storePurchases = r.Decipher("StorePurchases");
   if (!storeIds || !storePurchases ||
-      !CloudSaveTexts::ReadSlots(CloudSaveTexts::CARD_SHOP, *storeIds, *storePurchases) ||
-      !StoreDecipheredNumber(r, "ShopTimer", "ShopTimer")) {
+      !CloudSaveTexts::ReadSlots(CloudSaveTexts::CARD_SHOP, *storeIds, *storePurchases)) {
     return false;
   }
   if (!r.Text("XFactorTimer").empty()) {
     const auto ids = r.Decipher("XFactorIDs");
     const auto purchases = r.Decipher("XFactorPurchases");
     if (!ids || !purchases || !CloudSaveTexts::ReadSlots(CloudSaveTexts::XFACTOR_SHOP, *ids, *purchases) ||
-        !StoreDecipheredNumber(r, "XFactorTimer", "XFactorTimer")) {
+        !RestoreField(r, "XFactorTimer")) {
       return false;
     }
   }
 
-  // 13: the inbox's read flags.
+  // 11: the inbox's read flags.
   const auto inboxes = r.Decipher("Inboxes");
   const auto inboxIds = r.Decipher("InboxesID");
   if (!inboxes || !inboxIds || !CloudSaveTexts::ReadInboxes(*inboxes, *inboxIds)) return false;
 
-  // 14: a saved game of this account, past the tutorial.
+  // 12: a saved game of this account, past the tutorial.
   Store().SetBool("AccountManagment", true);
   Store().SetBool("IsGameStarted", true);
   Store().SetBool("IsTutorialComplete", true);
@@ -237,7 +207,7 @@ bool ReadSecondSave(CloudRestore&, const CloudRecord& r) {
   if (fed->empty()) return true;
   const std::string prefix(Player::SECOND);
   if (!StoreShows(r, "Shows", prefix + "MyVantorShows", CloudShowList::Kind::SECOND) ||
-      !StoreRecordText<Player::AwardsRecord>(r, "Awards", prefix + "MyAwards") ||
+      !StoreSecondAwards(r, prefix + "MyAwards") ||
       !StoreCalendar(r, prefix + "MyVantorCalendar")) {
     return false;
   }
@@ -248,8 +218,7 @@ bool ReadSecondSave(CloudRestore&, const CloudRecord& r) {
 
 bool ReadSevenSave(CloudRestore&, const CloudRecord& r) {
   const auto ads = r.Decipher("AdsIDs");
-  return ads && CloudSaveTexts::ReadAdsIDs(*ads) && StoreDecipheredNumber(r, "AdsTimer", "AdsTimer") &&
-         StoreDecipheredNumber(r, "SevenIDs", "PremiumID") && StoreDecipheredNumber(r, "SevenTimer", "PremiumTimer");
+  return ads && CloudSaveTexts::ReadAdsIDs(*ads) && CloudSaveTable::RestoreAll(r, CloudSaveTable::Record::SEVEN);
 }
 
 bool ReadFinisherSave(CloudRestore&, const CloudRecord& r) {
@@ -291,7 +260,7 @@ constexpr std::array<RestorePage, 6> RESTORE_PAGES{{
 
 }  // namespace
 
-platform::Routine DataLoader::GetLoad() {
+platform::Routine StartupSteps::GetLoad() {
   bool first = true;
   for (const RestorePage& page : RESTORE_PAGES) {
     ServerForm form;
@@ -316,27 +285,27 @@ platform::Routine DataLoader::GetLoad() {
   }
 }
 
-bool DataLoader::ParseSave(std::string_view text) {
+bool StartupSteps::ParseSave(std::string_view text) {
   return RestoreRecord("player_get.php", text, &IsNull, &ReadMainSave);
 }
 
-bool DataLoader::ParseSecondPurchaseSave(std::string_view text) {
+bool StartupSteps::ParseSecondPurchaseSave(std::string_view text) {
   return RestoreRecord("player_secondpurchase_get.php", text, &IsNothing, &ReadSecondPurchase, &NoSecondPurchase);
 }
 
-bool DataLoader::ParseSecondSave(std::string_view text) {
+bool StartupSteps::ParseSecondSave(std::string_view text) {
   return RestoreRecord("player_second_get.php", text, &IsNothing, &ReadSecondSave);
 }
 
-bool DataLoader::ParseSevenSave(std::string_view text) {
+bool StartupSteps::ParseSevenSave(std::string_view text) {
   return RestoreRecord("player_seven_get.php", text, &IsNothing, &ReadSevenSave);
 }
 
-bool DataLoader::ParseFinisherSave(std::string_view text) {
+bool StartupSteps::ParseFinisherSave(std::string_view text) {
   return RestoreRecord("player_finisher_get.php", text, &IsNothing, &ReadFinisherSave);
 }
 
-bool DataLoader::ParsePromoFlags(std::string_view text) {
+bool StartupSteps::ParsePromoFlags(std::string_view text) {
   return RestoreRecord("player_nooboffer_get.php", text, &IsNothing, &ReadPromoFlags);
 }
 

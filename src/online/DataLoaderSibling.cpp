@@ -1,4 +1,4 @@
-// The transfer from the sibling game (declared in data/catalogue/DataLoader.h): on a device
+// The transfer from the sibling game (online/StartupSteps): on a device
 // without local progress, an account the sibling game knows brings over its cards, wrestler
 // progress, stables, achievements, currencies and unlocked extras.
 #include <string>
@@ -9,10 +9,12 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/session/TutorialState.h"
+#include "data/show/BoughtExtraKeys.h"
 #include "online/CloudRecord.h"
 #include "online/CloudRestore.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
+#include "online/StartupSteps.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Wait.h"
@@ -69,9 +71,12 @@ std::optional<std::vector<OldProgress>> ReadOldProgress(std::string_view text) {
 
 // The first twelve of the sibling's booking extras, under the first brand's slot keys.
 const std::vector<std::string>& OldSegmentKeys() {
-  static const std::vector<std::string> keys{"AddSegment01", "AddSegment11", "AddSegment21", "AddSegment31",
-                                             "AddSegment02", "AddSegment12", "AddSegment22", "AddSegment32",
-                                             "AddSegment03", "AddSegment13", "AddSegment23", "AddSegment33"};
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k;
+    for (int32_t week = 1; week <= 3; ++week)
+      for (int32_t slot = 0; slot <= 3; ++slot) k.push_back(BoughtExtraKeys::Segment("", slot, week));
+    return k;
+  }();
   return keys;
 }
 
@@ -125,7 +130,7 @@ bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
   const auto merch = FlagEntries(r, "AddMerch", plain);
   if (!merch) return false;
   if (merch->size() > CloudSaveTexts::MAX_LIST_ENTRIES) return r.Fail("AddMerch", "is too long");
-  for (std::size_t i = 0; i < merch->size(); ++i) Store().SetBool("AddMerchTable" + std::to_string(i), (*merch)[i] == "1");
+  for (std::size_t i = 0; i < merch->size(); ++i) Store().SetBool(BoughtExtraKeys::MerchTable("", static_cast<int32_t>(i)), (*merch)[i] == "1");
   const auto roster = FlagEntries(r, "AddRoster", plain);
   if (!roster) return false;
   const auto& rosterKeys = CloudSaveTexts::AddRosterKeys();
@@ -143,7 +148,7 @@ bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
 
 }  // namespace
 
-platform::Routine DataLoader::StartCheckOld() {
+platform::Routine StartupSteps::StartCheckOld() {
   co_await platform::WaitUntil([this] { return socialState; });
   ShowSupportKey();
   ServerRequest check = ServerRequest::Post(ServerSite::PELLOR, CHECK_PAGE, ServerForm().PlayerID().GetFields());
@@ -155,7 +160,7 @@ platform::Routine DataLoader::StartCheckOld() {
   co_await GetLoadOld();
 }
 
-platform::Routine DataLoader::GetLoadOld() {
+platform::Routine StartupSteps::GetLoadOld() {
   std::string answer;
   co_await ServerRequest::PostUntilAccepted(
       ServerSite::PELLOR, std::string(GET_PAGE), ServerForm().PlayerID().GetFields(),
@@ -163,7 +168,7 @@ platform::Routine DataLoader::GetLoadOld() {
   ParseSaveOld(answer);
 }
 
-bool DataLoader::ParseSaveOld(std::string_view text) {
+bool StartupSteps::ParseSaveOld(std::string_view text) {
   if (text == "null") return true;
   const auto record = CloudRecord::Parse(GET_PAGE, text);
   if (!record) return false;

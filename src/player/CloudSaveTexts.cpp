@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "data/show/BoughtExtraKeys.h"
 #include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
 #include "platform/core/AsciiText.h"
@@ -23,22 +24,22 @@ std::string FlagText(bool value) { return value ? "1" : "0"; }
 std::vector<std::string> MakeAddSegmentsKeys() {
   std::vector<std::string> keys;
   for (std::string_view prefix : {"", "SECOND"})
-    for (char second : {'1', '2', '3', '5', '4'})
-      for (char first : {'0', '1', '2', '3'}) keys.push_back(std::string(prefix) + "AddSegment" + first + second);
+    for (int32_t week : {1, 2, 3, 5, 4})
+      for (int32_t slot = 0; slot <= 3; ++slot) keys.push_back(BoughtExtraKeys::Segment(prefix, slot, week));
   return keys;
 }
 
 std::vector<std::string> MakeAddMerchKeys() {
   std::vector<std::string> keys;
   for (std::string_view prefix : {"", "SECOND"})
-    for (char table : {'0', '1', '2', '3'}) keys.push_back(std::string(prefix) + "AddMerchTable" + table);
+    for (int32_t table = 0; table <= 3; ++table) keys.push_back(BoughtExtraKeys::MerchTable(prefix, table));
   return keys;
 }
 
 std::vector<std::string> MakeAddRosterKeys() {
   std::vector<std::string> keys;
-  for (char roster : {'1', '2', '3'})
-    for (char slot : {'0', '1', '2', '3'}) keys.push_back(std::string("AddRosterTable") + roster + slot);
+  for (int32_t roster = 1; roster <= 3; ++roster)
+    for (int32_t slot = 0; slot <= 3; ++slot) keys.push_back(BoughtExtraKeys::RosterTable(roster, slot));
   return keys;
 }
 

@@ -9,8 +9,8 @@
 // PlayerControllerPersistence.cpp (keys, Start, Init, loaders and savers),
 // PlayerControllerCollection.cpp (collection, favourites, injuries), PlayerControllerChampions.cpp
 // (the champion map), PlayerControllerFederations.cpp (second brand, rival rosters and drafts),
-// and one file each for achievements and the venue and sponsor shuffles. The token report makes a
-// server request, so the online layer defines it (online/PlayerControllerTokens.cpp).
+// and one file each for achievements and the venue and sponsor shuffles. The token report is a
+// server request, a class of the online layer (online/TokenReport).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -42,8 +42,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/format/DateTime.h"
 #include "player/AchievementMoment.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/RoutineHandle.h"
 #include "player/SavedValue.h"
 #include "player/TitleLineage.h"
 
@@ -540,14 +538,6 @@ class PlayerController : public IPlayerController {
   // Deals the cash bonuses 10 to 100 at random over the ordinary sponsor cards.
   void ShuffleSponsors();
 
-  // ---- token events (defined in online/PlayerControllerTokens.cpp) ----
-  // Reports a change of the token balance to the game server under the event name ("Promote",
-  // "Gift" ...), tutorial or not; nothing without a signed-in account. A report still waiting
-  // for its answer is no longer awaited (its request has gone and still arrives).
-  void UpdateTokens(std::string_view eventName);
-  // The report routine: posts the balances at once and waits for the answer without reading it.
-  platform::Routine SendUpdateTokens(std::string eventName);
-
   // The brand-prefixed store key for a base name.
   std::string BrandKey(std::string_view base) const { return secondFedKey + std::string(base); }
 
@@ -656,8 +646,6 @@ class PlayerController : public IPlayerController {
   std::set<int32_t> debutBonus;
   std::set<int32_t> mySkins;
   std::set<int32_t> myOwnedCards;
-  // The token report in flight, the only routine UpdateTokens stops.
-  platform::RoutineHandle tokenReport;
 };
 
 }  // namespace tuvex

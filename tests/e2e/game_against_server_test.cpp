@@ -23,6 +23,8 @@
 #include "online/ServerRequest.h"
 #include "online/CloudSaveForm.h"
 #include "online/ServerUpload.h"
+#include "online/StartupSteps.h"
+#include "online/TokenReport.h"
 #include "platform/codecs/Json.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "player/CloudSaveTexts.h"
@@ -179,8 +181,8 @@ TEST_F(GameAgainstServerTest, ServerTimeAndThePromoListComeFromTheServer) {
   auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
   Frame();
   Advance(10);
-  RunOut(Run(loader, DataLoader::Instance().GetTime()));
-  RunOut(Run(loader, DataLoader::Instance().GetCheat()));
+  RunOut(Run(loader, StartupSteps::Instance().GetTime()));
+  RunOut(Run(loader, StartupSteps::Instance().GetCheat()));
   EXPECT_EQ(DataLoader::Instance().dynamic, (std::vector<std::string>{"FROSTPINE"}));
   Advance(30 - platform::RealtimeSinceStartup());
   // Fetched about ten seconds in, from a server whose clock stands still: twenty seconds on.
@@ -197,7 +199,7 @@ TEST_F(GameAgainstServerTest, UploadsAndTheDeviceCheckFollowWhicheverDeviceSaved
   GameController* root = AddRoot();
   auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
   Frame();
-  RunOut(Run(loader, DataLoader::Instance().GetTime()));
+  RunOut(Run(loader, StartupSteps::Instance().GetTime()));
   root->Init();
   Advance(6.5);
   EXPECT_TRUE(opened.empty()) << "an account the server does not know is answered null";
@@ -247,13 +249,13 @@ TEST_F(GameAgainstServerTest, TokenEventsAreRecordedByTheServer) {
   GameController* root = AddRoot();
   root->Player().SetTokens(7);
   tutorial = true;  // reported in the tutorial too
-  root->Player().UpdateTokens("Promote");
+  TokenReport::Send(root->Player(), "Promote");
   Advance(1);
   root->Player().SetTokens(9);
-  root->Player().UpdateTokens("Gift");
+  TokenReport::Send(root->Player(), "Gift");
   Advance(1);
   SignIn("");
-  root->Player().UpdateTokens("TradeToken");  // without an account: nothing
+  TokenReport::Send(root->Player(), "TradeToken");  // without an account: nothing
   Advance(1);
   server.reset();
   const auto rows =
@@ -319,7 +321,7 @@ TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {
   GameController* root = AddRoot();
   auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
   Frame();
-  RunOut(Run(loader, DataLoader::Instance().GetTime()));
+  RunOut(Run(loader, StartupSteps::Instance().GetTime()));
   root->Init();
   PlayerController& p = root->Player();
 
@@ -408,7 +410,7 @@ TEST_F(GameAgainstServerTest, AnUnusableCipherSettingSendsNothingAndTheCloudCopy
   GameController* root = AddRoot();
   auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
   Frame();
-  RunOut(Run(loader, DataLoader::Instance().GetTime()));
+  RunOut(Run(loader, StartupSteps::Instance().GetTime()));
   root->Init();
   PlayerController& p = root->Player();
   p.AddCash(2500);
@@ -456,7 +458,7 @@ class RestoreHost : public platform::Component {};
 TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
   GameController* root = AddRoot();
   auto* host = platform::CreateObject("Loader")->AddComponent<RestoreHost>();
-  RunOut(Run(host, DataLoader::Instance().GetTime()));
+  RunOut(Run(host, StartupSteps::Instance().GetTime()));
   root->Init();
   PlayerController& p = root->Player();
 
@@ -567,8 +569,8 @@ TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
   // The device loses its store and starts again.
   Store().DeleteAll();
   ASSERT_TRUE(Store().Keys().empty());
-  DataLoader::Instance().socialState = true;
-  RunOut(Run(host, DataLoader::Instance().StartCheck()));
+  StartupSteps::Instance().socialState = true;
+  RunOut(Run(host, StartupSteps::Instance().StartCheck()));
   EXPECT_TRUE(LogContains("player_get.php: restored"));
   EXPECT_FALSE(LogContains(": not restored")) << "every record came back whole";
   EXPECT_FALSE(GameController::IsRestorePending());

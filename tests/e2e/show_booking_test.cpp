@@ -24,6 +24,7 @@
 #include "data/catalogue/ShowTemplates.h"
 #include "data/session/ShowHandOver.h"
 #include "data/show/Month.h"
+#include "online/StartupSteps.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -51,6 +52,7 @@ class ShowBookingTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     DataLoader::Instance() = DataLoader{};
+    StartupSteps::Instance() = StartupSteps{};
     DataLoader::SetCatalogueSource(nullptr);
     ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
     // The month's programmes, as start-up loads them.

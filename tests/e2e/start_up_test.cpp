@@ -16,6 +16,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
 #include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -214,6 +215,7 @@ class StartUpSceneTest : public StartUpTest {
     Helper::ReloadCipherSettings();
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     DataLoader::Instance() = DataLoader{};
+    StartupSteps::Instance() = StartupSteps{};
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     MainScene().Register(*engine);
     engine->Scenes().LoadScene(MainScene::MAIN);
@@ -251,7 +253,7 @@ TEST_F(StartUpSceneTest, ReconnectRunsStartUpAgainFromTheLoadingScreen) {
   GameController* first = GameController::Controller;
   ASSERT_NE(first, nullptr);
 
-  DataLoader::Instance().Reconnect();
+  StartupSteps::Instance().Reconnect();
   engine->RunFrame();
   EXPECT_EQ(Current(), ScreenType::Loading);
   ASSERT_TRUE(RunUntilMain(1800));

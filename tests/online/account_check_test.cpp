@@ -13,6 +13,7 @@
 #include "data/util/StringZipExtensions.h"
 #include "online/CloudSaveForm.h"
 #include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "online/online_support.h"
 #include "platform/codecs/Json.h"
 #include "platform/widgets/UILabel.h"
@@ -43,13 +44,13 @@ class AccountCheckTest : public OnlineTest {
     UIPopUpSeam::showMessage.Register([this](std::string_view text) { popUps.emplace_back(text); });
     host = platform::CreateObject("DataLoader")->AddComponent<Host>();
     DataLoader& loader = DataLoader::Instance();
-    loader.socialState = true;
-    for (auto* label : {&loader.supportKey, &loader.collisionLabel, &loader.serverData, &loader.localData,
-                        &loader.accountData, &loader.confirmData})
+    StartupSteps::Instance().socialState = true;
+    for (auto* label : {&StartupSteps::Instance().supportKey, &StartupSteps::Instance().collisionLabel, &StartupSteps::Instance().serverData, &StartupSteps::Instance().localData,
+                        &StartupSteps::Instance().accountData, &StartupSteps::Instance().confirmData})
       *label = platform::CreateObject("Label", host->GetGameObject())->AddComponent<platform::UILabel>();
     collision = platform::CreateObject("DataCollision");
     collision->SetActive(false);
-    loader.dataCollision = collision;
+    StartupSteps::Instance().dataCollision = collision;
     // Whatever the check starts finds an answer.
     Script("player_get.php", FreshMainRecord());
     for (const char* page : {"player_secondpurchase_get.php", "player_second_get.php", "player_seven_get.php",
@@ -63,7 +64,7 @@ class AccountCheckTest : public OnlineTest {
   }
 
   void RunCheck() {
-    auto check = host->StartRoutine(DataLoader::Instance().StartCheck());
+    auto check = host->StartRoutine(StartupSteps::Instance().StartCheck());
     for (int i = 0; i < 200 && check.IsRunning(); ++i) Frame();
     ASSERT_FALSE(check.IsRunning());
   }
@@ -77,17 +78,17 @@ class AccountCheckTest : public OnlineTest {
 
 TEST_F(AccountCheckTest, WaitsForTheSignInToEndEitherWay) {
   DataLoader& loader = DataLoader::Instance();
-  loader.socialState = false;
+  StartupSteps::Instance().socialState = false;
   Script("player_check.php", "null");
-  auto check = host->StartRoutine(loader.StartCheck());
+  auto check = host->StartRoutine(StartupSteps::Instance().StartCheck());
   Advance(1);
   EXPECT_TRUE(check.IsRunning());
   EXPECT_EQ(server.Count("player_check.php"), 0);
-  loader.SignIn();
+  StartupSteps::Instance().SignIn();
   for (int frame = 0; frame < 20 && check.IsRunning(); ++frame) Frame();
-  EXPECT_TRUE(loader.socialState);
+  EXPECT_TRUE(StartupSteps::Instance().socialState);
   EXPECT_FALSE(check.IsRunning());
-  EXPECT_EQ(Label(loader.supportKey), GameController::SupportKey());
+  EXPECT_EQ(Label(StartupSteps::Instance().supportKey), GameController::SupportKey());
   EXPECT_EQ(server.ReceivedAt("player_check.php").front().Field("PlayerID"), std::string(ACCOUNT));
 }
 
@@ -143,19 +144,19 @@ TEST_F(AccountCheckTest, TheDataCollisionNamesBothSides) {
   Script("player_check.php", std::string(THIS_DEVICE) + " 120 " + std::to_string(NOV_14_2023));
   RunCheck();
   EXPECT_TRUE(collision->ActiveSelf());
-  EXPECT_EQ(Label(loader.serverData), "120 Total Cards\n\nLast Saved:\n11/14/2023");
-  EXPECT_EQ(Label(loader.localData), "87 Total Cards\n\nLast Saved:\n3/9/2024");
-  EXPECT_EQ(Label(loader.accountData), "GameCenter");
-  EXPECT_EQ(Label(loader.collisionLabel),
+  EXPECT_EQ(Label(StartupSteps::Instance().serverData), "120 Total Cards\n\nLast Saved:\n11/14/2023");
+  EXPECT_EQ(Label(StartupSteps::Instance().localData), "87 Total Cards\n\nLast Saved:\n3/9/2024");
+  EXPECT_EQ(Label(StartupSteps::Instance().accountData), "GameCenter");
+  EXPECT_EQ(Label(StartupSteps::Instance().collisionLabel),
             "You have data saved on your device that is different than the data saved on your GameCenter "
             "account.\n\nPlease choose which data set to proceed with:");
-  loader.SetServerData();
-  EXPECT_EQ(Label(loader.confirmData),
+  StartupSteps::Instance().SetServerData();
+  EXPECT_EQ(Label(StartupSteps::Instance().confirmData),
             "120 Total Cards\n\nLast Saved:\n11/14/2023\n\nAre you sure you want to proceed with this data set?");
-  loader.SetLocalData();
-  EXPECT_EQ(Label(loader.confirmData),
+  StartupSteps::Instance().SetLocalData();
+  EXPECT_EQ(Label(StartupSteps::Instance().confirmData),
             "87 Total Cards\n\nLast Saved:\n3/9/2024\n\nAre you sure you want to proceed with this data set?");
-  EXPECT_EQ(DataLoader::SaveDate(0), "1/1/1970");
+  EXPECT_EQ(StartupSteps::SaveDate(0), "1/1/1970");
 }
 
 // A main record that could not be restored is asked again at the next check, whatever the answer
@@ -176,7 +177,7 @@ TEST_F(AccountCheckTest, APendingRestoreIsTriedAgainAndAFailedOneOffersTheChoice
   EXPECT_EQ(server.Count("player_get.php"), 1);
   EXPECT_TRUE(GameController::IsRestorePending()) << "the record is still broken";
   EXPECT_TRUE(collision->ActiveSelf());
-  EXPECT_EQ(Label(loader.serverData), "120 Total Cards\n\nLast Saved:\n11/14/2023");
+  EXPECT_EQ(Label(StartupSteps::Instance().serverData), "120 Total Cards\n\nLast Saved:\n11/14/2023");
 
   collision->SetActive(false);
   Script("player_check.php", mine);
@@ -189,7 +190,7 @@ TEST_F(AccountCheckTest, APendingRestoreIsTriedAgainAndAFailedOneOffersTheChoice
 
 TEST_F(AccountCheckTest, RestoreForgetsTheCardCountAndTiesTheSaveToTheAccount) {
   Store().SetInt("MyCardsCount", 87);
-  DataLoader::Restore();
+  StartupSteps::Restore();
   EXPECT_FALSE(Store().HasKey("MyCardsCount"));
   EXPECT_EQ(Store().GetString("LastAccount"), std::string(ACCOUNT));
 }
@@ -309,10 +310,10 @@ TEST_F(AccountCheckTest, ABrokenSiblingRecordWritesNothing) {
     Store().DeleteAll();
     Store().SetInt("Year", 4);
     const auto before = Store().Dump();
-    EXPECT_FALSE(DataLoader::Instance().ParseSaveOld(record));
+    EXPECT_FALSE(StartupSteps::Instance().ParseSaveOld(record));
     EXPECT_EQ(Store().Dump(), before);
   }
-  EXPECT_TRUE(DataLoader::Instance().ParseSaveOld("null"));
+  EXPECT_TRUE(StartupSteps::Instance().ParseSaveOld("null"));
 }
 
 TEST_F(AccountCheckTest, GenericRivalWrestlersTakeTheShownRivalsNames) {

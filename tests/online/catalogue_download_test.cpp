@@ -16,6 +16,7 @@
 #include "data/session/TutorialState.h"
 #include "online/DataLoaderObject.h"
 #include "online/RetryWait.h"
+#include "online/StartupSteps.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -69,6 +70,7 @@ class CatalogueDownloadTest : public ::testing::Test {
     platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
     DataLoader::Instance() = DataLoader{};
+    StartupSteps::Instance() = StartupSteps{};
   }
 
   void TearDown() override { ResetLoaderRun(engine); }
@@ -112,7 +114,7 @@ class CatalogueDownloadTest : public ::testing::Test {
   std::vector<float> Download(int maxFrames = 3000) {
     platform::GameObject* object = platform::CreateObject("DataLoader");
     auto* host = object->AddComponent<Host>();
-    auto handle = host->StartRoutine(DataLoader::Instance().LoadXMLs());
+    auto handle = host->StartRoutine(StartupSteps::Instance().LoadXMLs());
     std::vector<float> bar{DataLoader::Instance().loadingFill};
     for (int frame = 0; frame < maxFrames && handle.IsRunning(); ++frame) {
       engine->RunFrame();
@@ -149,7 +151,7 @@ TEST_F(CatalogueDownloadTest, LoadsTheShippedCatalogueOutOfTheBundleWithTheBarIn
 
   DataLoader& loader = DataLoader::Instance();
   EXPECT_TRUE(loader.catalogueComplete);
-  EXPECT_EQ(loader.webRequest, nullptr);
+  EXPECT_EQ(StartupSteps::Instance().webRequest, nullptr);
   EXPECT_GT(loader.wrestlers.size(), 100u);
   EXPECT_TRUE(loader.matches.Contains(226));
   EXPECT_TRUE(loader.xfactors.Contains(808));
@@ -173,7 +175,7 @@ std::vector<double> TimesOfLog(platform::Engine& engine, const std::string& text
 TEST_F(CatalogueDownloadTest, ManifestWithBlanksIsAcceptedAndOneWithALetterAskedAgain) {
   WriteFile(Manifest(), "12a");
   platform::GameObject* object = platform::CreateObject("DataLoader");
-  auto handle = object->AddComponent<Host>()->StartRoutine(DataLoader::Instance().LoadXMLs());
+  auto handle = object->AddComponent<Host>()->StartRoutine(StartupSteps::Instance().LoadXMLs());
   // Asked again after 0, 1, then 2 s, each on top of the frames the exchange takes.
   const auto times = TimesOfLog(*engine, "data.manifest: no usable version", 4, &LogCount);
   ASSERT_EQ(times.size(), 4u);
@@ -196,7 +198,7 @@ TEST_F(CatalogueDownloadTest, ManifestWithBlanksIsAcceptedAndOneWithALetterAsked
 TEST_F(CatalogueDownloadTest, BundleThatDoesNotOpenIsAskedAgainUntilOneDoes) {
   WriteFile(Content() / "iOS" / "data", "this is no zip archive");
   platform::GameObject* object = platform::CreateObject("DataLoader");
-  auto handle = object->AddComponent<Host>()->StartRoutine(DataLoader::Instance().LoadXMLs());
+  auto handle = object->AddComponent<Host>()->StartRoutine(StartupSteps::Instance().LoadXMLs());
   const auto times = TimesOfLog(*engine, "Bundle data version 1 not obtained", 2, &LogCount);
   ASSERT_EQ(times.size(), 2u);
   EXPECT_TRUE(handle.IsRunning());
@@ -216,6 +218,7 @@ TEST_F(CatalogueDownloadTest, SameVersionComesFromTheCacheAndANewOneReplacesIt) 
   // With the server's bundle gone, only the cached copy can serve the same version.
   fs::remove(Content() / "iOS" / "data");
   DataLoader::Instance() = DataLoader{};
+  StartupSteps::Instance() = StartupSteps{};
   Download();
   EXPECT_TRUE(DataLoader::Instance().catalogueComplete);
   EXPECT_GT(DataLoader::Instance().wrestlers.size(), 100u);
@@ -223,6 +226,7 @@ TEST_F(CatalogueDownloadTest, SameVersionComesFromTheCacheAndANewOneReplacesIt) 
   // A new version is downloaded, and the older cached copy removed once it is there.
   Publish(platform::ContentDir() / "catalogue");
   DataLoader::Instance() = DataLoader{};
+  StartupSteps::Instance() = StartupSteps{};
   Download();
   EXPECT_TRUE(DataLoader::Instance().catalogueComplete);
   EXPECT_EQ(platform::KeyValueStore::Instance().GetString("Hash128data", ""), "2");
@@ -235,6 +239,7 @@ TEST_F(CatalogueDownloadTest, OptionalFilesMissingTakeTheirFallbacks) {
   Publish(CatalogueWithout({"merch.xml", "feuds.xml", "blood.xml", "third.xml", "achievements.xml",
                             "factionnames.xml"}));
   DataLoader::Instance() = DataLoader{};
+  StartupSteps::Instance() = StartupSteps{};
   Download();
 
   DataLoader& loader = DataLoader::Instance();
@@ -299,7 +304,7 @@ TEST_F(CatalogueDownloadTest, ReconnectUnloadsTheBundleAndRebuildsTheFirstScene)
   engine->Scenes().Register(0, "Main", [&] { ++built; });
   Download();
   ASSERT_TRUE(platform::Bundles::IsLoaded("data"));
-  DataLoader::Reconnect();
+  StartupSteps::Reconnect();
   engine->RunFrame();
   EXPECT_FALSE(platform::Bundles::IsLoaded("data"));
   EXPECT_FALSE(platform::Bundles::LoadText("allwrestlers.xml").has_value());
@@ -308,19 +313,19 @@ TEST_F(CatalogueDownloadTest, ReconnectUnloadsTheBundleAndRebuildsTheFirstScene)
 
 TEST_F(CatalogueDownloadTest, SupportKeyGoesToTheClipboardAndTheStorePageThroughItsSetting) {
   platform::Clipboard::SetText("before");
-  DataLoader::Instance().CopyToClipboard();
+  StartupSteps::Instance().CopyToClipboard();
   EXPECT_EQ(platform::Clipboard::GetText(), "before");
 
   auto* label = platform::CreateObject("SupportKey")->AddComponent<platform::UILabel>();
   label->SetText("0123456789abcdef0123456789abcdef");
-  DataLoader::Instance().supportKey = label;
-  DataLoader::Instance().CopyToClipboard();
+  StartupSteps::Instance().supportKey = label;
+  StartupSteps::Instance().CopyToClipboard();
   EXPECT_EQ(platform::Clipboard::GetText(), "0123456789abcdef0123456789abcdef");
 
-  DataLoader::OpenStore();
+  StartupSteps::OpenStore();
   EXPECT_EQ(LogCount("store.page_url is missing"), 1u);
   platform::Settings::Override("store.page_url", "https://store.example.com/tuvex");
-  DataLoader::OpenStore();
+  StartupSteps::OpenStore();
   EXPECT_EQ(LogCount("link not opened (headless): "), 1u);
 }
 
@@ -374,7 +379,7 @@ TEST_F(StartupSequenceTest, FreshInstallPassesEveryBarStepAndOpensTheMainMenu) {
   EXPECT_TRUE(loader.IsStartupFinished());
   EXPECT_TRUE(loader.HasServerTime());
   EXPECT_TRUE(loader.catalogueComplete);
-  EXPECT_TRUE(loader.socialState);
+  EXPECT_TRUE(StartupSteps::Instance().socialState);
   EXPECT_FALSE(loader.finishers.empty());
   // Both brands' show pictures, one for each of the 24 show types.
   ASSERT_EQ(loader.showsIcon.size(), 24u);

@@ -13,6 +13,7 @@
 #include "data/util/StringZipExtensions.h"
 #include "online/CloudSaveForm.h"
 #include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "online/online_support.h"
 #include "platform/codecs/Json.h"
 #include "player/CloudSaveTexts.h"
@@ -99,7 +100,7 @@ TEST_F(CloudRestoreTest, AnUploadedSaveComesBackAsTheSave) {
   const Fields save = PlayedSave();
   const std::string cards = Helper::Decrypt(FieldOf(save, "Cards"));
   LocalSave();
-  ASSERT_TRUE(DataLoader::Instance().ParseSave(Record(save)));
+  ASSERT_TRUE(StartupSteps::Instance().ParseSave(Record(save)));
 
   // Read back as the ordinary load reads it.
   PlayerController back;
@@ -168,7 +169,7 @@ TEST_F(CloudRestoreTest, ABrokenFieldInAnyPositionLeavesTheLocalSaveAsItWas) {
       LocalSave();
       const auto before = Store().Dump();
       platform::ClearLogRing();
-      const bool restored = DataLoader::Instance().ParseSave(Record(With(save, name, bad)));
+      const bool restored = StartupSteps::Instance().ParseSave(Record(With(save, name, bad)));
       // A cut enciphered value can still be a whole ciphertext of something the field accepts.
       if (restored) {
         EXPECT_NE(bad, "#corrupt#") << name << " accepted garbage";
@@ -186,7 +187,7 @@ TEST_F(CloudRestoreTest, ABrokenFieldInAnyPositionLeavesTheLocalSaveAsItWas) {
   for (std::size_t cut = 1; cut < whole.size(); cut += whole.size() / 23) {
     LocalSave();
     const auto before = Store().Dump();
-    EXPECT_FALSE(DataLoader::Instance().ParseSave(whole.substr(0, cut))) << cut;
+    EXPECT_FALSE(StartupSteps::Instance().ParseSave(whole.substr(0, cut))) << cut;
     EXPECT_EQ(Store().Dump(), before) << cut;
   }
 }
@@ -194,12 +195,12 @@ TEST_F(CloudRestoreTest, ABrokenFieldInAnyPositionLeavesTheLocalSaveAsItWas) {
 TEST_F(CloudRestoreTest, AnAnswerWithNothingChangesNothing) {
   LocalSave();
   const auto before = Store().Dump();
-  EXPECT_TRUE(DataLoader::Instance().ParseSave("null"));
+  EXPECT_TRUE(StartupSteps::Instance().ParseSave("null"));
   EXPECT_EQ(Store().Dump(), before);
-  for (const auto parse : {&DataLoader::ParseSecondSave, &DataLoader::ParseSevenSave, &DataLoader::ParseFinisherSave,
-                           &DataLoader::ParsePromoFlags}) {
+  for (const auto parse : {&StartupSteps::ParseSecondSave, &StartupSteps::ParseSevenSave, &StartupSteps::ParseFinisherSave,
+                           &StartupSteps::ParsePromoFlags}) {
     for (const char* nothing : {"", "null"}) {
-      EXPECT_TRUE((DataLoader::Instance().*parse)(nothing));
+      EXPECT_TRUE((StartupSteps::Instance().*parse)(nothing));
       EXPECT_EQ(Store().Dump(), before);
     }
   }
@@ -209,26 +210,26 @@ TEST_F(CloudRestoreTest, PromoFlagsSetAndClearAsFarAsTheListReaches) {
   const auto& keys = CloudSaveTexts::PromoFlagKeys();
   for (const std::string& key : keys) Store().SetBool(key, true);
   Store().SetBool(keys[1], true);
-  ASSERT_TRUE(DataLoader::Instance().ParsePromoFlags(Record({{"CData", Helper::Encrypt("1,0,1")}})));
+  ASSERT_TRUE(StartupSteps::Instance().ParsePromoFlags(Record({{"CData", Helper::Encrypt("1,0,1")}})));
   EXPECT_TRUE(Store().GetBool(keys[0]));
   EXPECT_FALSE(Store().GetBool(keys[1]));
   EXPECT_TRUE(Store().GetBool(keys[2]));
   EXPECT_TRUE(Store().HasKey(keys[3]) && Store().GetBool(keys[3])) << "slot four untouched";
   EXPECT_TRUE(Store().GetBool(keys[4])) << "slot five untouched";
   Store().SetBool(keys[3], false);
-  ASSERT_TRUE(DataLoader::Instance().ParsePromoFlags(Record({{"CData", Helper::Encrypt("0,0,0,1,1,1,1")}})));
+  ASSERT_TRUE(StartupSteps::Instance().ParsePromoFlags(Record({{"CData", Helper::Encrypt("0,0,0,1,1,1,1")}})));
   EXPECT_TRUE(Store().GetBool(keys[3]) && Store().GetBool(keys[4]));
   const auto before = Store().Dump();
-  EXPECT_TRUE(DataLoader::Instance().ParsePromoFlags(Record({{"CData", ""}})));
+  EXPECT_TRUE(StartupSteps::Instance().ParsePromoFlags(Record({{"CData", ""}})));
   EXPECT_EQ(Store().Dump(), before);
-  EXPECT_FALSE(DataLoader::Instance().ParsePromoFlags(Record({{"CData", "#corrupt#"}})));
+  EXPECT_FALSE(StartupSteps::Instance().ParsePromoFlags(Record({{"CData", "#corrupt#"}})));
   EXPECT_EQ(Store().Dump(), before);
 }
 
 TEST_F(CloudRestoreTest, SecondBrandRecords) {
   // A record that deciphers to "": an empty "SFed" and nothing more.
   Store().SetString("SECONDMyAwards", "kept");
-  ASSERT_TRUE(DataLoader::Instance().ParseSecondSave(
+  ASSERT_TRUE(StartupSteps::Instance().ParseSecondSave(
       Record({{"Fed", Helper::Encrypt("")}, {"Wait", "1"}, {"Shows", "#not read#"}, {"Awards", "#not read#"}})));
   EXPECT_TRUE(Store().HasKey("SFed"));
   EXPECT_EQ(Store().GetString("SFed"), "");
@@ -248,7 +249,7 @@ TEST_F(CloudRestoreTest, SecondBrandRecords) {
                          {"Awards", Helper::Encrypt(Helper::Serialize(PlayerController::AwardsRecord{{{1981, {2}}}}))},
                          {"Calendar", CloudSaveTexts::WriteCalendar(calendar)},
                          {"Champions", Helper::Encrypt("3,2")}};
-  ASSERT_TRUE(DataLoader::Instance().ParseSecondSave(Record(second)));
+  ASSERT_TRUE(StartupSteps::Instance().ParseSecondSave(Record(second)));
   EXPECT_EQ(StoredRecord::Load<PlayerController::SecondFed>("SFed"), fed);
   EXPECT_FALSE(Store().GetBool("IsWaitOne"));
   EXPECT_TRUE(Store().HasKey("SECONDMyVantorShows"));
@@ -256,19 +257,19 @@ TEST_F(CloudRestoreTest, SecondBrandRecords) {
   EXPECT_TRUE(StoredRecord::Load<Calendar>("SECONDMyVantorCalendar").has_value());
   // A second-brand record that is not a second brand's: nothing changes.
   const auto before = Store().Dump();
-  EXPECT_FALSE(DataLoader::Instance().ParseSecondSave(
+  EXPECT_FALSE(StartupSteps::Instance().ParseSecondSave(
       Record(With(second, "Fed", Helper::Encrypt(Helper::Serialize(PlayerController::IntSetRecord{{1, 2}}))))));
   EXPECT_EQ(Store().Dump(), before);
 
   // The unlock: 1 is bought, anything else or no record is not.
-  ASSERT_TRUE(DataLoader::Instance().ParseSecondPurchaseSave(Record({{"Purchase", Helper::Encrypt(1)}})));
+  ASSERT_TRUE(StartupSteps::Instance().ParseSecondPurchaseSave(Record({{"Purchase", Helper::Encrypt(1)}})));
   EXPECT_TRUE(Store().GetBool("SecondFedPurchased"));
-  ASSERT_TRUE(DataLoader::Instance().ParseSecondPurchaseSave("null"));
+  ASSERT_TRUE(StartupSteps::Instance().ParseSecondPurchaseSave("null"));
   EXPECT_FALSE(Store().GetBool("SecondFedPurchased", true));
 }
 
 TEST_F(CloudRestoreTest, SevenDayShopAndFinishers) {
-  ASSERT_TRUE(DataLoader::Instance().ParseSevenSave(Record({{"AdsIDs", Helper::Encrypt("1,1,0")},
+  ASSERT_TRUE(StartupSteps::Instance().ParseSevenSave(Record({{"AdsIDs", Helper::Encrypt("1,1,0")},
                                                             {"AdsTimer", Helper::Encrypt(77)},
                                                             {"SevenIDs", Helper::Encrypt(843)},
                                                             {"SevenTimer", Helper::Encrypt(99)}})));
@@ -277,12 +278,12 @@ TEST_F(CloudRestoreTest, SevenDayShopAndFinishers) {
   EXPECT_EQ(Store().GetInt("PremiumID"), 843);
   EXPECT_EQ(Store().GetInt("PremiumTimer"), 99);
 
-  ASSERT_TRUE(DataLoader::Instance().ParseFinisherSave(Record({{"Finishers", Helper::Encrypt("Gull Swoop,2,40.")}})));
+  ASSERT_TRUE(StartupSteps::Instance().ParseFinisherSave(Record({{"Finishers", Helper::Encrypt("Gull Swoop,2,40.")}})));
   const auto finishers = StoredRecord::Load<PlayerController::FinishersRecord>("MyFinishers");
   ASSERT_TRUE(finishers);
   EXPECT_EQ(finishers->value.at("Gull Swoop").level, 2);
   const auto before = Store().Dump();
-  EXPECT_FALSE(DataLoader::Instance().ParseFinisherSave(Record({{"Finishers", Helper::Encrypt("Gull Swoop,two,40.")}})));
+  EXPECT_FALSE(StartupSteps::Instance().ParseFinisherSave(Record({{"Finishers", Helper::Encrypt("Gull Swoop,two,40.")}})));
   EXPECT_EQ(Store().Dump(), before);
 }
 
@@ -299,7 +300,7 @@ TEST_F(CloudRestoreTest, GetLoadAsksSixRecordsAndWritesEachOnItsOwn) {
   Script("player_finisher_get.php", "null");
   Script("player_nooboffer_get.php", Record({{"CData", Helper::Encrypt("1")}}));
   auto* host = platform::CreateObject("Loader");
-  auto load = host->AddComponent<Host>()->StartRoutine(DataLoader::Instance().GetLoad());
+  auto load = host->AddComponent<Host>()->StartRoutine(StartupSteps::Instance().GetLoad());
   Advance(30);
   ASSERT_FALSE(load.IsRunning());
   ExpectGaps(GapsOf("player_get.php"), {0, 1, 2});
@@ -362,7 +363,7 @@ TEST_F(CloudRestoreTest, ABrokenSideRecordLeavesOnlyItselfAsItWas) {
     Script("player_get.php", Record(save));
     for (const Page& page : pages) Script(page.page, &page == &broken ? page.broken : page.whole);
     platform::ClearLogRing();
-    auto load = host->StartRoutine(DataLoader::Instance().GetLoad());
+    auto load = host->StartRoutine(StartupSteps::Instance().GetLoad());
     Advance(5);
     ASSERT_FALSE(load.IsRunning());
     for (const Page& page : pages) {
@@ -395,7 +396,7 @@ TEST_F(CloudRestoreTest, ABrokenMainRecordHoldsBackEveryUploadUntilARestoreOrThe
                                            {"SevenIDs", Helper::Encrypt(6)}, {"SevenTimer", Helper::Encrypt(7)}}));
     Script("player_finisher_get.php", "null");
     Script("player_nooboffer_get.php", "null");
-    auto load = host->StartRoutine(DataLoader::Instance().GetLoad());
+    auto load = host->StartRoutine(StartupSteps::Instance().GetLoad());
     Advance(5);
     ASSERT_FALSE(load.IsRunning());
   };
@@ -434,7 +435,7 @@ TEST_F(CloudRestoreTest, ABrokenMainRecordHoldsBackEveryUploadUntilARestoreOrThe
   restore(Record(With(save, "Stats", "#corrupt#")));
   EXPECT_TRUE(GameController::IsRestorePending());
   EXPECT_FALSE(uploadsGo());
-  DataLoader::KeepLocalData();
+  StartupSteps::KeepLocalData();
   EXPECT_FALSE(GameController::IsRestorePending());
   EXPECT_TRUE(uploadsGo());
 }

@@ -13,6 +13,7 @@
 #include "player/CloudSaveTexts.h"
 #include "player/CloudShowList.h"
 #include "player/PlayerController.h"
+#include "support/server_page_fields.h"
 
 namespace {
 
@@ -21,56 +22,7 @@ using namespace tuvex::test;
 using Names = std::vector<std::string>;
 using Starter = std::function<platform::RoutineHandle(GameController&)>;
 
-const Names FULL_FIELDS{"PlayerID",
-                        "SupportID",
-                        "DeviceName",
-                        "DeviceOS",
-                        "Mode",
-                        "Cash",
-                        "Tokens",
-                        "GTokens",
-                        "Cards",
-                        "Stats",
-                        "CardsCount",
-                        "Calendar",
-                        "Shows",
-                        "HouseShow",
-                        "Autofill",
-                        "Awards",
-                        "Achievements",
-                        "Fed1RosterCards",
-                        "Fed2RosterCards",
-                        "Fed3RosterCards",
-                        "Fed1DraftCards",
-                        "Fed2DraftCards",
-                        "Fed3DraftCards",
-                        "IsNewDraft",
-                        "Power",
-                        "Fed",
-                        "Com",
-                        "Year",
-                        "Month",
-                        "House",
-                        "ChampOne",
-                        "ChampTwo",
-                        "Champions",
-                        "AddSegments",
-                        "AddMerch",
-                        "AddRoster",
-                        "Streak",
-                        "Streaks",
-                        "StreakDays",
-                        "ShopTimer",
-                        "StoreIDs",
-                        "StorePurchases",
-                        "Inboxes",
-                        "InboxesID",
-                        "LastDevice",
-                        "XFactorTimer",
-                        "XFactorIDs",
-                        "XFactorPurchases",
-                        "Teams",
-                        "Skins"};
+const Names FULL_FIELDS = ServerPageFields("player_save_latest.php");
 
 class CloudUploadsTest : public OnlineTest {
  protected:
@@ -221,12 +173,9 @@ TEST_F(CloudUploadsTest, BothBrandsWaitForBothCalendars) {
 TEST_F(CloudUploadsTest, TheSecondBrandGivenUpSendsWaitAndEmptyTexts) {
   ASSERT_FALSE(Player().IsSecondActive());
   ASSERT_TRUE(RunOut(root->SaveSecond()));
-  EXPECT_EQ(Only("player_save_first.php").Names(),
-            (Names{"PlayerID", "SupportID", "Cash", "Tokens", "GTokens", "Cards", "Stats", "CardsCount", "Autofill",
-                   "Achievements", "Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards", "LastDevice"}));
+  EXPECT_EQ(Only("player_save_first.php").Names(), ServerPageFields("player_save_first.php"));
   const auto second = Only("player_save_second.php");
-  EXPECT_EQ(second.Names(),
-            (Names{"Calendar", "Shows", "Awards", "Fed", "Wait", "Champions", "PlayerID", "SupportID", "LastDevice"}));
+  EXPECT_EQ(second.Names(), ServerPageFields("player_save_second.php"));
   EXPECT_EQ(second.Field("Wait"), "1");
   for (const char* field : {"Calendar", "Shows", "Awards", "Fed", "Champions"}) {
     EXPECT_FALSE(second.Field(field).empty()) << field;
@@ -255,67 +204,26 @@ TEST_F(CloudUploadsTest, TheSmallUploadsSendTheirFieldsInOrder) {
   const Case cases[] = {
       {&GameController::SaveManagerFocus,
        {{"player_manager.php",
-         {"PlayerID",        "SupportID",       "DeviceName",      "DeviceOS",   "Cash",      "Tokens",
-          "GTokens",         "Cards",           "Stats",           "CardsCount", "Awards",    "Achievements",
-          "Fed1RosterCards", "Fed2RosterCards", "Fed3RosterCards", "Fed",        "Com",       "Year",
-          "Month",           "Champions",       "AddSegments",     "AddMerch",   "AddRoster", "Streak",
-          "Streaks",         "StreakDays",      "Inboxes",         "InboxesID",  "LastDevice"}},
+         ServerPageFields("player_manager.php")},
         {"player_save_nooboffer.php", flags}},
        true},
       {&GameController::SaveShop,
-       {{"player_shop.php", {"PlayerID",
-                             "SupportID",
-                             "DeviceName",
-                             "DeviceOS",
-                             "Cash",
-                             "Tokens",
-                             "GTokens",
-                             "Cards",
-                             "Stats",
-                             "CardsCount",
-                             "Awards",
-                             "Achievements",
-                             "Fed1RosterCards",
-                             "Fed2RosterCards",
-                             "Fed3RosterCards",
-                             "Fed",
-                             "Com",
-                             "Year",
-                             "Month",
-                             "Champions",
-                             "AddSegments",
-                             "AddMerch",
-                             "AddRoster",
-                             "Streak",
-                             "Streaks",
-                             "StreakDays",
-                             "ShopTimer",
-                             "StoreIDs",
-                             "StorePurchases",
-                             "Inboxes",
-                             "InboxesID",
-                             "LastDevice",
-                             "XFactorTimer",
-                             "XFactorIDs",
-                             "XFactorPurchases"}},
-        {"player_seven.php", {"PlayerID", "SupportID", "SevenTimer", "SevenIDs", "AdsTimer", "AdsIDs"}},
+       {{"player_shop.php", ServerPageFields("player_shop.php")},
+        {"player_seven.php", ServerPageFields("player_seven.php")},
         {"player_save_nooboffer.php", flags}},
        true},
       {&GameController::SaveTeams,
-       {{"player_teams.php",
-         {"PlayerID", "SupportID", "DeviceName", "DeviceOS", "Cash", "Tokens", "GTokens", "House", "Teams", "Skins",
-          "LastDevice"}},
-        {"player_finisher.php", {"PlayerID", "SupportID", "Finishers"}},
+       {{"player_teams.php", ServerPageFields("player_teams.php")},
+        {"player_finisher.php", ServerPageFields("player_finisher.php")},
         {"player_save_nooboffer.php", flags}},
        true},
       {&GameController::SaveFeds,
-       {{"player_feds.php",
-         {"PlayerID", "SupportID", "Fed1DraftCards", "Fed2DraftCards", "Fed3DraftCards", "Power", "LastDevice"}}},
+       {{"player_feds.php", ServerPageFields("player_feds.php")}},
        true},
       {&GameController::SaveSecondWrestlers,
-       {{"player_save_second_wrestlers.php", {"PlayerID", "Fed", "LastDevice"}}},
+       {{"player_save_second_wrestlers.php", ServerPageFields("player_save_second_wrestlers.php")}},
        true},
-      {&GameController::SavePromo, {{"quenby/player_promo.php", {"PlayerID", "SupportID", "Promo"}}}, false},
+      {&GameController::SavePromo, {{"quenby/player_promo.php", ServerPageFields("quenby/player_promo.php")}}, false},
   };
   for (const Case& c : cases) {
     const int before = SentCount();

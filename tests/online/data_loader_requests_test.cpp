@@ -4,6 +4,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "online/DataLoaderObject.h"
+#include "online/StartupSteps.h"
 #include "online_support.h"
 #include "platform/engine/RoutineScheduler.h"
 
@@ -41,7 +42,7 @@ class DataLoaderRequestsTest : public OnlineTest {
 TEST_F(DataLoaderRequestsTest, ServerTimeRunsOnFromItsFetchByTheRealClock) {
   Script(TIME, "1700000000");
   Advance(10);
-  const auto fetch = Run(Loader().GetTime());
+  const auto fetch = Run(StartupSteps::Instance().GetTime());
   RunOut(fetch);
   EXPECT_EQ(server.ReceivedAt(TIME)[0].method, "GET");
   Advance(30 - platform::RealtimeSinceStartup());
@@ -50,7 +51,7 @@ TEST_F(DataLoaderRequestsTest, ServerTimeRunsOnFromItsFetchByTheRealClock) {
 
 TEST_F(DataLoaderRequestsTest, AnUnusableTimeIsAskedAgainAfterTheGrowingWait) {
   Script(TIME, {{"null"}, {"12:00"}, {""}, {"1700000000", 500}, {"soon"}, {"null"}, {"12:00"}, {"  1700000000\n"}});
-  const auto fetch = Run(Loader().GetTime());
+  const auto fetch = Run(StartupSteps::Instance().GetTime());
   RunOut(fetch);
   ASSERT_EQ(server.Count(TIME), 8);
   // Waits of 0, 1, 2, 3, 4, 5, 5 s, each after the answer has come, two frames at most apart.
@@ -62,7 +63,7 @@ TEST_F(DataLoaderRequestsTest, AnUnusableTimeIsAskedAgainAfterTheGrowingWait) {
 TEST_F(DataLoaderRequestsTest, WhileTheRetryRuleAsksAgainTheLoaderSaysItIsWaitingForTheServer) {
   Script(TIME, {{"null"}, {"down", 503}, {"1700000000"}});
   EXPECT_FALSE(Loader().waitingForServer);
-  const auto fetch = Run(Loader().GetTime());
+  const auto fetch = Run(StartupSteps::Instance().GetTime());
   // The flag after every frame; only its changes are kept. (The server's count of requests is
   // read on another thread, so it cannot say which frame a request left in.)
   std::vector<bool> changes{Loader().waitingForServer};
@@ -80,7 +81,7 @@ TEST_F(DataLoaderRequestsTest, WhileTheRetryRuleAsksAgainTheLoaderSaysItIsWaitin
 
 TEST_F(DataLoaderRequestsTest, ATimePast2038IsKeptWhole) {
   Script(TIME, "4102444800");
-  RunOut(Run(Loader().GetTime()));
+  RunOut(Run(StartupSteps::Instance().GetTime()));
   EXPECT_GE(Loader().ServerTime(), int64_t{4'102'444'800});
   EXPECT_GT(Loader().ServerTime(), int64_t{std::numeric_limits<int32_t>::max()});
 }
@@ -89,7 +90,7 @@ TEST_F(DataLoaderRequestsTest, AHungRequestFailsAtItsTimeOutAndJoinsTheRetry) {
   platform::Settings::Override("server.timeout_seconds", "2");
   Script(TIME, {{"", 200, true}, {"1700000000"}});
   hanging = 1;
-  const auto fetch = Run(Loader().GetTime());
+  const auto fetch = Run(StartupSteps::Instance().GetTime());
   Advance(1.9);
   EXPECT_EQ(server.Count(TIME), 1);
   EXPECT_TRUE(fetch.IsRunning());
@@ -104,7 +105,7 @@ TEST_F(DataLoaderRequestsTest, AHungRequestFailsAtItsTimeOutAndJoinsTheRetry) {
 TEST_F(DataLoaderRequestsTest, ThePromoListIsDecipheredAndSplit) {
   Loader().dynamic = {"OLD"};
   Script(CHEATS, {{"null"}, {Helper::Encrypt("FROSTPINE,PEBBLEHOLSTER,GIFT5")}});
-  RunOut(Run(Loader().GetCheat()));
+  RunOut(Run(StartupSteps::Instance().GetCheat()));
   EXPECT_EQ(server.Count(CHEATS), 2);
   EXPECT_EQ(Loader().dynamic, (std::vector<std::string>{"FROSTPINE", "PEBBLEHOLSTER", "GIFT5"}));
 }
@@ -112,7 +113,7 @@ TEST_F(DataLoaderRequestsTest, ThePromoListIsDecipheredAndSplit) {
 TEST_F(DataLoaderRequestsTest, APromoListThatDoesNotDecipherKeepsTheOldOneAndEndsTheFetch) {
   Loader().dynamic = {"OLD"};
   Script(CHEATS, "not a cipher text");
-  RunOut(Run(Loader().GetCheat()));
+  RunOut(Run(StartupSteps::Instance().GetCheat()));
   EXPECT_EQ(server.Count(CHEATS), 1);
   EXPECT_EQ(Loader().dynamic, (std::vector<std::string>{"OLD"}));
   EXPECT_TRUE(LogContains("cheat_get.php answer does not decipher"));
@@ -121,12 +122,12 @@ TEST_F(DataLoaderRequestsTest, APromoListThatDoesNotDecipherKeepsTheOldOneAndEnd
 TEST_F(DataLoaderRequestsTest, TheSiblingCardListNeedsAnAccountAndSkipsWhatIsNoId) {
   Script(CARDS, Helper::Encrypt("12,x,40"));
   SignIn("");
-  RunOut(Run(Loader().Get80Cards()), 1);
+  RunOut(Run(StartupSteps::Instance().Get80Cards()), 1);
   EXPECT_EQ(server.Count(CARDS), 0);
   EXPECT_TRUE(Loader().wrestlers80.empty());
 
   SignIn(ACCOUNT);
-  RunOut(Run(Loader().Get80Cards()));
+  RunOut(Run(StartupSteps::Instance().Get80Cards()));
   ASSERT_EQ(server.Count(CARDS), 1);
   EXPECT_EQ(server.ReceivedAt(CARDS)[0].Names(), (std::vector<std::string>{"PlayerID"}));
   EXPECT_EQ(server.ReceivedAt(CARDS)[0].Field("PlayerID"), ACCOUNT);
@@ -135,7 +136,7 @@ TEST_F(DataLoaderRequestsTest, TheSiblingCardListNeedsAnAccountAndSkipsWhatIsNoI
 
 TEST_F(DataLoaderRequestsTest, AFailedSiblingAnswerLeavesTheListEmptyWithoutARetry) {
   Script(CARDS, {{"", 500}});
-  RunOut(Run(Loader().Get80Cards()));
+  RunOut(Run(StartupSteps::Instance().Get80Cards()));
   Advance(10);
   EXPECT_EQ(server.Count(CARDS), 1);
   EXPECT_TRUE(Loader().wrestlers80.empty());

@@ -8,6 +8,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/session/GameEvents.h"
 #include "online/DataLoaderObject.h"
+#include "online/StartupSteps.h"
 #include "online/online_support.h"
 
 namespace tuvex::test {
@@ -42,7 +43,7 @@ class InboxFetchTest : public OnlineTest {
 TEST_F(InboxFetchTest, StartUpFetchReadsEveryMessageInOrderAndCountsTheUnread) {
   Store().SetBool("Inbox103", true);
   Script("inbox_new.php", std::vector<HttpTestServer::Answer>{{"", 500}, {"null"}, {THREE}});
-  auto fetch = host->StartRoutine(DataLoader::Instance().GetInbox());
+  auto fetch = host->StartRoutine(StartupSteps::Instance().GetInbox());
   Advance(5);
   ASSERT_FALSE(fetch.IsRunning());
   ExpectGaps(GapsOf("inbox_new.php"), {0, 1});
@@ -63,16 +64,16 @@ TEST_F(InboxFetchTest, StartUpFetchReadsEveryMessageInOrderAndCountsTheUnread) {
 
 TEST_F(InboxFetchTest, AnswersThatDoNotReadLeaveOutWhatBreaks) {
   DataLoader& loader = DataLoader::Instance();
-  EXPECT_FALSE(loader.ReadInbox("{\"Created\":1}"));
+  EXPECT_FALSE(StartupSteps::Instance().ReadInbox("{\"Created\":1}"));
   EXPECT_TRUE(loader.inbox.empty());
-  ASSERT_TRUE(loader.ReadInbox(
+  ASSERT_TRUE(StartupSteps::Instance().ReadInbox(
       R"([{"Created":"x","Cash":0,"Token":0,"Gimmick":0},{"Created":5,"Cash":1.5,"Token":0,"Gimmick":0},)"
       R"({"Created":6,"Cash":0,"Token":0,"Gimmick":0,"Cards":"2,x"},{"Created":7,"Cash":0,"Token":0,"Gimmick":0}])"));
   ASSERT_EQ(loader.inbox.size(), 1u);
   EXPECT_EQ(loader.inbox[0].id, 7);
   // Not a list at start-up: the inbox stays empty and start-up goes on.
   Script("inbox_new.php", "<html>");
-  auto fetch = host->StartRoutine(loader.GetInbox());
+  auto fetch = host->StartRoutine(StartupSteps::Instance().GetInbox());
   Advance(1);
   EXPECT_FALSE(fetch.IsRunning());
   EXPECT_TRUE(loader.inbox.empty());

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "online/GameController.h"
+#include "online/TokenReport.h"
 #include "online_support.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "player/PlayerController.h"
@@ -32,7 +33,7 @@ TEST_F(TokenReportTest, PromotePostsTheSevenFieldsInOrderAtOnce) {
   Player().SetTokens(7);
   Player().SetCash(1500);
   const std::size_t cards = Player().MyCards().size();
-  Player().UpdateTokens("Promote");
+  TokenReport::Send(Player(), "Promote");
   EXPECT_GT(platform::Http::PendingCount(), 0u) << "the request goes as the report starts";
   Frame();
   ASSERT_EQ(server.Count(TOKENS), 1);
@@ -53,18 +54,18 @@ TEST_F(TokenReportTest, PromotePostsTheSevenFieldsInOrderAtOnce) {
 
 TEST_F(TokenReportTest, ReportedInTheTutorialButNeverWithoutAnAccount) {
   tutorial = true;
-  Player().UpdateTokens("Gift");
+  TokenReport::Send(Player(), "Gift");
   Frame();
   EXPECT_EQ(server.Count(TOKENS), 1);
   SignIn("");
-  Player().UpdateTokens("Gift");
+  TokenReport::Send(Player(), "Gift");
   Advance(1);
   EXPECT_EQ(server.Count(TOKENS), 1);
 }
 
 TEST_F(TokenReportTest, TwoEventsInOneFrameSendTwoReports) {
-  Player().UpdateTokens("TradeToken");
-  Player().UpdateTokens("RefreshShop");
+  TokenReport::Send(Player(), "TradeToken");
+  TokenReport::Send(Player(), "RefreshShop");
   Advance(1);
   ASSERT_EQ(server.Count(TOKENS), 2);
   // Two connections: either may arrive first.
@@ -77,12 +78,12 @@ TEST_F(TokenReportTest, ANewReportStopsOnlyTheEarlierReport) {
   Script(TOKENS, {{"", 200, true}});
   hanging = 1;
   platform::GameObject* object = root->GetGameObject();
-  Player().UpdateTokens("UnlockTeam");
+  TokenReport::Send(Player(), "UnlockTeam");
   Advance(1);
   EXPECT_EQ(engine->Routines().RunningCount(object), 1u) << "the report waits for its answer";
   Script("player_check.php", std::string(THIS_DEVICE) + " 1 1");
   hanging = 2;
-  Player().UpdateTokens("YearEnd");
+  TokenReport::Send(Player(), "YearEnd");
   EXPECT_EQ(engine->Routines().RunningCount(object), 1u) << "the earlier report is let go, the new one waits";
   EXPECT_EQ(engine->Routines().RunningCount(root), 1u) << "the root's device check is untouched";
   Advance(6);

@@ -10,6 +10,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "platform/assets/Sprite.h"
 #include "platform/format/DateTime.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -40,12 +41,13 @@ class InboxScreensTest : public ShellTest {
         Inbox{101, "Welcome, promoter", "1/2/2024", "Your first week starts now.", 0, 0, 0, ""},
         Inbox{102, "A gift from the office", "1/3/2024", "Thanks for playing!\nYour key: supportID", 2500, 3, 0, "2,3"},
         Inbox{103, "Server maintenance", "1/4/2024", "Back soon.", 0, 0, 0, ""}};
-    DataLoader::Instance().SetUnreadCount(3);
+    StartupSteps::Instance().SetUnreadCount(3);
     screen = controller->GetScreen(ScreenType::Inbox)->GetComponent<UIMails>();
     ASSERT_NE(screen, nullptr);
   }
   void TearDown() override {
     DataLoader::Instance() = DataLoader{};
+    StartupSteps::Instance() = StartupSteps{};
     ShellTest::TearDown();
   }
   std::vector<UIMail*> Rows() {
@@ -146,7 +148,7 @@ TEST_F(InboxScreensTest, TheStreakDisplayLightsTheCountedDays) {
   Store().SetInt("Streak", 64);
   Store().SetInt("StreakDays", 4);
   UIStars* display = UIStars::Build(engine->FindPath("Canvas/SafeArea"));
-  EXPECT_EQ(DataLoader::Instance().stars.Get(), display->GetGameObject());
+  EXPECT_EQ(StartupSteps::Instance().stars.Get(), display->GetGameObject());
   display->GetGameObject()->SetActive(true);
   Frames(3);
   EXPECT_EQ(Store().GetInt("StreakDays"), 5);
@@ -251,12 +253,12 @@ TEST_F(InboxScreensTest, ScreenshotsMatchTheReferences) {
   Store().SetBool("Inbox101", true);
   Store().SetInt("StreakDays", 15);
   DataLoader& loader = DataLoader::Instance();
-  loader.collisionLabel->SetText(
+  StartupSteps::Instance().collisionLabel->SetText(
       "You have data saved on your device that is different than the data saved on your GameCenter account.\n\n"
       "Please choose which data set to proceed with:");
-  loader.serverData->SetText("120 Total Cards\n\nLast Saved:\n11/14/2023");
-  loader.localData->SetText("87 Total Cards\n\nLast Saved:\n3/9/2024");
-  loader.accountData->SetText("GameCenter");
+  StartupSteps::Instance().serverData->SetText("120 Total Cards\n\nLast Saved:\n11/14/2023");
+  StartupSteps::Instance().localData->SetText("87 Total Cards\n\nLast Saved:\n3/9/2024");
+  StartupSteps::Instance().accountData->SetText("GameCenter");
   const std::string script = "frames 2\n"
                              "open-screen Inbox\n"
                              "advance 1\n"
@@ -275,7 +277,7 @@ TEST_F(InboxScreensTest, ScreenshotsMatchTheReferences) {
                              "advance 1\n";
   ASSERT_EQ(Run(script), 0) << output.str();
   EXPECT_EQ(player->Cash(), 62500) << "the 15-day reward was paid";
-  EXPECT_EQ(loader.confirmData->Text(),
+  EXPECT_EQ(StartupSteps::Instance().confirmData->Text(),
             "120 Total Cards\n\nLast Saved:\n11/14/2023\n\nAre you sure you want to proceed with this data set?");
   EXPECT_FALSE(Active("Canvas/SafeArea/DataCollision/Confirmation")) << "No goes back to the choice";
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;

@@ -6,6 +6,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/GameControllerSeam.h"
 #include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/shell_fixture.h"
 
@@ -103,6 +104,7 @@ TEST_F(UIMainTest, NewGameKeepsAnOwedCloudRestore) {
 // set-up from the federation choice. A later New Game keeps what the first one gave.
 TEST_F(UIMainTest, FirstStartWithoutTheTutorialGivesTheStartingCareer) {
   DataLoader::Instance() = DataLoader{};
+  StartupSteps::Instance() = StartupSteps{};
   DataLoader::SetCatalogueSource(nullptr);
   ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
   fakes->tutorial = false;

@@ -7,6 +7,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
+#include "online/StartupSteps.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/Http.h"
 #include "platform/system/Paths.h"
@@ -19,6 +20,7 @@ inline void ResetLoaderRun(std::unique_ptr<platform::Engine>& engine) {
   platform::Http::Shutdown();
   DataLoader::SetCatalogueSource(nullptr);
   DataLoader::Instance() = DataLoader{};
+  StartupSteps::Instance() = StartupSteps{};
   platform::SetDataDir(std::nullopt);
   platform::Settings::Clear();
   platform::Settings::Load();

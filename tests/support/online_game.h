@@ -20,6 +20,7 @@
 #include "data/session/TutorialState.h"
 #include "data/util/Helper.h"
 #include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -50,6 +51,9 @@ class OnlineGameTest : public ::testing::Test {
     platform::KeyValueStore::Instance().DeleteAll();
     platform::Notifications::Reset();
     ASSERT_TRUE(LoadCatalogueFiles(SmallCatalogue()));
+    // The start-up steps read their content address now, as the loader the catalogue was loaded
+    // into was made now.
+    StartupSteps::Instance() = StartupSteps{};
     UIControllerSeam::open.Register([this](std::string_view screen) { opened.emplace_back(screen); });
     UIGameCenterSeam::reconnectLabel.Register([this](std::string_view text) { reconnectLabel = text; });
     TutorialState::Instance() = {};
@@ -70,6 +74,7 @@ class OnlineGameTest : public ::testing::Test {
     platform::Device::Reset();
     platform::KeyValueStore::Instance().DeleteAll();
     DataLoader::Instance() = DataLoader{};
+    StartupSteps::Instance() = StartupSteps{};
   }
 
   // Signs the desktop account in (empty: out), as the platform answers a frame later.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/show/BoughtExtraKeys.h"
 #include "data/seams/IPlayerController.h"
 #include "data/show/Show.h"
 #include "platform/system/KeyValueStore.h"
@@ -139,12 +140,12 @@ int32_t CountStoredFlags(const std::vector<std::string>& keys) {
   }));
 }
 
-// "AddSegment" + tier + week for the weekly shows' bought segments.
+// The weekly shows' bought segments, every slot of weeks 1 to 3.
 const std::vector<std::string>& SegmentKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k;
     for (int i = 0; i <= 3; ++i)
-      for (int j = 1; j <= 3; ++j) k.push_back("AddSegment" + std::to_string(i) + std::to_string(j));
+      for (int j = 1; j <= 3; ++j) k.push_back(BoughtExtraKeys::Segment("", i, j));
     return k;
   }();
   return keys;
@@ -154,7 +155,7 @@ const std::vector<std::string>& SegmentKeys() {
 const std::vector<std::string>& HouseSegmentKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k;
-    for (int i = 0; i <= 3; ++i) k.push_back("AddSegment" + std::to_string(i) + "5");
+    for (int i = 0; i <= 3; ++i) k.push_back(BoughtExtraKeys::Segment("", i, 5));
     return k;
   }();
   return keys;
@@ -163,7 +164,7 @@ const std::vector<std::string>& HouseSegmentKeys() {
 const std::vector<std::string>& MerchTableKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k;
-    for (int i = 0; i <= 3; ++i) k.push_back("AddMerchTable" + std::to_string(i));
+    for (int i = 0; i <= 3; ++i) k.push_back(BoughtExtraKeys::MerchTable("", i));
     return k;
   }();
   return keys;

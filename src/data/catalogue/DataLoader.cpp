@@ -126,18 +126,7 @@ bool LoadFile(const CatalogueFile<T>& file, T& field) {
 
 }  // namespace
 
-DataLoader::DataLoader()
-    : factionNamesText(BUILT_IN_FACTION_NAMES), link(platform::Settings::GetString("server.content_url")) {}
-
-std::string DataLoader::ShortManifestLink(std::string_view name) const {
-  // Desktop builds read the same bundle as the non-Android phones.
-  return link + "iOS/" + std::string(name);
-}
-
-bool DataLoader::IsRequestOK() const {
-  return webRequest && webRequest->IsDone() && webRequest->Success() && !webRequest->Body().empty() &&
-         webRequest->Body() != "null";
-}
+DataLoader::DataLoader() : factionNamesText(BUILT_IN_FACTION_NAMES) {}
 
 std::optional<uint32_t> DataLoader::ReadManifest(std::string_view text) {
   return platform::StrictNumber::Parse<uint32_t>(platform::AsciiText::TrimBlanks(text));
@@ -148,6 +137,8 @@ const std::array<float, 13>& DataLoader::LoadSteps() {
                                                0.444f, 0.4995f, 0.555f,  0.6105f, 0.666f, 0.7215f};
   return STEPS;
 }
+
+bool DataLoader::RunCatalogueLoad(std::size_t i) { return (this->*CatalogueLoads().at(i))(); }
 
 DataLoader& DataLoader::Instance() {
   static DataLoader loader;

@@ -3,10 +3,10 @@
 // characters' version lists, the text lists, factions, achievements) and loads it from the
 // catalogue files. Start-up, the bundle download and server time build on it.
 //
-// Its server exchanges (server time, the promo-code list, the sibling card list and the data
-// poller) are timed routines declared here with the state they fill; the online layer, which
-// makes the requests, defines them (online/DataLoaderRequests.cpp), so the game data itself never
-// talks to a server.
+// The state its server exchanges fill (server time, the promo-code list, the sibling cards, the
+// inbox, the loading bar) is held here; the exchanges themselves, their request state and the
+// start-up screens' labels they write to belong to the online layer (online/StartupSteps), so the
+// game data itself never talks to a server.
 #include <cstdint>
 #include <array>
 #include <functional>
@@ -33,11 +33,6 @@
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Routine.h"
-#include "platform/net/HttpRequest.h"
-#include "platform/widgets/UILabel.h"
 
 namespace tuvex {
 
@@ -106,128 +101,27 @@ class DataLoader {
   // none or the id is past its table).
   std::shared_ptr<BaseCard> GetCard(int32_t id) const;
 
-  // ---- the catalogue download (LoadXMLs is defined in online/, which talks to the store) ----
+  // ---- the catalogue download (made by online/StartupSteps) ----
   // The content bundle that holds the catalogue files, and its version file beside it.
   static constexpr std::string_view BUNDLE_NAME = "data";
   static constexpr std::string_view MANIFEST_NAME = "data.manifest";
   // The store key of the last version text accepted.
   static constexpr std::string_view MANIFEST_KEY = "Hash128data";
 
-  // The content store's folder address (setting "server.content_url", ending in "Tuvex54/").
-  std::string link;
-  // The loader's current request: the start-up steps use it one after another.
-  std::shared_ptr<platform::HttpRequest> webRequest;
   // The last catalogue download loaded every required file.
   bool catalogueComplete = false;
 
-  // link + the platform folder ("iOS/" everywhere but Android) + name.
-  std::string ShortManifestLink(std::string_view name) const;
-  // The current request has finished with success and a body that is neither empty nor "null".
-  bool IsRequestOK() const;
   // A manifest text as a version number: an unsigned 32-bit decimal, blanks around it allowed.
   static std::optional<uint32_t> ReadManifest(std::string_view text);
   // The loading bar before each of the thirteen catalogue loads, in load order.
   static const std::array<float, 13>& LoadSteps();
-  // Asks the content store for the bundle's version until it answers one, obtains the bundle of
-  // that version (from the content cache when it is there), drops the other cached versions and
-  // loads the catalogue out of it file group by file group, moving the bar from 0.111 to 0.777;
-  // ends with the match discount. Failed requests are asked again after 0, 1, 2, 3, 4, then 5 s.
-  platform::Routine LoadXMLs();
-
-  // ---- start-up steps (defined in online/) ----
-  // True once the platform's game-services sign-in attempt has ended, either way; the account
-  // check waits for it.
-  bool socialState = false;
-  // Asks the platform's game services to sign the player in and sets socialState when the
-  // attempt ends.
-  void SignIn();
-
-  // ---- the account check and the cloud restore (defined in online/) ----
-  // The account check of start-up: waits for the sign-in to end, asks "player_check.php" and
-  // then restores the server's copy, claims it for this device, asks the player which copy to
-  // keep, or tries the sibling game's transfer; warns when the player is not signed in.
-  platform::Routine StartCheck();
-  // Downloads the server's copy (six records, each asked again by the start-up retry rule until
-  // accepted) and restores each record on its own as it comes: a record is decoded and checked
-  // before anything of it is written, then written in one store transaction. A record that
-  // breaks its form leaves only its own keys as they were (logged, naming the field) and
-  // start-up goes on. The first request has already given the account to this device, so when
-  // the main record cannot be restored this device uploads nothing until a later restore of it
-  // succeeds or the player keeps the device's copy (KeepLocalData).
-  platform::Routine GetLoad();
-  // The cap on a restore's record answers: a late-game save is a few hundred KiB, and the store
-  // takes values up to 8 MiB.
-  static constexpr std::size_t RESTORE_ANSWER_CAP = 8u << 20;
-  // Writes the player's support key into the supportKey label.
-  void ShowSupportKey();
-  // Claims the server's copy for this device ("player_update.php"; the answer is not read).
-  platform::Routine GetUpdate();
-  // The restore of one record each, all or nothing; "null" (and, but for ParseSave, "") change
-  // nothing and succeed. False (logged) when a field breaks its form: nothing was written.
-  bool ParseSave(std::string_view text);
-  bool ParseSecondPurchaseSave(std::string_view text);
-  bool ParseSecondSave(std::string_view text);
-  bool ParseSevenSave(std::string_view text);
-  bool ParseFinisherSave(std::string_view text);
-  // The used flags of the five server-sent promo codes ("CData" of "player_nooboffer_get.php").
-  bool ParsePromoFlags(std::string_view text);
-  // The data-collision screen's choices: confirmData becomes the chosen side's text and the
-  // question whether to proceed with it.
-  void SetServerData();
-  void SetLocalData();
-  // Takes the server copy after a data collision: forgets the local card count, ties the local
-  // save to the signed-in account and starts the game afresh, so that the next check restores.
-  static void Restore();
-  // Keeps the device's copy after a data collision: uploads held back for a restore that could
-  // not be made go again, so that the next save ties the local save to the account.
-  static void KeepLocalData();
-  // The player chooses between the copies on the data-collision screen (shown on top of the
-  // loading screen): the server's N cards saved at T against the local ones.
-  void ShowDataCollision(int64_t serverCards, int64_t serverSaveTime);
-  // The platform's account service as the texts name it: "Google Play" on Android, else
-  // "GameCenter".
-  static std::string AccountServiceName();
-  // 1970-01-01 00:00 plus the seconds, as the en-US short date ("11/14/2023").
-  static std::string SaveDate(int64_t seconds);
-
-  // ---- the transfer from the sibling game (defined in online/) ----
-  // Asks the sibling game whether it knows the account and, on a device without local progress,
-  // downloads and writes its record.
-  platform::Routine StartCheckOld();
-  // Asks for the sibling record until it comes, a frame apart, then writes it.
-  platform::Routine GetLoadOld();
-  // Writes the sibling record, all or nothing (as ParseSave), then tells the player to start a
-  // new game. "null" changes nothing.
-  bool ParseSaveOld(std::string_view text);
-
-  // The data-collision screen, made visible over the loading screen when the player has to
-  // choose (may be absent), and the labels the check fills (any may be absent).
-  platform::Ref<platform::GameObject> dataCollision;
-  platform::Ref<platform::UILabel> collisionLabel;
-  platform::Ref<platform::UILabel> serverData;
-  platform::Ref<platform::UILabel> localData;
-  platform::Ref<platform::UILabel> accountData;
-  platform::Ref<platform::UILabel> confirmData;
-
-  // ---- the inbox and the daily streak (defined in online/) ----
-  // The daily-streak display, shown at the start of the catalogue step (may be absent).
-  platform::Ref<platform::GameObject> stars;
+  // Runs catalogue load i of the thirteen, in their fixed order; true when its required files
+  // loaded (the catalogue download runs them one a frame).
+  bool RunCatalogueLoad(std::size_t i);
+  // ---- the inbox (fetched by online/StartupSteps) ----
   // Unread messages: those whose read flag was not set when the inbox was last read from the
   // server, minus those opened since.
   int32_t unreadCount = 0;
-  // The inbox fetch of start-up, by the retry rule; an answer that is not a JSON array leaves
-  // the inbox empty.
-  platform::Routine GetInbox();
-  // Replaces the inbox with a JSON array of messages, counting the unread ones; false (and
-  // nothing changed) for a text that is not an array. A message whose id or gift amounts are not
-  // whole numbers, or whose gift cards are not a list of ids, is left out (logged).
-  bool ReadInbox(std::string_view text);
-  // The messages of a JSON array as ReadInbox reads them; missing for a text that is not one.
-  static std::optional<std::vector<Inbox>> ParseInbox(std::string_view text);
-  // Makes the messages the inbox and counts those whose read flag is not set.
-  void TakeInbox(std::vector<Inbox> messages);
-  // Sets unreadCount and the currency bar's badge number.
-  void SetUnreadCount(int32_t count);
   // The read flag of a message ("Inbox" + id).
   static std::string InboxKey(int32_t id);
 
@@ -261,15 +155,6 @@ class DataLoader {
   void UpdateVenueCheats();
   // Shows tip `index` of nyks in the message pop-up; nothing for an index outside them.
   void OpenNYK(int32_t index) const;
-  // The player's support key as the account check wrote it (a label of the start-up screens).
-  platform::Ref<platform::UILabel> supportKey;
-  // Starts the game afresh: every content bundle is unloaded and the first scene loaded again,
-  // so that the whole start-up runs anew.
-  static void Reconnect();
-  // Opens the game's page in the platform's store (the store link is a setting).
-  static void OpenStore();
-  // Copies the support key label's text to the system clipboard.
-  void CopyToClipboard() const;
   // Fills finishers from finishersText; a name already present keeps its first number, and a
   // line without a comma and a number is skipped (logged).
   void LoadFinishers();
@@ -323,8 +208,7 @@ class DataLoader {
   const Program* CurrentProgram() const;
   // ---- end of the programme section ----
 
-  // ---- server time, promo codes, sibling cards (routines defined in online/) ----
-  static constexpr std::string_view CHECK_FOR_DATA = "CheckForData";
+  // ---- server time, promo codes, sibling cards (fetched by online/StartupSteps) ----
 
   // The server time at its fetch minus the whole real seconds since start-up at that moment, in
   // seconds since 1970-01-01 00:00 UTC. Held in 64 bits, so the game's clocks go on past 2038
@@ -353,18 +237,6 @@ class DataLoader {
   bool HasServerTime() const { return serverTime != 0; }
   // Start-up has finished once the loading bar is exactly full.
   bool IsStartupFinished() const { return loadingFill == 1.0f; }
-  // Asks "time_get.php" by the start-up retry rule until it answers a whole number, then anchors
-  // serverTime to it.
-  platform::Routine GetTime();
-  // Fetches the promo-code list by the retry rule; a list that does not decipher is logged and
-  // leaves the list as it was, so start-up goes on.
-  platform::Routine GetCheat();
-  // Asks the second sibling game once for the player's cards (nothing without an account).
-  platform::Routine Get80Cards();
-  // The data poller: refreshes the promo-code list 4 s after it starts and then every 130 s,
-  // fetching nothing while the tutorial runs.
-  platform::Routine CheckForData();
-
  private:
   // The thirteen catalogue loads in their fixed order (exclusive ids first, flavours and skits
   // before wrestlers); each is true when its required files loaded.

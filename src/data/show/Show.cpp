@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/show/BoughtExtraKeys.h"
 #include "data/show/JsonFields.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
@@ -108,12 +109,11 @@ void Show::AddSegment(Segment seg) {
     platform::Log("Show {}: extra segment added while no week is being booked; no bought slot marked", id);
     return;
   }
-  const std::string prefix = IPlayerController::Instance().SecondFedKey() + "AddSegment";
-  const std::string weekPart = std::to_string(week->number + 1);
+  const std::string prefix = IPlayerController::Instance().SecondFedKey();
   auto& store = platform::KeyValueStore::Instance();
   for (std::size_t p = 0; p < bonusesAdded.size() && p < static_cast<std::size_t>(BONUS_SLOTS); ++p) {
     if (bonusesAdded[p]) continue;
-    if (!store.GetBool(prefix + std::to_string(p) + weekPart, false)) continue;
+    if (!store.GetBool(BoughtExtraKeys::Segment(prefix, static_cast<int32_t>(p), week->number + 1), false)) continue;
     bonusesAdded[p] = true;
     return;
   }

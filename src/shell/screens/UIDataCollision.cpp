@@ -1,6 +1,6 @@
 #include "shell/screens/UIDataCollision.h"
 
-#include "data/catalogue/DataLoader.h"
+#include "online/StartupSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -87,26 +87,26 @@ UIDataCollision* UIDataCollision::Build(GameObject* parent) {
   confirm->SetActive(false);
   screen->confirmation = confirm;
 
-  DataLoader& loader = DataLoader::Instance();
-  loader.dataCollision = root;
-  loader.collisionLabel = collision;
-  loader.serverData = serverText;
-  loader.localData = localText;
-  loader.accountData = account;
-  loader.confirmData = question;
+  StartupSteps& steps = StartupSteps::Instance();
+  steps.dataCollision = root;
+  steps.collisionLabel = collision;
+  steps.serverData = serverText;
+  steps.localData = localText;
+  steps.accountData = account;
+  steps.confirmData = question;
   root->SetActive(false);
   return screen;
 }
 
 void UIDataCollision::ChooseServer() {
   serverChosen = true;
-  DataLoader::Instance().SetServerData();
+  StartupSteps::Instance().SetServerData();
   if (GameObject* step = confirmation.Get()) step->SetActive(true);
 }
 
 void UIDataCollision::ChooseLocal() {
   serverChosen = false;
-  DataLoader::Instance().SetLocalData();
+  StartupSteps::Instance().SetLocalData();
   if (GameObject* step = confirmation.Get()) step->SetActive(true);
 }
 
@@ -118,12 +118,12 @@ void UIDataCollision::Confirm() {
   Cancel();
   if (serverChosen) {
     platform::Log("the player keeps the account's copy: the game starts afresh to restore it");
-    DataLoader::Restore();
+    StartupSteps::Restore();
     return;
   }
   // The device's copy stays; the next save ties it to the account and uploads it.
   platform::Log("the player keeps the device's copy");
-  DataLoader::KeepLocalData();
+  StartupSteps::KeepLocalData();
   GetGameObject()->SetActive(false);
 }
 

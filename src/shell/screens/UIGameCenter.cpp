@@ -2,6 +2,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIGameCenterSeam.h"
+#include "online/StartupSteps.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,7 +43,7 @@ UIGameCenter* UIGameCenter::Build(platform::GameObject* parent) {
   RectTransform::Of(restart->GetGameObject())->Place({0.5f, 0}, {0, 50}, RESTART_BUTTON);
   restart->onClick.Add([] {
     platform::Log("the player restarts the game after losing the account");
-    DataLoader::Reconnect();
+    StartupSteps::Reconnect();
   });
 
   auto* screen = root->AddComponent<UIGameCenter>();

@@ -2,6 +2,7 @@
 #include "shell/screens/UIGameVersion.h"
 
 #include "data/catalogue/DataLoader.h"
+#include "online/StartupSteps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
@@ -59,7 +60,7 @@ UIGameVersion* UIGameVersion::Build(platform::GameObject* parent) {
   screen->newest = Value(inner, "Newest", 570);
 
   platform::UIButton* store = builder.BottomButton(inner, "Store", "OPEN STORE", STORE_BUTTON, Look::GO_GREEN, 40);
-  store->onClick.Add([] { DataLoader::OpenStore(); });
+  store->onClick.Add([] { StartupSteps::OpenStore(); });
   screen->storeButton = store;
   return screen;
 }

@@ -4,6 +4,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "platform/core/AsciiText.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -100,8 +101,7 @@ void UIMail::Open() {
     popUp->giftCash = inbox_.cash;
     popUp->giftToken = inbox_.token;
     popUp->giftGimmick = inbox_.gimmick;
-    DataLoader& loader = DataLoader::Instance();
-    loader.SetUnreadCount(loader.unreadCount - 1);
+    StartupSteps::Instance().SetUnreadCount(DataLoader::Instance().unreadCount - 1);
     if (!inbox_.cards.empty()) {
       std::vector<int32_t> ids;
       // The inbox read only messages whose card list is all ids.

@@ -7,6 +7,7 @@
 #include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIShopSeam.h"
 #include "data/session/TutorialState.h"
+#include "online/TokenReport.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/format/Culture.h"
@@ -328,7 +329,7 @@ void UIPopUp::CreditGifts() {
   if (giftCash > 0) player->AddCash(giftCash);
   if (giftToken > 0) player->AddTokens(giftToken);
   if (giftGimmick > 0) player->AddGimmicks(giftGimmick);
-  if (giftToken > 0) player->UpdateTokens("Gift");
+  if (giftToken > 0) TokenReport::Send(*player, "Gift");
 }
 
 void UIPopUp::GiveCards() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "online/StartupSteps.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/format/DateTime.h"
@@ -69,7 +70,7 @@ UIStars* UIStars::Build(platform::GameObject* parent) {
   due->SetColor(LIT);
   due->GetGameObject()->SetActive(false);
   display->claim = due->GetGameObject();
-  DataLoader::Instance().stars = root;
+  StartupSteps::Instance().stars = root;
   return display;
 }
 

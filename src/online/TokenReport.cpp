@@ -1,5 +1,5 @@
-// The token event report of the player state (declared in player/PlayerController.h): one form
-// post to "token_event.php" per change of the token balance, fire and forget.
+#include "online/TokenReport.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,9 @@
 
 namespace tuvex {
 
-void PlayerController::UpdateTokens(std::string_view eventName) {
+platform::RoutineHandle TokenReport::inFlight_;
+
+void TokenReport::Send(PlayerController& player, std::string_view eventName) {
   if (GameController::AccountName().empty()) {
     platform::Log("token event {} not reported: no account", eventName);
     return;
@@ -28,24 +30,24 @@ void PlayerController::UpdateTokens(std::string_view eventName) {
     return;
   }
   // A report still waiting is let go; its request has left and still arrives.
-  platform::StopRoutine(tokenReport);
-  tokenReport = platform::StartRoutine(owner, SendUpdateTokens(std::string(eventName)));
+  platform::StopRoutine(inFlight_);
+  inFlight_ = platform::StartRoutine(owner, Post(player, std::string(eventName)));
 }
 
-platform::Routine PlayerController::SendUpdateTokens(std::string eventName) {
+platform::Routine TokenReport::Post(PlayerController& player, std::string eventName) {
   ServerUpload report;
   report.firstWait = ServerUpload::FirstWait::NONE;
   report.setsLastUpdate = false;
   report.requests.push_back(ServerUpload::Request{
       .page = "token_event.php",
-      .form = [this, eventName] {
+      .form = [&player, eventName] {
         return ServerForm()
             .SupportID()
             .Text("Event", eventName)
             .Number("Earning", 0)
-            .Number("Tokens", Tokens())
-            .Number("Cash", Cash())
-            .Number("Cards", static_cast<int64_t>(MyCards().size()))
+            .Number("Tokens", player.Tokens())
+            .Number("Cash", player.Cash())
+            .Number("Cards", static_cast<int64_t>(player.MyCards().size()))
             .Text("Device", platform::Device::Model());
       },
       .logsAnswer = false,
