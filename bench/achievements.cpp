@@ -34,8 +34,9 @@ std::shared_ptr<Show> FinishedShow(int32_t index, const std::vector<int32_t>& wr
   for (int s = 0; s < 7; ++s) {
     Segment segment;
     segment.id = s;
-    segment.segmentType = s == 5 ? Segment::SegmentType::MIC_SPOT : s == 6 ? Segment::SegmentType::SKIT
-                                                                            : Segment::SegmentType::MATCH;
+    segment.segmentType = s == 5   ? Segment::SegmentType::MIC_SPOT
+                          : s == 6 ? Segment::SegmentType::SKIT
+                                   : Segment::SegmentType::MATCH;
     segment.cardIDs = {226};
     for (int c = 0; c < 4; ++c) segment.cardIDs.push_back(pick(s * 4 + c));
     segment.team1IDs = {segment.cardIDs[1], segment.cardIDs[2]};
@@ -74,7 +75,8 @@ PlayerController& LateGame() {
     own(catalogue.micSpots);
     own(catalogue.skits);
     own(catalogue.flavors);
-    for (int i = 0; i < YEARS * tuvex::Calendar::SHOWS_PER_YEAR; ++i) p->MyShows().push_back(FinishedShow(i, wrestlers));
+    for (int i = 0; i < YEARS * tuvex::Calendar::SHOWS_PER_YEAR; ++i)
+      p->MyShows().push_back(FinishedShow(i, wrestlers));
     p->SetYear(YEARS);
     p->LoadChampions();
     for (auto& [type, record] : p->MyAchievements()) record.goal = std::numeric_limits<int32_t>::max();
@@ -85,13 +87,27 @@ PlayerController& LateGame() {
 
 // The show checks of the results screen, as CheckMomentAchievements runs them, without its save.
 void AfterShowChecks(PlayerController& p) {
-  for (auto type : {AchievementType::TutorialXFactor, AchievementType::TutorialStatus, AchievementType::TutorialBelt,
-                    AchievementType::TutorialPlay1, AchievementType::TutorialPlay2, AchievementType::BodyCount,
-                    AchievementType::MasterOnTheMic, AchievementType::UnforgetableSkit,
-                    AchievementType::MatchOfTheCentury, AchievementType::InjuryProne, AchievementType::Heat1,
-                    AchievementType::Heat2, AchievementType::Heat3, AchievementType::Heat4, AchievementType::Heat5,
-                    AchievementType::Heat6, AchievementType::Booking101, AchievementType::Starcade,
-                    AchievementType::Medic, AchievementType::FightingChampion, AchievementType::IronGrip})
+  for (auto type : {AchievementType::TutorialXFactor,
+                    AchievementType::TutorialStatus,
+                    AchievementType::TutorialBelt,
+                    AchievementType::TutorialPlay1,
+                    AchievementType::TutorialPlay2,
+                    AchievementType::BodyCount,
+                    AchievementType::MasterOnTheMic,
+                    AchievementType::UnforgetableSkit,
+                    AchievementType::MatchOfTheCentury,
+                    AchievementType::InjuryProne,
+                    AchievementType::Heat1,
+                    AchievementType::Heat2,
+                    AchievementType::Heat3,
+                    AchievementType::Heat4,
+                    AchievementType::Heat5,
+                    AchievementType::Heat6,
+                    AchievementType::Booking101,
+                    AchievementType::Starcade,
+                    AchievementType::Medic,
+                    AchievementType::FightingChampion,
+                    AchievementType::IronGrip})
     p.CheckPlayerAchievement(type);
   p.CheckSwitchAchievements();
 }

@@ -7,8 +7,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "shell/kit/CardArt.h"
-#include "shell/kit/UISelectorList.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +17,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRuntime.h"
 #include "platform/widgets/UIScrollView.h"
+#include "shell/kit/CardArt.h"
+#include "shell/kit/UISelectorList.h"
 
 namespace {
 

@@ -31,10 +31,11 @@ namespace fs = std::filesystem;
 
 using Texts = std::map<std::string, std::string, std::less<>>;
 
-const char* const FILES[] = {"exclusive.xml", "teams.xml",    "couples.xml",      "sponsors.xml", "events.xml",
-                              "merch.xml",     "feuds.xml",    "blood.xml",        "matches.xml",  "micspots.xml",
-                              "skits.xml",     "venues.xml",   "allwrestlers.xml", "nyk.xml",      "achievements.xml",
-                              "factions.xml",  "factionnames.xml", "xfactor.xml",  "third.xml"};
+const char* const FILES[] = {"exclusive.xml",    "teams.xml",    "couples.xml",      "sponsors.xml",
+                             "events.xml",       "merch.xml",    "feuds.xml",        "blood.xml",
+                             "matches.xml",      "micspots.xml", "skits.xml",        "venues.xml",
+                             "allwrestlers.xml", "nyk.xml",      "achievements.xml", "factions.xml",
+                             "factionnames.xml", "xfactor.xml",  "third.xml"};
 
 std::optional<Texts> ReadFolder(const fs::path& dir) {
   Texts texts;
@@ -59,7 +60,7 @@ bool Generate(const fs::path& tool, const fs::path& out) {
   const std::string toolText = tool.string();
   const std::string outText = out.string();
   char* argv[] = {const_cast<char*>(toolText.c_str()), const_cast<char*>("--out"), const_cast<char*>(outText.c_str()),
-                  const_cast<char*>("--scale"), const_cast<char*>("10"), nullptr};
+                  const_cast<char*>("--scale"),        const_cast<char*>("10"),    nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, toolText.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
   int status = 0;

@@ -93,7 +93,8 @@ void CipherDecryptRaw(benchmark::State& state) {
   const std::vector<uint8_t> key(32, 3), iv(32, 5), plain(MEGABYTE, 'a');
   platform::Rijndael256 cipher(std::span<const uint8_t, 32>(key.data(), 32));
   const auto encrypted = cipher.EncryptCbc(std::span<const uint8_t, 32>(iv.data(), 32), plain);
-  for (auto _ : state) benchmark::DoNotOptimize(cipher.DecryptCbc(std::span<const uint8_t, 32>(iv.data(), 32), encrypted));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(cipher.DecryptCbc(std::span<const uint8_t, 32>(iv.data(), 32), encrypted));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MEGABYTE));
 }
 BENCHMARK(CipherDecryptRaw)->Unit(benchmark::kMillisecond);

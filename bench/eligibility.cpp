@@ -78,8 +78,8 @@ void BookShow(Booking& booking) {
     if (card->cardType == CardType::MATCH && !match && card->id != Segment::STANDARD_MATCH_CARD) match = card;
     if (card->cardType == CardType::XFACTOR && !xfactor) xfactor = card;
   }
-  const SegmentType types[] = {SegmentType::MATCH,  SegmentType::TAG_MATCH, SegmentType::MIC_SPOT,
-                               SegmentType::MATCH,  SegmentType::SKIT,      SegmentType::MATCH3,
+  const SegmentType types[] = {SegmentType::MATCH,      SegmentType::TAG_MATCH,      SegmentType::MIC_SPOT,
+                               SegmentType::MATCH,      SegmentType::SKIT,           SegmentType::MATCH3,
                                SegmentType::TAG3_MATCH, SegmentType::BATTLE_ROYAL_10};
   std::size_t nextWrestler = 0;
   std::size_t nextFlavor = 0;

@@ -7,14 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/headless/WidgetGallery.h"
+#include "platform/render/SdlDrawListBackend.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
-#include "platform/engine/Screen.h"
-#include "platform/widgets/UILabel.h"
-#include "platform/render/SdlDrawListBackend.h"
 #include "platform/ui/UIRuntime.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
-#include "platform/headless/WidgetGallery.h"
 
 namespace {
 

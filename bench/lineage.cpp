@@ -33,8 +33,8 @@ constexpr std::array<TMT, 7> ONE_HOLDER{TMT::WORLD,    TMT::CONTINENTAL, TMT::LA
 constexpr std::array<TMT, 5> TWO_HOLDERS{TMT::TAG, TMT::TAGLADIES, TMT::POWER, TMT::TAGTV, TMT::TAGTVLADIES};
 constexpr std::array<TMT, 2> THREE_HOLDERS{TMT::TAGTRIOS, TMT::TAGLADIESTRIOS};
 constexpr std::array<CardFilter, 5> TOURNAMENT_FILTERS{CardFilter::ALL, CardFilter::WRESTLERS_LADIES,
-                                                       CardFilter::WRESTLERS_CRUISERWEIGHT, CardFilter::WRESTLERS_SOFTCORE,
-                                                       CardFilter::WRESTLERS_HARDCORE};
+                                                       CardFilter::WRESTLERS_CRUISERWEIGHT,
+                                                       CardFilter::WRESTLERS_SOFTCORE, CardFilter::WRESTLERS_HARDCORE};
 
 struct Brand {
   ShowList weekly;
@@ -72,14 +72,17 @@ Segment Played(const Brand& brand, SegmentType type, std::size_t perSide, std::s
   }
   const int32_t roll = platform::RandomInt(0, 20);
   seg.DisQualify = roll == 0 ? 1 : roll == 1 ? 5 : roll == 2 ? 2 : 0;
-  if (seg.DisQualify != 1) seg.winnerIDs = *teams[static_cast<std::size_t>(platform::RandomInt(0, static_cast<int32_t>(sides)))];
+  if (seg.DisQualify != 1)
+    seg.winnerIDs = *teams[static_cast<std::size_t>(platform::RandomInt(0, static_cast<int32_t>(sides)))];
   seg.segmentRating = static_cast<float>(platform::RandomInt(4, 40));
   return seg;
 }
 
 Segment TitleMatch(Brand& brand, TMT belt, std::size_t beltIndex) {
   const std::size_t slots = brand.holders[beltIndex].size();
-  const SegmentType type = slots == 1 ? SegmentType::MATCH : slots == 2 ? SegmentType::TAG_MATCH : SegmentType::TAG3_MATCH;
+  const SegmentType type = slots == 1   ? SegmentType::MATCH
+                           : slots == 2 ? SegmentType::TAG_MATCH
+                                        : SegmentType::TAG3_MATCH;
   Segment seg = Played(brand, type, slots, 2);
   seg.isTitleMatch = true;
   seg.titleMatchType = belt;
@@ -118,7 +121,8 @@ std::shared_ptr<Show> MakeShow(Brand& brand, int32_t index, const std::vector<TM
   for (TMT belt : belts) {
     const auto at = static_cast<std::size_t>(std::find(belts.begin(), belts.end(), belt) - belts.begin());
     // The main belts are defended every show, the others in turn.
-    if (at < 4 || static_cast<std::size_t>(index) % belts.size() == at) show->segments.push_back(TitleMatch(brand, belt, at));
+    if (at < 4 || static_cast<std::size_t>(index) % belts.size() == at)
+      show->segments.push_back(TitleMatch(brand, belt, at));
   }
   for (std::size_t i = 0; i < show->segments.size(); ++i) show->segments[i].id = static_cast<int32_t>(i);
   return show;
@@ -167,7 +171,8 @@ const std::array<Brand, 2>& Brands() {
     std::vector<TMT> first{TMT::WORLD, TMT::CONTINENTAL, TMT::LADIES, TMT::TAG};
     std::vector<TMT> second = first;
     // Between them the brands hold every belt.
-    first.insert(first.end(), {TMT::CRUISERWEIGHT, TMT::HARDCORE, TMT::UNISEX, TMT::TAGLADIES, TMT::POWER, TMT::TAGTRIOS});
+    first.insert(first.end(),
+                 {TMT::CRUISERWEIGHT, TMT::HARDCORE, TMT::UNISEX, TMT::TAGLADIES, TMT::POWER, TMT::TAGTRIOS});
     second.insert(second.end(), {TMT::TECHNICAL, TMT::TAGTV, TMT::TAGTVLADIES, TMT::TAGLADIESTRIOS});
     return std::array<Brand, 2>{MakeBrand(100, first), MakeBrand(300, second)};
   }();
@@ -187,7 +192,8 @@ std::size_t EveryLineage(const Brand& brand) {
   for (TMT belt : THREE_HOLDERS) records += lineage.GetTrioChampionships(belt).size();
   records += lineage.GetTTI().size() + lineage.GetCT().size();
   for (CardFilter filter : TOURNAMENT_FILTERS) records += lineage.GetTournament(filter).size();
-  for (CardFilter filter : {CardFilter::ALL, CardFilter::WRESTLERS_LADIES}) records += lineage.GetBattleRoyal(filter).size();
+  for (CardFilter filter : {CardFilter::ALL, CardFilter::WRESTLERS_LADIES})
+    records += lineage.GetBattleRoyal(filter).size();
   return records;
 }
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "data/catalogue/DataLoader.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 #include "support/late_game.h"
@@ -54,7 +54,9 @@ void BM_InitLateGame(benchmark::State& state) {
     p.Start();
     p.Init();
     if (p.MyCards().size() < 1000 || p.MyShows().size() != YEARS * 48u) {
-      state.SkipWithError(("save not loaded: " + std::to_string(p.MyCards().size()) + " cards, " + std::to_string(p.MyShows().size()) + " shows").c_str());
+      state.SkipWithError(("save not loaded: " + std::to_string(p.MyCards().size()) + " cards, " +
+                           std::to_string(p.MyShows().size()) + " shows")
+                              .c_str());
       break;
     }
     benchmark::DoNotOptimize(p.MyCards().data());
@@ -107,8 +109,10 @@ void BM_ShowListTextLateGame(benchmark::State& state) {
   const bool encode = state.range(0) == 1;
   const auto shows = tuvex::ShowListText::Decode(text);
   for (auto _ : state) {
-    if (encode) benchmark::DoNotOptimize(tuvex::ShowListText::Encode(*shows));
-    else benchmark::DoNotOptimize(tuvex::ShowListText::Decode(text));
+    if (encode)
+      benchmark::DoNotOptimize(tuvex::ShowListText::Encode(*shows));
+    else
+      benchmark::DoNotOptimize(tuvex::ShowListText::Decode(text));
   }
 }
 BENCHMARK(BM_ShowListTextLateGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -120,8 +124,10 @@ void BM_ShowListJsonLateGame(benchmark::State& state) {
   const std::string json = tuvex::ShowListText::ToJson(*shows);
   const bool encode = state.range(0) == 1;
   for (auto _ : state) {
-    if (encode) benchmark::DoNotOptimize(tuvex::ShowListText::ToJson(*shows));
-    else benchmark::DoNotOptimize(tuvex::ShowListText::FromJson(json));
+    if (encode)
+      benchmark::DoNotOptimize(tuvex::ShowListText::ToJson(*shows));
+    else
+      benchmark::DoNotOptimize(tuvex::ShowListText::FromJson(json));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
 }

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/show/Segment.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
-#include "platform/system/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Paths.h"
 #include "support/fake_player.h"
 
 namespace {

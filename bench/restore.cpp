@@ -105,9 +105,9 @@ Bench& Setup() {
     platform::KeyValueStore::Instance().SetString("SFed", Helper::Serialize(fed));
     b->Upload("player_save_latest.php", p, CloudSaveForm::FULL_FIELDS);
     const std::string secondShows = p.GetShowsString(p.MyShows());
-    const auto both = CloudSaveForm::Build(p, CloudSaveForm::SECOND_FIELDS,
-                                           std::vector<CloudSaveForm::Override>{{"Shows", secondShows},
-                                                                                {"Fed", Helper::Encrypt(Helper::Serialize(fed))}});
+    const auto both = CloudSaveForm::Build(
+        p, CloudSaveForm::SECOND_FIELDS,
+        std::vector<CloudSaveForm::Override>{{"Shows", secondShows}, {"Fed", Helper::Encrypt(Helper::Serialize(fed))}});
     auto post = [](ServerRequest::Fields form) -> platform::Routine {
       ServerRequest request = ServerRequest::Post(ServerSite::TUVEX, "player_save_second.php", form, 16u << 20);
       co_await request;

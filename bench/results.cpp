@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/show/results_booking.h"
-#include "platform/system/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/system/Paths.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
 #include "player/PlayerController.h"
-#include "shell/kit/BeltPainter.h"
-#include "shell/kit/FoilFrames.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
+#include "shell/kit/BeltPainter.h"
+#include "shell/kit/FoilFrames.h"
 #include "shell/screens/UIPopUp.h"
 
 namespace {
@@ -59,7 +59,8 @@ struct Shell {
     if (shown == ScreenType::PopUp) controller->GetScreen(ScreenType::PopUp)->GetGameObject()->SetActive(false);
     const std::string clone = "Canvas/SafeArea/" + std::string(ScreenTypes::Name(shown)) + "(Clone)";
     if (platform::GameObject* overlay = engine->FindPath(clone)) platform::Destroy(overlay);
-    if (shown == ScreenType::NowYouKnow) platform::Transform::Of(controller->Current()->GetGameObject())->SetLocalScale({1, 1, 1});
+    if (shown == ScreenType::NowYouKnow)
+      platform::Transform::Of(controller->Current()->GetGameObject())->SetLocalScale({1, 1, 1});
     controller->Open(ScreenType::Main);
     engine->RunFrame();
   }
@@ -118,7 +119,8 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
 // The foil card background's loop, drawn when the animation is first switched on.
 void BM_PaintFoilFrames(benchmark::State& state) {
   for (auto _ : state) {
-    for (int frame = 0; frame < tuvex::FoilFrames::FRAMES; ++frame) benchmark::DoNotOptimize(tuvex::FoilFrames::Paint(frame));
+    for (int frame = 0; frame < tuvex::FoilFrames::FRAMES; ++frame)
+      benchmark::DoNotOptimize(tuvex::FoilFrames::Paint(frame));
   }
   state.counters["frames"] = tuvex::FoilFrames::FRAMES;
 }

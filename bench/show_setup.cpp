@@ -10,20 +10,20 @@
 
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerEventData.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "shell/kit/ShellArt.h"
-#include "data/catalogue/DataLoader.h"
-#include "data/util/Helper.h"
-#include "platform/core/Random.h"
-#include "platform/system/KeyValueStore.h"
-#include "platform/system/Settings.h"
 #include "player/PlayerController.h"
+#include "shell/kit/ShellArt.h"
 
 namespace {
 
@@ -96,9 +96,9 @@ void BM_DragReorderFrame(benchmark::State& state) {
   board.engine->RunFrame();
   tuvex::UIShowSetup::isRearrange = true;
   tuvex::UISegment* tile = board.screen->segments[0].Get();
-  const platform::Vector2 start =
-      platform::RectTransformUtility::WorldToScreenPoint(platform::RectTransform::Of(tile->GetGameObject()),
-                                                          platform::RectTransform::Of(tile->GetGameObject())->Position());
+  const platform::Vector2 start = platform::RectTransformUtility::WorldToScreenPoint(
+      platform::RectTransform::Of(tile->GetGameObject()),
+      platform::RectTransform::Of(tile->GetGameObject())->Position());
   platform::PointerEventData data;
   data.position = start;
   tile->OnBeginDrag(data);

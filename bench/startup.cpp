@@ -49,7 +49,9 @@ std::optional<Clock::time_point> FullBarTime(const fs::path& log, Clock::time_po
   std::ifstream in(log);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::smatch m;
-  if (!std::regex_search(text, m, std::regex(R"(\[(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)\.(\d{3})\] \[info\] Loading bar at 1\n)")))
+  if (!std::regex_search(
+          text, m,
+          std::regex(R"(\[(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)\.(\d{3})\] \[info\] Loading bar at 1\n)")))
     return std::nullopt;
   std::tm parts{};
   parts.tm_year = std::stoi(m[1]) - 1900;

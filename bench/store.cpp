@@ -43,8 +43,10 @@ void BM_StoreFrameOf1000Keys(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
       for (int i = 0; i < KEYS; ++i) {
-        if (i % 2 == 0) store->SetInt(keys[i], frame * KEYS + i);
-        else store->SetString(keys[i], TextValue(frame, i));
+        if (i % 2 == 0)
+          store->SetInt(keys[i], frame * KEYS + i);
+        else
+          store->SetString(keys[i], TextValue(frame, i));
       }
       if (!store->Commit()) state.SkipWithError("commit failed");
       ++frame;
@@ -67,11 +69,12 @@ void BM_BareSqliteFrameOf1000Keys(benchmark::State& state) {
   sqlite3_stmt* upsert = nullptr;
   const auto exec = [&db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
   const bool ready =
-      sqlite3_open_v2((dir / "bare.sqlite").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) == SQLITE_OK &&
+      sqlite3_open_v2((dir / "bare.sqlite").c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
       exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL") &&
-      exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-           "value BLOB NOT NULL, tag BLOB NOT NULL) WITHOUT ROWID") &&
+      exec(
+          "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+          "value BLOB NOT NULL, tag BLOB NOT NULL) WITHOUT ROWID") &&
       sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value, tag) VALUES (?1, ?2, ?3, ?4)", -1, &upsert,
                          nullptr) == SQLITE_OK;
   if (!ready) state.SkipWithError("bare database did not open");

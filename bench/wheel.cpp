@@ -66,10 +66,12 @@ void BM_WheelDragAndFlingFrame(benchmark::State& state) {
     } else if (phase <= 10) {
       // Alternate directions so the boxes wrap both ways.
       const float sign = (frame / CYCLE) % 2 == 0 ? 1.0f : -1.0f;
-      platform::Input::QueuePointer({platform::PointerSample::Kind::MOVE, centre + platform::Vector2{0, sign * 30.0f * phase}, {}});
+      platform::Input::QueuePointer(
+          {platform::PointerSample::Kind::MOVE, centre + platform::Vector2{0, sign * 30.0f * phase}, {}});
     } else if (phase == 11) {
       const float sign = (frame / CYCLE) % 2 == 0 ? 1.0f : -1.0f;
-      platform::Input::QueuePointer({platform::PointerSample::Kind::UP, centre + platform::Vector2{0, sign * 300.0f}, {}});
+      platform::Input::QueuePointer(
+          {platform::PointerSample::Kind::UP, centre + platform::Vector2{0, sign * 300.0f}, {}});
     }
     engine->RunFrame();
     ++frame;

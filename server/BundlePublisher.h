@@ -25,8 +25,7 @@ class BundlePublisher {
   // Bundles every regular ".xml" file directly in source, in name order.
   static Result Publish(const std::filesystem::path& source, const ContentStore& content);
   // The zip archive of the named texts, or empty with error set.
-  static std::string BuildArchive(const std::vector<std::pair<std::string, std::string>>& entries,
-                                  std::string& error);
+  static std::string BuildArchive(const std::vector<std::pair<std::string, std::string>>& entries, std::string& error);
 };
 
 }  // namespace tuvex::server

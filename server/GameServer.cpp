@@ -90,43 +90,43 @@ void GameServer::AddRoutes() {
   http_->Get(PAGE_PATTERN, [this](const httplib::Request& req, httplib::Response& res) {
     if (const Page* page = PageFor(req, res, Method::GET)) Reply(res, pages_.Handle(*page, {}));
   });
-  http_->Post(PAGE_PATTERN, [this](const httplib::Request& req, httplib::Response& res,
-                                   const httplib::ContentReader& reader) {
-    const Page* page = PageFor(req, res, Method::POST);
-    if (!page) return;
-    if (DeclaredLength(req) > page->bodyCap) {
-      Reply(res, 413, "too large");
-      return;
-    }
-    // Checked before reading: httplib would hand a multipart body to a different reader.
-    const bool hasBody = DeclaredLength(req) > 0 || req.has_header("Transfer-Encoding");
-    if (hasBody && !IsFormContentType(req.get_header_value("Content-Type"))) {
-      Reply(res, 415, "the body must be application/x-www-form-urlencoded");
-      return;
-    }
-    std::string body;
-    body.reserve(std::min(DeclaredLength(req), page->bodyCap));
-    bool tooLarge = false;
-    const bool whole = reader([&](const char* data, std::size_t length) {
-      if (body.size() + length > page->bodyCap) {
-        tooLarge = true;
-        return false;
-      }
-      body.append(data, length);
-      return true;
-    });
-    if (tooLarge) {
-      Reply(res, 413, "too large");
-      return;
-    }
-    // A body cut short (the client went away, the read timed out) is never taken for a form:
-    // cut at the right place it would still pass the checks, with its last value truncated.
-    if (!whole) {
-      Reply(res, 400, "incomplete body");
-      return;
-    }
-    Reply(res, pages_.Handle(*page, body));
-  });
+  http_->Post(PAGE_PATTERN,
+              [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                const Page* page = PageFor(req, res, Method::POST);
+                if (!page) return;
+                if (DeclaredLength(req) > page->bodyCap) {
+                  Reply(res, 413, "too large");
+                  return;
+                }
+                // Checked before reading: httplib would hand a multipart body to a different reader.
+                const bool hasBody = DeclaredLength(req) > 0 || req.has_header("Transfer-Encoding");
+                if (hasBody && !IsFormContentType(req.get_header_value("Content-Type"))) {
+                  Reply(res, 415, "the body must be application/x-www-form-urlencoded");
+                  return;
+                }
+                std::string body;
+                body.reserve(std::min(DeclaredLength(req), page->bodyCap));
+                bool tooLarge = false;
+                const bool whole = reader([&](const char* data, std::size_t length) {
+                  if (body.size() + length > page->bodyCap) {
+                    tooLarge = true;
+                    return false;
+                  }
+                  body.append(data, length);
+                  return true;
+                });
+                if (tooLarge) {
+                  Reply(res, 413, "too large");
+                  return;
+                }
+                // A body cut short (the client went away, the read timed out) is never taken for a form:
+                // cut at the right place it would still pass the checks, with its last value truncated.
+                if (!whole) {
+                  Reply(res, 400, "incomplete body");
+                  return;
+                }
+                Reply(res, pages_.Handle(*page, body));
+              });
   http_->Get(CONTENT_PATTERN, [this](const httplib::Request& req, httplib::Response& res) {
     auto file = content_.Read(req.matches[1].str());
     if (!file) {

@@ -161,8 +161,7 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
 }  // namespace
 
 bool OperatorCommands::IsCommand(const std::string& word) {
-  return word == "inbox" || word == "promo" || word == "publish" || word == "set-version" ||
-         word == "seed-sibling";
+  return word == "inbox" || word == "promo" || word == "publish" || word == "set-version" || word == "seed-sibling";
 }
 
 int OperatorCommands::Usage(const char* text, int code) {
@@ -200,11 +199,10 @@ int OperatorCommands::Run(const std::vector<std::string>& words) {
 
 int OperatorCommands::InboxAdd(const std::vector<std::string>& words) {
   std::string error;
-  auto args = Parse(words, {"--header", "--message", "--date", "--cash", "--token", "--gimmick", "--cards", "--id"},
-                    {}, error);
+  auto args =
+      Parse(words, {"--header", "--message", "--date", "--cash", "--token", "--gimmick", "--cards", "--id"}, {}, error);
   if (args && args->help) return Usage(INBOX_ADD_HELP, 0);
-  if (!args || !args->positional.empty() || !args->values.contains("--header") ||
-      !args->values.contains("--message")) {
+  if (!args || !args->positional.empty() || !args->values.contains("--header") || !args->values.contains("--message")) {
     if (!error.empty()) err_ << error << "\n";
     return Usage(INBOX_ADD_HELP, 2);
   }
@@ -379,8 +377,8 @@ int OperatorCommands::Publish(const std::vector<std::string>& words) {
     if (!error.empty()) err_ << error << "\n";
     return Usage(PUBLISH_HELP, 2);
   }
-  const std::filesystem::path from =
-      args->values.contains("--from") ? std::filesystem::path(args->values["--from"]) : platform::ContentDir() / "catalogue";
+  const std::filesystem::path from = args->values.contains("--from") ? std::filesystem::path(args->values["--from"])
+                                                                     : platform::ContentDir() / "catalogue";
   const auto result = BundlePublisher::Publish(from, content_);
   if (!result.ok) {
     err_ << "nothing published: " << result.error << "\n";
@@ -452,8 +450,7 @@ int OperatorCommands::SeedQuenby(const std::vector<std::string>& words) {
   std::string error;
   auto args = Parse(words, {"--player", "--cards"}, {}, error);
   if (args && args->help) return Usage(SEED_HELP, 0);
-  if (!args || !args->positional.empty() || !args->values.contains("--player") ||
-      !args->values.contains("--cards")) {
+  if (!args || !args->positional.empty() || !args->values.contains("--player") || !args->values.contains("--cards")) {
     if (!error.empty()) err_ << error << "\n";
     return Usage(SEED_HELP, 2);
   }

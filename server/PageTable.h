@@ -15,15 +15,15 @@ enum class Method { GET, POST };
 
 // The form a field's value must have after URL decoding.
 enum class FieldKind {
-  PLAYER_ID,    // the account id; may be empty on reading pages (answered "null")
-  UPLOADER_ID,  // the account id of an upload: never empty
-  SUPPORT_ID,   // 32 lower-case hexadecimal digits
-  DEVICE_ID,    // printable ASCII without blanks (the check answer is split at blanks)
-  LABEL,        // a short text: device model, version, event name
-  INTEGER,      // decimal, optional "-"
-  CIPHER,       // Base64 of the string cipher, up to SMALL_FIELD bytes
-  LARGE_CIPHER, // Base64 (enciphered or compressed) up to the body cap
-  CODE,         // a promo code as typed
+  PLAYER_ID,     // the account id; may be empty on reading pages (answered "null")
+  UPLOADER_ID,   // the account id of an upload: never empty
+  SUPPORT_ID,    // 32 lower-case hexadecimal digits
+  DEVICE_ID,     // printable ASCII without blanks (the check answer is split at blanks)
+  LABEL,         // a short text: device model, version, event name
+  INTEGER,       // decimal, optional "-"
+  CIPHER,        // Base64 of the string cipher, up to SMALL_FIELD bytes
+  LARGE_CIPHER,  // Base64 (enciphered or compressed) up to the body cap
+  CODE,          // a promo code as typed
 };
 
 enum class PageAction {

@@ -27,9 +27,9 @@ enum class RecordKind {
 
 // What the sibling games' pages keep per player.
 enum class SiblingRecord {
-  PELLOR_SAVE = 1,    // seeded by an operator, read by the transfer
-  QUENBY_CARDS = 2,   // seeded: the plain comma-separated card ids
-  QUENBY_PROMO = 3,   // uploaded feature-use counters, as sent
+  PELLOR_SAVE = 1,   // seeded by an operator, read by the transfer
+  QUENBY_CARDS = 2,  // seeded: the plain comma-separated card ids
+  QUENBY_PROMO = 3,  // uploaded feature-use counters, as sent
 };
 
 enum class StoreStatus {

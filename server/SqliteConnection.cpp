@@ -33,7 +33,8 @@ SqliteConnection::Statement::~Statement() {
 SqliteConnection::Statement& SqliteConnection::Statement::Bind(int index, std::string_view text) {
   // A null pointer would bind SQL NULL; an empty text is still a text.
   const char* data = text.data() ? text.data() : "";
-  if (statement_ && sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+  if (statement_ &&
+      sqlite3_bind_text64(statement_, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
     failed_ = true;
   }
   return *this;

@@ -221,8 +221,8 @@ bool SqliteServerStore::CreateSchema() {
     if (query.Failed()) return false;
   }
   if (version > SCHEMA_VERSION) {
-    platform::LogError("server database {} was made by a newer server (schema {}, this one knows {})",
-                       file_.string(), version, SCHEMA_VERSION);
+    platform::LogError("server database {} was made by a newer server (schema {}, this one knows {})", file_.string(),
+                       version, SCHEMA_VERSION);
     return false;
   }
   std::lock_guard lock(writeMutex_);

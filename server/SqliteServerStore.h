@@ -77,7 +77,7 @@ class SqliteServerStore final : public ServerStore {
   std::unordered_map<std::thread::id, std::unique_ptr<SqliteConnection>> pool_;
   std::mutex writeMutex_;
   std::unique_ptr<SqliteConnection> writer_;  // used only under writeMutex_
-  int walFrames_ = 0;                          // in the log after the last commit; writeMutex_
+  int walFrames_ = 0;                         // in the log after the last commit; writeMutex_
 
   std::unique_ptr<WriteQueue> writes_;
 

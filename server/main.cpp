@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
   }
   platform::Settings::Load();
   std::optional<ServerClock> clock = ServerClock();
-  if (auto text = line->clock ? line->clock : platform::Settings::Get("server.clock")) clock = ServerClock::Parse(*text);
+  if (auto text = line->clock ? line->clock : platform::Settings::Get("server.clock"))
+    clock = ServerClock::Parse(*text);
   if (!clock) {
     std::cerr << "tuvex-server: --clock takes whole seconds since 1970 or a time such as 2026-01-01T00:00:00Z\n";
     return 2;

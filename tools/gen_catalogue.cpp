@@ -53,10 +53,14 @@ class Rng {
 std::string Escape(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -108,53 +112,51 @@ class Xml {
 // ------------------------------------------------------------------------------------------
 // Word lists (all invented)
 
-const std::vector<std::string> FIRST_A = {"Bra", "Cor", "Dax", "El", "Fen", "Gar", "Hol", "Iv", "Jor", "Kel",
-                                          "Lor", "Mav", "Nov", "Or", "Pry", "Quin", "Ros", "Sil", "Tor", "Ul",
+const std::vector<std::string> FIRST_A = {"Bra", "Cor", "Dax", "El",  "Fen",  "Gar",  "Hol",  "Iv",  "Jor", "Kel",
+                                          "Lor", "Mav", "Nov", "Or",  "Pry",  "Quin", "Ros",  "Sil", "Tor", "Ul",
                                           "Vex", "Wyn", "Yor", "Zan", "Brek", "Cael", "Drum", "Esk"};
 const std::vector<std::string> FIRST_B = {"an", "ek", "ic", "o", "us", "en", "ia", "yn", "ar", "is", "ov", "ette"};
-const std::vector<std::string> LAST_A = {"Hask", "Morr", "Tull", "Brenn", "Calv", "Dunn", "Fross", "Grell",
-                                         "Harr", "Jask", "Kross", "Lenn", "Mott", "Norr", "Pell", "Rask",
-                                         "Stav", "Trent", "Vall", "Wick", "Yarr", "Zell", "Ambr", "Obr"};
+const std::vector<std::string> LAST_A = {"Hask", "Morr",  "Tull",  "Brenn", "Calv", "Dunn", "Fross", "Grell",
+                                         "Harr", "Jask",  "Kross", "Lenn",  "Mott", "Norr", "Pell",  "Rask",
+                                         "Stav", "Trent", "Vall",  "Wick",  "Yarr", "Zell", "Ambr",  "Obr"};
 const std::vector<std::string> LAST_B = {"ington", "ley", "ow", "ick", "avon", "ett", "by", "ford", "ius", "ane"};
-const std::vector<std::string> GIMMICK_ADJ = {"Iron", "Velvet", "Rusty", "Neon", "Hollow", "Crimson", "Silent",
-                                              "Golden", "Savage", "Frozen", "Electric", "Midnight", "Wild",
-                                              "Stone", "Copper", "Phantom", "Thunder", "Lucky", "Grim", "Royal"};
-const std::vector<std::string> GIMMICK_NOUN = {"Baron", "Jackal", "Comet", "Pilgrim", "Viper", "Lantern", "Monarch",
-                                               "Drifter", "Hammer", "Oracle", "Tempest", "Sentinel", "Outlaw",
-                                               "Mauler", "Prophet", "Gambler", "Warden", "Rook", "Falcon", "Titan"};
-const std::vector<std::string> TOWN_A = {"Brack", "Ell", "Harrow", "Mill", "Quarry", "Red", "Salt", "Thorn",
-                                         "Wolf", "Ash", "Cinder", "Fern", "Gull", "Kestrel", "Lark", "Oak"};
-const std::vector<std::string> TOWN_B = {"enford", "ery Point", "wick", "haven", "stone", "bury", "field",
-                                         "mouth", "gate", "ridge"};
-const std::vector<std::string> STYLES = {"Technician", "Specimen", "Loner",   "Strong Style", "Athlete",
-                                          "Showman",    "Bigmouth", "Flyer", "Patriot",      "Ghoulie"};
-const std::vector<std::string> ALIGNS = {"Pure_Good", "Heroic", "Honorable", "Tweener", "Dirty", "Despicable",
-                                          "Pure_Evil"};
-const std::vector<std::string> STATUSES = {"Jobber", "Opener", "Midcard", "Upper_Midcard", "Main_Eventer",
-                                            "Legendary"};
+const std::vector<std::string> GIMMICK_ADJ = {
+    "Iron",     "Velvet",   "Rusty", "Neon",  "Hollow", "Crimson", "Silent",  "Golden", "Savage", "Frozen",
+    "Electric", "Midnight", "Wild",  "Stone", "Copper", "Phantom", "Thunder", "Lucky",  "Grim",   "Royal"};
+const std::vector<std::string> GIMMICK_NOUN = {
+    "Baron",   "Jackal",   "Comet",  "Pilgrim", "Viper",   "Lantern", "Monarch", "Drifter", "Hammer", "Oracle",
+    "Tempest", "Sentinel", "Outlaw", "Mauler",  "Prophet", "Gambler", "Warden",  "Rook",    "Falcon", "Titan"};
+const std::vector<std::string> TOWN_A = {"Brack", "Ell", "Harrow", "Mill", "Quarry", "Red",     "Salt", "Thorn",
+                                         "Wolf",  "Ash", "Cinder", "Fern", "Gull",   "Kestrel", "Lark", "Oak"};
+const std::vector<std::string> TOWN_B = {"enford", "ery Point", "wick",  "haven", "stone",
+                                         "bury",   "field",     "mouth", "gate",  "ridge"};
+const std::vector<std::string> STYLES = {"Technician", "Specimen", "Loner", "Strong Style", "Athlete",
+                                         "Showman",    "Bigmouth", "Flyer", "Patriot",      "Ghoulie"};
+const std::vector<std::string> ALIGNS = {"Pure_Good", "Heroic",     "Honorable", "Tweener",
+                                         "Dirty",     "Despicable", "Pure_Evil"};
+const std::vector<std::string> STATUSES = {"Jobber", "Opener", "Midcard", "Upper_Midcard", "Main_Eventer", "Legendary"};
 const std::vector<std::string> REGIONS = {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special_Attraction"};
 const std::vector<std::string> SIZES = {"Small", "Medium", "Large", "Max"};
 
 // Finisher names with their move number (1-21, never 11). No name is part of another.
 const std::vector<std::pair<std::string, int>> FINISHERS = {
-    {"Harbor Lock", 1},      {"Cinder Drop", 2},      {"Quarry Slam", 3},     {"Velvet Hammer", 4},
-    {"Lantern Dive", 5},     {"Comet Crash", 6},      {"Gull Swoop", 7},      {"Falcon Kick", 8},
-    {"Kestrel Strike", 9},   {"Tempest Spear", 10},   {"Monarch Driver", 12}, {"Pilgrim Bomb", 13},
-    {"Rook Suplex", 14},     {"Oracle Clutch", 15},   {"Warden Toss", 16},    {"Titan Charge", 17},
-    {"Jackal Rush", 18},     {"Outlaw Tackle", 19},   {"Grim Guillotine", 20}, {"Prophet Sleeper", 21},
-    {"Mill Wheel", 1},       {"Ember Buster", 12},    {"Thorn Twist", 2},     {"Saltwater Throw", 4},
-    {"Copper Elbow", 3},     {"Neon Flight", 6},      {"Frostbite Spike", 13}, {"Rampart Splash", 7},
-    {"Baron Bridge", 16},    {"Gambler Gutwrench", 14}, {"Viper Coil", 15},   {"Sentinel Shove", 10},
-    {"Drifter Cutter", 21},  {"Mauler Press", 12},    {"Wolfden Bomb", 1},    {"Larkspur Leap", 8},
-    {"Oakheart Stomp", 3},   {"Thunderclap Lariat", 17}, {"Lucky Seven", 20}, {"Ashfall Piledriver", 13},
+    {"Harbor Lock", 1},     {"Cinder Drop", 2},         {"Quarry Slam", 3},      {"Velvet Hammer", 4},
+    {"Lantern Dive", 5},    {"Comet Crash", 6},         {"Gull Swoop", 7},       {"Falcon Kick", 8},
+    {"Kestrel Strike", 9},  {"Tempest Spear", 10},      {"Monarch Driver", 12},  {"Pilgrim Bomb", 13},
+    {"Rook Suplex", 14},    {"Oracle Clutch", 15},      {"Warden Toss", 16},     {"Titan Charge", 17},
+    {"Jackal Rush", 18},    {"Outlaw Tackle", 19},      {"Grim Guillotine", 20}, {"Prophet Sleeper", 21},
+    {"Mill Wheel", 1},      {"Ember Buster", 12},       {"Thorn Twist", 2},      {"Saltwater Throw", 4},
+    {"Copper Elbow", 3},    {"Neon Flight", 6},         {"Frostbite Spike", 13}, {"Rampart Splash", 7},
+    {"Baron Bridge", 16},   {"Gambler Gutwrench", 14},  {"Viper Coil", 15},      {"Sentinel Shove", 10},
+    {"Drifter Cutter", 21}, {"Mauler Press", 12},       {"Wolfden Bomb", 1},     {"Larkspur Leap", 8},
+    {"Oakheart Stomp", 3},  {"Thunderclap Lariat", 17}, {"Lucky Seven", 20},     {"Ashfall Piledriver", 13},
 };
 
 const std::vector<std::string> FACTION_NAMES = {
-    "Iron Lantern",   "Velvet Syndicate", "Crimson Tide Camp", "Hollow Kings",    "Neon Riders",
-    "Stonegate Guild", "Midnight Parish", "Copper Crowns",     "Thunder Pact",    "Silent Order",
-    "Golden Fleet",   "Savage Circuit",   "Frozen Front",      "Electric Ward",   "Wild Acre",
-    "Phantom Lodge",  "Royal Rampart",    "Grim Harvest",      "Lucky Strays",    "Rusty Anchors",
-    "Ember Council",  "Thorn Legion",     "Saltmarsh Crew",    "Kestrel Wing"};
+    "Iron Lantern",    "Velvet Syndicate", "Crimson Tide Camp", "Hollow Kings",  "Neon Riders",    "Stonegate Guild",
+    "Midnight Parish", "Copper Crowns",    "Thunder Pact",      "Silent Order",  "Golden Fleet",   "Savage Circuit",
+    "Frozen Front",    "Electric Ward",    "Wild Acre",         "Phantom Lodge", "Royal Rampart",  "Grim Harvest",
+    "Lucky Strays",    "Rusty Anchors",    "Ember Council",     "Thorn Legion",  "Saltmarsh Crew", "Kestrel Wing"};
 
 // ------------------------------------------------------------------------------------------
 // The catalogue model
@@ -185,7 +187,9 @@ struct Character {
 std::string Rarity(int status) { return status >= 5 ? "Rare" : status >= 3 ? "Uncommon" : "Common"; }
 
 Stats StatsFor(Rng& rng, int status) {
-  struct Band { int baseLo, baseHi, maxLo, maxHi, pushLo, pushHi; };
+  struct Band {
+    int baseLo, baseHi, maxLo, maxHi, pushLo, pushHi;
+  };
   static const Band bands[] = {{5, 12, 15, 20, 0, 2},   {10, 18, 22, 28, 2, 5},   {15, 25, 28, 35, 5, 8},
                                {20, 30, 33, 40, 8, 12}, {25, 38, 38, 46, 12, 16}, {32, 45, 45, 50, 16, 20}};
   const Band& b = bands[status];
@@ -286,11 +290,10 @@ std::string Catalogue::Bio(const std::string& name, const std::string& home) {
   static const std::vector<std::string> openers = {"Raised on the docks of", "Trained in a barn outside",
                                                    "Discovered at a county fair in", "A former lifeguard from",
                                                    "Once a night-shift baker in"};
-  static const std::vector<std::string> closers = {"never backs down from a bigger opponent.",
-                                                   "promises the crowd a show every night.",
-                                                   "keeps a notebook of every grudge.",
-                                                   "wrestles like the rent is due tomorrow.",
-                                                   "learned every hold from a retired referee."};
+  static const std::vector<std::string> closers = {
+      "never backs down from a bigger opponent.", "promises the crowd a show every night.",
+      "keeps a notebook of every grudge.", "wrestles like the rent is due tomorrow.",
+      "learned every hold from a retired referee."};
   return rng_.Pick(openers) + " " + home + ", " + name + " " + rng_.Pick(closers);
 }
 
@@ -340,10 +343,9 @@ Character Catalogue::MakeCharacter(int number, int cardA, bool fourVersions) {
   const auto& fb = FINISHERS[static_cast<std::size_t>(number * 2 + 1) % FINISHERS.size()];
   c.finisherA = fa.first;
   c.finisherB = fb.first;
-  static const std::vector<std::string> lines = {"WRESTLER stands tall over the fallen!",
-                                                 "WRESTLER soaks in the roar of the crowd!",
-                                                 "Nobody saw that coming from WRESTLER!",
-                                                 "WRESTLER points to the rafters in triumph!"};
+  static const std::vector<std::string> lines = {
+      "WRESTLER stands tall over the fallen!", "WRESTLER soaks in the roar of the crowd!",
+      "Nobody saw that coming from WRESTLER!", "WRESTLER points to the rafters in triumph!"};
   c.victoryA = lines[static_cast<std::size_t>(number) % lines.size()];
   c.victoryB = lines[static_cast<std::size_t>(number + 1) % lines.size()];
 
@@ -449,8 +451,7 @@ void Catalogue::WriteWrestlers(Xml& x) const {
     x.Field("VictoryLineA", c.victoryA);
     x.Field("VictoryLineB", written ? c.victoryB : "");
     x.Flag("Hardcore", c.hardcore);
-    for (int i = 0; i < 4; ++i)
-      x.Field(std::string("Faction") + letters[i], written || i == 0 ? c.v[i].faction : "0");
+    for (int i = 0; i < 4; ++i) x.Field(std::string("Faction") + letters[i], written || i == 0 ? c.v[i].faction : "0");
     for (int i = 0; i < 4; ++i) x.Field(std::string("Bio") + letters[i], written || i == 0 ? c.v[i].bio : "");
     x.Field("Gender", c.male ? "Male" : "Female");
     x.Close("card");
@@ -504,9 +505,9 @@ void Catalogue::WriteTeams(Xml& x) {
   const auto men = Pool(true);
   const auto women = Pool(false);
   static const std::vector<std::string> teamNames = {
-      "Hollow Tide", "The Brick Kiln", "Saltmarsh Express", "Copper Twins", "Night Shift Union",
-      "The Lamplighters", "Double Anvil", "Rust Belt Rebels", "Harbor Watch", "The Tall Order",
-      "Quarry Hounds", "Skyline Couriers", "The Ironmongers", "Velvet Storm", "Frontier Pact"};
+      "Hollow Tide",      "The Brick Kiln",   "Saltmarsh Express", "Copper Twins", "Night Shift Union",
+      "The Lamplighters", "Double Anvil",     "Rust Belt Rebels",  "Harbor Watch", "The Tall Order",
+      "Quarry Hounds",    "Skyline Couriers", "The Ironmongers",   "Velvet Storm", "Frontier Pact"};
   for (int i = 0; i < 20; ++i) {
     Flavor f;
     f.id = Id(640 + i);
@@ -528,8 +529,8 @@ void Catalogue::WriteTeams(Xml& x) {
     f.sideA = std::to_string(a->v[0].id);
     f.sideB = std::to_string(b->v[0].id);
     f.name = i % 3 == 0 ? a->v[0].name + " & " + b->v[0].name
-                        : ladies ? "Lady " + rng_.Pick(GIMMICK_NOUN) + "s " + std::to_string(i)
-                                 : teamNames[static_cast<std::size_t>(i) % teamNames.size()];
+             : ladies   ? "Lady " + rng_.Pick(GIMMICK_NOUN) + "s " + std::to_string(i)
+                        : teamNames[static_cast<std::size_t>(i) % teamNames.size()];
     f.cashCost = 1500 + 250 * i;
     f.rarity = i % 5 == 4 ? "Rare" : i % 2 ? "Uncommon" : "Common";
     f.flavorText = "A tag team that trains together and travels together.";
@@ -580,10 +581,10 @@ void Catalogue::WriteSponsors(Xml& x) {
     WriteFlavor(x, f);
   };
   static const std::vector<std::string> brands = {
-      "Brackenford Mills", "Quarry Cola", "Saltwick Tyres", "Ashgate Radio", "Fernhaven Bakery", "Gull Air",
-      "Kestrel Watches", "Larkfield Dairy", "Oakmouth Hardware", "Redridge Motors", "Thornbury Tea",
-      "Wolfgate Insurance", "Cinderfield Gym", "Millhaven Shoes", "Harrow Point Diner", "Ellstone Paints",
-      "Brackbury Bank", "Saltenford Soap", "Ashwick Coffee"};
+      "Brackenford Mills", "Quarry Cola",        "Saltwick Tyres",  "Ashgate Radio",     "Fernhaven Bakery",
+      "Gull Air",          "Kestrel Watches",    "Larkfield Dairy", "Oakmouth Hardware", "Redridge Motors",
+      "Thornbury Tea",     "Wolfgate Insurance", "Cinderfield Gym", "Millhaven Shoes",   "Harrow Point Diner",
+      "Ellstone Paints",   "Brackbury Bank",     "Saltenford Soap", "Ashwick Coffee"};
   for (int i = 0; i < 19; ++i) add(252 + i, brands[static_cast<std::size_t>(i)], 0, 10 + 5 * i, 0, 0);
   add(589, "Time Limit Draw", 0, 0, 0, 4000);
   add(590, "Double Count Out", 0, 0, 0, 4000);
@@ -609,7 +610,13 @@ void Catalogue::WriteSponsors(Xml& x) {
 }
 
 void Catalogue::WriteEvents(Xml& x) {
-  struct Event { int id; std::string name; std::string cls; int icon; std::string align, status, type; };
+  struct Event {
+    int id;
+    std::string name;
+    std::string cls;
+    int icon;
+    std::string align, status, type;
+  };
   std::vector<Event> events = {
       {222, "Hometown Hero Night", "Event", 0, "All", "All", "All"},
       {251, "Veteran Manager", "Manager", 0, "All", "All", "All"},
@@ -618,10 +625,22 @@ void Catalogue::WriteEvents(Xml& x) {
       {744, "Tag Champions' Escort", "Event", 0, "All", "All", "All"},
       {745, "Upset Special", "Event", 0, "All", "All", "All"},
   };
-  static const std::vector<std::string> managers = {
-      "Silver-Tongued Agent", "Ringside Accountant", "The Cornerman", "Mouthpiece Deluxe", "The Bodyguard",
-      "Road Agent", "Talent Scout", "Old Trainer", "Hype Specialist", "The Consigliere",
-      "Gym Owner", "Wardrobe Chief", "Valet of Honor", "Cutman", "Stats Keeper", "Scheduler"};
+  static const std::vector<std::string> managers = {"Silver-Tongued Agent",
+                                                    "Ringside Accountant",
+                                                    "The Cornerman",
+                                                    "Mouthpiece Deluxe",
+                                                    "The Bodyguard",
+                                                    "Road Agent",
+                                                    "Talent Scout",
+                                                    "Old Trainer",
+                                                    "Hype Specialist",
+                                                    "The Consigliere",
+                                                    "Gym Owner",
+                                                    "Wardrobe Chief",
+                                                    "Valet of Honor",
+                                                    "Cutman",
+                                                    "Stats Keeper",
+                                                    "Scheduler"};
   for (int i = 0; i < 16; ++i) {
     Event e{600 + i, managers[static_cast<std::size_t>(i)], "Manager", 0, "All", "All", "All"};
     if (i % 4 == 1) e.align = i % 8 == 1 ? "Good" : "Bad";
@@ -665,10 +684,12 @@ void Catalogue::WriteMerch(Xml& x) {
     const int n = c.number - offset_;
     const bool eligible = c.statusA >= 1 && ((n >= 1 && n <= 40) || (n >= 41 && n <= 161));
     if (!eligible) continue;
-    const std::size_t four = static_cast<std::size_t>(std::count_if(
-        owners.begin(), owners.end(), [](const Character* o) { return o->fourVersions; }));
-    if (c.fourVersions && four < 25) owners.push_back(&c);
-    else if (!c.fourVersions && owners.size() - four < 15) owners.push_back(&c);
+    const std::size_t four = static_cast<std::size_t>(
+        std::count_if(owners.begin(), owners.end(), [](const Character* o) { return o->fourVersions; }));
+    if (c.fourVersions && four < 25)
+      owners.push_back(&c);
+    else if (!c.fourVersions && owners.size() - four < 15)
+      owners.push_back(&c);
     if (owners.size() == 40) break;
   }
   static const std::vector<std::string> goods = {"T-Shirt", "Foam Finger", "Action Figure", "Poster", "Lunchbox"};
@@ -726,8 +747,8 @@ void Catalogue::WriteBlood(Xml& x) {
       f.sideA += "," + std::to_string(pool[k + 2]->v[0].id);
       f.sideB += "," + std::to_string(pool[k + 3]->v[0].id);
     }
-    f.name = doubles ? "Bad Blood Quartet " + std::to_string(i + 1)
-                     : pool[k]->v[0].name + " vs " + pool[k + 1]->v[0].name;
+    f.name =
+        doubles ? "Bad Blood Quartet " + std::to_string(i + 1) : pool[k]->v[0].name + " vs " + pool[k + 1]->v[0].name;
     f.cashCost = 2500 + 150 * static_cast<int>(i);
     f.rarity = i % 5 == 0 ? "Rare" : "Uncommon";
     f.flavorText = "It stopped being business a long time ago.";
@@ -745,11 +766,11 @@ void Catalogue::WriteBlood(Xml& x) {
 
 void Catalogue::WriteMatches(Xml& x) {
   static const std::vector<std::string> names = {
-      "Standard Match", "Lights Out Match", "Steel Cage Match", "Ladder Match", "Tables Match", "Street Fight",
-      "Submission Match", "Iron Hour Match", "Falls Count Anywhere", "Lumberjack Match", "Strap Match",
-      "Barbed Rope Match", "Shark Cage Match", "Casket Match", "Doom Cage Match", "Trash Can Brawl", "Boot Camp Match",
-      "Two Out of Three Falls", "Last One Standing", "No Holds Barred", "Parking Lot Brawl", "Dog Collar Match",
-      "Pillow Fight", "Bunkhouse Brawl", "Chain Match"};
+      "Standard Match",    "Lights Out Match",  "Steel Cage Match",       "Ladder Match",         "Tables Match",
+      "Street Fight",      "Submission Match",  "Iron Hour Match",        "Falls Count Anywhere", "Lumberjack Match",
+      "Strap Match",       "Barbed Rope Match", "Shark Cage Match",       "Casket Match",         "Doom Cage Match",
+      "Trash Can Brawl",   "Boot Camp Match",   "Two Out of Three Falls", "Last One Standing",    "No Holds Barred",
+      "Parking Lot Brawl", "Dog Collar Match",  "Pillow Fight",           "Bunkhouse Brawl",      "Chain Match"};
   std::vector<int> ids;
   for (int id = 226; id <= 250; ++id) ids.push_back(id);
   ids.push_back(904);
@@ -760,8 +781,8 @@ void Catalogue::WriteMatches(Xml& x) {
     x.Open("card");
     x.Field("Card", Id(id));
     x.Field("Icon", 0);
-    const std::string name = id == 904   ? "Loser Leaves Town"
-                             : id == 905 ? "Special Referee Match"
+    const std::string name = id == 904    ? "Loser Leaves Town"
+                             : id == 905  ? "Special Referee Match"
                              : id == 1258 ? "Crossover Dream Match"
                                           : names[i];
     x.Field("Name", name);
@@ -769,8 +790,8 @@ void Catalogue::WriteMatches(Xml& x) {
     x.Field("Rarity", i % 6 == 5 ? "Rare" : i % 2 ? "Uncommon" : "Common");
     x.Field("FlavorText", "Anything can happen once the bell rings.");
     const bool draws = id == 226 || id % 4 == 0;
-    x.Field("ForcedDraw", draws ? std::to_string(Id(589)) + "," + std::to_string(Id(590)) + "," + std::to_string(Id(591))
-                                : "");
+    x.Field("ForcedDraw",
+            draws ? std::to_string(Id(589)) + "," + std::to_string(Id(590)) + "," + std::to_string(Id(591)) : "");
     x.Field("CostToPlay", id == 226 ? 0 : 500 + 100 * static_cast<int>(i % 8));
     x.Field("WrestlerType", STYLES[i % STYLES.size()]);
     const bool brutal = (id >= 228 && id <= 238) || id == 241 || id == 245 || id == 249;
@@ -798,14 +819,37 @@ void Catalogue::WriteMatches(Xml& x) {
 }
 
 void Catalogue::WriteMicSpots(Xml& x) {
-  static const std::vector<std::string> names = {
-      "Opening Promo", "Ringside Interview", "Backstage Rant", "Contract Signing", "State of the Union",
-      "Open Challenge", "Town Hall", "Talk Show Segment", "Retirement Tease", "Apology Tour",
-      "Press Conference", "Championship Celebration", "Hometown Address", "Call Out", "Face to Face",
-      "Roast Battle", "Trophy Ceremony", "Sermon from the Turnbuckle", "Debate Night", "Weigh In",
-      "Split Screen Promo", "Tag Team Summit", "Locker Room Speech", "Fan Appreciation", "Farewell Address",
-      "Throwback Promo", "Midnight Monologue", "Parking Lot Ambush Talk", "War of Words", "Duet Promo",
-      "Two Microphone Standoff"};
+  static const std::vector<std::string> names = {"Opening Promo",
+                                                 "Ringside Interview",
+                                                 "Backstage Rant",
+                                                 "Contract Signing",
+                                                 "State of the Union",
+                                                 "Open Challenge",
+                                                 "Town Hall",
+                                                 "Talk Show Segment",
+                                                 "Retirement Tease",
+                                                 "Apology Tour",
+                                                 "Press Conference",
+                                                 "Championship Celebration",
+                                                 "Hometown Address",
+                                                 "Call Out",
+                                                 "Face to Face",
+                                                 "Roast Battle",
+                                                 "Trophy Ceremony",
+                                                 "Sermon from the Turnbuckle",
+                                                 "Debate Night",
+                                                 "Weigh In",
+                                                 "Split Screen Promo",
+                                                 "Tag Team Summit",
+                                                 "Locker Room Speech",
+                                                 "Fan Appreciation",
+                                                 "Farewell Address",
+                                                 "Throwback Promo",
+                                                 "Midnight Monologue",
+                                                 "Parking Lot Ambush Talk",
+                                                 "War of Words",
+                                                 "Duet Promo",
+                                                 "Two Microphone Standoff"};
   std::vector<int> ids;
   for (int id = 297; id <= 314; ++id) ids.push_back(id);
   ids.push_back(552);
@@ -850,22 +894,41 @@ void Catalogue::WriteMicSpots(Xml& x) {
 }
 
 void Catalogue::WriteSkits(Xml& x) {
-  struct Skit { int id; int min, max; int icon; std::string name; };
+  struct Skit {
+    int id;
+    int min, max;
+    int icon;
+    std::string name;
+  };
   std::vector<Skit> skits = {
-      {289, 1, 2, 0, "Spotlight Moment"},     {290, 1, 3, 0, "Backstage Banter"},
-      {291, 1, 2, 0, "Vending Machine Mixup"}, {292, 1, 1, 0, "Parking Lot Jump"},
-      {293, 2, 1, 0, "Two on One Beatdown"},  {294, 2, 2, 0, "Locker Room Brawl"},
-      {295, 3, 2, 0, "Catering Ambush"},      {296, 3, 3, 0, "Stairwell Stampede"},
-      {323, 1, 4, 0, "Birthday Cake Incident"}, {324, 2, 4, 0, "Interview Gone Wrong"},
-      {325, 1, 5, 0, "Wrong Locker Room"},    {500, 2, 5, 0, "Limousine Arrival"},
-      {501, 1, 3, 0, "Fan Meet and Greet"},   {548, 1, 6, 0, "Trophy Unveiling"},
-      {549, 2, 6, 0, "Hall Monitor"},         {550, 1, 4, 0, "Talent Show"},
-      {551, 1, 2, 0, "Gym Session"},          {782, 1, 2, 162, "Celebrity Guest Host"},
-      {783, 1, 2, 163, "Celebrity Timekeeper"}, {799, 2, 3, 0, "Road Trip Van"},
-      {1206, 1, 3, 0, "Training Montage"},    {1207, 2, 4, 0, "Film Study"},
-      {1208, 1, 1, 0, "Merch Table Pitch"},   {1219, 1, 2, 0, "Solo Workout"},
-      {1220, 3, 3, 0, "Team Photo Shoot"},    {1221, 4, 4, 0, "Tag Team Huddle"},
-      {1222, 5, 5, 0, "Stable Meeting"},      {1223, 6, 6, 0, "Six Pack Summit"},
+      {289, 1, 2, 0, "Spotlight Moment"},
+      {290, 1, 3, 0, "Backstage Banter"},
+      {291, 1, 2, 0, "Vending Machine Mixup"},
+      {292, 1, 1, 0, "Parking Lot Jump"},
+      {293, 2, 1, 0, "Two on One Beatdown"},
+      {294, 2, 2, 0, "Locker Room Brawl"},
+      {295, 3, 2, 0, "Catering Ambush"},
+      {296, 3, 3, 0, "Stairwell Stampede"},
+      {323, 1, 4, 0, "Birthday Cake Incident"},
+      {324, 2, 4, 0, "Interview Gone Wrong"},
+      {325, 1, 5, 0, "Wrong Locker Room"},
+      {500, 2, 5, 0, "Limousine Arrival"},
+      {501, 1, 3, 0, "Fan Meet and Greet"},
+      {548, 1, 6, 0, "Trophy Unveiling"},
+      {549, 2, 6, 0, "Hall Monitor"},
+      {550, 1, 4, 0, "Talent Show"},
+      {551, 1, 2, 0, "Gym Session"},
+      {782, 1, 2, 162, "Celebrity Guest Host"},
+      {783, 1, 2, 163, "Celebrity Timekeeper"},
+      {799, 2, 3, 0, "Road Trip Van"},
+      {1206, 1, 3, 0, "Training Montage"},
+      {1207, 2, 4, 0, "Film Study"},
+      {1208, 1, 1, 0, "Merch Table Pitch"},
+      {1219, 1, 2, 0, "Solo Workout"},
+      {1220, 3, 3, 0, "Team Photo Shoot"},
+      {1221, 4, 4, 0, "Tag Team Huddle"},
+      {1222, 5, 5, 0, "Stable Meeting"},
+      {1223, 6, 6, 0, "Six Pack Summit"},
       {1224, 1, 3, 0, "Quiet Reflection"},
   };
   for (std::size_t i = 0; i < skits.size(); ++i) {
@@ -898,20 +961,39 @@ void Catalogue::WriteSkits(Xml& x) {
 }
 
 void Catalogue::WriteVenues(Xml& x) {
-  struct Venue { int id; std::string name; int multiplier; int size; int region; std::string limit; };
+  struct Venue {
+    int id;
+    std::string name;
+    int multiplier;
+    int size;
+    int region;
+    std::string limit;
+  };
   const std::vector<Venue> venues = {
-      {271, "Brackenford Rec Hall", 5, 0, 3, "ALL"},     {272, "Gullhaven Armory", 5, 0, 4, "ALL"},
-      {273, "Saltwick Fairgrounds", 5, 1, 5, "ALL"},     {274, "Kestrel Point Pavilion", 4, 0, 1, "REG"},
-      {275, "Thornbury Civic Centre", 4, 1, 2, "ALL"},   {276, "Larkfield Coliseum", 3, 2, 3, "P4V"},
-      {277, "Oakmouth Dome", 3, 3, 4, "P4V"},            {278, "Ashgate Field House", 4, 1, 5, "REG"},
-      {279, "Redridge Ballroom", 6, 0, 6, "ALL"},        {280, "Cinderfield Arena", 3, 2, 1, "ALL"},
-      {281, "Harrow Point Gardens", 3, 2, 2, "P4V"},     {282, "Millhaven Stadium", 2, 3, 0, "P4V"},
-      {283, "Wolfgate Warehouse", 0, 0, 3, "REG"},       {284, "Fernhaven Expo Hall", 4, 1, 4, "ALL"},
-      {285, "Quarrystone Bowl", 2, 3, 5, "ALL"},         {286, "Ellridge Sports Palace", 3, 2, 6, "ALL"},
-      {287, "Lark Bay Amphitheatre", 4, 1, 1, "REG"},    {288, "Home Town Gym", 5, 0, 0, "ALL"},
-      {696, "Gilded Span of Saltmouth", 3, 2, 2, "ALL"}, {697, "Thunder Valley Arena", 3, 1, 3, "ALL"},
-      {701, "Ember Falls Dome", 2, 3, 4, "P4V"},         {707, "Kestrelhaven Hall of Fame", 3, 2, 5, "ALL"},
-      {711, "Midnight Palace", 2, 3, 6, "ALL"},          {717, "Cindermouth Colosseum", 3, 2, 1, "ALL"},
+      {271, "Brackenford Rec Hall", 5, 0, 3, "ALL"},
+      {272, "Gullhaven Armory", 5, 0, 4, "ALL"},
+      {273, "Saltwick Fairgrounds", 5, 1, 5, "ALL"},
+      {274, "Kestrel Point Pavilion", 4, 0, 1, "REG"},
+      {275, "Thornbury Civic Centre", 4, 1, 2, "ALL"},
+      {276, "Larkfield Coliseum", 3, 2, 3, "P4V"},
+      {277, "Oakmouth Dome", 3, 3, 4, "P4V"},
+      {278, "Ashgate Field House", 4, 1, 5, "REG"},
+      {279, "Redridge Ballroom", 6, 0, 6, "ALL"},
+      {280, "Cinderfield Arena", 3, 2, 1, "ALL"},
+      {281, "Harrow Point Gardens", 3, 2, 2, "P4V"},
+      {282, "Millhaven Stadium", 2, 3, 0, "P4V"},
+      {283, "Wolfgate Warehouse", 0, 0, 3, "REG"},
+      {284, "Fernhaven Expo Hall", 4, 1, 4, "ALL"},
+      {285, "Quarrystone Bowl", 2, 3, 5, "ALL"},
+      {286, "Ellridge Sports Palace", 3, 2, 6, "ALL"},
+      {287, "Lark Bay Amphitheatre", 4, 1, 1, "REG"},
+      {288, "Home Town Gym", 5, 0, 0, "ALL"},
+      {696, "Gilded Span of Saltmouth", 3, 2, 2, "ALL"},
+      {697, "Thunder Valley Arena", 3, 1, 3, "ALL"},
+      {701, "Ember Falls Dome", 2, 3, 4, "P4V"},
+      {707, "Kestrelhaven Hall of Fame", 3, 2, 5, "ALL"},
+      {711, "Midnight Palace", 2, 3, 6, "ALL"},
+      {717, "Cindermouth Colosseum", 3, 2, 1, "ALL"},
   };
   static const char* rails[] = {"A", "B", "C", "D"};
   for (std::size_t i = 0; i < venues.size(); ++i) {
@@ -946,13 +1028,36 @@ void Catalogue::WriteVenues(Xml& x) {
 }
 
 void Catalogue::WriteXFactors(Xml& x) {
-  static const std::vector<std::string> names = {
-      "Run-In from the Crowd", "Surprise Partner", "Outside Trip", "Stolen Finisher", "First Blood",
-      "Crimson Mask", "Referee Bump", "Through the Table", "Botched Spot", "Sudden Death Rules",
-      "No Count-Outs", "Tornado Rules", "Lights Go Out", "Fans Bring Weapons", "Time Limit Doubled",
-      "Folding Chair", "Kendo Stick", "Trash Can Lid", "Steel Steps", "Fire Extinguisher", "Cookie Sheet",
-      "Wooden Pallet", "Toolbox", "Broom Handle", "Guitar Case", "Brass Bell", "Chain Wrap",
-      "Firecracker Finish", "Pyro Blast", "Shockwave Finish"};
+  static const std::vector<std::string> names = {"Run-In from the Crowd",
+                                                 "Surprise Partner",
+                                                 "Outside Trip",
+                                                 "Stolen Finisher",
+                                                 "First Blood",
+                                                 "Crimson Mask",
+                                                 "Referee Bump",
+                                                 "Through the Table",
+                                                 "Botched Spot",
+                                                 "Sudden Death Rules",
+                                                 "No Count-Outs",
+                                                 "Tornado Rules",
+                                                 "Lights Go Out",
+                                                 "Fans Bring Weapons",
+                                                 "Time Limit Doubled",
+                                                 "Folding Chair",
+                                                 "Kendo Stick",
+                                                 "Trash Can Lid",
+                                                 "Steel Steps",
+                                                 "Fire Extinguisher",
+                                                 "Cookie Sheet",
+                                                 "Wooden Pallet",
+                                                 "Toolbox",
+                                                 "Broom Handle",
+                                                 "Guitar Case",
+                                                 "Brass Bell",
+                                                 "Chain Wrap",
+                                                 "Firecracker Finish",
+                                                 "Pyro Blast",
+                                                 "Shockwave Finish"};
   for (int i = 0; i < 30; ++i) {
     const int id = 808 + i;
     const bool match = id >= 817 && id <= 822;
@@ -1031,7 +1136,13 @@ void Catalogue::WriteFactions(Xml& x) const {
 
 void Catalogue::WriteAchievements(Xml& x) const {
   // Titles are our own; goals stay reachable with this catalogue.
-  struct Range { int from, to; const char* title; const char* what; int goal; int reward; };
+  struct Range {
+    int from, to;
+    const char* title;
+    const char* what;
+    int goal;
+    int reward;
+  };
   const Range ranges[] = {
       {0, 0, "First Signing", "Buy a wrestler in the daily shop.", 1, 1000},
       {1, 13, "Roster Builder", "Grow and shape your roster.", 3, 2500},
@@ -1058,7 +1169,8 @@ void Catalogue::WriteAchievements(Xml& x) const {
       if (range.from == 14) goal = step % 2 ? 10 : 5;
       x.Open("achievement");
       x.Field("id", id);
-      x.Field("name", range.from == range.to ? std::string(range.title) : std::string(range.title) + " " + std::to_string(step + 1));
+      x.Field("name", range.from == range.to ? std::string(range.title)
+                                             : std::string(range.title) + " " + std::to_string(step + 1));
       x.Field("description", range.what);
       x.Field("goal", goal);
       x.Field("reward", range.reward + 500 * (step % 4));
@@ -1083,27 +1195,26 @@ void WriteTexts(Xml& x, const std::vector<std::string>& texts) {
   for (const auto& text : texts) x.Field("SegmentText", text);
 }
 
-const std::vector<std::string> HINTS = {
-    "Book a venue that suits the size of your roster.",
-    "Faces and heels in the same match draw a bigger crowd.",
-    "Promote a wrestler to raise the caps of all three stats.",
-    "Injured wrestlers can still cut a promo in a mic spot.",
-    "Sponsors pay every show; shuffle them by reopening the show setup.",
-    "Four versions of one wrestler unlock extra merchandise income.",
-    "Pay-per-views need venues that allow them.",
-    "X-factor cards can backfire even when they pass.",
-    "Tag teams work best when both members are booked together.",
-    "A title defended many times in a row earns an achievement.",
-    "Feud cards reward booking two factions against each other.",
-    "Hardcore wrestlers shine in matches with hardcore bonuses.",
-    "Cold regions warm up when you stay away for a while.",
-    "The house show only allows house mic spots.",
-    "Managers add their focus bonus to mic spots or skits.",
-    "A heated rematch is only worth it on a repeat booking.",
-    "Jobbers can become legends if you keep promoting them.",
-    "Blood feuds add stars when the rivals finally meet.",
-    "Check the calendar for the next pay-per-view.",
-    "Quick simulation skips the animation but keeps the results."};
+const std::vector<std::string> HINTS = {"Book a venue that suits the size of your roster.",
+                                        "Faces and heels in the same match draw a bigger crowd.",
+                                        "Promote a wrestler to raise the caps of all three stats.",
+                                        "Injured wrestlers can still cut a promo in a mic spot.",
+                                        "Sponsors pay every show; shuffle them by reopening the show setup.",
+                                        "Four versions of one wrestler unlock extra merchandise income.",
+                                        "Pay-per-views need venues that allow them.",
+                                        "X-factor cards can backfire even when they pass.",
+                                        "Tag teams work best when both members are booked together.",
+                                        "A title defended many times in a row earns an achievement.",
+                                        "Feud cards reward booking two factions against each other.",
+                                        "Hardcore wrestlers shine in matches with hardcore bonuses.",
+                                        "Cold regions warm up when you stay away for a while.",
+                                        "The house show only allows house mic spots.",
+                                        "Managers add their focus bonus to mic spots or skits.",
+                                        "A heated rematch is only worth it on a repeat booking.",
+                                        "Jobbers can become legends if you keep promoting them.",
+                                        "Blood feuds add stars when the rivals finally meet.",
+                                        "Check the calendar for the next pay-per-view.",
+                                        "Quick simulation skips the animation but keeps the results."};
 
 std::vector<std::string> StableNames() {
   std::vector<std::string> names;
@@ -1165,10 +1276,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
-    if (arg == "--out") out = argv[++i];
-    else if (arg == "--scale") scale = std::atoi(argv[++i]);
-    else if (arg == "--finishers") finishers = argv[++i];
-    else return Usage();
+    if (arg == "--out")
+      out = argv[++i];
+    else if (arg == "--scale")
+      scale = std::atoi(argv[++i]);
+    else if (arg == "--finishers")
+      finishers = argv[++i];
+    else
+      return Usage();
   }
   if (scale < 1 || scale > 50) return Usage();
   if (!CheckFinishers()) {

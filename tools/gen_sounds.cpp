@@ -71,7 +71,8 @@ Samples Bell(double hz, double seconds) {
   Samples out;
   const std::array<double, 5> ratios{1.0, 2.0, 2.76, 5.4, 8.93};
   const std::array<double, 5> gains{1.0, 0.6, 0.45, 0.25, 0.12};
-  for (size_t k = 0; k < ratios.size(); ++k) Mix(out, Tone(hz * ratios[k], seconds, seconds / (1 + k * 0.8)), 0, gains[k]);
+  for (size_t k = 0; k < ratios.size(); ++k)
+    Mix(out, Tone(hz * ratios[k], seconds, seconds / (1 + k * 0.8)), 0, gains[k]);
   return out;
 }
 
@@ -112,7 +113,8 @@ Samples Crowd(Noise& noise, double seconds, double mood) {
 // A short rising or falling run of notes.
 Samples Arpeggio(const std::vector<int>& notes, double step, double decay, int shape) {
   Samples out;
-  for (size_t i = 0; i < notes.size(); ++i) Mix(out, Tone(MidiToHz(notes[i]), step + decay * 4, decay, shape), step * i, 0.5f);
+  for (size_t i = 0; i < notes.size(); ++i)
+    Mix(out, Tone(MidiToHz(notes[i]), step + decay * 4, decay, shape), step * i, 0.5f);
   return out;
 }
 
@@ -150,8 +152,8 @@ Samples Normalised(Samples s, float peak) {
 // seed, in its own key and tempo.
 Samples Track(int number) {
   Noise noise(0x9E3779B9u * static_cast<uint32_t>(number) + 7);
-  const int key = 45 + (number * 5) % 12;           // A2 upwards round the circle of fourths
-  const double bpm = 84 + (number * 7) % 48;         // 84 to 131
+  const int key = 45 + (number * 5) % 12;     // A2 upwards round the circle of fourths
+  const double bpm = 84 + (number * 7) % 48;  // 84 to 131
   const double beat = 60.0 / bpm;
   const bool minor = number % 3 != 0;
   const std::array<int, 7> major{0, 2, 4, 5, 7, 9, 11};
@@ -184,7 +186,8 @@ Samples Track(int number) {
         Samples kick(Count(0.25));
         for (size_t i = 0; i < kick.size(); ++i) {
           const double t = static_cast<double>(i) / RATE;
-          kick[i] = static_cast<float>(std::sin(2 * PI * (50 * t + 60 * (1 - std::exp(-t * 30)) / 30)) * std::exp(-t * 12));
+          kick[i] =
+              static_cast<float>(std::sin(2 * PI * (50 * t + 60 * (1 - std::exp(-t * 30)) / 30)) * std::exp(-t * 12));
         }
         Mix(mix, kick, at, 0.6f);
       }
@@ -221,7 +224,9 @@ struct Effect {
 std::vector<Effect> Effects() {
   Noise noise(12345);
   std::vector<Effect> out;
-  auto add = [&](std::string name, Samples s, float peak = 0.8f) { out.push_back({std::move(name), Normalised(std::move(s), peak)}); };
+  auto add = [&](std::string name, Samples s, float peak = 0.8f) {
+    out.push_back({std::move(name), Normalised(std::move(s), peak)});
+  };
 
   add("Button", Tone(1800, 0.06, 0.012, 0), 0.5f);
   add("Bell", Bell(520, 1.6));
@@ -259,7 +264,7 @@ std::vector<Effect> Effects() {
   // clip's length it waited.
   add("And", Connector(48, 0.42));
   add("AndFemale", Connector(60, 0.3));
-  const std::vector<std::vector<int>> jingles{{72, 76, 79}, {74, 78, 81}, {76, 79, 83}, {77, 81, 84},
+  const std::vector<std::vector<int>> jingles{{72, 76, 79}, {74, 78, 81}, {76, 79, 83},     {77, 81, 84},
                                               {79, 83, 86}, {81, 84, 88}, {72, 79, 84, 91}, {74, 81, 86, 93}};
   for (size_t i = 0; i < jingles.size(); ++i) add("Bonus" + std::to_string(i), Arpeggio(jingles[i], 0.08, 0.2, 0));
   return out;
@@ -361,8 +366,8 @@ int main(int argc, char** argv) {
   }
   // The show board's intro jingles, one per week number (three weekly shows, the pay-per-view,
   // the house show), written last so that the files before them keep their streams.
-  const std::vector<std::vector<int>> intros{{60, 64, 67, 72}, {62, 66, 69, 74}, {64, 67, 71, 76},
-                                             {55, 62, 67, 71, 74, 79}, {57, 60, 64, 69}};
+  const std::vector<std::vector<int>> intros{
+      {60, 64, 67, 72}, {62, 66, 69, 74}, {64, 67, 71, 76}, {55, 62, 67, 71, 74, 79}, {57, 60, 64, 69}};
   for (size_t i = 0; i < intros.size(); ++i) {
     Samples intro = Arpeggio(intros[i], 0.12, 0.35, i == 3 ? 2 : 0);
     Mix(intro, Bell(MidiToHz(intros[i].back() + 12), 0.8), 0.12 * static_cast<double>(intros[i].size()), 0.5f);

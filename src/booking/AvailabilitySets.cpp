@@ -25,7 +25,8 @@ int32_t TalkWrestlers(const Segment& segment) {
   if (segment.cards.empty() || !segment.cards.front()) return 0;
   const auto* talk = dynamic_cast<const TalkBaseCard*>(segment.cards.front().get());
   if (!talk) return 0;
-  const int32_t most = segment.segmentType == SegmentType::MIC_SPOT ? SegmentSlots::MIC_SPOT_MOST : SegmentSlots::SKIT_MOST;
+  const int32_t most =
+      segment.segmentType == SegmentType::MIC_SPOT ? SegmentSlots::MIC_SPOT_MOST : SegmentSlots::SKIT_MOST;
   return std::min(talk->wrestlerMax, most);
 }
 

@@ -1,15 +1,16 @@
 #include "booking/BookingScreens.h"
 
 #include "booking/UISegmentSetup.h"
-#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowPreview.h"
 #include "booking/UIShowSetup.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 
 void BookingScreens::Register(ScreenRegistry& screens) {
-  screens.Register(ScreenType::ShowSetup, [](platform::GameObject* parent) -> Panel* { return UIShowSetup::Build(parent); });
+  screens.Register(ScreenType::ShowSetup,
+                   [](platform::GameObject* parent) -> Panel* { return UIShowSetup::Build(parent); });
   screens.Register(ScreenType::ShowPreview,
                    [](platform::GameObject* parent) -> Panel* { return UIShowPreview::Build(parent); });
   UISegmentSetup::Register(screens);

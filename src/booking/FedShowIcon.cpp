@@ -13,7 +13,8 @@ void FedShowIcon::Adjust(platform::UIImage* target) const {
 }
 
 void FedShowIcon::OnEnable() {
-  if (!image.Get() && GetGameObject()) image = platform::Ref<platform::UIImage>(GetGameObject()->GetComponent<platform::UIImage>());
+  if (!image.Get() && GetGameObject())
+    image = platform::Ref<platform::UIImage>(GetGameObject()->GetComponent<platform::UIImage>());
   Adjust(image.Get());
 }
 

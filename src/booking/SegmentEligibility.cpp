@@ -112,8 +112,9 @@ bool SegmentEligibility::HasBooking() {
   const Segment& edited = Edited();
   const int32_t slots = Segment::SlotCount(edited.segmentType);
   if (static_cast<int32_t>(edited.cards.size()) < slots)
-    WarnOnce("short", fmt::format("Segment {} holds {} card slots where its kind has {}: the missing slots count as empty",
-                                  context_.segmentID, edited.cards.size(), slots));
+    WarnOnce("short",
+             fmt::format("Segment {} holds {} card slots where its kind has {}: the missing slots count as empty",
+                         context_.segmentID, edited.cards.size(), slots));
   return true;
 }
 
@@ -122,9 +123,10 @@ bool SegmentEligibility::HasPickerSlot(const PickerPlace& picker) const {
   if (slot == SegmentSlots::REFEREE) return true;
   const std::size_t slots = Edited().cards.size();
   if (slot >= 0 && static_cast<std::size_t>(slot) < slots) return true;
-  WarnOnce("slot" + std::to_string(slot),
-           fmt::format("Picker of slot {} asked for segment {}, whose row holds {} card slots: no card is offered there",
-                       slot, context_.segmentID, slots));
+  WarnOnce(
+      "slot" + std::to_string(slot),
+      fmt::format("Picker of slot {} asked for segment {}, whose row holds {} card slots: no card is offered there",
+                  slot, context_.segmentID, slots));
   return false;
 }
 
@@ -142,7 +144,8 @@ bool SegmentEligibility::CheckCardPlayable(BaseCard* card, const PickerPlace* pi
   if (card->cardType == CardType::WRESTLER) {
     wrestler = dynamic_cast<const WrestlerBaseCard*>(card);
     if (wrestler == nullptr) {
-      WarnOnce("wrestler" + std::to_string(card->id), fmt::format("Card {} is marked a wrestler but is none: refused", card->id));
+      WarnOnce("wrestler" + std::to_string(card->id),
+               fmt::format("Card {} is marked a wrestler but is none: refused", card->id));
       return false;
     }
     if (!PassesBrand(*wrestler)) return false;
@@ -153,7 +156,8 @@ bool SegmentEligibility::CheckCardPlayable(BaseCard* card, const PickerPlace* pi
   if (card->cardType == CardType::XFACTOR) {
     const auto* xfactor = dynamic_cast<const XFactorBaseCard*>(card);
     if (xfactor == nullptr) {
-      WarnOnce("xfactor" + std::to_string(card->id), fmt::format("Card {} is marked an X-factor but is none: refused", card->id));
+      WarnOnce("xfactor" + std::to_string(card->id),
+               fmt::format("Card {} is marked an X-factor but is none: refused", card->id));
       return false;
     }
     return CheckXFCardPlayable(*xfactor, picker);
@@ -215,7 +219,8 @@ bool SegmentEligibility::PassesPicker(const BaseCard& card, const PickerPlace& p
       else if (segment.segmentType == SegmentType::TAG2_MATCH && slot == SegmentSlots::TAG_SIDE2_CARD)
         beside = SegmentSlots::TAG2_SINGLE_WRESTLER;
       if (beside < 0) return false;
-      if (!CheckFaction(AsWrestler(SlotCard(segment, beside)), static_cast<const WrestlerBaseCard&>(card))) return false;
+      if (!CheckFaction(AsWrestler(SlotCard(segment, beside)), static_cast<const WrestlerBaseCard&>(card)))
+        return false;
       companion = true;
     }
   } else {
@@ -236,7 +241,8 @@ bool SegmentEligibility::PassesPicker(const BaseCard& card, const PickerPlace& p
 bool SegmentEligibility::PassesMatchCardRules(const BaseCard& card) const {
   if (card.cardType != CardType::MATCH) return true;
   const Segment& segment = Edited();
-  if ((card.id == CAGE_MATCH || card.id == SHARK_CAGE_MATCH) && Segment::IsBattleRoyal(segment.segmentType)) return false;
+  if ((card.id == CAGE_MATCH || card.id == SHARK_CAGE_MATCH) && Segment::IsBattleRoyal(segment.segmentType))
+    return false;
   if (segment.isTitleMatch && segment.titleMatchType == TitleMatchType::TECHNICAL) {
     const auto* match = dynamic_cast<const MatchBaseCard*>(&card);
     if (match && match->hardcore.Push > 0) return false;
@@ -253,9 +259,8 @@ bool SegmentEligibility::PassesSpecialCardRules(const BaseCard& card) const {
   if (context_.weekNumber == Week::HOUSE_SHOW &&
       (card.cardType == CardType::MIC_SPOT || card.cardType == CardType::SKIT) && !card.IsHouseMicSpot())
     return false;
-  if (card.IsDrawSponsor() &&
-      (battleRoyal || segment.isTournamentMatch || segment.isEliminationMatch ||
-       (segment.isTitleMatch && segment.titleMatchType == TitleMatchType::HARDCORE)))
+  if (card.IsDrawSponsor() && (battleRoyal || segment.isTournamentMatch || segment.isEliminationMatch ||
+                               (segment.isTitleMatch && segment.titleMatchType == TitleMatchType::HARDCORE)))
     return false;
   if (card.IsDuplicate() && (battleRoyal || talk)) return false;
   if (card.IsTagChamp() && battleRoyal) return false;
@@ -335,7 +340,8 @@ bool SegmentEligibility::PassesTutorial(const WrestlerBaseCard& wrestler, int32_
   if (id == TUTORIAL_TAG_SECOND && (segment != TUTORIAL_TAG_SEGMENT || slot != 3)) return false;
   if (segment == TUTORIAL_TAG_SEGMENT && slot == 2 && id != TUTORIAL_TAG_FIRST) return false;
   if (segment == TUTORIAL_TAG_SEGMENT && slot == 3 && id != TUTORIAL_TAG_SECOND) return false;
-  if ((id == TUTORIAL_SINGLES_FIRST || id == TUTORIAL_SINGLES_SECOND) && segment != TUTORIAL_SINGLES_SEGMENT) return false;
+  if ((id == TUTORIAL_SINGLES_FIRST || id == TUTORIAL_SINGLES_SECOND) && segment != TUTORIAL_SINGLES_SEGMENT)
+    return false;
   if (segment == TUTORIAL_SINGLES_SEGMENT && slot == 2 && id != TUTORIAL_SINGLES_FIRST) return false;
   if (segment == TUTORIAL_SINGLES_SEGMENT && slot == 4 && id != TUTORIAL_SINGLES_SECOND) return false;
   return true;
@@ -351,11 +357,15 @@ bool SegmentEligibility::PassesFeudSide(const WrestlerBaseCard& wrestler, int32_
   int32_t side = 0;
   if (Segment::IsTagKind(segment.segmentType)) {
     // The referee's pseudo-slot lies past the side slots but belongs to neither side.
-    if (slot >= 2 && slot <= 5) side = 1;
-    else if (slot >= 6 && slot != SegmentSlots::REFEREE) side = 2;
+    if (slot >= 2 && slot <= 5)
+      side = 1;
+    else if (slot >= 6 && slot != SegmentSlots::REFEREE)
+      side = 2;
   } else if (Segment::IsSingleKind(segment.segmentType)) {
-    if (slot == SegmentSlots::SINGLES_WRESTLERS[0]) side = 1;
-    else if (slot == SegmentSlots::SINGLES_WRESTLERS[1]) side = 2;
+    if (slot == SegmentSlots::SINGLES_WRESTLERS[0])
+      side = 1;
+    else if (slot == SegmentSlots::SINGLES_WRESTLERS[1])
+      side = 2;
   }
   if (side == 0) return true;
   const bool swapped = feud->CardC != 0;
@@ -403,7 +413,8 @@ bool SegmentEligibility::PassesKindRules(BaseCard& card, const PickerPlace* pick
   if (kind != CardType::BLOOD_FEUD && kind != CardType::TAG_TEAM && kind != CardType::EVENT) return true;
   const auto* flavor = dynamic_cast<const FlavorBaseCard*>(&card);
   if (flavor == nullptr) {
-    WarnOnce("flavor" + std::to_string(card.id), fmt::format("Card {} is marked a flavour kind but is none: refused", card.id));
+    WarnOnce("flavor" + std::to_string(card.id),
+             fmt::format("Card {} is marked a flavour kind but is none: refused", card.id));
     return false;
   }
   if (kind == CardType::BLOOD_FEUD) return CheckBloodFeudPlayable(*flavor);
@@ -424,8 +435,9 @@ bool SegmentEligibility::PassesOncePerShow(const BaseCard& card, const PickerPla
   if (kind == CardType::MATCH && !card.IsCrossover() && !card.IsLoser()) return true;
   if (kind == CardType::FACTION_FEUD) return true;
   const int32_t own = PickerSlot(picker);
-  const bool byCharacter = kind == CardType::WRESTLER &&
-                           (!static_cast<const WrestlerBaseCard&>(card).cachedIsABCDOwned || Edited().isTournamentMatch);
+  const bool byCharacter =
+      kind == CardType::WRESTLER &&
+      (!static_cast<const WrestlerBaseCard&>(card).cachedIsABCDOwned || Edited().isTournamentMatch);
   for (std::size_t i = 0; i < context_.show->segments.size(); ++i) {
     const Segment& segment = ShowSegment(i);
     const bool edited = static_cast<int32_t>(i) == context_.segmentID;
@@ -442,9 +454,10 @@ bool SegmentEligibility::PassesOncePerShow(const BaseCard& card, const PickerPla
         const WrestlerBaseCard* other = AsWrestler(slot);
         if (other == nullptr) continue;
         const bool thisSlot = edited && static_cast<int32_t>(j) == own;
-        const bool clash = byCharacter ? other->characterNumber == wrestler.characterNumber && !wrestler.IsLocal()
-                                       : other->id == wrestler.id ||
-                                             (edited && !thisSlot && other->characterNumber == wrestler.characterNumber);
+        const bool clash = byCharacter
+                               ? other->characterNumber == wrestler.characterNumber && !wrestler.IsLocal()
+                               : other->id == wrestler.id ||
+                                     (edited && !thisSlot && other->characterNumber == wrestler.characterNumber);
         if (clash) return thisSlot;
       }
       continue;
@@ -478,9 +491,10 @@ bool SegmentEligibility::HasCatalogueSides(const FlavorBaseCard& card) const {
                      std::all_of(card.CardsA().begin(), card.CardsA().end(), known) &&
                      std::all_of(card.CardsB().begin(), card.CardsB().end(), known);
   if (!whole)
-    WarnOnce("sides" + std::to_string(card.id),
-             fmt::format("Card {} lists an empty side or a wrestler the catalogue lacks (\"{}\" against \"{}\"): refused",
-                         card.id, card.unlockRequirements.CardA, card.unlockRequirements.CardB));
+    WarnOnce(
+        "sides" + std::to_string(card.id),
+        fmt::format("Card {} lists an empty side or a wrestler the catalogue lacks (\"{}\" against \"{}\"): refused",
+                    card.id, card.unlockRequirements.CardA, card.unlockRequirements.CardB));
   return whole;
 }
 

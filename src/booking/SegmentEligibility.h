@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "booking/BookingContext.h"
-#include "shell/kit/PickerPlace.h"
 #include "data/cards/BaseCard.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
 #include "data/show/Segment.h"
+#include "shell/kit/PickerPlace.h"
 
 namespace tuvex {
 

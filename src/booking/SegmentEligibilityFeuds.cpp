@@ -92,13 +92,15 @@ bool SegmentEligibility::CheckXFCardPlayable(const XFactorBaseCard& card, const 
     const Segment& other = ShowSegment(i);
     for (std::size_t j = 0; j < other.cards.size(); ++j) {
       const BaseCard* slot = other.cards[j].get();
-      if (slot && slot->id == card.id) return static_cast<int32_t>(i) == context_.segmentID && static_cast<int32_t>(j) == place;
+      if (slot && slot->id == card.id)
+        return static_cast<int32_t>(i) == context_.segmentID && static_cast<int32_t>(j) == place;
     }
   }
   return true;
 }
 
-void SegmentEligibility::CheckFactionPlayable(const BaseCard* card, std::string_view factionId, FactionCounter& counter) {
+void SegmentEligibility::CheckFactionPlayable(const BaseCard* card, std::string_view factionId,
+                                              FactionCounter& counter) {
   if (card == nullptr || card->cardType != CardType::WRESTLER) return;
   const auto* wrestler = dynamic_cast<const WrestlerBaseCard*>(card);
   if (wrestler == nullptr || !HasFactionEntry(wrestler->faction, factionId)) return;
@@ -114,7 +116,8 @@ bool SegmentEligibility::CheckFeudPlayable(BaseCard& card, const PickerPlace*) c
   if (card.cardType != CardType::FACTION_FEUD) return true;
   auto* feud = dynamic_cast<FlavorBaseCard*>(&card);
   if (feud == nullptr) {
-    WarnOnce("feud" + std::to_string(card.id), fmt::format("Card {} is marked a faction feud but is none: refused", card.id));
+    WarnOnce("feud" + std::to_string(card.id),
+             fmt::format("Card {} is marked a faction feud but is none: refused", card.id));
     return false;
   }
   const Segment& segment = Edited();

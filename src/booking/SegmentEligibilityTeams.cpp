@@ -35,10 +35,13 @@ bool SegmentEligibility::CheckTagPlayable(const FlavorBaseCard& card, const Pick
   const AvailabilitySets& sets = context_.sets;
   const bool anyGender = filter == CardFilter::WRESTLERS_ALL || filter == CardFilter::WRESTLERS_MIXED ||
                          filter == CardFilter::WRESTLERS_OPENER || filter == CardFilter::WRESTLERS_MIDCARDER;
-  const bool companionUse = Segment::IsSingleKind(type) || (type == SegmentType::TAG2_MATCH && place == SegmentSlots::TAG_SIDE2_CARD);
-  const bool teamUse = type == SegmentType::TAG_MATCH || type == SegmentType::TAG3_MATCH || Segment::IsMicOrSkit(type) ||
+  const bool companionUse =
+      Segment::IsSingleKind(type) || (type == SegmentType::TAG2_MATCH && place == SegmentSlots::TAG_SIDE2_CARD);
+  const bool teamUse = type == SegmentType::TAG_MATCH || type == SegmentType::TAG3_MATCH ||
+                       Segment::IsMicOrSkit(type) ||
                        (type == SegmentType::TAG2_MATCH && place == SegmentSlots::TAG_SIDE1_CARD);
-  if (!anyGender && filter == CardFilter::WRESTLERS_COUPLE && (companionUse || teamUse) && AllSameGender(card)) return false;
+  if (!anyGender && filter == CardFilter::WRESTLERS_COUPLE && (companionUse || teamUse) && AllSameGender(card))
+    return false;
   if (!anyGender && filter != CardFilter::WRESTLERS_COUPLE) {
     // A companion needs a partner who may stand in the segment; a team must be of its gender.
     const bool ladies = filter == CardFilter::WRESTLERS_LADIES;
@@ -47,7 +50,8 @@ bool SegmentEligibility::CheckTagPlayable(const FlavorBaseCard& card, const Pick
   }
   if (type == SegmentType::TAG3_MATCH) return false;
   if (segment.segmentProgram && card.IsChampTeam()) return false;
-  if (picker == nullptr) return card.IsMetRequirements(sets.tagteam1, sets.tagteam1) || card.IsMetRequirements(sets.tagteam2, sets.tagteam2);
+  if (picker == nullptr)
+    return card.IsMetRequirements(sets.tagteam1, sets.tagteam1) || card.IsMetRequirements(sets.tagteam2, sets.tagteam2);
   switch (type) {
     case SegmentType::MATCH:
     case SegmentType::MATCH3:
@@ -61,11 +65,14 @@ bool SegmentEligibility::CheckTagPlayable(const FlavorBaseCard& card, const Pick
       return false;
     }
     case SegmentType::TAG_MATCH:
-      if (segment.isTitleMatch && place == SegmentSlots::TAG_SIDE2_CARD && card.IsContainRequirements(sets.tagteam1Chars))
+      if (segment.isTitleMatch && place == SegmentSlots::TAG_SIDE2_CARD &&
+          card.IsContainRequirements(sets.tagteam1Chars))
         return false;
       if (card.IsContainRequirements(sets.tagteam3)) return false;
-      if (place == SegmentSlots::TAG_SIDE1_CARD) return sets.tagteam1.empty() || card.IsTeamInRequirements(sets.tagteam1);
-      if (place == SegmentSlots::TAG_SIDE2_CARD) return sets.tagteam2.empty() || card.IsTeamInRequirements(sets.tagteam2);
+      if (place == SegmentSlots::TAG_SIDE1_CARD)
+        return sets.tagteam1.empty() || card.IsTeamInRequirements(sets.tagteam1);
+      if (place == SegmentSlots::TAG_SIDE2_CARD)
+        return sets.tagteam2.empty() || card.IsTeamInRequirements(sets.tagteam2);
       return false;
     case SegmentType::MIC_SPOT:
     case SegmentType::SKIT: {
@@ -80,7 +87,8 @@ bool SegmentEligibility::CheckTagPlayable(const FlavorBaseCard& card, const Pick
         return (available && sets.tagteam1.empty()) || (available && card.IsContainRequirements(sets.tagteam1)) ||
                (!sets.tagteam1.empty() && card.IsTeamInRequirements(sets.tagteam1));
       if (place == SegmentSlots::TAG_SIDE2_CARD)
-        return card.IsContainRequirements(sets.tagteam2) && !card.IsContainManagerRequirements(sets.tagteam3, sets.tagteam2);
+        return card.IsContainRequirements(sets.tagteam2) &&
+               !card.IsContainManagerRequirements(sets.tagteam3, sets.tagteam2);
       return false;
     }
     default: return false;

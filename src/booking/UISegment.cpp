@@ -102,8 +102,7 @@ void UISegment::CheckSide(const std::vector<int32_t>& team, std::size_t index) {
 bool UISegment::CheckVenue(std::size_t wrestler, std::size_t index) {
   if (!currentSegment || wrestler >= currentSegment->cards.size() || !currentSegment->cards[wrestler]) return false;
   PlayerController* player = UIController::Player();
-  if (!player || !UIShowSetup::week ||
-      UIShowSetup::week->showID >= static_cast<int32_t>(player->MyShows().size()))
+  if (!player || !UIShowSetup::week || UIShowSetup::week->showID >= static_cast<int32_t>(player->MyShows().size()))
     return false;
   if (index >= venueBonus.size()) return false;
   const std::shared_ptr<Show> show = player->CurrentShow();

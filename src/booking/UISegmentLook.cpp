@@ -67,11 +67,13 @@ std::string TitleCaption(Segment::TitleMatchType type) {
   std::string name(Segment::TitleName(type));
   while (!name.empty() && name.back() >= '2' && name.back() <= '9') name.pop_back();
   static const std::pair<const char*, const char*> NAMES[] = {
-      {"TAG", "Tag Team"},          {"CONTINENTAL", "Continental"}, {"WORLD", "World"},
-      {"CRUISERWEIGHT", "Cruiserweight"}, {"LADIES", "Women's"},   {"TAGLADIES", "Women's Tag Team"},
-      {"HARDCORE", "Hardcore"},     {"UNISEX", "Unisex"},           {"TECHNICAL", "Technical"},
-      {"POWER", "Power"},           {"TAGTV", "TV Tag Team"},       {"TAGTVLADIES", "Women's TV Tag Team"},
-      {"TAGTRIOS", "Trios"},        {"TAGLADIESTRIOS", "Women's Trios"}};
+      {"TAG", "Tag Team"},        {"CONTINENTAL", "Continental"},
+      {"WORLD", "World"},         {"CRUISERWEIGHT", "Cruiserweight"},
+      {"LADIES", "Women's"},      {"TAGLADIES", "Women's Tag Team"},
+      {"HARDCORE", "Hardcore"},   {"UNISEX", "Unisex"},
+      {"TECHNICAL", "Technical"}, {"POWER", "Power"},
+      {"TAGTV", "TV Tag Team"},   {"TAGTVLADIES", "Women's TV Tag Team"},
+      {"TAGTRIOS", "Trios"},      {"TAGLADIESTRIOS", "Women's Trios"}};
   for (const auto& [key, caption] : NAMES)
     if (name == key) return std::string(caption) + " Title";
   return name + " Title";
@@ -102,7 +104,8 @@ std::string Matchup(const Segment& seg) {
   }
   if (Segment::IsMicOrSkit(seg.segmentType)) {
     std::vector<std::string> talkers;
-    for (int32_t slot = SegmentSlots::TALK_FIRST; slot < static_cast<int32_t>(seg.cards.size()); ++slot) talkers.push_back(name(slot));
+    for (int32_t slot = SegmentSlots::TALK_FIRST; slot < static_cast<int32_t>(seg.cards.size()); ++slot)
+      talkers.push_back(name(slot));
     return join(talkers, ", ");
   }
   std::vector<std::string> sides;
@@ -123,11 +126,13 @@ platform::UILabel* Caption(GameObject* parent, const std::string& name, float si
 }
 
 // A small round badge with a letter: venue, team and belt bonuses.
-GameObject* Badge(GameObject* parent, const std::string& name, const std::string& letter, Color color, float x, float y) {
+GameObject* Badge(GameObject* parent, const std::string& name, const std::string& letter, Color color, float x,
+                  float y) {
   platform::UIImage* dot = platform::UIFactory::Panel(parent, name, color, {BADGE_SIDE, BADGE_SIDE}, 28);
   dot->SetRaycastTarget(false);
   RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {x, y}, {BADGE_SIDE, BADGE_SIDE});
-  platform::UILabel* mark = platform::UIFactory::Label(dot->GetGameObject(), "Mark", letter, 34, "heading", Color::White());
+  platform::UILabel* mark =
+      platform::UIFactory::Label(dot->GetGameObject(), "Mark", letter, 34, "heading", Color::White());
   ShellWidgets::Inset(RectTransform::Of(mark->GetGameObject()), 0, 0, 0, 0);
   mark->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   mark->SetRaycastTarget(false);
@@ -167,7 +172,8 @@ Color UISegment::KindColor(SegmentType type) {
 }
 
 UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra) {
-  RectTransform* rect = RectTransform::Create(extra ? "ExtraSegment" : "Segment" + std::to_string(static_cast<int>(type)), parent);
+  RectTransform* rect =
+      RectTransform::Create(extra ? "ExtraSegment" : "Segment" + std::to_string(static_cast<int>(type)), parent);
   rect->SetAnchors({0, 1}, {1, 1});
   rect->SetPivot({0.5f, 1});
   rect->SetSizeDelta({0, TILE_HEIGHT});
@@ -213,7 +219,8 @@ UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra) {
   // Waiting for its setup: the call to book it; booked: the faces and who they are.
   RectTransform* pendingRect = RectTransform::Create("Pending", face);
   ShellWidgets::Inset(pendingRect, FACES_LEFT, 16, 30, 118);
-  platform::UIImage* pendingBox = platform::UIFactory::Panel(pendingRect->GetGameObject(), "Call", Color(0, 0, 0, 0.35f), {0, 0}, 20);
+  platform::UIImage* pendingBox =
+      platform::UIFactory::Panel(pendingRect->GetGameObject(), "Call", Color(0, 0, 0, 0.35f), {0, 0}, 20);
   ShellWidgets::Inset(RectTransform::Of(pendingBox->GetGameObject()), 0, 0, 0, 0);
   pendingBox->SetRaycastTarget(false);
   platform::UILabel* call = Caption(pendingRect->GetGameObject(), "Text", 40, "heading", Color::FromHex(0xFFD24A));
@@ -265,7 +272,8 @@ GameObject* UISegment::BuildSpacer(GameObject* container) {
   rect->SetSizeDelta({0, TILE_HEIGHT});
   auto* layout = rect->GetGameObject()->AddComponent<platform::LayoutElement>();
   layout->SetPreferredHeight(TILE_HEIGHT);
-  platform::UIImage* slot = platform::UIFactory::Panel(rect->GetGameObject(), "Slot", Color(1, 1, 1, 0.08f), {0, 0}, 28);
+  platform::UIImage* slot =
+      platform::UIFactory::Panel(rect->GetGameObject(), "Slot", Color(1, 1, 1, 0.08f), {0, 0}, 28);
   ShellWidgets::Inset(RectTransform::Of(slot->GetGameObject()), 0, 0, 0, 0);
   slot->SetRaycastTarget(false);
   rect->GetGameObject()->SetActive(false);
@@ -316,7 +324,8 @@ void UISegment::Draw() {
   if (platform::UILabel* label = kindLabel.Get()) label->SetText(KindName(seg.segmentType));
   if (platform::UILabel* label = detailLabel.Get()) {
     std::string detail;
-    if (seg.isTitleMatch && seg.titleMatchType != Segment::TitleMatchType::NONE) detail = TitleCaption(seg.titleMatchType);
+    if (seg.isTitleMatch && seg.titleMatchType != Segment::TitleMatchType::NONE)
+      detail = TitleCaption(seg.titleMatchType);
     if (seg.isTournamentMatch) detail += std::string(detail.empty() ? "" : " - ") + "Tournament";
     label->SetText(detail);
   }
@@ -350,17 +359,20 @@ void UISegment::Draw() {
 }
 
 bool UISegment::Reordering() const {
-  return UIShowSetup::isRearrange && segmentID >= 0 && GetGameObject() && GetGameObject()->GetComponentInParent<UIShowSetup>();
+  return UIShowSetup::isRearrange && segmentID >= 0 && GetGameObject() &&
+         GetGameObject()->GetComponentInParent<UIShowSetup>();
 }
 
 platform::UIScrollView* UISegment::Scroll() {
   if (!scroll.Get() && GetGameObject() && GetGameObject()->Parent())
-    scroll = platform::Ref<platform::UIScrollView>(GetGameObject()->Parent()->GetComponentInParent<platform::UIScrollView>());
+    scroll = platform::Ref<platform::UIScrollView>(
+        GetGameObject()->Parent()->GetComponentInParent<platform::UIScrollView>());
   return scroll.Get();
 }
 
 void UISegment::OnInitializePotentialDrag(platform::PointerEventData& data) {
-  if (!Reordering()) platform::EventSystem::ForwardToParent(GetGameObject(), data, platform::EventSystem::DragPhase::INITIALIZE);
+  if (!Reordering())
+    platform::EventSystem::ForwardToParent(GetGameObject(), data, platform::EventSystem::DragPhase::INITIALIZE);
 }
 
 void UISegment::OnBeginDrag(platform::PointerEventData& data) {

@@ -86,7 +86,8 @@ UISelector* UISegmentSetup::PickerAt(int32_t slot) const {
 void UISegmentSetup::ShowKind(SegmentType kind) {
   kindSlots_.assign(selectors.size(), false);
   for (const PickerPlace& place : Layout(kind))
-    if (place.optionIndex >= 0 && place.optionIndex < SlotCount()) kindSlots_[static_cast<std::size_t>(place.optionIndex)] = true;
+    if (place.optionIndex >= 0 && place.optionIndex < SlotCount())
+      kindSlots_[static_cast<std::size_t>(place.optionIndex)] = true;
 }
 
 BookingContext UISegmentSetup::Context() const {
@@ -284,8 +285,8 @@ void UISegmentSetup::UpdateOption(int32_t index, std::shared_ptr<BaseCard> card)
       stored = GetSkitAsMic(card);
     } else if (card->cardType == CardType::WRESTLER && companionSlot) {
       stored = GetWrestlerManager(card);
-    } else if (card->cardType == CardType::TAG_TEAM && (singles || (kind == SegmentType::TAG2_MATCH &&
-                                                                    index == SegmentSlots::TAG_SIDE2_CARD))) {
+    } else if (card->cardType == CardType::TAG_TEAM &&
+               (singles || (kind == SegmentType::TAG2_MATCH && index == SegmentSlots::TAG_SIDE2_CARD))) {
       const auto* team = dynamic_cast<const FlavorBaseCard*>(card.get());
       const int32_t beside = singles ? index - 1 : SegmentSlots::TAG2_SINGLE_WRESTLER;
       stored = team ? GetTagTeamManager(CardAt(beside), *team) : nullptr;
@@ -344,8 +345,8 @@ void UISegmentSetup::UpdateDisplay() {
     } else {
       view.picture = card->HeadshotImage();
     }
-    const bool fixed = i < static_cast<int32_t>(segment->programCards.size()) &&
-                       segment->programCards[static_cast<std::size_t>(i)];
+    const bool fixed =
+        i < static_cast<int32_t>(segment->programCards.size()) && segment->programCards[static_cast<std::size_t>(i)];
     view.logoInteractable = !fixed;
     view.cancelShown = view.logoInteractable && !tutorial;
   }

@@ -21,9 +21,7 @@
 
 #include "booking/AvailabilitySets.h"
 #include "booking/BookingContext.h"
-#include "shell/kit/PickerPlace.h"
 #include "booking/UISegment.h"
-#include "shell/kit/UISelector.h"
 #include "data/cards/CardFilter.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
@@ -40,6 +38,8 @@
 #include "shell/Panel.h"
 #include "shell/ScreenType.h"
 #include "shell/kit/PickerOwners.h"
+#include "shell/kit/PickerPlace.h"
+#include "shell/kit/UISelector.h"
 
 namespace platform {
 class GameObject;

@@ -41,7 +41,8 @@ static std::vector<int32_t>* SideCache(UISegmentSetup& screen, int32_t side) {
 bool UISegmentSetup::CheckVenue(int32_t slot, int32_t side) {
   const auto card = CardAt(slot);
   if (!card) return false;
-  if (const auto* cache = SideCache(*this, side); cache && std::count(cache->begin(), cache->end(), card->id)) return false;
+  if (const auto* cache = SideCache(*this, side); cache && std::count(cache->begin(), cache->end(), card->id))
+    return false;
   const PlayerController* player = Player();
   const auto show = player ? player->CurrentShow() : nullptr;
   if (!show || show->venueCard == 0) return false;
@@ -76,8 +77,10 @@ void UISegmentSetup::CheckFaction(const std::vector<int32_t>& team, int32_t side
     const auto* wrestler = loader.wrestlers.Find(member);
     if (!wrestler) continue;
     for (const std::string_view entry : Entries((*wrestler)->faction)) {
-      if (const auto id = platform::NumberParser::TryParseInt(entry)) ++counts[*id];
-      else platform::Log("UISegmentSetup.CheckFaction: faction '{}' of wrestler {} is no number; skipped", entry, member);
+      if (const auto id = platform::NumberParser::TryParseInt(entry))
+        ++counts[*id];
+      else
+        platform::Log("UISegmentSetup.CheckFaction: faction '{}' of wrestler {} is no number; skipped", entry, member);
     }
   }
   std::vector<std::pair<int32_t, std::size_t>> ordered(counts.begin(), counts.end());

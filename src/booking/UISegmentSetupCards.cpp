@@ -52,7 +52,8 @@ bool IsWrestlerSlot(const Segment& segment, std::size_t j) {
 std::set<int32_t> Wrestlers(const Segment& segment, std::span<const int32_t> slots) {
   std::set<int32_t> ids;
   for (const int32_t slot : slots)
-    if (IsWrestlerSlot(segment, static_cast<std::size_t>(slot))) ids.insert(SlotId(segment, static_cast<std::size_t>(slot)));
+    if (IsWrestlerSlot(segment, static_cast<std::size_t>(slot)))
+      ids.insert(SlotId(segment, static_cast<std::size_t>(slot)));
   return ids;
 }
 
@@ -245,7 +246,7 @@ bool UISegmentSetup::DuplicateSegment() const {
       if (std::includes(theirs.begin(), theirs.end(), mine.begin(), mine.end())) return true;
     } else if (Segment::IsMicOrSkit(kind)) {
       const std::span<const int32_t> slots = kind == SegmentType::MIC_SPOT ? std::span<const int32_t>(MIC_COMPARED)
-                                                                          : std::span<const int32_t>(SKIT_COMPARED);
+                                                                           : std::span<const int32_t>(SKIT_COMPARED);
       if (Wrestlers(*segment, slots) == Wrestlers(old, slots)) return true;
     }
   }

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/kit/CardArt.h"
 #include "booking/SegmentSlots.h"
 #include "booking/UISegmentSetup.h"
-#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
 #include "data/cards/TalkBaseCard.h"
 #include "platform/core/Log.h"
@@ -16,8 +14,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/CardArt.h"
+#include "shell/kit/ShellWidgets.h"
+#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 
@@ -73,7 +73,8 @@ std::string Caption(const PickerPlace& place, SegmentType kind) {
     case CardType::WRESTLER: return "Choose Wrestler";
     default: break;
   }
-  if (Segment::IsSingleKind(kind) && place.optionIndex >= 3 && place.optionIndex <= 9) return "Choose Manager or Partner";
+  if (Segment::IsSingleKind(kind) && place.optionIndex >= 3 && place.optionIndex <= 9)
+    return "Choose Manager or Partner";
   return "Choose Flavor";
 }
 
@@ -86,21 +87,25 @@ std::vector<PickerPlace> UISegmentSetup::Layout(SegmentType type) {
     layout.push_back(Place(CardType::FLAVOR, 1, "Flavor", MATCH_FLAVOR_HIDES));
     for (int32_t side = 1; side <= Sides(type); ++side) {
       const std::string team = "Team" + std::to_string(side);
-      layout.push_back(Place(CardType::WRESTLER, SegmentSlots::SINGLES_WRESTLERS[static_cast<std::size_t>(side - 1)], team + "Wrestler"));
-      layout.push_back(Place(CardType::FLAVOR, SegmentSlots::SINGLES_COMPANIONS[static_cast<std::size_t>(side - 1)], team + "Manager",
-                             COMPANION_HIDES));
+      layout.push_back(Place(CardType::WRESTLER, SegmentSlots::SINGLES_WRESTLERS[static_cast<std::size_t>(side - 1)],
+                             team + "Wrestler"));
+      layout.push_back(Place(CardType::FLAVOR, SegmentSlots::SINGLES_COMPANIONS[static_cast<std::size_t>(side - 1)],
+                             team + "Manager", COMPANION_HIDES));
     }
     layout.push_back(Place(CardType::XFACTOR, SegmentSlots::MATCH_XFACTOR, "XFactor"));
     for (int32_t side = 1; side <= Sides(type); ++side)
-      layout.push_back(Place(CardType::XFACTOR, SegmentSlots::MATCH_XFACTOR + side, "Team" + std::to_string(side) + "XFactor"));
+      layout.push_back(
+          Place(CardType::XFACTOR, SegmentSlots::MATCH_XFACTOR + side, "Team" + std::to_string(side) + "XFactor"));
   } else if (Segment::IsTagKind(type)) {
     const std::size_t side1 = type == SegmentType::TAG3_MATCH ? 3 : 2;
     const std::size_t side2 = type == SegmentType::TAG3_MATCH ? 3 : type == SegmentType::TAG2_MATCH ? 1 : 2;
     layout.push_back(Place(CardType::MATCH, 0, "Match"));
     layout.push_back(Place(CardType::FLAVOR, 1, "Flavor", MATCH_FLAVOR_HIDES));
-    for (std::size_t i = 0; i < side1; ++i) layout.push_back(Place(CardType::WRESTLER, SegmentSlots::TAG_SIDE1[i], "Team1Wrestler"));
+    for (std::size_t i = 0; i < side1; ++i)
+      layout.push_back(Place(CardType::WRESTLER, SegmentSlots::TAG_SIDE1[i], "Team1Wrestler"));
     layout.push_back(Place(CardType::FLAVOR, SegmentSlots::TAG_SIDE1_CARD, "Team1Flavor", COMPANION_HIDES));
-    for (std::size_t i = 0; i < side2; ++i) layout.push_back(Place(CardType::WRESTLER, SegmentSlots::TAG_SIDE2[i], "Team2Wrestler"));
+    for (std::size_t i = 0; i < side2; ++i)
+      layout.push_back(Place(CardType::WRESTLER, SegmentSlots::TAG_SIDE2[i], "Team2Wrestler"));
     layout.push_back(Place(CardType::FLAVOR, SegmentSlots::TAG_SIDE2_CARD, "Team2Flavor", COMPANION_HIDES));
     for (int32_t slot = SegmentSlots::MATCH_XFACTOR; slot <= SegmentSlots::MATCH_XFACTOR + 2; ++slot)
       layout.push_back(Place(CardType::XFACTOR, slot, slot == SegmentSlots::MATCH_XFACTOR ? "XFactor" : "TeamXFactor"));
@@ -269,8 +274,10 @@ void UISegmentSetup::Register(ScreenRegistry& screens) {
   const std::pair<ScreenType, SegmentType> kinds[] = {
       // Each screen is laid out for the largest kind of its family and shows the rows of the
       // kind it is bound to.
-      {ScreenType::MatchSetup, SegmentType::MATCH4},      {ScreenType::TagMatchSetup, SegmentType::TAG3_MATCH},
-      {ScreenType::MicSpotSetup, SegmentType::MIC_SPOT},  {ScreenType::SkitSetup, SegmentType::SKIT},
+      {ScreenType::MatchSetup, SegmentType::MATCH4},
+      {ScreenType::TagMatchSetup, SegmentType::TAG3_MATCH},
+      {ScreenType::MicSpotSetup, SegmentType::MIC_SPOT},
+      {ScreenType::SkitSetup, SegmentType::SKIT},
       {ScreenType::BattleRoyalSetup, SegmentType::BATTLE_ROYAL_20},
   };
   for (const auto& [screen, kind] : kinds)
@@ -281,7 +288,8 @@ void UISegmentSetup::Edit(UISegment& tile) {
   UIController* screens = UIController::Instance();
   Segment* segment = tile.currentSegment;
   if (!screens || !segment) {
-    platform::Log("UISegmentSetup.Edit: {}; the setup is not opened", screens ? "the tile shows no segment" : "no screen manager");
+    platform::Log("UISegmentSetup.Edit: {}; the setup is not opened",
+                  screens ? "the tile shows no segment" : "no screen manager");
     return;
   }
   const ScreenType type = ScreenOf(segment->segmentType);

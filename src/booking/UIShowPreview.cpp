@@ -110,7 +110,8 @@ void UIShowPreview::Select() {
     if (std::optional<Show> generated = next.GenerateShow()) {
       auto fresh = std::make_shared<Show>(std::move(*generated));
       if (next.showID < 0 || next.showID > static_cast<int32_t>(shows.size())) {
-        platform::Log("UIShowPreview.Select: week's show {} is beyond the {} shows; appended", next.showID, shows.size());
+        platform::Log("UIShowPreview.Select: week's show {} is beyond the {} shows; appended", next.showID,
+                      shows.size());
         shows.push_back(std::move(fresh));
       } else {
         shows.insert(shows.begin() + next.showID, std::move(fresh));

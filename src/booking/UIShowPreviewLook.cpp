@@ -8,9 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
+#include "shell/UIController.h"
 #include "shell/kit/ShellPalette.h"
 #include "shell/kit/ShellWidgets.h"
-#include "shell/UIController.h"
 
 namespace tuvex {
 
@@ -25,10 +25,12 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   // The logo's three layers, centred under the currency bar.
   RectTransform* logo = RectTransform::Create("Logo", root);
   logo->Place({0.5f, 1}, {0, -170}, {260, 260});
-  platform::UIImage* plate = platform::UIFactory::Panel(logo->GetGameObject(), "Plate", ShellWidgets::PanelColor(), {260, 260}, 32);
+  platform::UIImage* plate =
+      platform::UIFactory::Panel(logo->GetGameObject(), "Plate", ShellWidgets::PanelColor(), {260, 260}, 32);
   ShellWidgets::Inset(RectTransform::Of(plate->GetGameObject()), 0, 0, 0, 0);
   plate->SetRaycastTarget(false);
-  platform::UILabel* mark = platform::UIFactory::Label(logo->GetGameObject(), "Mark", "", 96, "display", Color::FromHex(0xFFD24A));
+  platform::UILabel* mark =
+      platform::UIFactory::Label(logo->GetGameObject(), "Mark", "", 96, "display", Color::FromHex(0xFFD24A));
   ShellWidgets::Inset(RectTransform::Of(mark->GetGameObject()), 10, 10, 10, 10);
   mark->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   mark->SetRaycastTarget(false);
@@ -63,7 +65,8 @@ UIShowPreview* UIShowPreview::Build(platform::GameObject* parent) {
   back->onClick.Add([] {
     if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
-  platform::UIButton* select = ShellWidgets::Button(root, "Select", "CHOOSE THIS SHOW", {660, 150}, Color::FromHex(0x2E8B57));
+  platform::UIButton* select =
+      ShellWidgets::Button(root, "Select", "CHOOSE THIS SHOW", {660, 150}, Color::FromHex(0x2E8B57));
   RectTransform::Of(select->GetGameObject())->Place({0.5f, 0}, {170, 40}, {660, 150});
 
   // The component wakes after its fields are set: the pulse needs the choice.

@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "booking/UISegment.h"
-#include "shell/kit/UISelectorList.h"
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/seams/UIMerchTableSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
@@ -24,11 +23,12 @@
 #include "platform/engine/Wait.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
-#include "shell/kit/PriceCaption.h"
-#include "shell/TextSizeScaler.h"
 #include "shell/ShowHandOverScene.h"
+#include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/PriceCaption.h"
+#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 
@@ -77,7 +77,8 @@ void UIShowSetup::Opened() {
     return;
   }
   for (const auto& card : player->MyCards())
-    if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get())) wrestler->cachedIsABCDOwned = wrestler->IsABCDOwned();
+    if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get()))
+      wrestler->cachedIsABCDOwned = wrestler->IsABCDOwned();
 
   if (showID != week->showID) {
     if (platform::UIScrollView* area = segmentArea.Get()) area->SetVerticalNormalizedPosition(0);
@@ -161,7 +162,8 @@ void UIShowSetup::UpdateShow(bool duplicateSegment) {
       if (UISegment* tile = it->second.Get()) platform::Destroy(tile->GetGameObject());
       segments.erase(it);
     }
-    const bool used = static_cast<std::size_t>(j) < show->bonusesAdded.size() && show->bonusesAdded[static_cast<std::size_t>(j)];
+    const bool used =
+        static_cast<std::size_t>(j) < show->bonusesAdded.size() && show->bonusesAdded[static_cast<std::size_t>(j)];
     const std::string bought = BoughtExtraKeys::Segment(prefix, j, week->number + 1);
     if (!used && platform::KeyValueStore::Instance().GetBool(bought, false))
       if (UISegment* tile = MakeTile(segment.Get(), count + j, "Extra" + std::to_string(j))) tile->segmentID = -1;
@@ -255,7 +257,8 @@ void UIShowSetup::PickVenue() {
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   UISelector* picker = showVenueSelector.Get();
   if (!show || !picker) {
-    platform::Log("UIShowSetup.PickVenue: {}; no venue list opened", show ? "the board has no venue picker" : "no show is booked");
+    platform::Log("UIShowSetup.PickVenue: {}; no venue list opened",
+                  show ? "the board has no venue picker" : "no show is booked");
     return;
   }
   // Venues bought since the board was built are offered too.
@@ -374,7 +377,8 @@ void UIShowSetup::RefreshCaptions() {
     autofillPriceColor = cash;
   } else {
     autofillName = "Autofill";
-    autofillPrice = player->Year() == 0 && player->Month() == 0 ? "Click for Info" : PriceCaption::Of(GetAutofillCost());
+    autofillPrice =
+        player->Year() == 0 && player->Month() == 0 ? "Click for Info" : PriceCaption::Of(GetAutofillCost());
     autofillPriceColor = decash;
   }
   rerrangePrice = "Free";

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/kit/UISelector.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/session/BookingSession.h"
 #include "data/show/Segment.h"
@@ -32,6 +31,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/Panel.h"
 #include "shell/kit/PickerOwners.h"
+#include "shell/kit/UISelector.h"
 
 namespace tuvex {
 

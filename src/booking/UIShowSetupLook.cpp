@@ -5,8 +5,8 @@
 
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
-#include "platform/core/Log.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -15,10 +15,10 @@
 #include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
 #include "shell/ListRows.h"
-#include "shell/kit/ShellPalette.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ShellPalette.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {
@@ -111,9 +111,11 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   platform::UILabel* title = ShellWidgets::Title(root, "Title", "Book the show", 80);
   title->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
   ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), HEADER_TOP + 10, 100, 0);
-  RectTransform::Of(title->GetGameObject())->SetOffsetMin({260, RectTransform::Of(title->GetGameObject())->OffsetMin().y});
+  RectTransform::Of(title->GetGameObject())
+      ->SetOffsetMin({260, RectTransform::Of(title->GetGameObject())->OffsetMin().y});
   board->titleLabel = title;
-  platform::UILabel* hint = ShellWidgets::Body(root, "Hint", "Book every segment, pick a venue, then start the show.", 38);
+  platform::UILabel* hint =
+      ShellWidgets::Body(root, "Hint", "Book every segment, pick a venue, then start the show.", 38);
   hint->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::TOP);
   hint->SetColor(ShellWidgets::DimText());
   // Two lines between the title and the venue panel: the size gives way before the text runs
@@ -121,8 +123,10 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   hint->SetAutoSize(true, HINT_MIN_SIZE, 38);
   hint->SetOverflow(platform::TextOverflow::ELLIPSIS);
   ShellWidgets::TopBand(RectTransform::Of(hint->GetGameObject()), HEADER_TOP + 115, INFO_TOP - HEADER_TOP - 122, 0);
-  RectTransform::Of(hint->GetGameObject())->SetOffsetMin({260, RectTransform::Of(hint->GetGameObject())->OffsetMin().y});
-  RectTransform::Of(hint->GetGameObject())->SetOffsetMax({-40, RectTransform::Of(hint->GetGameObject())->OffsetMax().y});
+  RectTransform::Of(hint->GetGameObject())
+      ->SetOffsetMin({260, RectTransform::Of(hint->GetGameObject())->OffsetMin().y});
+  RectTransform::Of(hint->GetGameObject())
+      ->SetOffsetMax({-40, RectTransform::Of(hint->GetGameObject())->OffsetMax().y});
 
   // ---- the venue: the chosen one, or the button that invites a choice ----
   RectTransform* venueArea = RectTransform::Create("Venue", root);
@@ -135,7 +139,8 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   RectTransform* venuePicture = RectTransform::Create("Picture", chosen);
   venuePicture->Place({0, 0.5f}, {20, 0}, {130, 130});
   venuePicture->SetPivot({0, 0.5f});
-  platform::UIImage* arena = platform::UIFactory::Panel(venuePicture->GetGameObject(), "Field", Color::FromHex(0x3A5A8C), {130, 130}, 20);
+  platform::UIImage* arena =
+      platform::UIFactory::Panel(venuePicture->GetGameObject(), "Field", Color::FromHex(0x3A5A8C), {130, 130}, 20);
   ShellWidgets::Inset(RectTransform::Of(arena->GetGameObject()), 0, 0, 0, 0);
   arena->SetRaycastTarget(false);
   RectTransform* venueImageRect = RectTransform::Create("Image", venuePicture->GetGameObject());
@@ -224,14 +229,14 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   templates->GetGameObject()->SetActive(false);
   for (int type = 0; type < ShellPalette::SEGMENT_TYPES; ++type) {
     const auto kind = static_cast<SegmentType>(type);
-    board->segmentTypes.emplace_back(kind, platform::Ref<UISegment>(UISegment::Build(templates->GetGameObject(), kind)));
+    board->segmentTypes.emplace_back(kind,
+                                     platform::Ref<UISegment>(UISegment::Build(templates->GetGameObject(), kind)));
   }
   board->matchType = UISegment::Build(templates->GetGameObject(), SegmentType::MATCH);
   board->segment = UISegment::Build(templates->GetGameObject(), SegmentType::MATCH, true);
 
   // ---- the bottom rows ----
-  platform::UIButton* clear =
-      ShellWidgets::Button(root, "Clear", "CLEAR", {300, ROW_HEIGHT}, CLEAR_RED);
+  platform::UIButton* clear = ShellWidgets::Button(root, "Clear", "CLEAR", {300, ROW_HEIGHT}, CLEAR_RED);
   RectTransform::Of(clear->GetGameObject())->Place({0.5f, 0}, {-350, LIST_BOTTOM - ROW_HEIGHT - 30}, {300, ROW_HEIGHT});
   clear->onClick.Add([self] {
     if (UIShowSetup* b = self.Get()) b->TryToClear();
@@ -264,7 +269,8 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
 
   // The intro jingle of each week number; the show-name clips are spoken names, which the game
   // does not ship.
-  for (int n = 0; n <= Week::HOUSE_SHOW; ++n) board->intro.push_back(platform::AudioClip::Load("Sounds/Intro" + std::to_string(n)));
+  for (int n = 0; n <= Week::HOUSE_SHOW; ++n)
+    board->intro.push_back(platform::AudioClip::Load("Sounds/Intro" + std::to_string(n)));
   return board;
 }
 
@@ -318,7 +324,8 @@ void UIShowSetup::DrawVenue() {
       image->SetSprite(picture);
       image->SetEnabled(picture != nullptr);
     }
-    if (platform::UILabel* mark = showVenueMark.Get()) mark->SetText(picture ? std::string() : UISegment::Initials(selectedVenue->Name()));
+    if (platform::UILabel* mark = showVenueMark.Get())
+      mark->SetText(picture ? std::string() : UISegment::Initials(selectedVenue->Name()));
     if (platform::UILabel* name = showVenueName.Get()) name->SetText(selectedVenue->Name());
     if (panel) panel->SetActive(true);
     if (button) button->SetActive(false);
@@ -333,7 +340,8 @@ void UIShowSetup::DrawVenue() {
   // Until the calendar hands the board the show's logo, the logo's plate names the week.
   bool logo = false;
   for (const auto* layer : {&showTypeImage, &showTypeImageB, &showTypeImageC})
-    if (platform::UIImage* image = layer->Get(); image && image->GetGameObject()->ActiveSelf() && image->GetSprite()) logo = true;
+    if (platform::UIImage* image = layer->Get(); image && image->GetGameObject()->ActiveSelf() && image->GetSprite())
+      logo = true;
   if (platform::UILabel* mark = logoMark.Get()) mark->SetText(logo ? "" : MARKS[week->number]);
 }
 
@@ -355,7 +363,8 @@ void UIShowSetup::TintToScheme() {
   const Look* screens = Look::Instance();
   if (!screens) return;
   if (platform::UIButton* back = backButton.Get())
-    if (auto* image = back->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(screens->CurrentScheme(0));
+    if (auto* image = back->GetGameObject()->GetComponent<platform::UIImage>())
+      image->SetColor(screens->CurrentScheme(0));
 }
 
 }  // namespace tuvex

@@ -64,9 +64,7 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"Shows", [](const Player& p) { return p.GetShowsString(); }},
       {"HouseShow", [](const Player& p) { return p.GetHouseShowsString(); }},
       {"Achievements",
-       [](const Player&) {
-         return Enciphered(StringZipExtensions::Compress(Store().GetString("MyAchievements")));
-       }},
+       [](const Player&) { return Enciphered(StringZipExtensions::Compress(Store().GetString("MyAchievements"))); }},
       {"IsNewDraft", [](const Player& p) { return std::string(p.IsNewDraft() ? "1" : "0"); }},
       {"Power", [](const Player& p) { return std::to_string(p.Power()); }},
       {"Fed", StoredNumber("Federation", -1)},
@@ -77,8 +75,7 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"ChampOne", StoredNumber("ChampOneType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
       {"ChampTwo", StoredNumber("ChampTwoType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
       {"Champions", [](const Player& p) { return Enciphered(p.GetChampionsString()); }},
-      {"StoreIDs",
-       [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::CARD_SHOP)); }},
+      {"StoreIDs", [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotIDs(CloudSaveTexts::CARD_SHOP)); }},
       {"StorePurchases",
        [](const Player&) { return Enciphered(CloudSaveTexts::WriteSlotPurchases(CloudSaveTexts::CARD_SHOP)); }},
       {"XFactorIDs",

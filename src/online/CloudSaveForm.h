@@ -81,8 +81,8 @@ class CloudSaveForm {
       cloud_save_parts::Join(cloud_save_parts::ACCOUNT, cloud_save_parts::WALLET, cloud_save_parts::COLLECTION,
                              {"Autofill", "Achievements"}, cloud_save_parts::ROSTERS, {"LastDevice"});
 
-  static constexpr auto SECOND_FIELDS = cloud_save_parts::Join(cloud_save_parts::SECOND_BRAND, cloud_save_parts::ACCOUNT,
-                                                               {"LastDevice"});
+  static constexpr auto SECOND_FIELDS =
+      cloud_save_parts::Join(cloud_save_parts::SECOND_BRAND, cloud_save_parts::ACCOUNT, {"LastDevice"});
 
   // The second brand's half of the upload of both brands: no "SupportID".
   static constexpr auto BOTH_SECOND_FIELDS =
@@ -92,10 +92,10 @@ class CloudSaveForm {
   static constexpr std::string_view SECOND_PURCHASE_FIELDS[] = {"PlayerID", "Purchase"};
   static constexpr std::string_view PROMO_FLAGS_FIELDS[] = {"PlayerID", "CData"};
 
-  static constexpr auto MANAGER_FIELDS = cloud_save_parts::Join(
-      cloud_save_parts::DEVICE, cloud_save_parts::WALLET, cloud_save_parts::COLLECTION, cloud_save_parts::HONOURS,
-      cloud_save_parts::ROSTERS, cloud_save_parts::DATE, cloud_save_parts::EXTRAS, cloud_save_parts::INBOX,
-      {"LastDevice"});
+  static constexpr auto MANAGER_FIELDS =
+      cloud_save_parts::Join(cloud_save_parts::DEVICE, cloud_save_parts::WALLET, cloud_save_parts::COLLECTION,
+                             cloud_save_parts::HONOURS, cloud_save_parts::ROSTERS, cloud_save_parts::DATE,
+                             cloud_save_parts::EXTRAS, cloud_save_parts::INBOX, {"LastDevice"});
 
   static constexpr auto SHOP_FIELDS = cloud_save_parts::Join(
       cloud_save_parts::DEVICE, cloud_save_parts::WALLET, cloud_save_parts::COLLECTION, cloud_save_parts::HONOURS,

@@ -24,42 +24,81 @@ std::optional<std::string> Checked(const CloudRecord& r, std::string_view field)
 }
 
 constexpr CloudSaveTable::Field FIELDS[] = {
-    {.field = "Autofill", .record = R::MAIN, .encoding = E::TEXT, .key = "MyAutofill",
+    {.field = "Autofill",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "MyAutofill",
      .check = &Checked<Player::IntListRecord>},
-    {.field = "Awards", .record = R::MAIN, .encoding = E::TEXT, .key = "MyAwards",
+    {.field = "Awards",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "MyAwards",
      .check = &Checked<Player::AwardsRecord>},
-    {.field = "Fed1RosterCards", .record = R::MAIN, .encoding = E::TEXT, .key = "Fed1RosterCards",
+    {.field = "Fed1RosterCards",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "Fed1RosterCards",
      .check = &Checked<Player::RosterListRecord>},
-    {.field = "Fed2RosterCards", .record = R::MAIN, .encoding = E::TEXT, .key = "Fed2RosterCards",
+    {.field = "Fed2RosterCards",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "Fed2RosterCards",
      .check = &Checked<Player::RosterListRecord>},
-    {.field = "Fed3RosterCards", .record = R::MAIN, .encoding = E::TEXT, .key = "Fed3RosterCards",
+    {.field = "Fed3RosterCards",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "Fed3RosterCards",
      .check = &Checked<Player::RosterListRecord>},
-    {.field = "Fed1DraftCards", .record = R::MAIN, .encoding = E::TEXT, .key = "Fed1DraftCards",
+    {.field = "Fed1DraftCards",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "Fed1DraftCards",
      .check = &Checked<Player::IntSetRecord>},
-    {.field = "Fed2DraftCards", .record = R::MAIN, .encoding = E::TEXT, .key = "Fed2DraftCards",
+    {.field = "Fed2DraftCards",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "Fed2DraftCards",
      .check = &Checked<Player::IntSetRecord>},
-    {.field = "Fed3DraftCards", .record = R::MAIN, .encoding = E::TEXT, .key = "Fed3DraftCards",
+    {.field = "Fed3DraftCards",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "Fed3DraftCards",
      .check = &Checked<Player::IntSetRecord>},
-    {.field = "AddSegments", .record = R::MAIN, .encoding = E::FLAGS, .keys = &CloudSaveTexts::AddSegmentsKeys,
+    {.field = "AddSegments",
+     .record = R::MAIN,
+     .encoding = E::FLAGS,
+     .keys = &CloudSaveTexts::AddSegmentsKeys,
      .required = CloudSaveTexts::ADD_SEGMENTS_REQUIRED},
     {.field = "AddMerch", .record = R::MAIN, .encoding = E::FLAGS, .keys = &CloudSaveTexts::AddMerchKeys},
     {.field = "AddRoster", .record = R::MAIN, .encoding = E::FLAGS, .keys = &CloudSaveTexts::AddRosterKeys},
     {.field = "Streak", .record = R::MAIN, .encoding = E::NUMBER, .key = "Streak"},
-    {.field = "Streaks", .record = R::MAIN, .encoding = E::FLAGS, .keys = &CloudSaveTexts::StreaksKeys,
+    {.field = "Streaks",
+     .record = R::MAIN,
+     .encoding = E::FLAGS,
+     .keys = &CloudSaveTexts::StreaksKeys,
      .required = CloudSaveTexts::STREAKS_REQUIRED},
     {.field = "StreakDays", .record = R::MAIN, .encoding = E::NUMBER, .key = "StreakDays", .fallback = 1},
     {.field = "ShopTimer", .record = R::MAIN, .encoding = E::NUMBER, .key = "ShopTimer"},
     // Saves from before the second shop have no timer; its restore needs the other two fields.
     {.field = "XFactorTimer", .record = R::MAIN, .encoding = E::NUMBER, .key = "XFactorTimer", .ownRestore = true},
-    {.field = "Teams", .record = R::MAIN, .encoding = E::TEXT, .key = "MyTeams",
+    {.field = "Teams",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "MyTeams",
      .check = &Checked<Player::StablesRecord, true>},
-    {.field = "Skins", .record = R::MAIN, .encoding = E::TEXT, .key = "MySkins",
+    {.field = "Skins",
+     .record = R::MAIN,
+     .encoding = E::TEXT,
+     .key = "MySkins",
      .check = &Checked<Player::IntSetRecord, true>},
     {.field = "SevenTimer", .record = R::SEVEN, .encoding = E::NUMBER, .key = "PremiumTimer"},
     {.field = "SevenIDs", .record = R::SEVEN, .encoding = E::NUMBER, .key = "PremiumID"},
     {.field = "AdsTimer", .record = R::SEVEN, .encoding = E::NUMBER, .key = "AdsTimer"},
     // Read as far as the list reaches, with no entry required.
-    {.field = "CData", .record = R::PROMO_FLAGS, .encoding = E::FLAGS, .keys = &CloudSaveTexts::PromoFlagKeys,
+    {.field = "CData",
+     .record = R::PROMO_FLAGS,
+     .encoding = E::FLAGS,
+     .keys = &CloudSaveTexts::PromoFlagKeys,
      .ownRestore = true},
 };
 
@@ -68,7 +107,8 @@ constexpr CloudSaveTable::Field FIELDS[] = {
 std::span<const CloudSaveTable::Field> CloudSaveTable::Fields() { return FIELDS; }
 
 const CloudSaveTable::Field* CloudSaveTable::Find(std::string_view field) {
-  const auto it = std::find_if(std::begin(FIELDS), std::end(FIELDS), [field](const Field& f) { return f.field == field; });
+  const auto it =
+      std::find_if(std::begin(FIELDS), std::end(FIELDS), [field](const Field& f) { return f.field == field; });
   return it == std::end(FIELDS) ? nullptr : &*it;
 }
 
@@ -76,12 +116,9 @@ std::optional<std::string> CloudSaveTable::Value(const Field& field) {
   // An empty text in an enciphered field would be stored by the server as the player's data, so
   // a value the cipher cannot take is none rather than "".
   switch (field.encoding) {
-    case Encoding::TEXT:
-      return Helper::TryEncrypt(Store().GetString(field.key));
-    case Encoding::NUMBER:
-      return Helper::TryEncrypt(std::to_string(Store().GetInt(field.key, field.fallback)));
-    case Encoding::FLAGS:
-      return Helper::TryEncrypt(CloudSaveTexts::WriteFlags(field.keys()));
+    case Encoding::TEXT: return Helper::TryEncrypt(Store().GetString(field.key));
+    case Encoding::NUMBER: return Helper::TryEncrypt(std::to_string(Store().GetInt(field.key, field.fallback)));
+    case Encoding::FLAGS: return Helper::TryEncrypt(CloudSaveTexts::WriteFlags(field.keys()));
   }
   return std::nullopt;
 }

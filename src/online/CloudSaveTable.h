@@ -34,11 +34,11 @@ class CloudSaveTable {
     std::string_view field;
     Record record;
     Encoding encoding;
-    std::string_view key = {};   // TEXT and NUMBER
-    int32_t fallback = 0;        // NUMBER: sent while the key is unset
-    TextCheck check = nullptr;   // TEXT
-    Keys keys = nullptr;         // FLAGS
-    std::size_t required = 0;    // FLAGS: the leading entries a restore requires
+    std::string_view key = {};  // TEXT and NUMBER
+    int32_t fallback = 0;       // NUMBER: sent while the key is unset
+    TextCheck check = nullptr;  // TEXT
+    Keys keys = nullptr;        // FLAGS
+    std::size_t required = 0;   // FLAGS: the leading entries a restore requires
     // Restored by its record's reader itself (the field may be missing, or is read more leniently).
     bool ownRestore = false;
   };

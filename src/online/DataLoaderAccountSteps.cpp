@@ -135,7 +135,8 @@ void StartupSteps::ShowDataCollision(int64_t serverCards, int64_t serverSaveTime
   const std::string middle(SAVED_MIDDLE);
   SetLabel(accountData, AccountServiceName());
   SetLabel(serverData, std::to_string(serverCards) + middle + SaveDate(serverSaveTime));
-  SetLabel(localData, std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(DataLoader::Instance().ServerTime()));
+  SetLabel(localData,
+           std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(DataLoader::Instance().ServerTime()));
   SetLabel(collisionLabel, WithService(COLLISION_TEXT));
   if (platform::GameObject* screen = dataCollision.Get()) {
     screen->SetActive(true);

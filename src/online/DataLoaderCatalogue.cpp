@@ -38,7 +38,8 @@ platform::Routine StartupSteps::LoadXMLs() {
   // The bundle of that version, from the cache when it is there.
   RetryWait bundleWait;
   while (true) {
-    webRequest = platform::Bundles::RequestBundle(ShortManifestLink(DataLoader::BUNDLE_NAME), DataLoader::BUNDLE_NAME, versionKey);
+    webRequest = platform::Bundles::RequestBundle(ShortManifestLink(DataLoader::BUNDLE_NAME), DataLoader::BUNDLE_NAME,
+                                                  versionKey);
     co_await webRequest->AsWait();
     co_await platform::EndOfFrame();
     loader.waitingForServer = !webRequest->Success();
@@ -61,7 +62,8 @@ platform::Routine StartupSteps::LoadXMLs() {
   loader.loadingFill = 0.777f;
   webRequest.reset();
   loader.UpdateMatchCheats();
-  if (!complete) platform::LogError("The card catalogue in bundle {} version {} is incomplete", DataLoader::BUNDLE_NAME, versionKey);
+  if (!complete)
+    platform::LogError("The card catalogue in bundle {} version {} is incomplete", DataLoader::BUNDLE_NAME, versionKey);
   loader.catalogueComplete = complete;
 }
 

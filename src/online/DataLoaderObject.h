@@ -34,7 +34,6 @@ class DataLoaderObject : public platform::Component {
   // Start-up to its end: the loader's sequence, then the pollers, the main menu and the finisher
   // table. A sequence stopped on the update screen (or ended early) goes no further.
   platform::Routine StartSequence();
-
 };
 
 }  // namespace tuvex

@@ -26,7 +26,8 @@ constexpr double POLL_PAUSE = 126;
 
 // The server's clock as a whole number, blanks around it allowed; nothing for anything else.
 std::optional<int64_t> ReadServerTime(std::string_view text) {
-  return platform::StrictNumber::Parse<int64_t>(platform::AsciiText::TrimBlanks(text), platform::StrictNumber::WITH_PLUS);
+  return platform::StrictNumber::Parse<int64_t>(platform::AsciiText::TrimBlanks(text),
+                                                platform::StrictNumber::WITH_PLUS);
 }
 
 // The enciphered comma-separated list a server sends; nothing (logged) when it does not
@@ -74,7 +75,8 @@ platform::Routine StartupSteps::GetCheat() {
 
 platform::Routine StartupSteps::Get80Cards() {
   if (GameController::AccountName().empty()) co_return;
-  ServerRequest request = ServerRequest::Post(ServerSite::QUENBY, "player_80_cards.php", ServerForm().PlayerID().GetFields());
+  ServerRequest request =
+      ServerRequest::Post(ServerSite::QUENBY, "player_80_cards.php", ServerForm().PlayerID().GetFields());
   co_await request;
   if (!request.IsUsable()) co_return;
   std::string plain;

@@ -39,8 +39,8 @@ using Reader = bool (*)(CloudRestore&, const CloudRecord&);
 
 // The step that parses an answer into a record and runs its reader; an answer that holds
 // nothing (as `nothing` judges it) runs `empty` instead, or changes nothing.
-CloudRestore::Step RecordStep(std::string_view page, std::string text, bool (*nothing)(std::string_view),
-                              Reader reader, Reader empty = nullptr) {
+CloudRestore::Step RecordStep(std::string_view page, std::string text, bool (*nothing)(std::string_view), Reader reader,
+                              Reader empty = nullptr) {
   return [page, text = std::move(text), nothing, reader, empty](CloudRestore& restore) {
     if (nothing(text)) return empty == nullptr || empty(restore, *CloudRecord::Parse(page, "[{}]"));
     const auto record = CloudRecord::Parse(page, text);
@@ -87,8 +87,6 @@ bool StoreCalendar(const CloudRecord& r, std::string_view key) {
   return true;
 }
 
-
-
 bool ReadTitleType(const CloudRecord& r, std::string_view field, Segment::TitleMatchType& type) {
   const auto number = r.Number(field);
   if (!number) return false;
@@ -96,7 +94,6 @@ bool ReadTitleType(const CloudRecord& r, std::string_view field, Segment::TitleM
   type = static_cast<Segment::TitleMatchType>(*number);
   return true;
 }
-
 
 bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   Player& player = restore.Player();
@@ -207,8 +204,7 @@ bool ReadSecondSave(CloudRestore&, const CloudRecord& r) {
   if (fed->empty()) return true;
   const std::string prefix(Player::SECOND);
   if (!StoreShows(r, "Shows", prefix + "MyVantorShows", CloudShowList::Kind::SECOND) ||
-      !StoreSecondAwards(r, prefix + "MyAwards") ||
-      !StoreCalendar(r, prefix + "MyVantorCalendar")) {
+      !StoreSecondAwards(r, prefix + "MyAwards") || !StoreCalendar(r, prefix + "MyVantorCalendar")) {
     return false;
   }
   const auto record = StoredRecord::Load<Player::SecondFed>("SFed");

@@ -130,7 +130,8 @@ bool ReadSiblingSave(CloudRestore& restore, const CloudRecord& r) {
   const auto merch = FlagEntries(r, "AddMerch", plain);
   if (!merch) return false;
   if (merch->size() > CloudSaveTexts::MAX_LIST_ENTRIES) return r.Fail("AddMerch", "is too long");
-  for (std::size_t i = 0; i < merch->size(); ++i) Store().SetBool(BoughtExtraKeys::MerchTable("", static_cast<int32_t>(i)), (*merch)[i] == "1");
+  for (std::size_t i = 0; i < merch->size(); ++i)
+    Store().SetBool(BoughtExtraKeys::MerchTable("", static_cast<int32_t>(i)), (*merch)[i] == "1");
   const auto roster = FlagEntries(r, "AddRoster", plain);
   if (!roster) return false;
   const auto& rosterKeys = CloudSaveTexts::AddRosterKeys();
@@ -172,9 +173,8 @@ bool StartupSteps::ParseSaveOld(std::string_view text) {
   if (text == "null") return true;
   const auto record = CloudRecord::Parse(GET_PAGE, text);
   if (!record) return false;
-  return CloudRestore::Run("the sibling game's save", {[&](CloudRestore& restore) {
-                             return ReadSiblingSave(restore, *record);
-                           }});
+  return CloudRestore::Run("the sibling game's save",
+                           {[&](CloudRestore& restore) { return ReadSiblingSave(restore, *record); }});
 }
 
 }  // namespace tuvex

@@ -135,10 +135,10 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const fs::path& executable
   if (!platform::EnsurePrivateDir(folder)) return nullptr;
   const fs::path portFile = folder / "tuvex-server.port";
   fs::remove(portFile, ec);
-  const std::vector<std::string> args = {"--port",    "0",
-                                         "--host",    "127.0.0.1",
-                                         "--db",      (folder / "tuvex-server.sqlite").string(),
-                                         "--content", (folder / "content").string(),
+  const std::vector<std::string> args = {"--port",      "0",
+                                         "--host",      "127.0.0.1",
+                                         "--db",        (folder / "tuvex-server.sqlite").string(),
+                                         "--content",   (folder / "content").string(),
                                          "--port-file", portFile.string()};
   const pid_t pid = Spawn(executable, args, folder / "tuvex-server.log");
   if (pid <= 0) return nullptr;

@@ -159,8 +159,8 @@ platform::Routine GameController::CheckForDevice() {
     co_await platform::WaitForSeconds(DEVICE_CHECK_WAIT);
     // Without an account there is nothing to ask about; the tutorial is never interrupted.
     if (TutorialState::IsRunning() || AccountName().empty()) continue;
-    ServerRequest check =
-        ServerRequest::Post(ServerSite::TUVEX, "player_check.php", ServerForm().PlayerID().GetFields(), PLAYER_CHECK_CAP);
+    ServerRequest check = ServerRequest::Post(ServerSite::TUVEX, "player_check.php",
+                                              ServerForm().PlayerID().GetFields(), PLAYER_CHECK_CAP);
     co_await check;
     // Whatever follows the device, another device named first is enough to stop play here.
     const std::string_view device = check.IsUsable() ? PlayerCheckAnswer::LastDevice(check.Text()) : "";

@@ -81,8 +81,8 @@ class ServerRequest {
   static ServerRequest Track(std::shared_ptr<platform::HttpRequest> request, std::string_view page,
                              std::size_t answerCap);
   bool OverCap() const;
-  static platform::Routine Retry(std::function<ServerRequest()> send, std::function<bool(const ServerRequest&)> accepted,
-                                 std::string* answer);
+  static platform::Routine Retry(std::function<ServerRequest()> send,
+                                 std::function<bool(const ServerRequest&)> accepted, std::string* answer);
 
   std::shared_ptr<State> state_;
 };

@@ -40,16 +40,17 @@ platform::Routine TokenReport::Post(PlayerController& player, std::string eventN
   report.setsLastUpdate = false;
   report.requests.push_back(ServerUpload::Request{
       .page = "token_event.php",
-      .form = [&player, eventName] {
-        return ServerForm()
-            .SupportID()
-            .Text("Event", eventName)
-            .Number("Earning", 0)
-            .Number("Tokens", player.Tokens())
-            .Number("Cash", player.Cash())
-            .Number("Cards", static_cast<int64_t>(player.MyCards().size()))
-            .Text("Device", platform::Device::Model());
-      },
+      .form =
+          [&player, eventName] {
+            return ServerForm()
+                .SupportID()
+                .Text("Event", eventName)
+                .Number("Earning", 0)
+                .Number("Tokens", player.Tokens())
+                .Number("Cash", player.Cash())
+                .Number("Cards", static_cast<int64_t>(player.MyCards().size()))
+                .Text("Device", platform::Device::Model());
+          },
       .logsAnswer = false,
   });
   return ServerUpload::Run(std::move(report));

@@ -191,7 +191,8 @@ std::string CloudSaveTexts::WriteFlags(std::span<const std::string> keys) {
 
 bool CloudSaveTexts::ReadFlags(std::string_view field, std::string_view text, std::span<const std::string> keys,
                                std::size_t required) {
-  const std::vector<std::string_view> entries = text.empty() ? std::vector<std::string_view>{} : platform::AsciiText::Split(text, ',');
+  const std::vector<std::string_view> entries =
+      text.empty() ? std::vector<std::string_view>{} : platform::AsciiText::Split(text, ',');
   if (entries.size() < required || entries.size() > keys.size()) {
     platform::Log("the cloud value {} holds {} flags where {} to {} belong: it is not restored", field, entries.size(),
                   required, keys.size());
@@ -258,7 +259,8 @@ std::string CloudSaveTexts::WriteInboxFlags(std::span<const int32_t> messageIds)
 bool CloudSaveTexts::ReadInboxes(std::string_view flags, std::string_view ids) {
   const auto messageIds = ReadNumbers("InboxesID", ids, MAX_LIST_ENTRIES);
   if (!messageIds) return false;
-  const std::vector<std::string_view> opened = flags.empty() ? std::vector<std::string_view>{} : platform::AsciiText::Split(flags, ',');
+  const std::vector<std::string_view> opened =
+      flags.empty() ? std::vector<std::string_view>{} : platform::AsciiText::Split(flags, ',');
   if (opened.size() != messageIds->size()) {
     platform::Log("the cloud values Inboxes and InboxesID hold {} and {} entries: they are not restored", opened.size(),
                   messageIds->size());

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/session/BookingSession.h"
 #include "data/session/GameEvents.h"
 #include "data/util/Helper.h"
-#include "data/session/BookingSession.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/format/Culture.h"
 #include "platform/format/NumberParser.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
 
@@ -154,7 +154,8 @@ bool PlayerController::WriteCurrency(std::string& field, std::string_view key, i
   auto cipherText = Helper::TryEncrypt(std::to_string(ClampToInt32(value)));
   if (!cipherText) {
     if (!currencyWriteFailureLogged)
-      platform::LogError("the string cipher is unusable: currency changes are not stored and the balances stay as they are");
+      platform::LogError(
+          "the string cipher is unusable: currency changes are not stored and the balances stay as they are");
     currencyWriteFailureLogged = true;
     return false;
   }
@@ -221,7 +222,9 @@ void PlayerController::SetWeek(int32_t showTypeID) {
   if (tuvex::Month* current = calendar.GetMonth(year, month)) current->showTypeID = showTypeID;
 }
 
-const tuvex::Month* PlayerController::GetMonth(int32_t monthNumber) const { return calendar.GetMonth(year, monthNumber); }
+const tuvex::Month* PlayerController::GetMonth(int32_t monthNumber) const {
+  return calendar.GetMonth(year, monthNumber);
+}
 
 const tuvex::Year* PlayerController::GetYear(int32_t yearIndex) const { return calendar.GetYear(yearIndex); }
 
@@ -257,9 +260,8 @@ float PlayerController::AverageStarRating() const {
   for (const auto& show : myShows)
     if (show) sum += show->showRating;
   const double m = sum / static_cast<double>(myShows.size());
-  static constexpr std::pair<double, float> rows[] = {{36, 1.0f}, {32, 0.9f}, {28, 0.8f}, {24, 0.7f},
-                                                      {20, 0.6f}, {16, 0.5f}, {12, 0.4f}, {6, 0.3f},
-                                                      {4, 0.2f},  {2, 0.1f}};
+  static constexpr std::pair<double, float> rows[] = {{36, 1.0f}, {32, 0.9f}, {28, 0.8f}, {24, 0.7f}, {20, 0.6f},
+                                                      {16, 0.5f}, {12, 0.4f}, {6, 0.3f},  {4, 0.2f},  {2, 0.1f}};
   for (const auto& [least, result] : rows)
     if (m >= least) return result;
   return 0;

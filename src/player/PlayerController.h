@@ -27,15 +27,15 @@
 #include "data/cards/Achievement.h"
 #include "data/cards/AchievementType.h"
 #include "data/cards/BaseCard.h"
-#include "data/show/Calendar.h"
 #include "data/cards/FlavorBaseCard.h"
-#include "data/show/GameMode.h"
-#include "data/seams/IPlayerController.h"
-#include "data/catalogue/OrderedMap.h"
-#include "data/show/Segment.h"
-#include "data/show/Show.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/OrderedMap.h"
+#include "data/seams/IPlayerController.h"
+#include "data/show/Calendar.h"
+#include "data/show/GameMode.h"
+#include "data/show/Segment.h"
+#include "data/show/Show.h"
 #include "platform/codecs/BinaryReader.h"
 #include "platform/codecs/BinaryWriter.h"
 #include "platform/core/Vector3.h"
@@ -156,8 +156,8 @@ class PlayerController : public IPlayerController {
   const std::array<std::string, 12> months{"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
                                            "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
   const std::array<std::string, 4> notificationBodies{
-      "Your wrestlers are looking for a fight!", "Your fans are ready for a show!",
-      "Your feuds need to be resolved!", "Your champs need to defend their titles!"};
+      "Your wrestlers are looking for a fight!", "Your fans are ready for a show!", "Your feuds need to be resolved!",
+      "Your champs need to defend their titles!"};
 
   // The champion map of the brand being played, in the map's order (filled by LoadChampions).
   ChampionMap champions;

@@ -37,23 +37,31 @@ struct Step {
 
 // In the order the brand switch re-checks them.
 constexpr std::array<Type, 16> CHAMPION_TYPES{
-    Type::DualChampion,     Type::TripleCrown,         Type::Quintuple,          Type::WorldChampion,
-    Type::TVChampion,       Type::TagTeamChampions,    Type::LadiesChampion,     Type::CruiserweightChampion,
-    Type::HardcoreChampion, Type::UnisexChampion,      Type::TechnicalChampion,  Type::TVTagChampions,
-    Type::LadiesTagChampions, Type::TVLadiesTagChampions, Type::TriosChampions,  Type::LadiesTriosChampions,
+    Type::DualChampion,       Type::TripleCrown,          Type::Quintuple,         Type::WorldChampion,
+    Type::TVChampion,         Type::TagTeamChampions,     Type::LadiesChampion,    Type::CruiserweightChampion,
+    Type::HardcoreChampion,   Type::UnisexChampion,       Type::TechnicalChampion, Type::TVTagChampions,
+    Type::LadiesTagChampions, Type::TVLadiesTagChampions, Type::TriosChampions,    Type::LadiesTriosChampions,
 };
 
 // The show checks that hold for the latest show however often it is looked at; the champion
 // counts and title defences follow them (CheckSwitchAchievements).
 constexpr std::array<Step, 16> SHOW_STATE_CHECKS{{
-    {Check::PLAYER, Type::TutorialXFactor},  {Check::PLAYER, Type::TutorialStatus},
-    {Check::PLAYER, Type::TutorialBelt},     {Check::PLAYER, Type::TutorialPlay1},
-    {Check::PLAYER, Type::TutorialPlay2},    {Check::PLAYER, Type::BodyCount},
-    {Check::PLAYER, Type::MasterOnTheMic},   {Check::PLAYER, Type::UnforgetableSkit},
-    {Check::PLAYER, Type::MatchOfTheCentury}, {Check::PLAYER, Type::InjuryProne},
-    {Check::PLAYER, Type::Heat1},            {Check::PLAYER, Type::Heat2},
-    {Check::PLAYER, Type::Heat3},            {Check::PLAYER, Type::Heat4},
-    {Check::PLAYER, Type::Heat5},            {Check::PLAYER, Type::Heat6},
+    {Check::PLAYER, Type::TutorialXFactor},
+    {Check::PLAYER, Type::TutorialStatus},
+    {Check::PLAYER, Type::TutorialBelt},
+    {Check::PLAYER, Type::TutorialPlay1},
+    {Check::PLAYER, Type::TutorialPlay2},
+    {Check::PLAYER, Type::BodyCount},
+    {Check::PLAYER, Type::MasterOnTheMic},
+    {Check::PLAYER, Type::UnforgetableSkit},
+    {Check::PLAYER, Type::MatchOfTheCentury},
+    {Check::PLAYER, Type::InjuryProne},
+    {Check::PLAYER, Type::Heat1},
+    {Check::PLAYER, Type::Heat2},
+    {Check::PLAYER, Type::Heat3},
+    {Check::PLAYER, Type::Heat4},
+    {Check::PLAYER, Type::Heat5},
+    {Check::PLAYER, Type::Heat6},
 }};
 
 // The show checks that add the latest show to a running total: once per show, never again
@@ -75,7 +83,8 @@ constexpr std::array<Step, 5> MONTH_END_CHECKS{{
 }};
 
 constexpr std::array<Step, 2> YEAR_END_CHECKS{{{Check::PLAYER, Type::Completionist}, {Check::PLAYER, Type::Workhorse}}};
-constexpr std::array<Step, 2> SEGMENT_BOUGHT_CHECKS{{{Check::BASED, Type::StackedCard}, {Check::BASED, Type::InYourHouse}}};
+constexpr std::array<Step, 2> SEGMENT_BOUGHT_CHECKS{
+    {{Check::BASED, Type::StackedCard}, {Check::BASED, Type::InYourHouse}}};
 constexpr std::array<Step, 1> MERCH_TABLE_CHECKS{{{Check::BASED, Type::Bestseller}}};
 constexpr std::array<Step, 4> PROMOTION_CHECKS{{
     {Check::BASED, Type::RagsToRiches},
@@ -84,8 +93,10 @@ constexpr std::array<Step, 4> PROMOTION_CHECKS{{
     {Check::BASED, Type::PerformanceCentre},
 }};
 constexpr std::array<Step, 1> SHOP_REFRESH_STEPS{{{Check::PROGRESS, Type::Freshmaker}}};
-constexpr std::array<Step, 2> XFACTOR_BOUGHT_STEPS{{{Check::PROGRESS, Type::Xfactor15}, {Check::PROGRESS, Type::Xfactor30}}};
-constexpr std::array<Step, 2> SHOW_WATCHED_STEPS{{{Check::PROGRESS, Type::TutorialWatch1}, {Check::PROGRESS, Type::TutorialWatch2}}};
+constexpr std::array<Step, 2> XFACTOR_BOUGHT_STEPS{
+    {{Check::PROGRESS, Type::Xfactor15}, {Check::PROGRESS, Type::Xfactor30}}};
+constexpr std::array<Step, 2> SHOW_WATCHED_STEPS{
+    {{Check::PROGRESS, Type::TutorialWatch1}, {Check::PROGRESS, Type::TutorialWatch2}}};
 constexpr std::array<Step, 1> STABLE_MEMBER_STEPS{{{Check::PROGRESS, Type::TutorialFaction}}};
 constexpr std::array<Step, 1> ANGLES_STEPS{{{Check::PROGRESS, Type::TutorialAngle}}};
 constexpr std::array<Step, 1> HOUSE_SHOW_STEPS{{{Check::PROGRESS, Type::TutorialHouse}}};
@@ -116,7 +127,8 @@ void PlayerController::LoadMyAchievements() {
       platform::Log("the catalogue has no achievements: {} saved record(s) kept as they are", myAchievements.size());
     return;
   }
-  const auto dropped = std::erase_if(myAchievements, [&](const auto& entry) { return !catalogue.Contains(entry.first); });
+  const auto dropped =
+      std::erase_if(myAchievements, [&](const auto& entry) { return !catalogue.Contains(entry.first); });
   if (dropped > 0) platform::Log("{} saved achievement(s) no longer in the catalogue: dropped", dropped);
   for (const auto& [type, record] : catalogue) {
     if (!record) continue;
@@ -131,7 +143,9 @@ void PlayerController::LoadMyAchievements() {
   }
 }
 
-void PlayerController::SaveMyAchievements() { StoredRecord::Save("MyAchievements", AchievementsRecord{myAchievements}); }
+void PlayerController::SaveMyAchievements() {
+  StoredRecord::Save("MyAchievements", AchievementsRecord{myAchievements});
+}
 
 // ---- hooks ----
 
@@ -238,13 +252,14 @@ bool PlayerController::ShopHasCardsToSell() const {
   const auto owned = [this](int32_t id) { return IsOwned(id); };
   const auto wrestlerOwnedOrLocked = [&](int32_t id) {
     if (IsOwned(id)) return true;
-    const bool locked = std::find(YEAR_END_SHOP_WRESTLERS.begin(), YEAR_END_SHOP_WRESTLERS.end(), id) !=
-                        YEAR_END_SHOP_WRESTLERS.end();
+    const bool locked =
+        std::find(YEAR_END_SHOP_WRESTLERS.begin(), YEAR_END_SHOP_WRESTLERS.end(), id) != YEAR_END_SHOP_WRESTLERS.end();
     return locked && !yearEndUnlocked;
   };
-  return HasShopCard(catalogue.wrestlers, wrestlerOwnedOrLocked, false) || HasShopCard(catalogue.matches, owned, false) ||
-         HasShopCard(catalogue.micSpots, owned, false) || HasShopCard(catalogue.skits, owned, false) ||
-         HasShopCard(catalogue.flavors, owned, false) || HasShopCard(catalogue.venues, owned, true);
+  return HasShopCard(catalogue.wrestlers, wrestlerOwnedOrLocked, false) ||
+         HasShopCard(catalogue.matches, owned, false) || HasShopCard(catalogue.micSpots, owned, false) ||
+         HasShopCard(catalogue.skits, owned, false) || HasShopCard(catalogue.flavors, owned, false) ||
+         HasShopCard(catalogue.venues, owned, true);
 }
 
 void PlayerController::CreateBaseNotifications() {
@@ -260,14 +275,14 @@ void PlayerController::CreateBaseNotifications() {
     const int64_t refresh = shopTimer >= serverTime ? shopTimer : NextShopBoundary(serverTime);
     const int64_t wait = refresh - serverTime;
     if (wait >= 1)
-      SendNotification("Daily Shop Refresh", "There are new cards in your Shop!", localNow.AddSeconds(wait), std::nullopt,
-                       false, ReminderChannelId);
+      SendNotification("Daily Shop Refresh", "There are new cards in your Shop!", localNow.AddSeconds(wait),
+                       std::nullopt, false, ReminderChannelId);
   }
 
   const platform::DateTime later = localNow.AddDays(COME_BACK_DAYS);
-  const platform::DateTime evening =
-      platform::DateTime::FromCivil(later.Year(), later.Month(), later.Day(), COME_BACK_HOUR, 0, 0, later.OffsetSeconds())
-          .value_or(later);
+  const platform::DateTime evening = platform::DateTime::FromCivil(later.Year(), later.Month(), later.Day(),
+                                                                   COME_BACK_HOUR, 0, 0, later.OffsetSeconds())
+                                         .value_or(later);
   const auto body = notificationBodies[static_cast<std::size_t>(
       platform::RandomInt(0, static_cast<int32_t>(notificationBodies.size())))];
   SendNotification("Come Back and Play", body, evening, std::nullopt, false, ChannelId);

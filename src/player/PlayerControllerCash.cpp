@@ -81,8 +81,10 @@ void PlayerController::AnimateVisualCash() {
     return;
   }
   if (const auto scene = GetCashScene()) SpawnCoins(*scene, counter, cash < visualCash);
-  platform::Tweens::NewSequence().AppendInterval(AMOUNT_DELAY).AppendCallback([this] { CashAmount(); }).SetId(
-      std::string(CASH_TWEEN_ID));
+  platform::Tweens::NewSequence()
+      .AppendInterval(AMOUNT_DELAY)
+      .AppendCallback([this] { CashAmount(); })
+      .SetId(std::string(CASH_TWEEN_ID));
   CountVisualCash(cash);
 }
 
@@ -128,11 +130,9 @@ void PlayerController::FlyCoin(platform::Transform* coin, bool down) {
   if (!coin) return;
   const platform::Vector3 destination = down ? CashSpot() : GameControllerSeam::GetActiveCashPosition();
   platform::Ref<platform::GameObject> object(coin->GetGameObject());
-  platform::Tweens::Move(coin, destination, COIN_FLIGHT_TIME)
-      .SetEase(platform::Ease::IN_QUAD)
-      .OnComplete([object] {
-        if (object) platform::Destroy(object.Get());
-      });
+  platform::Tweens::Move(coin, destination, COIN_FLIGHT_TIME).SetEase(platform::Ease::IN_QUAD).OnComplete([object] {
+    if (object) platform::Destroy(object.Get());
+  });
 }
 
 void PlayerController::CashAmount() {
@@ -152,8 +152,8 @@ void PlayerController::ShowCashAmount(platform::Transform& area, int32_t delta) 
   if (toAdd) {
     object = platform::Instantiate(toAdd->GetGameObject(), area.GetGameObject());
   } else {
-    platform::UILabel* made =
-        platform::UIFactory::Label(area.GetGameObject(), "CashAmount", "", AMOUNT_FONT_SIZE, "display", AMOUNT_GAIN_COLOR);
+    platform::UILabel* made = platform::UIFactory::Label(area.GetGameObject(), "CashAmount", "", AMOUNT_FONT_SIZE,
+                                                         "display", AMOUNT_GAIN_COLOR);
     object = made ? made->GetGameObject() : nullptr;
   }
   platform::UILabel* label = object ? object->GetComponent<platform::UILabel>() : nullptr;

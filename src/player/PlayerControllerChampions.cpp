@@ -5,8 +5,8 @@
 #include <map>
 
 #include "data/catalogue/DataLoader.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
+#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 
 namespace tuvex {
@@ -48,7 +48,8 @@ const Segment* FirstTitleMatch(It first, It last, TitleMatchType belt, const Sho
 // ---- belts, slots and keys ----
 
 bool PlayerController::IsOptionalBelt(int32_t value) {
-  return (value >= static_cast<int32_t>(TitleMatchType::TAG) && value <= static_cast<int32_t>(TitleMatchType::TAGLADIESTRIOS)) ||
+  return (value >= static_cast<int32_t>(TitleMatchType::TAG) &&
+          value <= static_cast<int32_t>(TitleMatchType::TAGLADIESTRIOS)) ||
          value == static_cast<int32_t>(TitleMatchType::NONE);
 }
 
@@ -141,7 +142,8 @@ std::shared_ptr<WrestlerBaseCard> PlayerController::RestoreChamp(TitleMatchType 
                                  : IdAt(match->winnerIDs, index, "winners", show->id);
   if (!id) return GetWrestlerCard(FALLBACK_CHAMPION);
   auto card = GetWrestlerCard(*id);
-  if (!card) platform::Log("the restored holder {} of {} is no wrestler card of the collection", *id, Segment::TitleName(type));
+  if (!card)
+    platform::Log("the restored holder {} of {} is no wrestler card of the collection", *id, Segment::TitleName(type));
   return card;
 }
 
@@ -233,7 +235,8 @@ int32_t PlayerController::MaxChampTitles() const {
 std::vector<int32_t> PlayerController::GetFedChampion(TitleMatchType belt, bool isFirst) const {
   const std::string_view prefix = isFirst ? std::string_view{} : SECOND;
   std::vector<int32_t> ids;
-  for (int32_t slot = 0; slot < ChampSlots(belt); ++slot) ids.push_back(Store().GetInt(ChampionKey(prefix, belt, slot), 0));
+  for (int32_t slot = 0; slot < ChampSlots(belt); ++slot)
+    ids.push_back(Store().GetInt(ChampionKey(prefix, belt, slot), 0));
   return ids;
 }
 
@@ -273,7 +276,8 @@ void PlayerController::ApplySecondFedDefaultBelts() {
     Store().SetInt(ladies1, LADIES_FALLBACK);
   }
   const auto either = [this](TitleMatchType belt) { return sFed->champOne == belt || sFed->champTwo == belt; };
-  if (either(TitleMatchType::CRUISERWEIGHT) && Store().GetInt(cruiser, 0) == 0) Store().SetInt(cruiser, FALLBACK_CHAMPION);
+  if (either(TitleMatchType::CRUISERWEIGHT) && Store().GetInt(cruiser, 0) == 0)
+    Store().SetInt(cruiser, FALLBACK_CHAMPION);
   if (either(TitleMatchType::TAGLADIES)) {
     for (const std::string& key : {ladies0, ladies1})
       if (Store().GetInt(key, 0) == 0) Store().SetInt(key, LADIES_FALLBACK);

@@ -5,18 +5,18 @@
 #include <array>
 #include <unordered_map>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/seams/UIActivitySeam.h"
 #include "data/session/GameEvents.h"
 #include "data/session/TutorialState.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
-#include "platform/format/NumberParser.h"
 #include "platform/core/Random.h"
+#include "platform/format/NumberParser.h"
+#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "player/SavedCardList.h"
 
@@ -58,9 +58,9 @@ Card* RestorePrinted(BaseCard& card, const CardMap<Card>& map) {
 }
 
 constexpr std::array<std::string_view, 18> CARD_TYPE_NAMES{
-    "WRESTLER",    "VENUE",        "MATCH",        "FLAVOR",    "MIC_SPOT", "SKIT",       "EVENT",   "SPONSOR",
-    "MERCH",       "TAG_TEAM",     "FACTION_FEUD", "SHOP_COMMON", "SHOP_UNCOMMON", "SHOP_RARE", "ALL", "BLOOD_FEUD",
-    "XFACTOR",     "PLACEHOLDER"};
+    "WRESTLER",      "VENUE",     "MATCH", "FLAVOR",     "MIC_SPOT",     "SKIT",
+    "EVENT",         "SPONSOR",   "MERCH", "TAG_TEAM",   "FACTION_FEUD", "SHOP_COMMON",
+    "SHOP_UNCOMMON", "SHOP_RARE", "ALL",   "BLOOD_FEUD", "XFACTOR",      "PLACEHOLDER"};
 
 std::optional<CardType> ParseCardTypeIgnoringCase(std::string_view text) {
   const auto equalNoCase = [](std::string_view a, std::string_view b) {
@@ -139,7 +139,8 @@ bool PlayerController::RefreshFromCatalogue(BaseCard& card) {
       auto* owned = RestorePrinted(card, catalogue.wrestlers);
       if (!owned) return false;
       if (owned->injured && owned->injureType == 0) owned->injureType = RandomInjureType();
-      if (owned->IsLocal()) owned->currentStats.SkillBase = owned->currentStats.MicBase = owned->currentStats.PopBase = 1;
+      if (owned->IsLocal())
+        owned->currentStats.SkillBase = owned->currentStats.MicBase = owned->currentStats.PopBase = 1;
       return true;
     }
     case SavedCardList::Group::VENUE: {
@@ -153,14 +154,10 @@ bool PlayerController::RefreshFromCatalogue(BaseCard& card) {
       owned->costToPlay = owned->currentCapacity / 20;
       return true;
     }
-    case SavedCardList::Group::MATCH:
-      return RestorePrinted(card, catalogue.matches) != nullptr;
-    case SavedCardList::Group::MIC_SPOT:
-      return RestorePrinted(card, catalogue.micSpots) != nullptr;
-    case SavedCardList::Group::SKIT:
-      return RestorePrinted(card, catalogue.skits) != nullptr;
-    case SavedCardList::Group::XFACTOR:
-      return RestorePrinted(card, catalogue.xfactors) != nullptr;
+    case SavedCardList::Group::MATCH: return RestorePrinted(card, catalogue.matches) != nullptr;
+    case SavedCardList::Group::MIC_SPOT: return RestorePrinted(card, catalogue.micSpots) != nullptr;
+    case SavedCardList::Group::SKIT: return RestorePrinted(card, catalogue.skits) != nullptr;
+    case SavedCardList::Group::XFACTOR: return RestorePrinted(card, catalogue.xfactors) != nullptr;
     case SavedCardList::Group::FLAVOR: {
       auto* owned = dynamic_cast<FlavorBaseCard*>(&card);
       if (!owned) return false;
@@ -173,8 +170,7 @@ bool PlayerController::RefreshFromCatalogue(BaseCard& card) {
       owned->CopyPrintedFrom(*angle);
       return true;
     }
-    case SavedCardList::Group::PLAIN:
-      return true;
+    case SavedCardList::Group::PLAIN: return true;
   }
   return true;
 }
@@ -244,7 +240,8 @@ void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
 }
 
 void PlayerController::RemoveCard(int32_t id) {
-  const auto it = std::find_if(myCards.begin(), myCards.end(), [id](const auto& card) { return card && card->id == id; });
+  const auto it =
+      std::find_if(myCards.begin(), myCards.end(), [id](const auto& card) { return card && card->id == id; });
   if (it != myCards.end()) myCards.erase(it);
   myOwnedCards.erase(id);
 }

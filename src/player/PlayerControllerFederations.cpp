@@ -6,8 +6,6 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/session/GameEvents.h"
-#include "data/util/Helper.h"
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/HUDControllerSeam.h"
 #include "data/seams/UIActivitySeam.h"
@@ -16,8 +14,10 @@
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/session/BookingSession.h"
-#include "platform/system/KeyValueStore.h"
+#include "data/session/GameEvents.h"
+#include "data/util/Helper.h"
 #include "platform/core/Log.h"
+#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 #include "player/StoredRecord.h"
@@ -44,16 +44,16 @@ constexpr std::array<std::string_view, 6> SECOND_BRAND_KEYS{"SECONDMyVantorShows
 
 // What a release drops besides the record and the brand's show data; the reroll state stays.
 constexpr std::array<std::string_view, 11> RELEASE_KEYS{
-    "SFed",           "SECONDMyVantorShows",    "SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar",
-    "SECONDIsAngle",  "CanRedeemTVRating",      "FloatFed1",        "FloatFed2",      "FloatFed3",
+    "SFed",          "SECONDMyVantorShows", "SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar",
+    "SECONDIsAngle", "CanRedeemTVRating",   "FloatFed1",        "FloatFed2",      "FloatFed3",
     "FloatFed4"};
 
 // Every belt a brand can hold, in key-name order; 23 keys between them.
 constexpr std::array<TitleMatchType, 14> ALL_BELTS{
-    TitleMatchType::CONTINENTAL, TitleMatchType::CRUISERWEIGHT, TitleMatchType::HARDCORE,
-    TitleMatchType::LADIES,      TitleMatchType::TECHNICAL,     TitleMatchType::UNISEX,
-    TitleMatchType::WORLD,       TitleMatchType::POWER,         TitleMatchType::TAG,
-    TitleMatchType::TAGLADIES,   TitleMatchType::TAGTV,         TitleMatchType::TAGTVLADIES,
+    TitleMatchType::CONTINENTAL,    TitleMatchType::CRUISERWEIGHT, TitleMatchType::HARDCORE,
+    TitleMatchType::LADIES,         TitleMatchType::TECHNICAL,     TitleMatchType::UNISEX,
+    TitleMatchType::WORLD,          TitleMatchType::POWER,         TitleMatchType::TAG,
+    TitleMatchType::TAGLADIES,      TitleMatchType::TAGTV,         TitleMatchType::TAGTVLADIES,
     TitleMatchType::TAGLADIESTRIOS, TitleMatchType::TAGTRIOS};
 
 constexpr int32_t FEDERATIONS = 4;

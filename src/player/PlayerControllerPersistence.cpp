@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/util/Helper.h"
 #include "data/seams/UIMerchTableSeam.h"
-#include "platform/system/KeyValueStore.h"
+#include "data/util/Helper.h"
 #include "platform/core/Log.h"
+#include "platform/system/KeyValueStore.h"
 #include "platform/system/Notifications.h"
 #include "player/PlayerController.h"
 #include "player/SavedCardList.h"
@@ -219,7 +219,9 @@ void PlayerController::LoadMyStables() {
   }
 }
 
-void PlayerController::LoadMySkins() { mySkins = StoredRecord::Load<IntSetRecord>("MySkins").value_or(IntSetRecord{}).value; }
+void PlayerController::LoadMySkins() {
+  mySkins = StoredRecord::Load<IntSetRecord>("MySkins").value_or(IntSetRecord{}).value;
+}
 
 void PlayerController::LoadMyHardcore() {
   hardcoreSwitch = StoredRecord::Load<IntSetRecord>("MyHardcore").value_or(IntSetRecord{}).value;

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "data/catalogue/DataLoader.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
 
@@ -83,7 +83,8 @@ void PlayerController::ShuffleVenues() {
   const int32_t most = *std::max_element(visits.begin() + 1, visits.end());
   if (most == 0) return;
   const double half = most / 2.0;
-  for (int32_t r = 1; r < REGIONS; ++r) venueHeat[static_cast<Region>(r)] = HeatOf(visits[static_cast<std::size_t>(r)], half);
+  for (int32_t r = 1; r < REGIONS; ++r)
+    venueHeat[static_cast<Region>(r)] = HeatOf(visits[static_cast<std::size_t>(r)], half);
 }
 
 void PlayerController::ShuffleSponsors() {

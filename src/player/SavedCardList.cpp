@@ -170,15 +170,24 @@ std::shared_ptr<BaseCard> ReadCard(BinaryReader& r) {
   const std::string name(*peeked);
   if (!r.BeginRecord(name)) return nullptr;
   std::shared_ptr<BaseCard> card;
-  if (name == WRESTLER_RECORD) card = ReadWrestler(r);
-  else if (name == VENUE_RECORD) card = ReadVenue(r);
-  else if (name == MATCH_RECORD) card = ReadOtherKind<MatchBaseCard>(r, CardType::MATCH);
-  else if (name == MIC_SPOT_RECORD) card = ReadOtherKind<MicSpotBaseCard>(r, CardType::MIC_SPOT);
-  else if (name == SKIT_RECORD) card = ReadOtherKind<SkitBaseCard>(r, CardType::SKIT);
-  else if (name == XFACTOR_RECORD) card = ReadOtherKind<XFactorBaseCard>(r, CardType::XFACTOR);
-  else if (name == FLAVOR_RECORD) card = ReadOtherKind<FlavorBaseCard>(r, CardType::FLAVOR);
-  else if (name == PLAIN_RECORD) card = ReadOtherKind<BaseCard>(r, CardType::PLACEHOLDER);
-  else r.Fail();
+  if (name == WRESTLER_RECORD)
+    card = ReadWrestler(r);
+  else if (name == VENUE_RECORD)
+    card = ReadVenue(r);
+  else if (name == MATCH_RECORD)
+    card = ReadOtherKind<MatchBaseCard>(r, CardType::MATCH);
+  else if (name == MIC_SPOT_RECORD)
+    card = ReadOtherKind<MicSpotBaseCard>(r, CardType::MIC_SPOT);
+  else if (name == SKIT_RECORD)
+    card = ReadOtherKind<SkitBaseCard>(r, CardType::SKIT);
+  else if (name == XFACTOR_RECORD)
+    card = ReadOtherKind<XFactorBaseCard>(r, CardType::XFACTOR);
+  else if (name == FLAVOR_RECORD)
+    card = ReadOtherKind<FlavorBaseCard>(r, CardType::FLAVOR);
+  else if (name == PLAIN_RECORD)
+    card = ReadOtherKind<BaseCard>(r, CardType::PLACEHOLDER);
+  else
+    r.Fail();
   if (!r.EndRecord() || !r.Ok()) return nullptr;
   return card;
 }
@@ -209,8 +218,10 @@ void SavedCardList::Write(BinaryWriter& writer) const { writer.WriteList(cards, 
 std::optional<SavedCardList> SavedCardList::Read(BinaryReader& reader) {
   SavedCardList out;
   for (auto& entry : reader.ReadListEntries<std::shared_ptr<BaseCard>>(ReadCard)) {
-    if (entry) out.cards.push_back(std::move(*entry));
-    else ++out.skipped;
+    if (entry)
+      out.cards.push_back(std::move(*entry));
+    else
+      ++out.skipped;
   }
   if (!reader.Ok()) return std::nullopt;
   return out;

@@ -32,7 +32,9 @@ class SavedCardList {
   // Which card class holds a card of the kind; the not-refreshed kinds are plain cards.
   enum class Group { WRESTLER, VENUE, MATCH, MIC_SPOT, SKIT, XFACTOR, FLAVOR, PLAIN };
   static Group GroupOf(CardType type);
-  static bool IsValidCardType(int32_t value) { return value >= 0 && value <= static_cast<int32_t>(CardType::PLACEHOLDER); }
+  static bool IsValidCardType(int32_t value) {
+    return value >= 0 && value <= static_cast<int32_t>(CardType::PLACEHOLDER);
+  }
 };
 
 }  // namespace tuvex

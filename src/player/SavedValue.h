@@ -39,13 +39,17 @@ std::size_t ReadEntries(platform::BinaryReader& reader, T& value) {
     }
   } else if constexpr (BinaryTraits::IsSet<T>::value) {
     for (auto& entry : reader.ReadSetEntries<typename T::value_type>()) {
-      if (entry) value.insert(std::move(*entry));
-      else ++skipped;
+      if (entry)
+        value.insert(std::move(*entry));
+      else
+        ++skipped;
     }
   } else if constexpr (BinaryTraits::IsMap<T>::value) {
     for (auto& entry : reader.ReadMapEntries<typename T::key_type, typename T::mapped_type>()) {
-      if (entry) value.insert(std::move(*entry));
-      else ++skipped;
+      if (entry)
+        value.insert(std::move(*entry));
+      else
+        ++skipped;
     }
   } else {
     value = reader.Read<T>();

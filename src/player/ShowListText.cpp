@@ -83,7 +83,8 @@ std::optional<ShowList> ShowListText::FromJson(std::string_view json) {
       shows.push_back(nullptr);
       in.Skip();
     }
-    if (odd > 0) platform::Log("a saved show list: {} of its entries are no show and are left empty in their places", odd);
+    if (odd > 0)
+      platform::Log("a saved show list: {} of its entries are no show and are left empty in their places", odd);
   }
   if (!in.Finish() || items == Items::UNREADABLE) return std::nullopt;
   return shows;

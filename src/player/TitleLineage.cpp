@@ -17,7 +17,9 @@ using SegmentType = Segment::SegmentType;
 
 constexpr int32_t CRUISERWEIGHT_LIMIT = 205;
 
-bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int32_t>& ids, int32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 bool IsTitleMatchOf(const Segment& seg, TitleMatchType belt) { return seg.isTitleMatch && seg.titleMatchType == belt; }
 
@@ -305,9 +307,11 @@ std::vector<Championship> TitleLineage::GetSingleP4V(int32_t wrestler) const {
         if (*couples) wins.push_back(HistoryEntry(index, TitleMatchType::POWER));
       }
       if (IsSinglesFinal(seg))
-        if (const auto category = SinglesFinalCategory(seg.segmentFilter)) wins.push_back(HistoryEntry(index, *category));
+        if (const auto category = SinglesFinalCategory(seg.segmentFilter))
+          wins.push_back(HistoryEntry(index, *category));
       if (Segment::IsBattleRoyal(seg.segmentType))
-        if (const auto category = BattleRoyalCategory(seg.segmentFilter)) wins.push_back(HistoryEntry(index, *category));
+        if (const auto category = BattleRoyalCategory(seg.segmentFilter))
+          wins.push_back(HistoryEntry(index, *category));
     }
   }
   return wins;

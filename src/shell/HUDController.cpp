@@ -8,11 +8,11 @@
 #include "data/session/GameEvents.h"
 #include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
-#include "platform/system/KeyValueStore.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/OperationTable.h"
+#include "platform/engine/Transform.h"
 #include "platform/format/Format.h"
+#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
 
@@ -148,7 +148,8 @@ void HUDController::HUDUpdate() {
   if (platform::UILabel* amount = currentRewards.Get())
     amount->SetText(RewardsCaption(open, player && !player->MyCards().empty()));
   const UIController* screens = UIController::Instance();
-  const bool shop = !tutorial && screens && screens->Current() && screens->Current()->screenType == ScreenType::MainCalendar;
+  const bool shop =
+      !tutorial && screens && screens->Current() && screens->Current()->screenType == ScreenType::MainCalendar;
   if (platform::UIButton* shortcut = shopShortcut.Get()) shortcut->SetInteractable(shop);
   if (platform::GameObject* plus = shopPlus.Get()) plus->SetActive(shop);
   if (platform::GameObject* plus = otherPlus.Get()) plus->SetActive(shop);
@@ -157,7 +158,8 @@ void HUDController::HUDUpdate() {
 void HUDController::ShowAmounts() {
   const PlayerController* player = UIController::Player();
   if (!player) return;
-  if (platform::UILabel* label = cash.Get()) label->SetText("$ " + platform::Format::Number(player->VisualCash(), "N0"));
+  if (platform::UILabel* label = cash.Get())
+    label->SetText("$ " + platform::Format::Number(player->VisualCash(), "N0"));
   if (platform::UILabel* label = token.Get()) label->SetText(platform::Format::Number(player->Tokens(), "N0"));
   if (platform::UILabel* label = gimmick.Get()) label->SetText(platform::Format::Number(player->Gimmicks(), "N0"));
 }

@@ -23,7 +23,8 @@ void LoadImage::Start() {
   StartSpinner();
   const std::string url = PromoUrl();
   if (url.empty()) {
-    platform::LogError("LoadImage: no content store address ({}); the promotion picture stays empty", CONTENT_URL_SETTING);
+    platform::LogError("LoadImage: no content store address ({}); the promotion picture stays empty",
+                       CONTENT_URL_SETTING);
     return;
   }
   // The client checks the address (https, or this machine), caps the size and decodes; a picture
@@ -77,9 +78,10 @@ void LoadImage::FillStep() {
   if (!spinner) return;
   spinner->SetFillClockwise(!spinner->FillClockwise());
   platform::Ref<LoadImage> self(this);
-  fill_ = platform::Tweens::FillAmount(spinner, spinner->FillAmount() == 0 ? 1.0f : 0.0f, FILL_SECONDS).OnComplete([self] {
-    if (LoadImage* me = self.Get()) me->FillStep();
-  });
+  fill_ =
+      platform::Tweens::FillAmount(spinner, spinner->FillAmount() == 0 ? 1.0f : 0.0f, FILL_SECONDS).OnComplete([self] {
+        if (LoadImage* me = self.Get()) me->FillStep();
+      });
 }
 
 }  // namespace tuvex

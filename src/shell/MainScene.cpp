@@ -3,8 +3,11 @@
 #include <functional>
 #include <utility>
 
+#include "data/seams/UIRewardsSeam.h"
 #include "online/DataLoaderObject.h"
 #include "online/GameController.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -16,28 +19,25 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "data/seams/UIRewardsSeam.h"
-#include "platform/anim/ParticleSystem.h"
-#include "platform/assets/Sprite.h"
 #include "platform/widgets/UIShine.h"
 #include "shell/HUDController.h"
 #include "shell/Panel.h"
+#include "shell/Preloader.h"
+#include "shell/ShowHandOverScene.h"
+#include "shell/SoundScene.h"
+#include "shell/TextSizeScaler.h"
+#include "shell/UIController.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ShellArt.h"
 #include "shell/kit/ShellPalette.h"
 #include "shell/kit/ShellWidgets.h"
-#include "shell/ShowHandOverScene.h"
-#include "shell/SoundScene.h"
-#include "shell/Preloader.h"
 #include "shell/screens/UIDataCollision.h"
 #include "shell/screens/UIGameCenter.h"
 #include "shell/screens/UIGameVersion.h"
+#include "shell/screens/UILoading.h"
 #include "shell/screens/UIMails.h"
 #include "shell/screens/UIMain.h"
 #include "shell/screens/UINews.h"
-#include "shell/TextSizeScaler.h"
-#include "shell/UIController.h"
-#include "shell/screens/UILoading.h"
 #include "shell/screens/UIPlaceholderPanel.h"
 
 namespace tuvex {
@@ -168,9 +168,11 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
       ShellWidgets::Inset(RectTransform::Of(caption->GetGameObject()), 2, 10, 2, 54);
     }
     button->onClick.Add(std::move(onClick));
-    platform::UIImage* dot = platform::UIFactory::Panel(button->GetGameObject(), "Badge", Color::FromHex(0xE0384C), {48, 48}, 24);
+    platform::UIImage* dot =
+        platform::UIFactory::Panel(button->GetGameObject(), "Badge", Color::FromHex(0xE0384C), {48, 48}, 24);
     RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {-8, -8}, {48, 48});
-    platform::UILabel* count = platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 32, "heading", Color::White());
+    platform::UILabel* count =
+        platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 32, "heading", Color::White());
     ShellWidgets::Inset(RectTransform::Of(count->GetGameObject()), 0, 0, 0, 0);
     count->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     dot->GetGameObject()->SetActive(false);
@@ -184,8 +186,8 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
       if (UIController* controller = UIController::Instance()) controller->Open(target);
     };
   };
-  platform::UIButton* rewardsButton = badgeButton("Rewards", "FREE", 2, [] { UIRewardsSeam::Show(); },
-                                                  hud.unreadRewards, hud.fullRewards);
+  platform::UIButton* rewardsButton = badgeButton(
+      "Rewards", "FREE", 2, [] { UIRewardsSeam::Show(); }, hud.unreadRewards, hud.fullRewards);
   badgeButton("Inbox", "INBOX", 1, open(ScreenType::Inbox), hud.unreadInbox, hud.fullInbox);
   platform::UIButton* goals = badgeButton("Achievements", "GOALS", 0, open(ScreenType::Achievements),
                                           hud.unreadAchievements, hud.fullAchievements);
@@ -208,8 +210,8 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   hud.particles = sparkleRect->GetGameObject();
   hud.buttons.push_back(shop);
   // A glint across the rewards button while steps of the period are open.
-  platform::UIImage* glint = platform::UIFactory::Panel(rewardsButton->GetGameObject(), "Shimmer", Color(1, 1, 1, 0.08f),
-                                                       BADGE_BUTTON, 24);
+  platform::UIImage* glint =
+      platform::UIFactory::Panel(rewardsButton->GetGameObject(), "Shimmer", Color(1, 1, 1, 0.08f), BADGE_BUTTON, 24);
   RectTransform* shimmerRect = RectTransform::Of(glint->GetGameObject());
   shimmerRect->Stretch();
   glint->SetRaycastTarget(false);
@@ -220,7 +222,8 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   shimmerRect->GetGameObject()->SetActive(false);
   hud.shimmerRewards = shimmerRect->GetGameObject();
   // The amount the next step pays, under the rewards button.
-  platform::UILabel* rewards = platform::UIFactory::Label(bar, "RewardsAmount", "", 20, "body", Color::FromHex(0x7CFC9A));
+  platform::UILabel* rewards =
+      platform::UIFactory::Label(bar, "RewardsAmount", "", 20, "body", Color::FromHex(0x7CFC9A));
   rewards->SetRichText(true);
   rewards->SetRaycastTarget(false);
   RectTransform* amountRect = RectTransform::Of(rewards->GetGameObject());
@@ -282,9 +285,8 @@ void RegisterTemplates(const ScreenRegistry& screens) {
     });
   }
   const auto dialog = [&engine](const char* name, TextSizeScaler::Kind kind) {
-    engine.RegisterTemplate(name, [name, kind](GameObject* parent) {
-      return TextSizeScaler::Build(parent, name, kind)->GetGameObject();
-    });
+    engine.RegisterTemplate(
+        name, [name, kind](GameObject* parent) { return TextSizeScaler::Build(parent, name, kind)->GetGameObject(); });
   };
   dialog("VerifyText", TextSizeScaler::Kind::PLAIN);
   dialog("VerifyTextFast", TextSizeScaler::Kind::FAST);
@@ -307,7 +309,8 @@ MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
   screens_->Register(ScreenType::Inbox, [](GameObject* parent) -> Panel* { return UIMails::Build(parent); });
   screens_->Register(ScreenType::DataCollision,
                      [](GameObject* parent) -> Panel* { return UIDataCollision::Build(parent); });
-  screens_->Register(ScreenType::GameVersion, [](GameObject* parent) -> Panel* { return UIGameVersion::Build(parent); });
+  screens_->Register(ScreenType::GameVersion,
+                     [](GameObject* parent) -> Panel* { return UIGameVersion::Build(parent); });
   screens_->Register(ScreenType::GameCenter, [](GameObject* parent) -> Panel* { return UIGameCenter::Build(parent); });
 }
 
@@ -317,7 +320,8 @@ void MainScene::Register(platform::Engine& engine) const {
   engine.Scenes().Register(MAIN, "Main", [screens, startUp = startUp_] { Build(*screens, startUp); });
   std::function<void()> ring = ringBuilder_ ? ringBuilder_ : std::function<void()>(&BuildRingStandIn);
   engine.Scenes().Register(RING, "Ring", ring);
-  engine.Scenes().Register(PRELOADER, "Preloader", [] { platform::CreateObject("Preloader")->AddComponent<Preloader>(); });
+  engine.Scenes().Register(PRELOADER, "Preloader",
+                           [] { platform::CreateObject("Preloader")->AddComponent<Preloader>(); });
 }
 
 void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
@@ -368,7 +372,8 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   controller->cashImage = Coin(coins, "CashCoin", "Coins/cash");
   controller->decashImage = Coin(coins, "DecashCoin", "Coins/decash");
   controller->shopFade = Fader(safeArea, "ShopFade", Color(0, 0, 0, 0.6f));
-  for (int i = 0; i < 3; ++i) controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
+  for (int i = 0; i < 3; ++i)
+    controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
   platform::UIButton* buy = ShellWidgets::Button(safeArea, "ShopButton", "BUY", {420, 140}, Color::FromHex(0x2E8B57));
   buy->GetGameObject()->SetActive(false);
   controller->shopButton = buy;

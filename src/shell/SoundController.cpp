@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
-#include "data/session/ShowHandOver.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/seams/SoundControllerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/session/TutorialState.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/VideoClip.h"
@@ -29,7 +29,9 @@ void Mark(platform::UIImage* picture, bool on) {
   if (picture) picture->SetEnabled(on);
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 }  // namespace
 
@@ -136,19 +138,12 @@ void SoundController::PlayAlign(WrestlerBaseCard::Align align) {
   switch (align) {
     case Align::Pure_Good:
     case Align::Heroic:
-    case Align::Honorable:
-      Effect(good);
-      break;
-    case Align::Tweener:
-      Effect(tweener);
-      break;
+    case Align::Honorable: Effect(good); break;
+    case Align::Tweener: Effect(tweener); break;
     case Align::Dirty:
     case Align::Despicable:
-    case Align::Pure_Evil:
-      Effect(bad);
-      break;
-    default:
-      break;
+    case Align::Pure_Evil: Effect(bad); break;
+    default: break;
   }
 }
 
@@ -215,7 +210,9 @@ platform::Routine SoundController::Bonus(SoundController* self, int number) {
 
 void SoundController::PlaySponsor() { StartSequence(Sponsor(this)); }
 
-void SoundController::PlayTagTeam(Clip one, Clip two, bool male) { StartSequence(TagTeam(this, std::move(one), std::move(two), male)); }
+void SoundController::PlayTagTeam(Clip one, Clip two, bool male) {
+  StartSequence(TagTeam(this, std::move(one), std::move(two), male));
+}
 
 void SoundController::PlayUnlock(int32_t cardId) { StartSequence(Unlock(this, cardId)); }
 

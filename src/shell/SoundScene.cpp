@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/anim/VideoPlayer.h"
 #include "platform/assets/Sprite.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,13 +13,13 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
-#include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UIToggle.h"
-#include "shell/kit/FoilFrames.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/SoundController.h"
 #include "shell/UIModal.h"
+#include "shell/kit/FoilFrames.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {
@@ -30,10 +30,10 @@ using platform::GameObject;
 using platform::RectTransform;
 
 constexpr std::array<const char*, SoundScene::TRACKS> TITLES{
-    "Opening Bell",    "Main Event",       "Cage Side",       "Title Picture",   "Hot Tag",
-    "Ring Rope Blues", "Back Stage Pass",  "Heel Turn",       "Face in the Crowd", "Pay-Per-View",
-    "Top Rope",        "Turnbuckle Twist", "Promo Night",     "First Draft",     "Territory Days",
-    "House Show",      "Dark Match",       "Finisher",        "Championship Gold", "Last Man Standing"};
+    "Opening Bell",    "Main Event",       "Cage Side",   "Title Picture",     "Hot Tag",
+    "Ring Rope Blues", "Back Stage Pass",  "Heel Turn",   "Face in the Crowd", "Pay-Per-View",
+    "Top Rope",        "Turnbuckle Twist", "Promo Night", "First Draft",       "Territory Days",
+    "House Show",      "Dark Match",       "Finisher",    "Championship Gold", "Last Man Standing"};
 
 // The song rows are list rows: full-size touch targets, so the list scrolls.
 constexpr float ROW_HEIGHT = 120;
@@ -136,7 +136,9 @@ const char* SoundScene::TrackTitle(int track) {
 
 SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameObject* captionParent) {
   GameObject* sources = platform::CreateObject("Sound", root);
-  auto source = [&](const char* name) { return platform::CreateObject(name, sources)->AddComponent<platform::AudioSource>(); };
+  auto source = [&](const char* name) {
+    return platform::CreateObject(name, sources)->AddComponent<platform::AudioSource>();
+  };
   platform::AudioSource* effects = source("Effects");
   platform::AudioSource* music = source("Music");
   platform::AudioSource* cash = source("Cash");
@@ -178,7 +180,8 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
   ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 20, 90, 30);
   platform::UIScrollView* songArea = platform::UIFactory::ScrollView(box->GetGameObject(), "List", {1000, 1000});
   ShellWidgets::Inset(RectTransform::Of(songArea->GetGameObject()), 20, 20, 20, 130);
-  if (auto* image = songArea->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(Color(0, 0, 0, 0.25f));
+  if (auto* image = songArea->GetGameObject()->GetComponent<platform::UIImage>())
+    image->SetColor(Color(0, 0, 0, 0.25f));
   songArea->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   RectTransform* songRows = songArea->Content();
   songRows->SetSizeDelta({0, TRACKS * ROW_STEP + ROW_STEP - ROW_HEIGHT});
@@ -222,8 +225,8 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
   // The now-playing caption at the foot of the screens: tapping it shows the song list.
   RectTransform* captionRect = RectTransform::Create("NowPlaying", captionParent ? captionParent : overlay);
   captionRect->Place({0.5f, 0}, {0, 60}, CAPTION_SIZE);
-  platform::UILabel* caption = platform::UIFactory::Label(captionRect->GetGameObject(), "Caption", "", 32, "body",
-                                                          ShellWidgets::DimText());
+  platform::UILabel* caption =
+      platform::UIFactory::Label(captionRect->GetGameObject(), "Caption", "", 32, "body", ShellWidgets::DimText());
   caption->SetRichText(true);
   caption->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   RectTransform* captionText = RectTransform::Of(caption->GetGameObject());
@@ -238,7 +241,8 @@ SoundController* SoundScene::Build(GameObject* root, GameObject* overlay, GameOb
   // Beside the caption, the way to the settings.
   if (captionParent) {
     platform::UIButton* open = Opener(captionParent, "SettingsButton", "SETTINGS", SETTINGS_BUTTON, settings, true);
-    RectTransform::Of(open->GetGameObject())->Place({0.5f, 0}, {-SETTINGS_BUTTON.x - 30, SETTINGS_ROW}, SETTINGS_BUTTON);
+    RectTransform::Of(open->GetGameObject())
+        ->Place({0.5f, 0}, {-SETTINGS_BUTTON.x - 30, SETTINGS_ROW}, SETTINGS_BUTTON);
   }
   return sound;
 }

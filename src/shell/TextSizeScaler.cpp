@@ -13,8 +13,8 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
 #include "player/PlayerController.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {
@@ -60,7 +60,8 @@ TextSizeScaler* TextSizeScaler::Build(platform::GameObject* parent, const std::s
   // it at the top.
   const float furniture = dialog->isCash ? CASH_FURNITURE : PLAIN_FURNITURE;
   const float below = BUTTON_BOTTOM + BUTTON_HEIGHT + CURRENCY_GAP + (dialog->isCash ? CURRENCY_ROW : 0);
-  ShellWidgets::Inset(platform::RectTransform::Of(question->GetGameObject()), TEXT_SIDE, below, TEXT_SIDE, furniture - below);
+  ShellWidgets::Inset(platform::RectTransform::Of(question->GetGameObject()), TEXT_SIDE, below, TEXT_SIDE,
+                      furniture - below);
   dialog->message = question;
 
   if (dialog->isCash) {
@@ -71,9 +72,12 @@ TextSizeScaler* TextSizeScaler::Build(platform::GameObject* parent, const std::s
     dialog->gimmick = CurrencyLabel(row->GetGameObject(), "Gimmicks", "gimmick", 5.0f / 6);
   }
 
-  platform::UIButton* yesButton = ShellWidgets::Button(box, "Yes", "YES", {380, BUTTON_HEIGHT}, platform::Color::FromHex(0x2E8B57));
-  platform::RectTransform::Of(yesButton->GetGameObject())->Place({0.5f, 0}, {-210, BUTTON_BOTTOM}, {380, BUTTON_HEIGHT});
-  platform::UIButton* noButton = ShellWidgets::Button(box, "No", "NO", {380, BUTTON_HEIGHT}, platform::Color::FromHex(0xB03A48));
+  platform::UIButton* yesButton =
+      ShellWidgets::Button(box, "Yes", "YES", {380, BUTTON_HEIGHT}, platform::Color::FromHex(0x2E8B57));
+  platform::RectTransform::Of(yesButton->GetGameObject())
+      ->Place({0.5f, 0}, {-210, BUTTON_BOTTOM}, {380, BUTTON_HEIGHT});
+  platform::UIButton* noButton =
+      ShellWidgets::Button(box, "No", "NO", {380, BUTTON_HEIGHT}, platform::Color::FromHex(0xB03A48));
   platform::RectTransform::Of(noButton->GetGameObject())->Place({0.5f, 0}, {210, BUTTON_BOTTOM}, {380, BUTTON_HEIGHT});
   dialog->yes = yesButton;
   dialog->no = noButton;
@@ -115,7 +119,8 @@ void TextSizeScaler::Start() {
 
 void TextSizeScaler::ShowCurrencies() {
   if (const PlayerController* player = UIController::Player()) {
-    if (platform::UILabel* label = cash.Get()) label->SetText("$ " + platform::Format::Number(player->VisualCash(), "N0"));
+    if (platform::UILabel* label = cash.Get())
+      label->SetText("$ " + platform::Format::Number(player->VisualCash(), "N0"));
     if (platform::UILabel* label = token.Get()) label->SetText(platform::Format::Number(player->Tokens(), "N0"));
     if (platform::UILabel* label = gimmick.Get()) label->SetText(platform::Format::Number(player->Gimmicks(), "N0"));
   }
@@ -126,7 +131,8 @@ void TextSizeScaler::Layout() {
   platform::RectTransform* boxRect = box.Get();
   platform::UILabel* question = message.Get();
   if (!boxRect || !question) return;
-  if (auto* root = platform::RectTransform::Of(GetGameObject())) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  if (auto* root = platform::RectTransform::Of(GetGameObject()))
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
   const UIController* controller = UIController::Instance();
   const platform::RectTransform* safeArea = controller ? controller->safeAreaTransform.Get() : nullptr;
   const platform::Vector2 safe = safeArea ? safeArea->GetRect().Size() : platform::Vector2{1080, 1920};
@@ -146,7 +152,8 @@ void TextSizeScaler::Remove() {
   if (UIController* controller = UIController::Instance()) controller->KeepUntilNextTap(GetGameObject());
   platform::UIButton* yesButton = yes.Get();
   if (PlayerController* player = UIController::Player(); player && yesButton) {
-    if (auto* transform = platform::Transform::Of(yesButton->GetGameObject())) player->SetCashTarget(transform->Position());
+    if (auto* transform = platform::Transform::Of(yesButton->GetGameObject()))
+      player->SetCashTarget(transform->Position());
   }
   if (yesButton) yesButton->SetInteractable(false);
   if (platform::UIButton* noButton = no.Get()) noButton->SetInteractable(false);

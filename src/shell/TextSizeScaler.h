@@ -29,7 +29,8 @@ class TextSizeScaler : public platform::Component {
   // Builds a dialog of that kind (the templates' builder); the root is named name.
   static TextSizeScaler* Build(platform::GameObject* parent, const std::string& name, Kind kind);
   // Copies the template into the calling screen's root and writes the question.
-  static TextSizeScaler* Copy(const std::string& templateName, platform::GameObject* screenRoot, const std::string& question);
+  static TextSizeScaler* Copy(const std::string& templateName, platform::GameObject* screenRoot,
+                              const std::string& question);
   // The margin above and below the box for a safe area H high and a question P high.
   static float Margin(float safeHeight, float questionHeight, bool withCurrencies);
 

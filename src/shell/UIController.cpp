@@ -38,7 +38,9 @@ UIController* UIController::Instance() { return instance; }
 
 PlayerController* UIController::Player() { return dynamic_cast<PlayerController*>(&IPlayerController::Instance()); }
 
-bool UIController::IsTabletLayout(int width, int height) { return platform::CanvasScaler::IsTabletAspect(width, height); }
+bool UIController::IsTabletLayout(int width, int height) {
+  return platform::CanvasScaler::IsTabletAspect(width, height);
+}
 
 // ---- start-up ----
 
@@ -119,7 +121,8 @@ void UIController::RegisterSeams() {
   UIControllerSeam::isPreviousMic.Register([this] { return IsPreviousMic(); });
   UIControllerSeam::fedBelts.Register([](int32_t federation) {
     const Look* look = Look::Instance();
-    if (!look || federation < 0 || federation >= static_cast<int32_t>(look->fedBelts.size())) return std::vector<std::string>{};
+    if (!look || federation < 0 || federation >= static_cast<int32_t>(look->fedBelts.size()))
+      return std::vector<std::string>{};
     return look->fedBelts[static_cast<std::size_t>(federation)].belts;
   });
   UIControllerSeam::open.Register([this](std::string_view name) { Open(name); });
@@ -204,7 +207,8 @@ void UIController::Open(ScreenType type) {
       return;
     }
   } else if (!GetScreen(type)) {
-    platform::LogWarning("UIController.Open({}): no screen of that type; the current screen stays", ScreenTypes::Name(type));
+    platform::LogWarning("UIController.Open({}): no screen of that type; the current screen stays",
+                         ScreenTypes::Name(type));
     return;
   }
   previous = current;
@@ -351,10 +355,13 @@ bool UIController::IsCurrentBackstage() const {
 }
 
 bool UIController::IsPreviousCalendar() const {
-  return IsPrevious(ScreenType::MainCalendar) || IsPrevious(ScreenType::StatSelect) || IsPrevious(ScreenType::CheckList);
+  return IsPrevious(ScreenType::MainCalendar) || IsPrevious(ScreenType::StatSelect) ||
+         IsPrevious(ScreenType::CheckList);
 }
 
-bool UIController::IsCalendarFactionPrevious() const { return IsPreviousCalendar() || IsPrevious(ScreenType::Backstage); }
+bool UIController::IsCalendarFactionPrevious() const {
+  return IsPreviousCalendar() || IsPrevious(ScreenType::Backstage);
+}
 
 bool UIController::IsShow() const {
   const platform::Camera* camera = cameraMain.Get();

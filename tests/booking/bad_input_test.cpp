@@ -49,12 +49,21 @@ TEST_F(BadInputTest, ShortAndMissingSlotRowsAreNeverReadPast) {
   };
   const Case cases[] = {
       // Slots in the row; the sides, companions and X-factor places past its end read as empty.
-      {CardType::WRESTLER, 2, 41, true},   {CardType::FLAVOR, 1, 670, false},   {CardType::FLAVOR, 1, 720, false},
-      {CardType::FLAVOR, 1, 608, true},    {CardType::FLAVOR, 1, 589, true},    {CardType::FLAVOR, 1, 1394, true},
-      {CardType::MATCH, 0, 1258, true},    {CardType::WRESTLER, SegmentSlots::REFEREE, 45, true},
+      {CardType::WRESTLER, 2, 41, true},
+      {CardType::FLAVOR, 1, 670, false},
+      {CardType::FLAVOR, 1, 720, false},
+      {CardType::FLAVOR, 1, 608, true},
+      {CardType::FLAVOR, 1, 589, true},
+      {CardType::FLAVOR, 1, 1394, true},
+      {CardType::MATCH, 0, 1258, true},
+      {CardType::WRESTLER, SegmentSlots::REFEREE, 45, true},
       // Slots the row lacks.
-      {CardType::WRESTLER, 4, 43, false},  {CardType::FLAVOR, 3, 43, false},    {CardType::TAG_TEAM, 3, 640, false},
-      {CardType::XFACTOR, 12, 823, false}, {CardType::XFACTOR, 10, 817, false}, {CardType::WRESTLER, -1, 43, false},
+      {CardType::WRESTLER, 4, 43, false},
+      {CardType::FLAVOR, 3, 43, false},
+      {CardType::TAG_TEAM, 3, 640, false},
+      {CardType::XFACTOR, 12, 823, false},
+      {CardType::XFACTOR, 10, 817, false},
+      {CardType::WRESTLER, -1, 43, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("slot " + std::to_string(c.slot) + " card " + std::to_string(c.card));

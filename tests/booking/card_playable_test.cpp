@@ -252,9 +252,17 @@ TEST_F(CardPlayableTest, ContenderStipulationsAgainstEveryTitleAndSegmentKind) {
       {"singles, ladies", SegmentType::MATCH, F::WRESTLERS_LADIES, false, T::TAG, {0, 0, 0, 0, 1, 0}},
       {"world title match", SegmentType::MATCH, F::WRESTLERS_ALL, true, T::WORLD, {0, 1, 1, 0, 1, 1}},
       {"continental title match", SegmentType::MATCH, F::WRESTLERS_ALL, true, T::CONTINENTAL, {1, 0, 1, 0, 1, 1}},
-      {"first optional belt's title match", SegmentType::MATCH, F::WRESTLERS_ALL, true, T::CRUISERWEIGHT,
+      {"first optional belt's title match",
+       SegmentType::MATCH,
+       F::WRESTLERS_ALL,
+       true,
+       T::CRUISERWEIGHT,
        {1, 1, 0, 0, 1, 1}},
-      {"second optional belt's title match", SegmentType::MATCH, F::WRESTLERS_ALL, true, T::HARDCORE,
+      {"second optional belt's title match",
+       SegmentType::MATCH,
+       F::WRESTLERS_ALL,
+       true,
+       T::HARDCORE,
        {1, 1, 1, 0, 1, 0}},
       {"ladies title match", SegmentType::MATCH, F::WRESTLERS_LADIES, true, T::LADIES, {0, 0, 0, 0, 0, 0}},
       {"unisex title match", SegmentType::MATCH, F::WRESTLERS_ALL, true, T::UNISEX, {1, 1, 1, 0, 1, 1}},
@@ -268,7 +276,13 @@ TEST_F(CardPlayableTest, ContenderStipulationsAgainstEveryTitleAndSegmentKind) {
       {"TAG2 match", SegmentType::TAG2_MATCH, F::WRESTLERS_ALL, true, T::TAG2, {0, 0, 0, 0, 0, 0}},
       {"mic spot", SegmentType::MIC_SPOT, F::ALL, false, T::TAG, {1, 1, 1, 1, 1, 1}},
       {"tournament match", SegmentType::MATCH, F::WRESTLERS_ALL, false, T::TAG, {0, 0, 0, 0, 0, 0}, true},
-      {"elimination tag match", SegmentType::TAG_MATCH, F::WRESTLERS_ALL, false, T::TAG, {0, 0, 0, 0, 0, 0}, false,
+      {"elimination tag match",
+       SegmentType::TAG_MATCH,
+       F::WRESTLERS_ALL,
+       false,
+       T::TAG,
+       {0, 0, 0, 0, 0, 0},
+       false,
        true},
   };
   for (const Case& c : cases) {
@@ -395,7 +409,8 @@ TEST_F(CardPlayableTest, TitleMatchTakesWrestlersTheBeltIsForAndItsHolders) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     show.segments.clear();
-    const CardFilter filter = c.title == TitleMatchType::LADIES ? CardFilter::WRESTLERS_LADIES : CardFilter::WRESTLERS_ALL;
+    const CardFilter filter =
+        c.title == TitleMatchType::LADIES ? CardFilter::WRESTLERS_LADIES : CardFilter::WRESTLERS_ALL;
     const int32_t segment = AddSegment(c.type, filter);
     At(segment).isTitleMatch = true;
     At(segment).titleMatchType = c.title;
@@ -426,20 +441,33 @@ TEST_F(CardPlayableTest, SegmentFilterAndWomenInMatches) {
   // 11 Opener man, 12 hardcore Midcard man, 13 Jobber man, 3 woman, 124 Midcard woman, 132 Opener
   // woman, 49 a 205 lb man, 50 a 206 lb man, 130 a 145 lb woman, 10000 hardcore local man.
   const Case cases[] = {
-      {F::WRESTLERS_LADIES, 3, true},         {F::WRESTLERS_LADIES, 11, false},
-      {F::WRESTLERS_CRUISERWEIGHT, 49, true}, {F::WRESTLERS_CRUISERWEIGHT, 50, false},
+      {F::WRESTLERS_LADIES, 3, true},
+      {F::WRESTLERS_LADIES, 11, false},
+      {F::WRESTLERS_CRUISERWEIGHT, 49, true},
+      {F::WRESTLERS_CRUISERWEIGHT, 50, false},
       {F::WRESTLERS_CRUISERWEIGHT, 130, false},
-      {F::WRESTLERS_MIDCARDER, 12, true},     {F::WRESTLERS_MIDCARDER, 11, false},
-      {F::WRESTLERS_MIDCARDER, 10000, true},  {F::WRESTLERS_MIDCARDER, 124, true},
-      {F::WRESTLERS_OPENER, 11, true},        {F::WRESTLERS_OPENER, 13, true},
-      {F::WRESTLERS_OPENER, 12, false},       {F::WRESTLERS_OPENER, 10000, true},
-      {F::WRESTLERS_OPENER, 132, true},       {F::WRESTLERS_HARDCORE, 12, true},
-      {F::WRESTLERS_HARDCORE, 11, false},     {F::WRESTLERS_HARDCORE, 10000, true},
-      {F::WRESTLERS_SOFTCORE, 11, true},      {F::WRESTLERS_SOFTCORE, 12, false},
-      {F::WRESTLERS_SOFTCORE, 10000, true},   {F::WRESTLERS_MEN, 11, true},
-      {F::WRESTLERS_MEN, 3, false},           {F::ALL, 11, true},
-      {F::ALL, 3, false},                     {F::WRESTLERS_ALL, 3, true},
-      {F::WRESTLERS_MIXED, 3, true},          {F::WRESTLERS_GOOD, 3, false},
+      {F::WRESTLERS_MIDCARDER, 12, true},
+      {F::WRESTLERS_MIDCARDER, 11, false},
+      {F::WRESTLERS_MIDCARDER, 10000, true},
+      {F::WRESTLERS_MIDCARDER, 124, true},
+      {F::WRESTLERS_OPENER, 11, true},
+      {F::WRESTLERS_OPENER, 13, true},
+      {F::WRESTLERS_OPENER, 12, false},
+      {F::WRESTLERS_OPENER, 10000, true},
+      {F::WRESTLERS_OPENER, 132, true},
+      {F::WRESTLERS_HARDCORE, 12, true},
+      {F::WRESTLERS_HARDCORE, 11, false},
+      {F::WRESTLERS_HARDCORE, 10000, true},
+      {F::WRESTLERS_SOFTCORE, 11, true},
+      {F::WRESTLERS_SOFTCORE, 12, false},
+      {F::WRESTLERS_SOFTCORE, 10000, true},
+      {F::WRESTLERS_MEN, 11, true},
+      {F::WRESTLERS_MEN, 3, false},
+      {F::ALL, 11, true},
+      {F::ALL, 3, false},
+      {F::WRESTLERS_ALL, 3, true},
+      {F::WRESTLERS_MIXED, 3, true},
+      {F::WRESTLERS_GOOD, 3, false},
       {F::WRESTLERS_GOOD, 11, true},
   };
   for (const Case& c : cases) {

@@ -61,10 +61,10 @@ TEST_F(OncePerShowTest, AWrestlerIsBookedOncePerShowExceptInHisOwnSlot) {
       {"booked in another slot of this segment", [this] { Put(1, 4, 11); }, 1, CardType::WRESTLER, 2, 11, false},
       {"the same slot of another segment", [this] { Put(0, 2, 11); }, 1, CardType::WRESTLER, 2, 11, false},
       {"another gimmick of his elsewhere", [this] { Put(0, 2, 1001); }, 1, CardType::WRESTLER, 2, 1, false},
-      {"as a companion elsewhere", [this] { Put(0, 3, Companion(*Wrestler(43), "Faction")); }, 1,
-       CardType::WRESTLER, 2, 43, false},
-      {"as a tag partner elsewhere", [this] { Put(0, 5, Companion(*Wrestler(43), "Tag")); }, 1,
-       CardType::WRESTLER, 4, 43, false},
+      {"as a companion elsewhere", [this] { Put(0, 3, Companion(*Wrestler(43), "Faction")); }, 1, CardType::WRESTLER, 2,
+       43, false},
+      {"as a tag partner elsewhere", [this] { Put(0, 5, Companion(*Wrestler(43), "Tag")); }, 1, CardType::WRESTLER, 4,
+       43, false},
       {"his celebrity card on the show", [this] { Put(3, 0, 782); }, 1, CardType::WRESTLER, 2, 162, false},
   });
 }
@@ -113,8 +113,7 @@ TEST_F(OncePerShowTest, LocalsMayRepeatAndRefereesDoNotWrestle) {
       {"referee of this segment", [this] { At(1).referee = Own(45); }, 1, CardType::WRESTLER, 4, 45, false},
       {"the referee picker keeps him", [this] { At(1).referee = Own(45); }, 1, CardType::WRESTLER,
        SegmentSlots::REFEREE, 45, true},
-      {"a local referee may wrestle", [this] { At(0).referee = Own(10000); }, 1, CardType::WRESTLER, 2, 10000,
-       true},
+      {"a local referee may wrestle", [this] { At(0).referee = Own(10000); }, 1, CardType::WRESTLER, 2, 10000, true},
   });
 }
 

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/kit/PickerOwners.h"
 #include "booking/UISegmentSetup.h"
-#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
+#include "shell/kit/PickerOwners.h"
+#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -70,7 +70,6 @@ class SegmentSetupScreensTest : public ShellTest {
     if (const auto* m = loader.matches.Find(id)) player->AddCard(std::make_shared<MatchBaseCard>(**m), true);
   }
 
-
   platform::GameObject* tileObject = nullptr;
   UISegment* tile = nullptr;
 };
@@ -89,7 +88,9 @@ TEST_F(SegmentSetupScreensTest, BookingAMatchThroughTheCardList) {
 
   // The wrestler slot of side 2 opens its card list.
   ASSERT_EQ(Run("tap Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team2Wrestler/Choose\nadvance 1\n"
-                "screenshot " + out + "/card_picker.png\n"), 0)
+                "screenshot " +
+                out + "/card_picker.png\n"),
+            0)
       << output.str();
   ASSERT_EQ(Current(), ScreenType::CardView);
   auto* list = dynamic_cast<UISelectorList*>(controller->GetScreen(ScreenType::CardView));
@@ -129,7 +130,8 @@ TEST_F(SegmentSetupScreensTest, TheSetupScreensAndTheCardListGoBackWithoutABindi
     controller->Open(ScreenType::MainCalendar);
     controller->Open(type);
     Frames(2);
-    ASSERT_EQ(Run("tap Canvas/SafeArea/" + std::string(ScreenTypes::Name(type)) + "/Back\nframes 1\n"), 0) << output.str();
+    ASSERT_EQ(Run("tap Canvas/SafeArea/" + std::string(ScreenTypes::Name(type)) + "/Back\nframes 1\n"), 0)
+        << output.str();
     EXPECT_EQ(Current(), type == ScreenType::CardView ? ScreenType::MainCalendar : ScreenType::ShowSetup);
   }
 }

@@ -164,8 +164,10 @@ TEST_F(SegmentSetupCoreTest, TheChampionsSideCannotBeClearedInASinglesTitleMatch
     bool title;
     bool cleared;
   };
-  const Case cases[] = {{SegmentType::MATCH, true, false}, {SegmentType::MATCH3, true, false},
-                        {SegmentType::MATCH4, true, true}, {SegmentType::MATCH, false, true}};
+  const Case cases[] = {{SegmentType::MATCH, true, false},
+                        {SegmentType::MATCH3, true, false},
+                        {SegmentType::MATCH4, true, true},
+                        {SegmentType::MATCH, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     Segment seg = Empty(0, c.type);
@@ -387,8 +389,11 @@ TEST_F(DuplicateSegmentTest, RepeatsOfThePreviousShow) {
       {"singles in another order", SegmentType::MATCH, {{2, 11}, {4, 12}}, {{2, 12}, {4, 11}}, true},
       {"one new wrestler", SegmentType::MATCH, {{2, 11}, {4, 12}}, {{2, 11}, {4, 14}}, false},
       {"two of a triple threat", SegmentType::MATCH3, {{2, 11}, {4, 12}, {6, 14}}, {{2, 14}, {4, 11}}, true},
-      {"tag teams swapped", SegmentType::TAG_MATCH, {{2, 11}, {3, 12}, {6, 14}, {7, 15}},
-       {{2, 14}, {3, 15}, {6, 12}, {7, 11}}, true},
+      {"tag teams swapped",
+       SegmentType::TAG_MATCH,
+       {{2, 11}, {3, 12}, {6, 14}, {7, 15}},
+       {{2, 14}, {3, 15}, {6, 12}, {7, 11}},
+       true},
       {"the same mic spot", SegmentType::MIC_SPOT, {{1, 11}, {2, 12}}, {{1, 12}, {2, 11}}, true},
       {"a mic spot with one wrestler fewer", SegmentType::MIC_SPOT, {{1, 11}, {2, 12}}, {{1, 11}}, false},
       {"a skit with one wrestler more", SegmentType::SKIT, {{1, 11}}, {{1, 11}, {2, 12}}, false},

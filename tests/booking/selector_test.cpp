@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "shell/kit/PickerOwners.h"
 #include "booking/SegmentSlots.h"
-#include "shell/kit/UISelector.h"
 #include "platform/engine/GameObject.h"
+#include "shell/kit/PickerOwners.h"
+#include "shell/kit/UISelector.h"
 #include "support/segment_setup_fixture.h"
 
 namespace tuvex::test {

@@ -10,16 +10,16 @@
 
 #include "booking/BookingScreens.h"
 #include "booking/UISegment.h"
-#include "shell/kit/Look.h"
-#include "shell/kit/UISelectorList.h"
 #include "booking/UIShowSetup.h"
-#include "data/session/ShowHandOver.h"
 #include "data/seams/UIMerchTableSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UILabel.h"
+#include "shell/kit/Look.h"
+#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -69,15 +69,14 @@ class ShowSetupScreenTest : public ShellTest {
     return player->CurrentShow();
   }
 
-
   UIShowSetup* board = nullptr;
 };
 
 TEST_F(ShowSetupScreenTest, AutofillPriceRisesWithTheShowsAutofilledThisYear) {
   OpenOn(1, 1, {SegmentType::MATCH}, 288);
   // n shows autofilled this year -> the first autofill's price.
-  const std::pair<int, int32_t> table[] = {{0, 500},   {1, 500},   {2, 1000},  {3, 1000},  {4, 2000}, {5, 2000},
-                                           {6, 2500},  {13, 4000}, {20, 6000}, {21, 6000}, {22, 6500}, {27, 6500},
+  const std::pair<int, int32_t> table[] = {{0, 500},   {1, 500},   {2, 1000},   {3, 1000},  {4, 2000},  {5, 2000},
+                                           {6, 2500},  {13, 4000}, {20, 6000},  {21, 6000}, {22, 6500}, {27, 6500},
                                            {28, 7000}, {39, 9500}, {40, 10000}, {47, 10000}};
   for (const auto& [n, price] : table) {
     player->MyAutofill().assign(48, 0);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/show_board_fixture.h"
 #include "data/session/TutorialState.h"
+#include "support/show_board_fixture.h"
 
 namespace tuvex::test {
 namespace {
@@ -217,8 +217,8 @@ TEST_F(ShowSetupTest, StartShowPlaysTheBoardsOrderCleansChampionsAndSkipsToTheRe
   EXPECT_EQ(show->segments[2].id, 20);
   EXPECT_TRUE(show->showFinished);
   for (const auto& belt : player->Champions())
-    EXPECT_FALSE(Store().HasKey("NEW" + std::string(Segment::TitleName(belt.type)) +
-                                (belt.holders.size() == 1 ? "" : "0")));
+    EXPECT_FALSE(
+        Store().HasKey("NEW" + std::string(Segment::TitleName(belt.type)) + (belt.holders.size() == 1 ? "" : "0")));
   ASSERT_TRUE(handedOver);
   EXPECT_EQ(handedOver, show);
   EXPECT_EQ(resultsFilled, std::vector<bool>{true});

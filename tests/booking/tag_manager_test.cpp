@@ -146,9 +146,9 @@ TEST_F(TagManagerTest, ManagerBonusesMustSuitTheSegment) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int32_t segment = OnlySegment(c.type, {}, c.type == SegmentType::MIC_SPOT || c.type == SegmentType::SKIT
-                                                      ? CardFilter::ALL
-                                                      : CardFilter::WRESTLERS_ALL);
+    const int32_t segment = OnlySegment(
+        c.type, {},
+        c.type == SegmentType::MIC_SPOT || c.type == SegmentType::SKIT ? CardFilter::ALL : CardFilter::WRESTLERS_ALL);
     EXPECT_EQ(Offered(segment, Picker(CardType::FLAVOR, c.place), c.card), c.offered);
   }
 }
@@ -165,9 +165,17 @@ TEST_F(TagManagerTest, ManagerRequirementsOnTheTeamsThePickerServes) {
     bool offered;
   };
   const Case cases[] = {
-      {"heroic team 1 for a team-1 picker", SegmentType::TAG_MATCH, {{2, 11}, {3, 43}, {6, 27}}, "ManagerTeam1", 608,
+      {"heroic team 1 for a team-1 picker",
+       SegmentType::TAG_MATCH,
+       {{2, 11}, {3, 43}, {6, 27}},
+       "ManagerTeam1",
+       608,
        true},
-      {"dirty team 2 for a team-2 picker", SegmentType::TAG_MATCH, {{2, 11}, {3, 43}, {6, 27}}, "ManagerTeam2", 608,
+      {"dirty team 2 for a team-2 picker",
+       SegmentType::TAG_MATCH,
+       {{2, 11}, {3, 43}, {6, 27}},
+       "ManagerTeam2",
+       608,
        false},
       {"a picker serving no team", SegmentType::TAG_MATCH, {{2, 11}, {3, 43}, {6, 27}}, "Manager", 608, true},
       {"no picker tests every team", SegmentType::TAG_MATCH, {{2, 11}, {3, 43}, {6, 27}}, nullptr, 608, false},
@@ -178,7 +186,11 @@ TEST_F(TagManagerTest, ManagerRequirementsOnTheTeamsThePickerServes) {
       {"refused character on the other side", SegmentType::MATCH, {{2, 12}, {4, 45}}, "ManagerTeam1", 606, false},
       {"refused character, picker serving no team", SegmentType::MATCH, {{2, 12}, {4, 45}}, "Manager", 606, false},
       {"style requirement in a skit", SegmentType::SKIT, {{0, 289}, {1, 8}, {2, 41}}, "ManagerTeam1", 607, true},
-      {"style requirement not met in a skit", SegmentType::SKIT, {{0, 289}, {1, 8}, {2, 27}}, "ManagerTeam1", 607,
+      {"style requirement not met in a skit",
+       SegmentType::SKIT,
+       {{0, 289}, {1, 8}, {2, 27}},
+       "ManagerTeam1",
+       607,
        false},
   };
   for (const Case& c : cases) {

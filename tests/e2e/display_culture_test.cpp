@@ -26,7 +26,8 @@ constexpr const char* FLOATING_AMOUNT = "Canvas/SafeArea/CashArea/CashAmount";
 constexpr const char* POPUP_OK = "Canvas/SafeArea/PopUp/Box/OK";
 
 bool IsWholeNumber(const std::string& text) {
-  return !text.empty() && text.size() < 11 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && text.size() < 11 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 class DisplayCultureTest : public ::testing::Test {
@@ -67,8 +68,8 @@ class DisplayCultureTest : public ::testing::Test {
   // and after.
   static std::string GiftOnTheCalendar(const std::string& culture, const std::string& floating) {
     return std::string("frames 1\n") + "assert-log display culture " + culture + "\n" + "wait-until active " + MENU +
-           " 60\n" +
-           "tap " + MENU + "/Continue\n"
+           " 60\n" + "tap " + MENU +
+           "/Continue\n"
            "frames 2\n"
            "assert-screen MainCalendar\n"
            "advance 1\n"
@@ -76,8 +77,12 @@ class DisplayCultureTest : public ::testing::Test {
            "set-gift cash 1500\n"
            "show-message A bonus from the office.\n"
            "advance 0.2\n"
-           "assert-text " + FLOATING_AMOUNT + " " + floating + "\n"
-           "tap " + POPUP_OK + "\n"
+           "assert-text " +
+           FLOATING_AMOUNT + " " + floating +
+           "\n"
+           "tap " +
+           POPUP_OK +
+           "\n"
            "advance 2\n"
            "dump-store CryptoCash\n";
   }

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
+#include "online/CloudSaveForm.h"
 #include "online/DataLoaderObject.h"
 #include "online/EmbeddedServer.h"
 #include "online/GameController.h"
 #include "online/ServerForm.h"
 #include "online/ServerRequest.h"
-#include "online/CloudSaveForm.h"
 #include "online/ServerUpload.h"
 #include "online/StartupSteps.h"
 #include "online/TokenReport.h"
@@ -69,11 +69,17 @@ class ScopedEnvironment {
 
 // Every upload the game root starts, the full upload last (so that the main record ends as its form).
 using UploadStarter = platform::RoutineHandle (GameController::*)();
-constexpr UploadStarter UPLOAD_STARTERS[] = {
-    &GameController::SaveSecond,       &GameController::SaveBothFeds,  &GameController::SaveSecondWrestlers,
-    &GameController::SaveSecondPurchase, &GameController::SaveManagerFocus, &GameController::SaveShop,
-    &GameController::SaveTeams,        &GameController::SaveFinishers, &GameController::SaveFeds,
-    &GameController::SavePromo,        &GameController::Save};
+constexpr UploadStarter UPLOAD_STARTERS[] = {&GameController::SaveSecond,
+                                             &GameController::SaveBothFeds,
+                                             &GameController::SaveSecondWrestlers,
+                                             &GameController::SaveSecondPurchase,
+                                             &GameController::SaveManagerFocus,
+                                             &GameController::SaveShop,
+                                             &GameController::SaveTeams,
+                                             &GameController::SaveFinishers,
+                                             &GameController::SaveFeds,
+                                             &GameController::SavePromo,
+                                             &GameController::Save};
 
 class GameAgainstServerTest : public OnlineGameTest {
  protected:
@@ -129,16 +135,17 @@ class GameAgainstServerTest : public OnlineGameTest {
   static ServerUpload FedsUpload(std::string draft, std::string_view device) {
     ServerUpload upload;
     upload.requests.push_back({.page = "player_feds.php",
-                               .form = [draft, device = std::string(device)] {
-                                 return ServerForm()
-                                     .PlayerID()
-                                     .SupportID()
-                                     .Text("Fed1DraftCards", draft)
-                                     .Enciphered("Fed2DraftCards", "7,8")
-                                     .Enciphered("Fed3DraftCards", "")
-                                     .Number("Power", 3)
-                                     .Text("LastDevice", device);
-                               },
+                               .form =
+                                   [draft, device = std::string(device)] {
+                                     return ServerForm()
+                                         .PlayerID()
+                                         .SupportID()
+                                         .Text("Fed1DraftCards", draft)
+                                         .Enciphered("Fed2DraftCards", "7,8")
+                                         .Enciphered("Fed3DraftCards", "")
+                                         .Number("Power", 3)
+                                         .Text("LastDevice", device);
+                                   },
                                .testsDisconnect = true});
     return upload;
   }
@@ -213,8 +220,8 @@ TEST_F(GameAgainstServerTest, UploadsAndTheDeviceCheckFollowWhicheverDeviceSaved
   ASSERT_NE(draft.find('='), std::string::npos);
   RunOut(root->StartUpload(FedsUpload(draft, THIS_DEVICE)));
   EXPECT_TRUE(LogContains("player_feds.php answered: ok"));
-  EXPECT_NEAR(static_cast<double>(GameController::LastUpdate()), static_cast<double>(DataLoader::Instance().ServerTime()),
-              1);
+  EXPECT_NEAR(static_cast<double>(GameController::LastUpdate()),
+              static_cast<double>(DataLoader::Instance().ServerTime()), 1);
   const platform::Json::Value record = StoredRecord(THIS_DEVICE);
   EXPECT_EQ(platform::Json::Text(record, "Fed1DraftCards"), draft);
   EXPECT_EQ(Helper::Decrypt(platform::Json::Text(record, "Fed2DraftCards")), "7,8");
@@ -277,7 +284,8 @@ TEST(GameExecutableTest, BringsItsOwnServerUpAndDown) {
   std::vector<std::string> env = EnvironmentWithout({"TUVEX_", "XDG_"});
   env.push_back("XDG_CONFIG_HOME=" + (dir / "config").string());
   env.push_back("XDG_DATA_HOME=" + (dir / "data").string());
-  if (const char* content = std::getenv("TUVEX_CONTENT_DIR")) env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);
+  if (const char* content = std::getenv("TUVEX_CONTENT_DIR"))
+    env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);
   const ChildResult run = RunToEnd({TUVEX_GAME_BINARY, "--headless", "--data-dir", (dir / "game").string(), "--script",
                                     (dir / "script.txt").string()},
                                    env, dir / "game.out");
@@ -286,7 +294,8 @@ TEST(GameExecutableTest, BringsItsOwnServerUpAndDown) {
   std::ifstream logFile(dir / "game" / "tuvex.log");
   const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
   std::smatch started;
-  ASSERT_TRUE(std::regex_search(log, started, std::regex(R"(local tuvex-server \(pid (\d+)\) answers on 127\.0\.0\.1:\d+)")))
+  ASSERT_TRUE(
+      std::regex_search(log, started, std::regex(R"(local tuvex-server \(pid (\d+)\) answers on 127\.0\.0\.1:\d+)")))
       << log;
   EXPECT_NE(log.find("local tuvex-server stopped"), std::string::npos) << log;
   const pid_t pid = static_cast<pid_t>(std::stol(started[1].str()));
@@ -303,10 +312,11 @@ namespace {
 // A record's fields as the server's database holds them, by record number, in the order stored.
 std::vector<std::pair<std::string, std::string>> RecordFields(const std::filesystem::path& db, int record) {
   std::vector<std::pair<std::string, std::string>> fields;
-  for (const auto& row : Query(db, "SELECT f.name, CAST(substr(f.value, 1, f.length) AS TEXT) FROM record_fields f "
-                                   "JOIN accounts a ON a.id = f.account_id WHERE a.player_id = '" +
-                                       std::string(ACCOUNT) + "' AND f.record = " + std::to_string(record) +
-                                       " ORDER BY f.rowid"))
+  for (const auto& row :
+       Query(db,
+             "SELECT f.name, CAST(substr(f.value, 1, f.length) AS TEXT) FROM record_fields f "
+             "JOIN accounts a ON a.id = f.account_id WHERE a.player_id = '" +
+                 std::string(ACCOUNT) + "' AND f.record = " + std::to_string(record) + " ORDER BY f.rowid"))
     fields.emplace_back(row[0], row[1]);
   return fields;
 }
@@ -515,9 +525,9 @@ TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
   Store().SetBool("SecondFedPurchased", true);
 
   using Starter = std::function<platform::RoutineHandle(GameController&)>;
-  const Starter starters[] = {&GameController::SaveBothFeds, &GameController::SaveSecondPurchase,
-                              &GameController::SaveShop, &GameController::SaveTeams, &GameController::SaveFinishers,
-                              &GameController::Save};
+  const Starter starters[] = {&GameController::SaveBothFeds,  &GameController::SaveSecondPurchase,
+                              &GameController::SaveShop,      &GameController::SaveTeams,
+                              &GameController::SaveFinishers, &GameController::Save};
   for (const Starter& starter : starters) {
     const auto upload = starter(*root);
     ASSERT_TRUE(upload.IsValid());
@@ -528,10 +538,11 @@ TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
 
   // What the cloud carries, in its cloud form, and the second brand's keys.
   const std::vector<std::string_view> carried = {
-      "Cards", "Stats", "Calendar", "Shows", "HouseShow", "Champions", "AddSegments", "AddMerch", "AddRoster",
-      "Streak", "Streaks", "StreakDays", "ShopTimer", "StoreIDs", "StorePurchases", "Inboxes", "InboxesID", "Teams",
-      "Skins", "Autofill", "Awards", "Achievements", "Fed1DraftCards", "Finishers", "AdsIDs", "SevenIDs", "CData",
-      "Power", "Fed", "Com", "Year", "Month", "Mode", "Cash", "Tokens", "GTokens", "ChampOne", "ChampTwo"};
+      "Cards",     "Stats",    "Calendar", "Shows",      "HouseShow", "Champions",    "AddSegments",    "AddMerch",
+      "AddRoster", "Streak",   "Streaks",  "StreakDays", "ShopTimer", "StoreIDs",     "StorePurchases", "Inboxes",
+      "InboxesID", "Teams",    "Skins",    "Autofill",   "Awards",    "Achievements", "Fed1DraftCards", "Finishers",
+      "AdsIDs",    "SevenIDs", "CData",    "Power",      "Fed",       "Com",          "Year",           "Month",
+      "Mode",      "Cash",     "Tokens",   "GTokens",    "ChampOne",  "ChampTwo"};
   const auto cloudForm = [&carried](const PlayerController& player) {
     std::vector<std::string> values;
     for (std::string_view field : carried) {
@@ -559,8 +570,8 @@ TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
     const auto shows = ShowListText::Decode(Store().GetString("SECONDMyVantorShows"));
     return shows ? PlayerController::GetShowsString(*shows) : std::string("<none>");
   };
-  const std::vector<std::string> secondKeys = {"SFed", "SECONDMyVantorCalendar", "SecondFedPurchased",
-                                               "RewardsViewed", "PremiumID"};
+  const std::vector<std::string> secondKeys = {"SFed", "SECONDMyVantorCalendar", "SecondFedPurchased", "RewardsViewed",
+                                               "PremiumID"};
   std::vector<std::vector<std::string>> secondBefore;
   for (const auto& key : secondKeys) secondBefore.push_back(Store().Dump(key));
   const std::string secondShowsBefore = secondShows();
@@ -581,7 +592,8 @@ TEST_F(GameAgainstServerTest, AWipedDeviceGetsTheWholeCareerBackFromTheServer) {
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i)
     EXPECT_EQ(after[i], before[i]) << (i < carried.size() ? carried[i] : "second brand's holders / inbox flags");
-  for (std::size_t i = 0; i < secondKeys.size(); ++i) EXPECT_EQ(Store().Dump(secondKeys[i]), secondBefore[i]) << secondKeys[i];
+  for (std::size_t i = 0; i < secondKeys.size(); ++i)
+    EXPECT_EQ(Store().Dump(secondKeys[i]), secondBefore[i]) << secondKeys[i];
   EXPECT_EQ(secondShows(), secondShowsBefore);
   EXPECT_NE(after[1].find("2 33 "), std::string::npos) << "the trained wrestler's progress";
   EXPECT_NE(after[0].find("276"), std::string::npos);

@@ -51,9 +51,7 @@ TEST(LostConnectionTest, AnotherDevicesUploadStopsPlayOnTheLostConnectionScreen)
   LocalServer server(home.Path(), true);
   ASSERT_TRUE(server.Up()) << server.Log();
   // A career on this device, as the set-up screens leave it once its championships are chosen.
-  const std::string career =
-      "wait-until active Canvas/SafeArea/Main 60\n"
-      + std::string(STORED_CAREER);
+  const std::string career = "wait-until active Canvas/SafeArea/Main 60\n" + std::string(STORED_CAREER);
   const std::vector<std::string> signedIn = {std::string("TUVEX_ACCOUNT_USER_ID=") + ACCOUNT};
   const ChildResult first = server.RunGame(home / "game", career, "career", {"--fail-on-exception"}, signedIn);
   ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -67,17 +65,25 @@ TEST(LostConnectionTest, AnotherDevicesUploadStopsPlayOnTheLostConnectionScreen)
       "tap Canvas/SafeArea/Main/Continue\n"
       "frames 2\n"
       "assert-screen MainCalendar\n"
-      "wait-until active " + root + " 300\n"
+      "wait-until active " +
+      root +
+      " 300\n"
       "assert-screen GameCenter\n"
-      "assert-text " + root + "/Box/Reconnect Lost connection to server. Please restart your game.\n"
+      "assert-text " +
+      root +
+      "/Box/Reconnect Lost connection to server. Please restart your game.\n"
       "assert-log another device saved this account last: play stops here\n"
       "assert-inactive Canvas/SafeArea/Main\n"
       // The back key does not lead back into the game.
       "back\n"
       "advance 1\n"
       "assert-screen GameCenter\n"
-      "screenshot " + shot + "\n"
-      "tap " + root + "/Box/Restart\n"
+      "screenshot " +
+      shot +
+      "\n"
+      "tap " +
+      root +
+      "/Box/Restart\n"
       "frames 2\n"
       "assert-screen Loading\n"
       "wait-until active Canvas/SafeArea/Main 60\n"

@@ -47,7 +47,9 @@ TEST_F(MainMenuTest, FirstStartNewGameBackThenContinue) {
       "wait-until active Canvas/SafeArea/Main 60\n"
       "assert-screen Main\n"
       "advance 1.5\n"
-      "screenshot " + Shot("first_start") + "\n"
+      "screenshot " +
+      Shot("first_start") +
+      "\n"
       // A first start: only New Game.
       "assert-active Canvas/SafeArea/Main/NewGame\n"
       "assert-inactive Canvas/SafeArea/Main/Continue\n"
@@ -61,8 +63,8 @@ TEST_F(MainMenuTest, FirstStartNewGameBackThenContinue) {
       "tap Canvas/SafeArea/FedSelect/Back\n"
       "frames 2\n"
       "assert-screen Main\n"
-      "assert-active Canvas/SafeArea/Main/NewGame\n"
-      + std::string(STORED_CAREER);
+      "assert-active Canvas/SafeArea/Main/NewGame\n" +
+      std::string(STORED_CAREER);
   const ChildResult run1 = RunGame(first, "first");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
   const std::string log1 = ReadWholeFile(Game() / "tuvex.log");
@@ -73,7 +75,9 @@ TEST_F(MainMenuTest, FirstStartNewGameBackThenContinue) {
       "frames 1\n"
       "wait-until active Canvas/SafeArea/Main 60\n"
       "advance 1.5\n"
-      "screenshot " + Shot("career") + "\n"
+      "screenshot " +
+      Shot("career") +
+      "\n"
       "assert-active Canvas/SafeArea/Main/Continue\n"
       "assert-active Canvas/SafeArea/Main/NewGamePlus\n"
       "assert-inactive Canvas/SafeArea/Main/NewGame\n"
@@ -122,7 +126,9 @@ TEST_F(MainMenuTest, FirstNewGameGivesTheStartingCareer) {
       "assert-player Tokens 1\n"
       "assert-player Gimmicks 1\n"
       "assert-player Cards 40\n"
-      "assert-owned " + starters + "\n"
+      "assert-owned " +
+      starters +
+      "\n"
       "assert-store MyCardsCount 40\n"
       "assert-store FavoriteSortOption 0\n"
       "assert-store IsTutorialComplete true\n"

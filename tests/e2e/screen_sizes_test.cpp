@@ -55,21 +55,25 @@ TEST_F(ScreenSizesTest, MenuAndCalendarOnPhoneTallPhoneAndTablet) {
     // What the set-up screens store once a career has reached its two championships.
     const std::string career =
         "frames 1\n"
-        "wait-until active Canvas/SafeArea/Main 60\n"
-        + std::string(STORED_CAREER);
+        "wait-until active Canvas/SafeArea/Main 60\n" +
+        std::string(STORED_CAREER);
     const ChildResult first = RunGame(name, career, name + "_career", shape.options);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string play =
         "frames 1\n"
         "wait-until active Canvas/SafeArea/Main 60\n"
         "advance 1.5\n"
-        "screenshot " + Shot(name + "_menu") + "\n"
+        "screenshot " +
+        Shot(name + "_menu") +
+        "\n"
         "tap Canvas/SafeArea/Main/Continue\n"
         "frames 2\n"
         "assert-screen MainCalendar\n"
         "assert-active Canvas/SafeArea/HUD\n"
         "advance 1\n"
-        "screenshot " + Shot(name + "_calendar") + "\n"
+        "screenshot " +
+        Shot(name + "_calendar") +
+        "\n"
         // The shop shortcut: the cash pill itself, usable on the calendar.
         "tap Canvas/SafeArea/HUD/Cash\n"
         "frames 2\n"

@@ -1,9 +1,9 @@
 // Booking a show end to end, headless with the software renderer and the game's own main scene
 // and booking screens: a new game chooses the month's show type on the preview, books every
 // segment of week 0 by tapping its tile, its setup screen's rows and the card list, drags a tile
-// to a new place, and starts the show with "SkipShow", every segment of which gets a result. Each screen reached is screenshotted and checked against its reference in
-// tests/e2e/screens/. The booking path makes no server call: the board, the preview and the show
-// simulation all run on the player state.
+// to a new place, and starts the show with "SkipShow", every segment of which gets a result. Each screen reached is
+// screenshotted and checked against its reference in tests/e2e/screens/. The booking path makes no server call: the
+// board, the preview and the show simulation all run on the player state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,23 +16,23 @@
 #include "booking/BookingScreens.h"
 #include "booking/SegmentSlots.h"
 #include "booking/UISegment.h"
-#include "booking/UIShowPreview.h"
 #include "booking/UISegmentSetup.h"
-#include "shell/kit/UISelector.h"
-#include "shell/kit/UISelectorList.h"
+#include "booking/UIShowPreview.h"
 #include "booking/UIShowSetup.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/session/ShowHandOver.h"
 #include "data/show/Month.h"
 #include "online/StartupSteps.h"
 #include "platform/engine/Input.h"
+#include "platform/system/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/UIRuntime.h"
 #include "platform/widgets/UIRecyclingList.h"
 #include "platform/widgets/UIScrollView.h"
 #include "shell/ScreenType.h"
-#include "platform/system/KeyValueStore.h"
+#include "shell/kit/UISelector.h"
+#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -70,7 +70,6 @@ class ShowBookingTest : public ShellTest {
     ShellTest::TearDown();
   }
   void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
-
 
   UIShowSetup* Board() const { return controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>(); }
   UIShowPreview* Preview() const {
@@ -142,7 +141,9 @@ class ShowBookingTest : public ShellTest {
       const ScreenType kind = UISegmentSetup::ScreenOf(type);
       const std::string kindName(ScreenTypes::Name(kind));
       ScrollIntoView(board->segmentArea.Get(), tile->setupButton.Get()->GetGameObject());
-      ASSERT_EQ(Run("tap " + PathOf(tile->setupButton.Get()->GetGameObject()) + "\nframes 1\nassert-screen " + kindName + "\n"), 0)
+      ASSERT_EQ(Run("tap " + PathOf(tile->setupButton.Get()->GetGameObject()) + "\nframes 1\nassert-screen " +
+                    kindName + "\n"),
+                0)
           << output.str();
       auto* setup = dynamic_cast<UISegmentSetup*>(controller->GetScreen(kind));
       ASSERT_NE(setup, nullptr);
@@ -166,7 +167,8 @@ class ShowBookingTest : public ShellTest {
             << "slot " << slot << ": " << output.str();
         ASSERT_NE(setup->CardAt(slot), nullptr) << "slot " << slot;
       }
-      ASSERT_EQ(Run("tap " + PathOf(setup->bookItButton.Get()->GetGameObject()) + "\nframes 1\nassert-screen ShowSetup\n"), 0)
+      ASSERT_EQ(
+          Run("tap " + PathOf(setup->bookItButton.Get()->GetGameObject()) + "\nframes 1\nassert-screen ShowSetup\n"), 0)
           << output.str();
       EXPECT_FALSE(tile->currentSegment->isPendingSetup);
     }
@@ -174,7 +176,8 @@ class ShowBookingTest : public ShellTest {
 
   std::vector<int32_t> TileIds() const {
     std::vector<int32_t> ids;
-    for (const int32_t i : Board()->TileOrder()) ids.push_back(player->CurrentShow()->segments[static_cast<std::size_t>(i)].id);
+    for (const int32_t i : Board()->TileOrder())
+      ids.push_back(player->CurrentShow()->segments[static_cast<std::size_t>(i)].id);
     return ids;
   }
 
@@ -224,7 +227,8 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   // The month's pay-per-view choice on the preview: choosing it creates week 0's show.
   controller->Open(ScreenType::ShowPreview);
   Preview()->Setup(0, 3);
-  ASSERT_EQ(Run("advance 1\nscreenshot " + out + "/show_preview.png\ntap Canvas/SafeArea/ShowPreview/Select\n"
+  ASSERT_EQ(Run("advance 1\nscreenshot " + out +
+                "/show_preview.png\ntap Canvas/SafeArea/ShowPreview/Select\n"
                 "assert-screen MainCalendar\n"),
             0)
       << output.str();
@@ -247,9 +251,9 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
 
   // Booked through the tiles and the setup screens; coming back redraws the same board.
   BookEverySegmentByTaps();
-  ASSERT_EQ(Run("open-screen MainCalendar\nopen-screen ShowSetup\nadvance 1\nscreenshot " + out +
-                "/show_setup_full.png\n"),
-            0)
+  ASSERT_EQ(
+      Run("open-screen MainCalendar\nopen-screen ShowSetup\nadvance 1\nscreenshot " + out + "/show_setup_full.png\n"),
+      0)
       << output.str();
   EXPECT_TRUE(board->showButton.Get()->Interactable());
   EXPECT_EQ(board->showButtonLabel.Get()->GetColor(), platform::Color::White());
@@ -270,7 +274,8 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   // screenshot is taken while it floats over the list with the spacer open under it.
   UIShowSetup::isRearrange = true;
   const auto centre = [&](int32_t i) {
-    return platform::RectTransformUtility::ScreenBounds(RectTransform::Of(board->segments[i].Get()->GetGameObject())).Center();
+    return platform::RectTransformUtility::ScreenBounds(RectTransform::Of(board->segments[i].Get()->GetGameObject()))
+        .Center();
   };
   const platform::Vector2 from = centre(0);
   const platform::Vector2 to = centre(2);
@@ -278,10 +283,12 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   Frames(1);
   constexpr int STEPS = 12;
   for (int i = 1; i <= STEPS; ++i) {
-    platform::Input::QueuePointer({platform::PointerSample::Kind::MOVE, from + (to - from) * (static_cast<float>(i) / STEPS), {}});
+    platform::Input::QueuePointer(
+        {platform::PointerSample::Kind::MOVE, from + (to - from) * (static_cast<float>(i) / STEPS), {}});
     Frames(1);
   }
-  ASSERT_TRUE(board->segmentContainer.Get()->FindChild(UISegment::SPACER)->ActiveSelf()) << "the spacer opens under the drag";
+  ASSERT_TRUE(board->segmentContainer.Get()->FindChild(UISegment::SPACER)->ActiveSelf())
+      << "the spacer opens under the drag";
   ASSERT_TRUE(platform::UIRuntime::Get().SaveScreenshot(out + "/show_setup_dragged.png"));
   platform::Input::QueuePointer({platform::PointerSample::Kind::UP, to, {}});
   Frames(1);

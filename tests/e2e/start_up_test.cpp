@@ -49,9 +49,7 @@ std::vector<std::string> Matches(const std::string& text, const std::string& pat
 }
 
 // The server's request lines as "METHOD PATH STATUS".
-std::vector<std::string> Requests(const std::string& log) {
-  return Matches(log, R"(\] ((?:GET|POST) \S+ \d{3}) \()");
-}
+std::vector<std::string> Requests(const std::string& log) { return Matches(log, R"(\] ((?:GET|POST) \S+ \d{3}) \()"); }
 
 // Whether every one of wanted occurs in got, in this order (other lines may come between).
 bool InOrder(const std::vector<std::string>& got, const std::vector<std::string>& wanted) {
@@ -85,13 +83,16 @@ TEST_F(StartUpTest, AFreshInstallLoadsToTheMainMenu) {
       "assert-screen Loading\n"
       // The bar stands at 0.111 from the promo list until the catalogue's third load.
       "wait-until text Canvas/SafeArea/Loading/Percent \"11 %\"\n"
-      "screenshot " + shots + "/loading.png\n"
+      "screenshot " +
+      shots +
+      "/loading.png\n"
       "wait-until active Canvas/SafeArea/Main 60\n"
       "assert-screen Main\n"
       "assert-inactive Canvas/SafeArea/Loading\n"
       "assert-log Loading bar at 1\n"
       "advance 1\n"
-      "screenshot " + shots + "/main_menu.png\n";
+      "screenshot " +
+      shots + "/main_menu.png\n";
   // A signed-in player: the sibling card list is asked for and the promotion counters sent.
   const ChildResult run = server.RunGame(home / "game", script, "game", {"--seed", "16", "--fail-on-exception"},
                                          {"TUVEX_ACCOUNT_USER_ID=G:1600"});
@@ -108,12 +109,13 @@ TEST_F(StartUpTest, AFreshInstallLoadsToTheMainMenu) {
   // The version first; then server time, the promo list, the catalogue's version and bundle,
   // the sibling card list and the promotion counters, each once and answered.
   const std::vector<std::string> requests = Requests(server.Log());
-  EXPECT_TRUE(InOrder(requests, {"GET /Tuvex/gameversion.php 200", "GET /Tuvex/time_get.php 200",
-                                 "GET /Tuvex/cheat_get.php 200", "GET /Tuvex54/iOS/data.manifest 200",
-                                 "GET /Tuvex54/iOS/data 200", "POST /Quenby/player_80_cards.php 200",
-                                 "POST /Quenby/player_promo.php 200"}))
+  EXPECT_TRUE(InOrder(requests,
+                      {"GET /Tuvex/gameversion.php 200", "GET /Tuvex/time_get.php 200", "GET /Tuvex/cheat_get.php 200",
+                       "GET /Tuvex54/iOS/data.manifest 200", "GET /Tuvex54/iOS/data 200",
+                       "POST /Quenby/player_80_cards.php 200", "POST /Quenby/player_promo.php 200"}))
       << Joined(requests);
-  for (const char* once : {"GET /Tuvex/gameversion.php 200", "GET /Tuvex54/iOS/data 200", "GET /Tuvex/time_get.php 200"})
+  for (const char* once :
+       {"GET /Tuvex/gameversion.php 200", "GET /Tuvex54/iOS/data 200", "GET /Tuvex/time_get.php 200"})
     EXPECT_EQ(std::count(requests.begin(), requests.end(), once), 1) << once << "\n" << Joined(requests);
   // The bundle is in the game's cache now, under the version the manifest named.
   EXPECT_TRUE(fs::is_directory(home / "game" / "bundles"));
@@ -144,19 +146,29 @@ TEST_F(StartUpTest, ANewerServerVersionStopsOnTheUpdateScreen) {
   const std::string screen = "Canvas/SafeArea/GameVersion";
   const std::string script =
       "frames 1\n"
-      "wait-until active " + screen + " 30\n"
+      "wait-until active " +
+      screen +
+      " 30\n"
       "assert-screen GameVersion\n"
-      "assert-text " + screen + "/Box/Message A newer version of Tuvex is out. Update the game from the store to play "
+      "assert-text " +
+      screen +
+      "/Box/Message A newer version of Tuvex is out. Update the game from the store to play "
       "on.\n"
-      "assert-text " + screen + "/Box/Newest 9.0\n"
+      "assert-text " +
+      screen +
+      "/Box/Newest 9.0\n"
       "advance 1\n"
-      "screenshot " + shot + "\n"
+      "screenshot " +
+      shot +
+      "\n"
       // No way back to the loading screen, whose start-up has ended.
       "back\n"
       "advance 1\n"
       "assert-screen GameVersion\n"
       "assert-inactive Canvas/SafeArea/Loading\n"
-      "tap " + screen + "/Box/Store\n"
+      "tap " +
+      screen +
+      "/Box/Store\n"
       "assert-log link not opened (headless): https://\n"
       "advance 10\n"
       "assert-screen GameVersion\n";
@@ -186,7 +198,8 @@ TEST_F(StartUpTest, WithoutTheServerTheGameWaitsOnTheLoadingScreen) {
       "assert-text Canvas/SafeArea/Loading/Percent 0 %\n"
       "assert-active Canvas/SafeArea/Loading/Note\n"
       "assert-text Canvas/SafeArea/Loading/Note Waiting for the game server. Retrying...\n"
-      "screenshot " + shot + "\n";
+      "screenshot " +
+      shot + "\n";
   const ChildResult run = server.RunGame(home / "game", script, "game", {"--fail-on-exception"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ExpectLikeReference(shot, SCREENS_DIR / "ref_start_waiting.png", std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr,
@@ -206,9 +219,9 @@ class StartUpSceneTest : public StartUpTest {
     platform::SetLogRingSize(4096);
     platform::ClearLogRing();
     platform::SetDataDir(home / "game");
-    for (const auto& [key, folder] : {std::pair{"server.base_url", "Tuvex"}, std::pair{"server.first_sibling_url", "Pellor"},
-                                      std::pair{"server.second_sibling_url", "Quenby"},
-                                      std::pair{"server.content_url", "Tuvex54"}})
+    for (const auto& [key, folder] :
+         {std::pair{"server.base_url", "Tuvex"}, std::pair{"server.first_sibling_url", "Pellor"},
+          std::pair{"server.second_sibling_url", "Quenby"}, std::pair{"server.content_url", "Tuvex54"}})
       platform::Settings::Override(key, server.Url(folder));
     platform::Settings::Override("cipher.key", server.Key());
     platform::Settings::Override("cipher.iv", server.Iv());

@@ -65,62 +65,80 @@ class TapThroughTest : public ::testing::Test {
 TEST_F(TapThroughTest, MenuSettingsCreditsSupportThenACareersInboxAndBackUpTheRoad) {
   ASSERT_TRUE(server.Operator({"inbox", "add", "--header", "A gift from the office", "--message", "Thanks for playing!",
                                "--cash", "2500", "--token", "3", "--id", MESSAGE_ID}));
-  const std::string first =
-      std::string("frames 1\n"
-                  "wait-until active Canvas/SafeArea/Main 60\n"
-                  "assert-screen Main\n"
-                  "tap ") + MENU + "SettingsButton\n"
-      "assert-active Canvas/SafeArea/Songs/Settings\n"
-      "back\nframes 1\n"
-      "assert-inactive Canvas/SafeArea/Songs/Settings\n"
-      "assert-screen Main\n"
-      "tap " + MENU + "CreditsButton\nframes 1\n"
-      "assert-active Canvas/SafeArea/Credits(Clone)\n"
-      "assert-inactive Canvas/SafeArea/Main\n"
-      "back\nframes 2\n"
-      "assert-screen Main\n"
-      "assert-active Canvas/SafeArea/Main\n"
-      "tap " + MENU + "Support\nframes 2\n"
-      "assert-screen News\n"
-      "tap Canvas/SafeArea/News/Back\nframes 2\n"
-      "assert-screen Main\n"
-      + std::string(STORED_CAREER);
+  const std::string first = std::string(
+                                "frames 1\n"
+                                "wait-until active Canvas/SafeArea/Main 60\n"
+                                "assert-screen Main\n"
+                                "tap ") +
+                            MENU +
+                            "SettingsButton\n"
+                            "assert-active Canvas/SafeArea/Songs/Settings\n"
+                            "back\nframes 1\n"
+                            "assert-inactive Canvas/SafeArea/Songs/Settings\n"
+                            "assert-screen Main\n"
+                            "tap " +
+                            MENU +
+                            "CreditsButton\nframes 1\n"
+                            "assert-active Canvas/SafeArea/Credits(Clone)\n"
+                            "assert-inactive Canvas/SafeArea/Main\n"
+                            "back\nframes 2\n"
+                            "assert-screen Main\n"
+                            "assert-active Canvas/SafeArea/Main\n"
+                            "tap " +
+                            MENU +
+                            "Support\nframes 2\n"
+                            "assert-screen News\n"
+                            "tap Canvas/SafeArea/News/Back\nframes 2\n"
+                            "assert-screen Main\n" +
+                            std::string(STORED_CAREER);
   const ChildResult run1 = RunGame(first, "menu");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
 
   const std::string inboxKey = std::string("Inbox") + MESSAGE_ID;
-  const std::string second =
-      std::string("frames 1\n"
-                  "wait-until active Canvas/SafeArea/Main 60\n"
-                  "wait-until net-idle 20\n"
-                  "tap ") + MENU + "Continue\nframes 2\n"
-      "assert-screen MainCalendar\n"
-      "tap Canvas/SafeArea/HUD/Inbox\nframes 2\n"
-      "assert-screen Inbox\n"
-      "assert-text " + ROW + "/Header A gift from the office\n"
-      "assert-store-missing " + inboxKey + "\n"
-      "dump-store CryptoCash\ndump-store CryptoTokens\n"
-      "tap " + ROW + "\nframes 2\n"
-      "assert-active Canvas/SafeArea/PopUp\n"
-      "assert-text-contains Canvas/SafeArea/PopUp/Box/Message Thanks for playing!\n"
-      "assert-store " + inboxKey + " true\n"
-      "assert-screen Inbox\n"
-      "wait-until net-idle 20\n"
-      "back\nframes 2\n"
-      "assert-inactive Canvas/SafeArea/PopUp\n"
-      "assert-screen Inbox\n"
-      "dump-store CryptoCash\ndump-store CryptoTokens\n"
-      // Opened again: the text only.
-      "tap " + ROW + "\nframes 2\n"
-      "assert-active Canvas/SafeArea/PopUp\n"
-      "back\nframes 2\n"
-      "assert-screen Inbox\n"
-      "dump-store CryptoCash\ndump-store CryptoTokens\n"
-      "back\nframes 2\n"
-      "assert-screen MainCalendar\n"
-      "back\nframes 2\n"
-      "assert-screen Main\n"
-      "wait-until net-idle 20\n";
+  const std::string second = std::string(
+                                 "frames 1\n"
+                                 "wait-until active Canvas/SafeArea/Main 60\n"
+                                 "wait-until net-idle 20\n"
+                                 "tap ") +
+                             MENU +
+                             "Continue\nframes 2\n"
+                             "assert-screen MainCalendar\n"
+                             "tap Canvas/SafeArea/HUD/Inbox\nframes 2\n"
+                             "assert-screen Inbox\n"
+                             "assert-text " +
+                             ROW +
+                             "/Header A gift from the office\n"
+                             "assert-store-missing " +
+                             inboxKey +
+                             "\n"
+                             "dump-store CryptoCash\ndump-store CryptoTokens\n"
+                             "tap " +
+                             ROW +
+                             "\nframes 2\n"
+                             "assert-active Canvas/SafeArea/PopUp\n"
+                             "assert-text-contains Canvas/SafeArea/PopUp/Box/Message Thanks for playing!\n"
+                             "assert-store " +
+                             inboxKey +
+                             " true\n"
+                             "assert-screen Inbox\n"
+                             "wait-until net-idle 20\n"
+                             "back\nframes 2\n"
+                             "assert-inactive Canvas/SafeArea/PopUp\n"
+                             "assert-screen Inbox\n"
+                             "dump-store CryptoCash\ndump-store CryptoTokens\n"
+                             // Opened again: the text only.
+                             "tap " +
+                             ROW +
+                             "\nframes 2\n"
+                             "assert-active Canvas/SafeArea/PopUp\n"
+                             "back\nframes 2\n"
+                             "assert-screen Inbox\n"
+                             "dump-store CryptoCash\ndump-store CryptoTokens\n"
+                             "back\nframes 2\n"
+                             "assert-screen MainCalendar\n"
+                             "back\nframes 2\n"
+                             "assert-screen Main\n"
+                             "wait-until net-idle 20\n";
   const ChildResult run2 = RunGame(second, "career");
   ASSERT_EQ(run2.exitCode, 0) << run2.output;
   const std::string log = ReadWholeFile(home.Path() / "game" / "tuvex.log");

@@ -1,7 +1,7 @@
 // Outside text through the JSON list wrapper: anything must either give a list or nothing,
 // and a list that was read must write and read back to itself.
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>

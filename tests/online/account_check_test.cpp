@@ -45,7 +45,8 @@ class AccountCheckTest : public OnlineTest {
     host = platform::CreateObject("DataLoader")->AddComponent<Host>();
     DataLoader& loader = DataLoader::Instance();
     StartupSteps::Instance().socialState = true;
-    for (auto* label : {&StartupSteps::Instance().supportKey, &StartupSteps::Instance().collisionLabel, &StartupSteps::Instance().serverData, &StartupSteps::Instance().localData,
+    for (auto* label : {&StartupSteps::Instance().supportKey, &StartupSteps::Instance().collisionLabel,
+                        &StartupSteps::Instance().serverData, &StartupSteps::Instance().localData,
                         &StartupSteps::Instance().accountData, &StartupSteps::Instance().confirmData})
       *label = platform::CreateObject("Label", host->GetGameObject())->AddComponent<platform::UILabel>();
     collision = platform::CreateObject("DataCollision");
@@ -53,9 +54,9 @@ class AccountCheckTest : public OnlineTest {
     StartupSteps::Instance().dataCollision = collision;
     // Whatever the check starts finds an answer.
     Script("player_get.php", FreshMainRecord());
-    for (const char* page : {"player_secondpurchase_get.php", "player_second_get.php", "player_seven_get.php",
-                             "player_finisher_get.php", "player_nooboffer_get.php", "player_update.php",
-                             "pellor/player_check.php", "pellor/player_get_tuvex.php"})
+    for (const char* page :
+         {"player_secondpurchase_get.php", "player_second_get.php", "player_seven_get.php", "player_finisher_get.php",
+          "player_nooboffer_get.php", "player_update.php", "pellor/player_check.php", "pellor/player_get_tuvex.php"})
       Script(page, "null");
   }
   void TearDown() override {
@@ -243,8 +244,8 @@ std::string SiblingRecord(const std::string& stats, const std::string& merch, bo
 }
 
 TEST_F(AccountCheckTest, TheSiblingTransferRunsOnlyUnderItsFourConditions) {
-  const std::string record = SiblingRecord("2 31 12 14 5 x 8 4 5 extra,3 20 20 20 3 0 1 1 1,77 1 1 1 1 1 1 1 1",
-                                           "1,0,1,0,0,1");
+  const std::string record =
+      SiblingRecord("2 31 12 14 5 x 8 4 5 extra,3 20 20 20 3 0 1 1 1,77 1 1 1 1 1 1 1 1", "1,0,1,0,0,1");
   struct Case {
     const char* name;
     std::string gameAnswer, siblingAnswer;
@@ -289,7 +290,8 @@ TEST_F(AccountCheckTest, TheSiblingTransferRunsOnlyUnderItsFourConditions) {
     EXPECT_EQ(static_cast<int>(braek->currentCharacterStatus), 4);
     EXPECT_EQ(static_cast<int>(braek->maxCharacterStatus), 5);
     EXPECT_EQ(back.GetCard(999999), nullptr);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Store().GetBool("AddMerchTable" + std::to_string(i)), i == 0 || i == 2 || i == 5);
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(Store().GetBool("AddMerchTable" + std::to_string(i)), i == 0 || i == 2 || i == 5);
     EXPECT_FALSE(Store().HasKey("AddMerchTable6"));
     EXPECT_TRUE(Store().GetBool("AddSegment01"));
     EXPECT_TRUE(Store().GetBool("AddSegment12"));

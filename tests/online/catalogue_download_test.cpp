@@ -11,9 +11,9 @@
 
 #include "data/cards/MatchCardCollection.h"
 #include "data/catalogue/DataLoader.h"
-#include "data/util/Helper.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/session/TutorialState.h"
+#include "data/util/Helper.h"
 #include "online/DataLoaderObject.h"
 #include "online/RetryWait.h"
 #include "online/StartupSteps.h"
@@ -24,10 +24,10 @@
 #include "platform/net/Bundles.h"
 #include "platform/net/Http.h"
 #include "platform/system/Clipboard.h"
-#include "platform/widgets/UILabel.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
+#include "platform/widgets/UILabel.h"
 #include "support/fake_player.h"
 #include "support/loader_reset.h"
 #include "support/server_process.h"
@@ -95,9 +95,7 @@ class CatalogueDownloadTest : public ::testing::Test {
   }
 
   // Publishes the catalogue folder dir as the server's next version.
-  void Publish(const fs::path& dir) {
-    Operator({"publish", "--from", dir.string()});
-  }
+  void Publish(const fs::path& dir) { Operator({"publish", "--from", dir.string()}); }
 
   // A copy of the shipped catalogue without the named files.
   fs::path CatalogueWithout(const std::vector<std::string>& left_out) {
@@ -128,9 +126,8 @@ class CatalogueDownloadTest : public ::testing::Test {
 
   static std::size_t LogCount(const std::string& text) {
     const auto lines = platform::RecentLogLines();
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
   }
 
   TempDir home;
@@ -236,8 +233,8 @@ TEST_F(CatalogueDownloadTest, SameVersionComesFromTheCacheAndANewOneReplacesIt) 
 TEST_F(CatalogueDownloadTest, OptionalFilesMissingTakeTheirFallbacks) {
   Download();
   const std::size_t allFlavors = DataLoader::Instance().flavors.size();
-  Publish(CatalogueWithout({"merch.xml", "feuds.xml", "blood.xml", "third.xml", "achievements.xml",
-                            "factionnames.xml"}));
+  Publish(
+      CatalogueWithout({"merch.xml", "feuds.xml", "blood.xml", "third.xml", "achievements.xml", "factionnames.xml"}));
   DataLoader::Instance() = DataLoader{};
   StartupSteps::Instance() = StartupSteps{};
   Download();

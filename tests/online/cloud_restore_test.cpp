@@ -158,13 +158,13 @@ TEST_F(CloudRestoreTest, AnUploadedSaveComesBackAsTheSave) {
 // and the log names the field.
 TEST_F(CloudRestoreTest, ABrokenFieldInAnyPositionLeavesTheLocalSaveAsItWas) {
   const Fields save = PlayedSave();
-  const std::vector<std::string> unread = {"PlayerID", "SupportID", "DeviceName", "DeviceOS",
+  const std::vector<std::string> unread = {"PlayerID",   "SupportID",  "DeviceName", "DeviceOS",
                                            "CardsCount", "LastDevice", "House"};
   int broken = 0;
   for (const auto& [name, value] : save) {
     if (std::find(unread.begin(), unread.end(), name) != unread.end()) continue;
-    for (const std::string& bad : {std::string("#corrupt#"), Helper::Encrypt("1,x,3"),
-                                   value.substr(0, value.size() / 2)}) {
+    for (const std::string& bad :
+         {std::string("#corrupt#"), Helper::Encrypt("1,x,3"), value.substr(0, value.size() / 2)}) {
       if (bad == value) continue;
       LocalSave();
       const auto before = Store().Dump();
@@ -197,8 +197,8 @@ TEST_F(CloudRestoreTest, AnAnswerWithNothingChangesNothing) {
   const auto before = Store().Dump();
   EXPECT_TRUE(StartupSteps::Instance().ParseSave("null"));
   EXPECT_EQ(Store().Dump(), before);
-  for (const auto parse : {&StartupSteps::ParseSecondSave, &StartupSteps::ParseSevenSave, &StartupSteps::ParseFinisherSave,
-                           &StartupSteps::ParsePromoFlags}) {
+  for (const auto parse : {&StartupSteps::ParseSecondSave, &StartupSteps::ParseSevenSave,
+                           &StartupSteps::ParseFinisherSave, &StartupSteps::ParsePromoFlags}) {
     for (const char* nothing : {"", "null"}) {
       EXPECT_TRUE((StartupSteps::Instance().*parse)(nothing));
       EXPECT_EQ(Store().Dump(), before);
@@ -270,9 +270,9 @@ TEST_F(CloudRestoreTest, SecondBrandRecords) {
 
 TEST_F(CloudRestoreTest, SevenDayShopAndFinishers) {
   ASSERT_TRUE(StartupSteps::Instance().ParseSevenSave(Record({{"AdsIDs", Helper::Encrypt("1,1,0")},
-                                                            {"AdsTimer", Helper::Encrypt(77)},
-                                                            {"SevenIDs", Helper::Encrypt(843)},
-                                                            {"SevenTimer", Helper::Encrypt(99)}})));
+                                                              {"AdsTimer", Helper::Encrypt(77)},
+                                                              {"SevenIDs", Helper::Encrypt(843)},
+                                                              {"SevenTimer", Helper::Encrypt(99)}})));
   EXPECT_EQ(Store().GetBytes("RewardsViewed"), (std::vector<uint8_t>{1, 1, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Store().GetInt("AdsTimer"), 77);
   EXPECT_EQ(Store().GetInt("PremiumID"), 843);
@@ -283,7 +283,8 @@ TEST_F(CloudRestoreTest, SevenDayShopAndFinishers) {
   ASSERT_TRUE(finishers);
   EXPECT_EQ(finishers->value.at("Gull Swoop").level, 2);
   const auto before = Store().Dump();
-  EXPECT_FALSE(StartupSteps::Instance().ParseFinisherSave(Record({{"Finishers", Helper::Encrypt("Gull Swoop,two,40.")}})));
+  EXPECT_FALSE(
+      StartupSteps::Instance().ParseFinisherSave(Record({{"Finishers", Helper::Encrypt("Gull Swoop,two,40.")}})));
   EXPECT_EQ(Store().Dump(), before);
 }
 
@@ -295,8 +296,10 @@ TEST_F(CloudRestoreTest, GetLoadAsksSixRecordsAndWritesEachOnItsOwn) {
   Script("player_get.php", std::vector<HttpTestServer::Answer>{{"", 500}, {"null"}, {""}, {Record(save)}});
   Script("player_secondpurchase_get.php", std::vector<HttpTestServer::Answer>{{"", 503}, {"null"}});
   Script("player_second_get.php", "null");
-  Script("player_seven_get.php", Record({{"AdsIDs", Helper::Encrypt("1")}, {"AdsTimer", Helper::Encrypt(5)},
-                                         {"SevenIDs", Helper::Encrypt(6)}, {"SevenTimer", Helper::Encrypt(7)}}));
+  Script("player_seven_get.php", Record({{"AdsIDs", Helper::Encrypt("1")},
+                                         {"AdsTimer", Helper::Encrypt(5)},
+                                         {"SevenIDs", Helper::Encrypt(6)},
+                                         {"SevenTimer", Helper::Encrypt(7)}}));
   Script("player_finisher_get.php", "null");
   Script("player_nooboffer_get.php", Record({{"CData", Helper::Encrypt("1")}}));
   auto* host = platform::CreateObject("Loader");
@@ -328,20 +331,31 @@ TEST_F(CloudRestoreTest, ABrokenSideRecordLeavesOnlyItselfAsItWas) {
     std::vector<std::string> keys;
   };
   const std::vector<Page> pages = {
-      {"player_secondpurchase_get.php", Record({{"Purchase", Helper::Encrypt(1)}}),
-       Record({{"Purchase", "#corrupt#"}}), {"SecondFedPurchased"}},
-      {"player_second_get.php", Record({{"Fed", Helper::Encrypt("")}, {"Wait", "1"}}),
+      {"player_secondpurchase_get.php",
+       Record({{"Purchase", Helper::Encrypt(1)}}),
+       Record({{"Purchase", "#corrupt#"}}),
+       {"SecondFedPurchased"}},
+      {"player_second_get.php",
+       Record({{"Fed", Helper::Encrypt("")}, {"Wait", "1"}}),
        Record({{"Fed", Helper::Encrypt(Helper::Serialize(PlayerController::IntSetRecord{{1, 2}}))}, {"Wait", "1"}}),
        {"SFed", "IsWaitOne"}},
       {"player_seven_get.php",
-       Record({{"AdsIDs", Helper::Encrypt("1")}, {"AdsTimer", Helper::Encrypt(5)}, {"SevenIDs", Helper::Encrypt(6)},
+       Record({{"AdsIDs", Helper::Encrypt("1")},
+               {"AdsTimer", Helper::Encrypt(5)},
+               {"SevenIDs", Helper::Encrypt(6)},
                {"SevenTimer", Helper::Encrypt(7)}}),
-       Record({{"AdsIDs", Helper::Encrypt("1")}, {"AdsTimer", Helper::Encrypt(5)}, {"SevenIDs", "#corrupt#"},
+       Record({{"AdsIDs", Helper::Encrypt("1")},
+               {"AdsTimer", Helper::Encrypt(5)},
+               {"SevenIDs", "#corrupt#"},
                {"SevenTimer", Helper::Encrypt(7)}}),
        {"RewardsViewed", "AdsTimer", "PremiumID", "PremiumTimer"}},
-      {"player_finisher_get.php", Record({{"Finishers", Helper::Encrypt("Gull Swoop,2,40.")}}),
-       Record({{"Finishers", Helper::Encrypt("Gull Swoop,two,40.")}}), {"MyFinishers"}},
-      {"player_nooboffer_get.php", Record({{"CData", Helper::Encrypt("1,1")}}), Record({{"CData", "#corrupt#"}}),
+      {"player_finisher_get.php",
+       Record({{"Finishers", Helper::Encrypt("Gull Swoop,2,40.")}}),
+       Record({{"Finishers", Helper::Encrypt("Gull Swoop,two,40.")}}),
+       {"MyFinishers"}},
+      {"player_nooboffer_get.php",
+       Record({{"CData", Helper::Encrypt("1,1")}}),
+       Record({{"CData", "#corrupt#"}}),
        {promo[0], promo[1]}},
   };
   auto* host = platform::CreateObject("Loader")->AddComponent<Host>();
@@ -392,8 +406,10 @@ TEST_F(CloudRestoreTest, ABrokenMainRecordHoldsBackEveryUploadUntilARestoreOrThe
     Script("player_get.php", main);
     Script("player_secondpurchase_get.php", "null");
     Script("player_second_get.php", "null");
-    Script("player_seven_get.php", Record({{"AdsIDs", Helper::Encrypt("1")}, {"AdsTimer", Helper::Encrypt(5)},
-                                           {"SevenIDs", Helper::Encrypt(6)}, {"SevenTimer", Helper::Encrypt(7)}}));
+    Script("player_seven_get.php", Record({{"AdsIDs", Helper::Encrypt("1")},
+                                           {"AdsTimer", Helper::Encrypt(5)},
+                                           {"SevenIDs", Helper::Encrypt(6)},
+                                           {"SevenTimer", Helper::Encrypt(7)}}));
     Script("player_finisher_get.php", "null");
     Script("player_nooboffer_get.php", "null");
     auto load = host->StartRoutine(StartupSteps::Instance().GetLoad());

@@ -203,9 +203,7 @@ TEST_F(CloudUploadsTest, TheSmallUploadsSendTheirFieldsInOrder) {
   const Names flags{"PlayerID", "CData"};
   const Case cases[] = {
       {&GameController::SaveManagerFocus,
-       {{"player_manager.php",
-         ServerPageFields("player_manager.php")},
-        {"player_save_nooboffer.php", flags}},
+       {{"player_manager.php", ServerPageFields("player_manager.php")}, {"player_save_nooboffer.php", flags}},
        true},
       {&GameController::SaveShop,
        {{"player_shop.php", ServerPageFields("player_shop.php")},
@@ -217,9 +215,7 @@ TEST_F(CloudUploadsTest, TheSmallUploadsSendTheirFieldsInOrder) {
         {"player_finisher.php", ServerPageFields("player_finisher.php")},
         {"player_save_nooboffer.php", flags}},
        true},
-      {&GameController::SaveFeds,
-       {{"player_feds.php", ServerPageFields("player_feds.php")}},
-       true},
+      {&GameController::SaveFeds, {{"player_feds.php", ServerPageFields("player_feds.php")}}, true},
       {&GameController::SaveSecondWrestlers,
        {{"player_save_second_wrestlers.php", ServerPageFields("player_save_second_wrestlers.php")}},
        true},

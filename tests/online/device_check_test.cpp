@@ -24,8 +24,7 @@ class DeviceCheckTest : public OnlineTest {
   }
 
   bool LostTheAccount() const {
-    return reconnectLabel == GameController::LOST_CONNECTION && opened.size() == 1 &&
-           opened[0] == "GameCenter";
+    return reconnectLabel == GameController::LOST_CONNECTION && opened.size() == 1 && opened[0] == "GameCenter";
   }
 
   GameController* root = nullptr;
@@ -43,16 +42,22 @@ TEST(PlayerCheckAnswerTest, ThreePiecesWithWholeNumbersOrNothing) {
   const auto blank = PlayerCheckAnswer::Parse(" 12 1700000000");
   ASSERT_TRUE(blank);
   EXPECT_EQ(blank->device, "");
-  for (const char* text : {"", "null", "abc", "abc 12", " x 1", "abc x 1700000000", "abc 12 12:00", "abc 12 17e8",
-                           "abc  12 1700000000"}) {
+  for (const char* text :
+       {"", "null", "abc", "abc 12", " x 1", "abc x 1700000000", "abc 12 12:00", "abc 12 17e8", "abc  12 1700000000"}) {
     EXPECT_FALSE(PlayerCheckAnswer::Parse(text)) << '"' << text << '"';
   }
 }
 
 TEST(PlayerCheckAnswerTest, TheLastDeviceIsTheFirstPieceWhateverFollows) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"abc 12 1700000000", "abc"}, {"abc", "abc"},     {"abc 5", "abc"}, {"abc  x y z", "abc"},
-      {" abc 1 2", ""},             {"", ""},           {" ", ""},        {"abc\n 1 2", "abc\n"},
+      {"abc 12 1700000000", "abc"},
+      {"abc", "abc"},
+      {"abc 5", "abc"},
+      {"abc  x y z", "abc"},
+      {" abc 1 2", ""},
+      {"", ""},
+      {" ", ""},
+      {"abc\n 1 2", "abc\n"},
   };
   for (const auto& [text, device] : cases) EXPECT_EQ(PlayerCheckAnswer::LastDevice(text), device) << '"' << text << '"';
 }
@@ -111,16 +116,16 @@ TEST_F(DeviceCheckTest, NoCheckWithoutAnAccount) {
 TEST_F(DeviceCheckTest, AnswersThatNameNoOtherDeviceChangeNothing) {
   // Each check takes the next answer; none of them may stop the check or show anything.
   const std::vector<HttpTestServer::Answer> answers = {
-      {" x 1"},                                         // a leading blank: the first piece is empty
-      {" 12 1700000000"},                               // the same with a whole answer after it
+      {" x 1"},            // a leading blank: the first piece is empty
+      {" 12 1700000000"},  // the same with a whole answer after it
       {"null"},
       {""},
       {Mine()},
-      {std::string(THIS_DEVICE)},                       // this device alone
-      {std::string(THIS_DEVICE) + " many"},             // this device, whatever follows
-      {" " + std::string(OTHER_DEVICE) + " 1 2"},       // another device after a leading blank
-      {Theirs(), 500},                                  // a failed request
-      {Theirs() + " " + std::string(2000, 'x')},        // an answer over its cap
+      {std::string(THIS_DEVICE)},                  // this device alone
+      {std::string(THIS_DEVICE) + " many"},        // this device, whatever follows
+      {" " + std::string(OTHER_DEVICE) + " 1 2"},  // another device after a leading blank
+      {Theirs(), 500},                             // a failed request
+      {Theirs() + " " + std::string(2000, 'x')},   // an answer over its cap
       {Mine()},
   };
   Script(CHECK, answers);

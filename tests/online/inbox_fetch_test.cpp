@@ -82,12 +82,11 @@ TEST_F(InboxFetchTest, AnswersThatDoNotReadLeaveOutWhatBreaks) {
 
 TEST_F(InboxFetchTest, ThePollerComesAfter57SecondsThenEvery236) {
   DataLoader& loader = DataLoader::Instance();
-  Script("inbox_new.php", std::vector<HttpTestServer::Answer>{
-                              {THREE},  // read: 179 s + 57 s to the next
-                              {"", 500},  // failed: the same
-                              {"[]"},  // empty: the list stays, next in 57 s
-                              {"null"},  // nothing: 236 s
-                              {R"([{"Created":9,"Cash":0,"Token":0,"Gimmick":0}])"}});
+  Script("inbox_new.php", std::vector<HttpTestServer::Answer>{{THREE},    // read: 179 s + 57 s to the next
+                                                              {"", 500},  // failed: the same
+                                                              {"[]"},     // empty: the list stays, next in 57 s
+                                                              {"null"},   // nothing: 236 s
+                                                              {R"([{"Created":9,"Cash":0,"Token":0,"Gimmick":0}])"}});
   const double start = platform::Time();
   host->StartRoutine(DataLoaderObject::CheckForInbox());
   Advance(56);

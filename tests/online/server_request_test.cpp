@@ -23,11 +23,13 @@ class ServerRequestTest : public OnlineTest {
 
 TEST_F(ServerRequestTest, AddressesAreTheSitesBaseAddressAndThePage) {
   platform::Settings::Override("server.base_url", "http://127.0.0.1:8480/Tuvex");
-  EXPECT_EQ(ServerRequest::Address(ServerSite::TUVEX, "player_check.php"), "http://127.0.0.1:8480/Tuvex/player_check.php");
+  EXPECT_EQ(ServerRequest::Address(ServerSite::TUVEX, "player_check.php"),
+            "http://127.0.0.1:8480/Tuvex/player_check.php");
   platform::Settings::Override("server.first_sibling_url", "http://127.0.0.1:8480/Pellor/");
   EXPECT_EQ(ServerRequest::Address(ServerSite::PELLOR, "player_get_tuvex.php"),
             "http://127.0.0.1:8480/Pellor/player_get_tuvex.php");
-  EXPECT_EQ(ServerRequest::Address(ServerSite::QUENBY, "player_promo.php"), server.Url("/game/quenby/player_promo.php"));
+  EXPECT_EQ(ServerRequest::Address(ServerSite::QUENBY, "player_promo.php"),
+            server.Url("/game/quenby/player_promo.php"));
 }
 
 TEST_F(ServerRequestTest, AMissingAddressIsAFailedRequestNotACrash) {
@@ -44,7 +46,7 @@ TEST_F(ServerRequestTest, UsableAnswersAreSuccessfulAndNeitherEmptyNorNull) {
     bool usable;
   };
   const std::vector<Case> cases = {
-      {{"1700000000"}, true, true}, {{"null"}, true, false},  {{""}, true, false},
+      {{"1700000000"}, true, true}, {{"null"}, true, false},       {{""}, true, false},
       {{"NULL"}, true, true},       {{"oops", 500}, false, false}, {{"gone", 404}, false, false},
   };
   for (const Case& c : cases) {
@@ -104,9 +106,9 @@ TEST_F(ServerRequestTest, FormsKeepTheirOrderAndEveryValueArrivesAsSent) {
   ASSERT_TRUE(request.IsUsable());
   const auto sent = server.ReceivedAt("player_finisher.php").at(0);
   EXPECT_EQ(sent.method, "POST");
-  EXPECT_EQ(sent.Names(), (std::vector<std::string>{"PlayerID", "SupportID", "Finishers", "Note", "Year", "IsNewDraft",
-                                                    "House", "Cash", "Cards", "Empty", "LastDevice", "DeviceName",
-                                                    "DeviceOS"}));
+  EXPECT_EQ(sent.Names(),
+            (std::vector<std::string>{"PlayerID", "SupportID", "Finishers", "Note", "Year", "IsNewDraft", "House",
+                                      "Cash", "Cards", "Empty", "LastDevice", "DeviceName", "DeviceOS"}));
   EXPECT_EQ(sent.Field("PlayerID"), ACCOUNT);
   EXPECT_EQ(sent.Field("SupportID"), GameController::SupportKey());
   EXPECT_EQ(sent.Field("Finishers"), enciphered);

@@ -41,12 +41,11 @@ class PlayerAchievements : public PlayerTest {
  protected:
   // The catalogue's achievements for the test; the default set is set before SetUp loads it.
   std::vector<CatalogueAchievement> catalogue{
-      {Type::Match1, 3},      {Type::Medic, 100},        {Type::Booking101, 5}, {Type::Freshmaker, 10},
-      {Type::DualChampion, 2}, {Type::GotAPrice, 1},      {Type::Xfactor15, 15}, {Type::Xfactor30, 30},
-      {Type::StackedCard, 12}, {Type::TutorialWatch1, 1}, {Type::BodyCount, 5},
-      {Type::TutorialFaction, 1}, {Type::TutorialAngle, 1}, {Type::TutorialHouse, 1},
-      {Type::TutorialStats, 1}, {Type::TutorialMonth2, 1}, {Type::Completionist, 10},
-      {Type::InYourHouse, 4}, {Type::Bestseller, 4},
+      {Type::Match1, 3},         {Type::Medic, 100},        {Type::Booking101, 5},    {Type::Freshmaker, 10},
+      {Type::DualChampion, 2},   {Type::GotAPrice, 1},      {Type::Xfactor15, 15},    {Type::Xfactor30, 30},
+      {Type::StackedCard, 12},   {Type::TutorialWatch1, 1}, {Type::BodyCount, 5},     {Type::TutorialFaction, 1},
+      {Type::TutorialAngle, 1},  {Type::TutorialHouse, 1},  {Type::TutorialStats, 1}, {Type::TutorialMonth2, 1},
+      {Type::Completionist, 10}, {Type::InYourHouse, 4},    {Type::Bestseller, 4},
   };
 
   void LoadCatalogue() override {
@@ -234,7 +233,8 @@ TEST_F(PlayerAchievements, CounterMomentsStepTheirCounters) {
     p->CheckMomentAchievements(c.moment);
     for (const auto& [type, record] : p->MyAchievements()) {
       const bool stepped = std::find(c.stepped.begin(), c.stepped.end(), type) != c.stepped.end();
-      EXPECT_EQ(record.current, before[type] + (stepped ? 1 : 0)) << static_cast<int>(c.moment) << " type " << static_cast<int>(type);
+      EXPECT_EQ(record.current, before[type] + (stepped ? 1 : 0))
+          << static_cast<int>(c.moment) << " type " << static_cast<int>(type);
     }
   }
 }
@@ -397,7 +397,8 @@ TEST_F(BaseNotifications, TheComeBackMessageIsAt20LocalThreeDaysAheadAndReplaces
   const std::vector<Case> cases{
       // 2026-03-01 23:00 local at UTC+2 is 21:00 UTC; due 2026-03-04 20:00 local = 18:00 UTC.
       {"23:00 local on the 1st", 1772398800, 7200, 1772647200},
-      {"just after midnight UTC, west of Greenwich", MIDNIGHT + 60, -5 * 3600, MIDNIGHT - DAY + 3 * DAY + 20 * 3600 + 5 * 3600},
+      {"just after midnight UTC, west of Greenwich", MIDNIGHT + 60, -5 * 3600,
+       MIDNIGHT - DAY + 3 * DAY + 20 * 3600 + 5 * 3600},
       {"07:30 UTC", MIDNIGHT + 7 * 3600 + 1800, 0, MIDNIGHT + 3 * DAY + 20 * 3600},
   };
   for (const Case& c : cases) {

@@ -121,8 +121,10 @@ TEST_F(ChampsTest, TheFallbackCardIsACatalogueWrestler) {
 TEST_F(ChampsTest, WithNothingStoredAndNoTitleMatchEveryBeltGoesToTheFallbackAndIsStored) {
   Own({FALLBACK});
   player->LoadChampions();
-  const std::vector<std::pair<TMT, std::vector<int32_t>>> expected{
-      {TMT::WORLD, {FALLBACK}}, {TMT::CONTINENTAL, {FALLBACK}}, {TMT::LADIES, {FALLBACK}}, {TMT::TAG, {FALLBACK, FALLBACK}}};
+  const std::vector<std::pair<TMT, std::vector<int32_t>>> expected{{TMT::WORLD, {FALLBACK}},
+                                                                   {TMT::CONTINENTAL, {FALLBACK}},
+                                                                   {TMT::LADIES, {FALLBACK}},
+                                                                   {TMT::TAG, {FALLBACK, FALLBACK}}};
   EXPECT_EQ(MapIds(), expected);
   for (const char* key : {"CHAMPIONWORLD", "CHAMPIONCONTINENTAL", "CHAMPIONLADIES", "CHAMPIONTAG0", "CHAMPIONTAG1"})
     EXPECT_EQ(Store().GetInt(key, 0), FALLBACK) << key;
@@ -192,7 +194,7 @@ TEST_F(ChampsTest, TheSecondBrandReadsAndWritesItsPrefixedKeys) {
 
 TEST_F(ChampsTest, AStoredIdThatIsNoOwnedWrestlerLeavesTheSlotEmptyAndTheKeyAsItIs) {
   Own({FALLBACK});
-  Store().SetInt("CHAMPIONWORLD", 288);         // the standard venue, owned but not a wrestler
+  Store().SetInt("CHAMPIONWORLD", 288);          // the standard venue, owned but not a wrestler
   Store().SetInt("CHAMPIONCONTINENTAL", 99999);  // no such card
   Store().SetInt("CHAMPIONLADIES", -4);
   player->LoadChampions();
@@ -221,8 +223,8 @@ TEST_F(ChampsTest, TheMostRecentFinishedShowDecidesAndWithinItTheEarliestSegment
   auto& shows = player->MyShows();
   shows.push_back(MakeShow(0, {Won(TMT::WORLD, {ids[0]})}));
   shows.push_back(MakeShow(1, {Won(TMT::WORLD, {ids[1]}), Won(TMT::WORLD, {ids[2]})}));
-  shows.push_back(MakeShow(2, {}));                                // no segments
-  shows.push_back(nullptr);                                        // an empty entry
+  shows.push_back(MakeShow(2, {}));                                  // no segments
+  shows.push_back(nullptr);                                          // an empty entry
   shows.push_back(MakeShow(4, {Won(TMT::WORLD, {ids[3]})}, false));  // not finished
   EXPECT_EQ(player->RestoreChamp(TMT::WORLD, 0)->id, ids[1]);
   player->LoadChampions();
@@ -234,8 +236,8 @@ TEST_F(ChampsTest, TheMostRecentFinishedShowDecidesAndWithinItTheEarliestSegment
 TEST_F(ChampsTest, ADisqualificationLeavesTheBeltWithTeamOne) {
   const auto ids = SomeWrestlers(4);
   Own({FALLBACK, ids[0], ids[1], ids[2], ids[3]});
-  player->MyShows().push_back(
-      MakeShow(0, {Finish(TMT::TAG, {ids[2], ids[3]}, {ids[0], ids[1]}, 2), Finish(TMT::WORLD, {ids[2]}, {ids[0]}, 0)}));
+  player->MyShows().push_back(MakeShow(
+      0, {Finish(TMT::TAG, {ids[2], ids[3]}, {ids[0], ids[1]}, 2), Finish(TMT::WORLD, {ids[2]}, {ids[0]}, 0)}));
   EXPECT_EQ(player->RestoreChamp(TMT::TAG, 0)->id, ids[0]);
   EXPECT_EQ(player->RestoreChamp(TMT::TAG, 1)->id, ids[1]);
   EXPECT_EQ(player->RestoreChamp(TMT::WORLD, 0)->id, ids[2]);
@@ -401,9 +403,8 @@ TEST_F(ChampsTest, ShowCleanChampionsDropsThePendingKeysOfTheLoadedBelts) {
   player->SetChampOneType(TMT::TAGTRIOS);
   player->SetChampTwoType(TMT::HARDCORE);
   player->LoadChampions();
-  const std::vector<std::string> pending{"NEWWORLD",  "NEWCONTINENTAL", "NEWLADIES",     "NEWTAG0",
-                                         "NEWTAG1",   "NEWTAGTRIOS0",   "NEWTAGTRIOS1",  "NEWTAGTRIOS2",
-                                         "NEWHARDCORE"};
+  const std::vector<std::string> pending{"NEWWORLD",     "NEWCONTINENTAL", "NEWLADIES",    "NEWTAG0",    "NEWTAG1",
+                                         "NEWTAGTRIOS0", "NEWTAGTRIOS1",   "NEWTAGTRIOS2", "NEWHARDCORE"};
   for (const auto& key : pending) Store().SetInt(key, 5);
   Store().SetInt("NEWPOWER0", 5);
   Store().SetBool("CHANGEDCHAMPIONWORLD", true);

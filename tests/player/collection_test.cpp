@@ -4,13 +4,13 @@
 #include <functional>
 #include <typeinfo>
 
-#include "data/seams/UIActivitySeam.h"
-#include "data/session/GameEvents.h"
-#include "data/session/TutorialState.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/seams/UIActivitySeam.h"
+#include "data/session/GameEvents.h"
+#include "data/session/TutorialState.h"
 #include "platform/codecs/Base64.h"
 #include "player/SavedCardList.h"
 #include "player/player_support.h"
@@ -191,8 +191,8 @@ TEST_F(PlayerCollectionTest, AStoredInjuryWithoutAKindGetsOne) {
 TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
   auto player = StartedPlayer();
   FedComItem commissioner;
-  commissioner.bonuses = {{BonusType::POP, 2}, {BonusType::MIC, 1}, {BonusType::SKILL, 3},
-                          {BonusType::CASH, 500}, {BonusType::POP, 1}};
+  commissioner.bonuses = {
+      {BonusType::POP, 2}, {BonusType::MIC, 1}, {BonusType::SKILL, 3}, {BonusType::CASH, 500}, {BonusType::POP, 1}};
   DataLoader::Instance().commisioners = {FedComItem{}, commissioner};
   player->SetCommissioner(1);
   int32_t pop = 0, mic = 0, skill = 0;
@@ -466,8 +466,10 @@ struct StableRow {
   void Write(platform::BinaryWriter& w) const {
     for (float c : {1.0f, 1.0f, 1.0f, 0.5f, 0.5f, 0.5f}) w.Write(c);
     for (bool b : {true, false, false, false}) w.Write(b);
-    if (brokenName) w.Write(int32_t{7});
-    else w.Write(name);
+    if (brokenName)
+      w.Write(int32_t{7});
+    else
+      w.Write(name);
     w.Write(int32_t{-1});
     w.Write(members);
     w.Write(msShows);
@@ -497,7 +499,9 @@ TEST_F(PlayerCollectionTest, OneOddSavedEntryCostsOnlyItself) {
   const auto venue = [](const PlayerController& p) { return p.GetVenueCard(276); };
   const Case cases[] = {
       {"venue size 4",
-       [](Save& save) { std::static_pointer_cast<VenueBaseCard>(save.cards[5])->currentSize = VenueBaseCard::VenueSize(4); },
+       [](Save& save) {
+         std::static_pointer_cast<VenueBaseCard>(save.cards[5])->currentSize = VenueBaseCard::VenueSize(4);
+       },
        [&](const PlayerController& p) {
          ASSERT_TRUE(venue(p));
          EXPECT_EQ(static_cast<int32_t>(venue(p)->currentSize), 4);
@@ -506,7 +510,8 @@ TEST_F(PlayerCollectionTest, OneOddSavedEntryCostsOnlyItself) {
        }},
       {"status 9",
        [](Save& save) {
-         std::static_pointer_cast<WrestlerBaseCard>(save.cards[3])->currentCharacterStatus = WrestlerBaseCard::Status(9);
+         std::static_pointer_cast<WrestlerBaseCard>(save.cards[3])->currentCharacterStatus =
+             WrestlerBaseCard::Status(9);
        },
        [](const PlayerController& p) {
          ASSERT_TRUE(p.GetWrestlerCard(2));
@@ -515,47 +520,45 @@ TEST_F(PlayerCollectionTest, OneOddSavedEntryCostsOnlyItself) {
        }},
       {"alignment 12",
        [](Save& save) {
-         std::static_pointer_cast<WrestlerBaseCard>(save.cards[4])->currentCharacterAllignment = WrestlerBaseCard::Align(12);
+         std::static_pointer_cast<WrestlerBaseCard>(save.cards[4])->currentCharacterAllignment =
+             WrestlerBaseCard::Align(12);
        },
        [](const PlayerController& p) {
          ASSERT_TRUE(p.GetWrestlerCard(3));
          EXPECT_EQ(p.GetWrestlerCard(3)->currentCharacterAllignment, WrestlerBaseCard::Align::Pure_Good);
          EXPECT_EQ(p.GetWrestlerCard(3)->injureCount, 4);
        }},
-      {"a kind outside its group",
-       [](Save& save) { save.cards.push_back(StoredFlavor(555, CardType::SHOP_COMMON)); },
+      {"a kind outside its group", [](Save& save) { save.cards.push_back(StoredFlavor(555, CardType::SHOP_COMMON)); },
        [](const PlayerController& p) {
          const auto card = std::dynamic_pointer_cast<FlavorBaseCard>(p.GetCard(555));
          ASSERT_TRUE(card);
          EXPECT_EQ(card->cardType, CardType::SHOP_COMMON);  // a kind that is not refreshed
          EXPECT_TRUE(p.IsOwned(555));
        }},
-      {"a kind that is no kind",
-       [](Save& save) { save.cards[1]->cardType = CardType(42); },
+      {"a kind that is no kind", [](Save& save) { save.cards[1]->cardType = CardType(42); },
        [](const PlayerController& p) {
          ASSERT_TRUE(p.GetWrestlerCard(1001));
          EXPECT_EQ(p.GetWrestlerCard(1001)->cardType, CardType::WRESTLER);
          EXPECT_EQ(p.GetWrestlerCard(1001)->name, "Frozen Grellley");
        }},
-      {"a card of no card record",
-       [](Save& save) { save.renameFrom = "VenueCard", save.renameTo = "GhostCard"; },
+      {"a card of no card record", [](Save& save) { save.renameFrom = "VenueCard", save.renameTo = "GhostCard"; },
        [](const PlayerController& p) {
          EXPECT_FALSE(p.IsOwned(276));
          EXPECT_EQ(p.MyCards().size(), 7u);  // the five wrestlers and the two starter grants
        }},
       {"a short stable row",
-       [](Save& save) { save.stables[3].members = {11, 12, 13, 14}; },
+       [](Save& save) {
+         save.stables[3].members = {11, 12, 13, 14};
+       },
        [](const PlayerController& p) {
          EXPECT_EQ(p.Stables()[3].members, (std::array<int32_t, 6>{11, 12, 13, 14, 0, 0}));
          EXPECT_EQ(p.Stables()[3].name, "S3");
        }},
-      {"a long lock row",
-       [](Save& save) { save.stables[4].msShows = {1, 2, 3, 4, 5, 6, 7, 8}; },
+      {"a long lock row", [](Save& save) { save.stables[4].msShows = {1, 2, 3, 4, 5, 6, 7, 8}; },
        [](const PlayerController& p) {
          EXPECT_EQ(p.Stables()[4].msShows, (std::array<int32_t, 6>{1, 2, 3, 4, 5, 6}));
        }},
-      {"a stable that does not read",
-       [](Save& save) { save.stables[5].brokenName = true; },
+      {"a stable that does not read", [](Save& save) { save.stables[5].brokenName = true; },
        [](const PlayerController& p) {
          // Its place is kept, as a new locked stable, so the others keep their faction ids.
          EXPECT_EQ(p.Stables()[5], PlayerController::Stable{});

@@ -166,40 +166,47 @@ TEST_F(PlayerPersistenceTest, EverySavedCollectionLosesOnlyItsUnreadableEntry) {
     std::function<void(const PlayerController&)> check;
     std::string logged = ": 1 of its entries did not read";
   };
-  const Case cases[] = {
-      {"FavoriteCards", spoiled(Helper::Serialize(Record::IntSetRecord{{5, 777, 9}})),
-       [](const PlayerController& p) { EXPECT_EQ(p.FavoriteCards(), (std::set<int32_t>{5, 9})); }},
-      {"MyAutofill", spoiled(Helper::Serialize(Record::IntListRecord{{1, 777, 1}})),
-       [](const PlayerController& p) { EXPECT_EQ(p.MyAutofill(), (std::vector<int32_t>{1, 0, 1})); }},
-      {"MyAwards", spoiled(Helper::Serialize(Record::AwardsRecord{{{0, {11, 12}}, {1, {777}}, {2, {13}}}})),
-       [](const PlayerController& p) {
-         EXPECT_EQ(p.Awards(), (std::map<int32_t, std::vector<int32_t>>{{0, {11, 12}}, {2, {13}}}));
-       }},
-      {"MyFinishers", spoiled(Helper::Serialize(Record::FinishersRecord{{{"Quarry Slam1", {3, 2}}, {"Velvet Hammer1", {777, 1}}}})),
-       [](const PlayerController& p) {
-         EXPECT_EQ(p.MyFinishers().at("Quarry Slam1"), (Record::Finishers{3, 2}));
-         // Gone from the store, then added afresh as a catalogue wrestler's finisher.
-         EXPECT_EQ(p.MyFinishers().at("Velvet Hammer1"), (Record::Finishers{0, 0}));
-       }},
-      {"Fed1RosterCards", spoiled(Helper::Serialize(Record::RosterListRecord{roster})),
-       [](const PlayerController& p) {
-         ASSERT_EQ(p.Fed1RosterCards().size(), 10u);
-         EXPECT_EQ(p.Fed1RosterCards()[0]->id, 571);
-         EXPECT_FALSE(p.Fed1RosterCards()[2]);
-         EXPECT_EQ(p.Fed1RosterCards()[4]->id, 2);
-         EXPECT_EQ(p.FedHashRosterCards(), (std::set<int32_t>{2, 173}));
-       }},
-      {"MyVantorShows", StringZipExtensions::Compress(R"({"Items":[{"id":4},1,{"id":6},"x"]})"),
-       [](const PlayerController& p) {
-         // A show's place is its date: the odd entries stay as empty places.
-         ASSERT_EQ(p.MyShows().size(), 4u);
-         EXPECT_EQ(p.MyShows()[0]->id, 4);
-         EXPECT_FALSE(p.MyShows()[1]);
-         EXPECT_EQ(p.MyShows()[2]->id, 6);
-         EXPECT_FALSE(p.MyShows()[3]);
-       },
-       ": 2 of its entries are no show"},
-  };
+  const Case cases[] =
+      {
+          {"FavoriteCards", spoiled(Helper::Serialize(Record::IntSetRecord{{5, 777, 9}})),
+           [](const PlayerController& p) {
+             EXPECT_EQ(p.FavoriteCards(), (std::set<int32_t>{5, 9}));
+           }},
+          {"MyAutofill", spoiled(Helper::Serialize(Record::IntListRecord{{1, 777, 1}})),
+           [](const PlayerController& p) {
+             EXPECT_EQ(p.MyAutofill(), (std::vector<int32_t>{1, 0, 1}));
+           }},
+          {"MyAwards", spoiled(Helper::Serialize(Record::AwardsRecord{{{0, {11, 12}}, {1, {777}}, {2, {13}}}})),
+           [](const PlayerController& p) {
+             EXPECT_EQ(p.Awards(), (std::map<int32_t, std::vector<int32_t>>{{0, {11, 12}}, {2, {13}}}));
+           }},
+          {"MyFinishers",
+           spoiled(
+               Helper::Serialize(Record::FinishersRecord{{{"Quarry Slam1", {3, 2}}, {"Velvet Hammer1", {777, 1}}}})),
+           [](const PlayerController& p) {
+             EXPECT_EQ(p.MyFinishers().at("Quarry Slam1"), (Record::Finishers{3, 2}));
+             // Gone from the store, then added afresh as a catalogue wrestler's finisher.
+             EXPECT_EQ(p.MyFinishers().at("Velvet Hammer1"), (Record::Finishers{0, 0}));
+           }},
+          {"Fed1RosterCards", spoiled(Helper::Serialize(Record::RosterListRecord{roster})),
+           [](const PlayerController& p) {
+             ASSERT_EQ(p.Fed1RosterCards().size(), 10u);
+             EXPECT_EQ(p.Fed1RosterCards()[0]->id, 571);
+             EXPECT_FALSE(p.Fed1RosterCards()[2]);
+             EXPECT_EQ(p.Fed1RosterCards()[4]->id, 2);
+             EXPECT_EQ(p.FedHashRosterCards(), (std::set<int32_t>{2, 173}));
+           }},
+          {"MyVantorShows", StringZipExtensions::Compress(R"({"Items":[{"id":4},1,{"id":6},"x"]})"),
+           [](const PlayerController& p) {
+             // A show's place is its date: the odd entries stay as empty places.
+             ASSERT_EQ(p.MyShows().size(), 4u);
+             EXPECT_EQ(p.MyShows()[0]->id, 4);
+             EXPECT_FALSE(p.MyShows()[1]);
+             EXPECT_EQ(p.MyShows()[2]->id, 6);
+             EXPECT_FALSE(p.MyShows()[3]);
+           },
+           ": 2 of its entries are no show"},
+      };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     Store().DeleteAll();
@@ -209,9 +216,8 @@ TEST_F(PlayerPersistenceTest, EverySavedCollectionLosesOnlyItsUnreadableEntry) {
     auto player = StartedPlayer();
     c.check(*player);
     const auto lines = platform::RecentLogLines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find(c.logged) != std::string::npos;
-    }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(c.logged) != std::string::npos; }));
   }
 }
 
@@ -221,9 +227,9 @@ TEST_F(PlayerPersistenceTest, AStartYearOutsideTheCalendarReadsAsTheNearerBound)
     int32_t startYear;
     std::size_t years;
   };
-  for (const Case& c : {Case{std::numeric_limits<int32_t>::min(), 1900, 100}, Case{-2000000, 1900, 100},
-                        Case{1850, 1900, 100}, Case{1980, 1980, 20}, Case{2100, 2000, 0},
-                        Case{std::numeric_limits<int32_t>::max(), 2000, 0}}) {
+  for (const Case& c :
+       {Case{std::numeric_limits<int32_t>::min(), 1900, 100}, Case{-2000000, 1900, 100}, Case{1850, 1900, 100},
+        Case{1980, 1980, 20}, Case{2100, 2000, 0}, Case{std::numeric_limits<int32_t>::max(), 2000, 0}}) {
     Store().DeleteAll();
     Store().SetInt("StartYear", c.stored);
     auto player = StartedPlayer();

@@ -85,8 +85,8 @@ TEST_F(PlayerStateTest, CurrencyArithmeticSaturatesAtTheLimit) {
 }
 
 TEST_F(PlayerStateTest, UnreadableCurrencyTextsReadAsZero) {
-  for (const std::string& text : std::vector<std::string>{"not base64 %%", Helper::Encrypt("12abc"), Helper::Encrypt("-40"),
-                                 Helper::Encrypt("99999999999")}) {
+  for (const std::string& text : std::vector<std::string>{"not base64 %%", Helper::Encrypt("12abc"),
+                                                          Helper::Encrypt("-40"), Helper::Encrypt("99999999999")}) {
     Store().SetString("CryptoCash", text);
     PlayerController player;
     player.Start();
@@ -203,8 +203,13 @@ TEST_F(PlayerStateTest, DateTexts) {
 TEST_F(PlayerStateTest, AverageStarRatingRows) {
   PlayerController player;
   EXPECT_EQ(player.AverageStarRating(), 0.0f);
-  for (const auto& [mean, expected] : {std::pair{36.0f, 1.0f}, {35.9f, 0.9f}, {12.0f, 0.4f}, {11.9f, 0.3f},
-                                       {5.9f, 0.2f}, {2.0f, 0.1f}, {1.9f, 0.0f}}) {
+  for (const auto& [mean, expected] : {std::pair{36.0f, 1.0f},
+                                       {35.9f, 0.9f},
+                                       {12.0f, 0.4f},
+                                       {11.9f, 0.3f},
+                                       {5.9f, 0.2f},
+                                       {2.0f, 0.1f},
+                                       {1.9f, 0.0f}}) {
     player.MyShows().clear();
     for (float rating : {mean - 1, mean + 1}) {
       auto show = std::make_shared<Show>();

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "data/cards/FlavorBaseCard.h"
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/UIActivitySeam.h"
 #include "data/seams/UICalendarSeam.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/session/BookingSession.h"
-#include "data/cards/FlavorBaseCard.h"
 #include "data/show/Show.h"
 #include "player/ShowListText.h"
 #include "player/player_support.h"
@@ -25,15 +25,29 @@ constexpr std::string_view YEAR_END =
     "You must complete the year end P4V show for both feds before you can assign control to CPU.";
 
 // Every champion key of the second brand (23 of them).
-const std::vector<std::string> SECOND_CHAMPION_KEYS{
-    "SECONDCHAMPIONCONTINENTAL", "SECONDCHAMPIONCRUISERWEIGHT", "SECONDCHAMPIONHARDCORE",
-    "SECONDCHAMPIONLADIES",      "SECONDCHAMPIONTECHNICAL",     "SECONDCHAMPIONUNISEX",
-    "SECONDCHAMPIONWORLD",       "SECONDCHAMPIONPOWER0",        "SECONDCHAMPIONPOWER1",
-    "SECONDCHAMPIONTAG0",        "SECONDCHAMPIONTAG1",          "SECONDCHAMPIONTAGLADIES0",
-    "SECONDCHAMPIONTAGLADIES1",  "SECONDCHAMPIONTAGTV0",        "SECONDCHAMPIONTAGTV1",
-    "SECONDCHAMPIONTAGTVLADIES0", "SECONDCHAMPIONTAGTVLADIES1", "SECONDCHAMPIONTAGLADIESTRIOS0",
-    "SECONDCHAMPIONTAGLADIESTRIOS1", "SECONDCHAMPIONTAGLADIESTRIOS2", "SECONDCHAMPIONTAGTRIOS0",
-    "SECONDCHAMPIONTAGTRIOS1",   "SECONDCHAMPIONTAGTRIOS2"};
+const std::vector<std::string> SECOND_CHAMPION_KEYS{"SECONDCHAMPIONCONTINENTAL",
+                                                    "SECONDCHAMPIONCRUISERWEIGHT",
+                                                    "SECONDCHAMPIONHARDCORE",
+                                                    "SECONDCHAMPIONLADIES",
+                                                    "SECONDCHAMPIONTECHNICAL",
+                                                    "SECONDCHAMPIONUNISEX",
+                                                    "SECONDCHAMPIONWORLD",
+                                                    "SECONDCHAMPIONPOWER0",
+                                                    "SECONDCHAMPIONPOWER1",
+                                                    "SECONDCHAMPIONTAG0",
+                                                    "SECONDCHAMPIONTAG1",
+                                                    "SECONDCHAMPIONTAGLADIES0",
+                                                    "SECONDCHAMPIONTAGLADIES1",
+                                                    "SECONDCHAMPIONTAGTV0",
+                                                    "SECONDCHAMPIONTAGTV1",
+                                                    "SECONDCHAMPIONTAGTVLADIES0",
+                                                    "SECONDCHAMPIONTAGTVLADIES1",
+                                                    "SECONDCHAMPIONTAGLADIESTRIOS0",
+                                                    "SECONDCHAMPIONTAGLADIESTRIOS1",
+                                                    "SECONDCHAMPIONTAGLADIESTRIOS2",
+                                                    "SECONDCHAMPIONTAGTRIOS0",
+                                                    "SECONDCHAMPIONTAGTRIOS1",
+                                                    "SECONDCHAMPIONTAGTRIOS2"};
 
 ShowList Shows(int32_t finished, int32_t unfinished) {
   ShowList out;
@@ -77,7 +91,9 @@ class SecondFedTest : public PlayerTest {
     PlayerTest::TearDown();
   }
 
-  static void StoreSFed(const PlayerController::SecondFed& record) { Store().SetString("SFed", Helper::Serialize(record)); }
+  static void StoreSFed(const PlayerController::SecondFed& record) {
+    Store().SetString("SFed", Helper::Serialize(record));
+  }
 
   static std::optional<PlayerController::SecondFed> StoredSFed() {
     return Helper::Deserialize<PlayerController::SecondFed>(Store().GetString("SFed"));
@@ -89,7 +105,7 @@ class SecondFedTest : public PlayerTest {
 
   // A player playing the main brand with a set-up second brand, as a restart leaves it.
   std::unique_ptr<PlayerController> PlayerWithSecondBrand(int32_t mainFinished, int32_t secondFinished,
-                                                           int32_t secondUnfinished) {
+                                                          int32_t secondUnfinished) {
     Store().SetInt("Federation", 1);
     PlayerController::SecondFed record;
     record.activity = 2;
@@ -132,8 +148,8 @@ TEST_F(SecondFedTest, TakingOverAfterAReleaseIsRefusedUntilAShowIsPlayed) {
 TEST_F(SecondFedTest, TakingOverWipesTheSecondBrandAndCopiesTheFinishedShowsAsPlaceholders) {
   Store().SetString("MyVantorShows", ShowListText::Encode(Shows(10, 2)));
   for (const auto& key : SECOND_CHAMPION_KEYS) Store().SetInt(key, 7);
-  for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
-                          "SECONDMyRerollSegment"})
+  for (const char* key :
+       {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle", "SECONDMyRerollSegment"})
     Store().SetString(key, "old");
   Store().SetInt("CHAMPIONWORLD", 7);
   auto player = StartedPlayer();
@@ -148,8 +164,8 @@ TEST_F(SecondFedTest, TakingOverWipesTheSecondBrandAndCopiesTheFinishedShowsAsPl
   EXPECT_EQ(*player->SFed(), PlayerController::SecondFed{});
   EXPECT_EQ(SECOND_CHAMPION_KEYS.size(), 23u);
   for (const auto& key : SECOND_CHAMPION_KEYS) EXPECT_FALSE(Store().HasKey(key)) << key;
-  for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
-                          "SECONDMyRerollSegment"})
+  for (const char* key :
+       {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle", "SECONDMyRerollSegment"})
     EXPECT_FALSE(Store().HasKey(key)) << key;
   EXPECT_EQ(Store().GetInt("CHAMPIONWORLD", 0), 7);
 
@@ -394,9 +410,9 @@ TEST_F(SecondFedTest, ReleaseReturnsToTheMainBrandAndDropsTheSecondOnesData) {
     angle->cardType = CardType::FLAVOR;
     player->AddCard(angle, true);
   }
-  for (const char* key : {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle",
-                          "CanRedeemTVRating", "FloatFed1", "FloatFed2", "FloatFed3", "FloatFed4",
-                          "SECONDMyRerollSegment"})
+  for (const char* key :
+       {"SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar", "SECONDIsAngle", "CanRedeemTVRating",
+        "FloatFed1", "FloatFed2", "FloatFed3", "FloatFed4", "SECONDMyRerollSegment"})
     Store().SetString(key, "x");
   const int32_t federation = Store().GetInt("SecondFederation", -1);
   newsStarts = 0;
@@ -410,9 +426,8 @@ TEST_F(SecondFedTest, ReleaseReturnsToTheMainBrandAndDropsTheSecondOnesData) {
   EXPECT_TRUE(player->IsWaitOne());
   EXPECT_TRUE(Store().GetBool("IsWaitOne", false));
   EXPECT_EQ(player->MyShows().size(), 4u);
-  for (const char* key : {"SFed", "SECONDMyVantorShows", "SECONDHouseShows", "SECONDMyAwards",
-                          "SECONDMyVantorCalendar", "SECONDIsAngle", "CanRedeemTVRating", "FloatFed1", "FloatFed2",
-                          "FloatFed3", "FloatFed4"})
+  for (const char* key : {"SFed", "SECONDMyVantorShows", "SECONDHouseShows", "SECONDMyAwards", "SECONDMyVantorCalendar",
+                          "SECONDIsAngle", "CanRedeemTVRating", "FloatFed1", "FloatFed2", "FloatFed3", "FloatFed4"})
     EXPECT_FALSE(Store().HasKey(key)) << key;
   EXPECT_TRUE(Store().HasKey("SECONDMyRerollSegment"));
   EXPECT_TRUE(Store().HasKey("SECONDCHAMPIONWORLD"));

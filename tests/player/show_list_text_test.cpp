@@ -52,15 +52,32 @@ std::optional<ShowList> TreeFromJson(std::string_view json) {
 // Every saved field of a read list, compared through the tree writer.
 std::string Described(const std::optional<ShowList>& shows) { return shows ? TreeToJson(*shows) : "none"; }
 
-const float FLOATS[] = {0.0f, -0.0f, 0.87f, 31.5f, 1e-10f, 3.4028235e38f, -3.4028235e38f,
-                         std::numeric_limits<float>::denorm_min(), 0.1f, 16777217.0f,
-                         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                         -std::numeric_limits<float>::infinity(), 1.0f / 3.0f};
-const int32_t INTS[] = {0, -1, 1, 288, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                         -2147483647, 1000000007};
-const char* const STRINGS[] = {"", "Sold Out!", "quote \" backslash \\ slash /", "tab\tline\ncr\rbs\bff\f",
-                                "\x01\x1f\x7f", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "bad \xff\xfe byte",
-                                "cut \xe2\x82", "overlong \xc0\xaf", "surrogate \xed\xa0\x80"};
+const float FLOATS[] = {0.0f,
+                        -0.0f,
+                        0.87f,
+                        31.5f,
+                        1e-10f,
+                        3.4028235e38f,
+                        -3.4028235e38f,
+                        std::numeric_limits<float>::denorm_min(),
+                        0.1f,
+                        16777217.0f,
+                        std::numeric_limits<float>::quiet_NaN(),
+                        std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity(),
+                        1.0f / 3.0f};
+const int32_t INTS[] = {
+    0, -1, 1, 288, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -2147483647, 1000000007};
+const char* const STRINGS[] = {"",
+                               "Sold Out!",
+                               "quote \" backslash \\ slash /",
+                               "tab\tline\ncr\rbs\bff\f",
+                               "\x01\x1f\x7f",
+                               "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+                               "bad \xff\xfe byte",
+                               "cut \xe2\x82",
+                               "overlong \xc0\xaf",
+                               "surrogate \xed\xa0\x80"};
 
 template <class T, std::size_t N>
 const T& Pick(const T (&table)[N]) {
@@ -221,7 +238,9 @@ struct Case {
   Outcome outcome;
 };
 
-std::string Nested(int levels) { return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']'); }
+std::string Nested(int levels) {
+  return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
 
 std::vector<Case> OddInputs() {
   using std::string_literals::operator""s;
@@ -243,38 +262,45 @@ std::vector<Case> OddInputs() {
       {"array entry", "{\"Items\":[[]]}", Outcome::LIST},
       {"bool entry", "{\"Items\":[true]}", Outcome::LIST},
       {"empty show", "{\"Items\":[{}]}", Outcome::LIST},
-      {"wrong types", "{\"Items\":[{\"id\":\"7\",\"isP4V\":1,\"venueCard\":null,\"showRating\":\"x\",\"segments\":{},"
-                      "\"bonusesAdded\":3,\"showAttendance\":[1],\"Duplicate\":\"true\",\"showFinished\":0}]}",
+      {"wrong types",
+       "{\"Items\":[{\"id\":\"7\",\"isP4V\":1,\"venueCard\":null,\"showRating\":\"x\",\"segments\":{},"
+       "\"bonusesAdded\":3,\"showAttendance\":[1],\"Duplicate\":\"true\",\"showFinished\":0}]}",
        Outcome::LIST},
-      {"odd segments", "{\"Items\":[{\"segments\":[5,null,{\"id\":2.0,\"cardIDs\":[1,\"a\",2.5,3.0,null,true,[1],{\"a\":1},"
-                       "4294967296,-2147483648,2147483648,-2147483649,1e2,-0.0],\"teamInjured\":[true,1,\"true\",null,false],"
-                       "\"segmentRating\":1e39,\"DisQualify\":1e2,\"segmentType\":-3,\"titleMatchType\":99.5,"
-                       "\"team1IDs\":\"1,2\",\"teamSkillChange\":null},[],\"seg\"]}]}",
+      {"odd segments",
+       "{\"Items\":[{\"segments\":[5,null,{\"id\":2.0,\"cardIDs\":[1,\"a\",2.5,3.0,null,true,[1],{\"a\":1},"
+       "4294967296,-2147483648,2147483648,-2147483649,1e2,-0.0],\"teamInjured\":[true,1,\"true\",null,false],"
+       "\"segmentRating\":1e39,\"DisQualify\":1e2,\"segmentType\":-3,\"titleMatchType\":99.5,"
+       "\"team1IDs\":\"1,2\",\"teamSkillChange\":null},[],\"seg\"]}]}",
        Outcome::LIST},
-      {"extra fields", "{\"Other\":{\"a\":[1,{\"b\":null}]},\"Items\":[{\"extra\":{\"deep\":[1,2,{\"x\":null}]},\"id\":3,"
-                       "\"zzz\":\"s\",\"segments\":[{\"more\":[true,false],\"id\":4}]}],\"After\":\"x\"}",
+      {"extra fields",
+       "{\"Other\":{\"a\":[1,{\"b\":null}]},\"Items\":[{\"extra\":{\"deep\":[1,2,{\"x\":null}]},\"id\":3,"
+       "\"zzz\":\"s\",\"segments\":[{\"more\":[true,false],\"id\":4}]}],\"After\":\"x\"}",
        Outcome::LIST},
       {"repeated scalar", "{\"Items\":[{\"id\":1,\"id\":\"x\",\"venueCard\":\"x\",\"venueCard\":5}]}", Outcome::LIST},
-      {"repeated list field", "{\"Items\":[{\"segments\":[{}],\"segments\":7,\"bonusesAdded\":[true],\"bonusesAdded\":null,"
-                              "\"showAttendance\":{\"aString\":\"a\"},\"showAttendance\":5}]}",
+      {"repeated list field",
+       "{\"Items\":[{\"segments\":[{}],\"segments\":7,\"bonusesAdded\":[true],\"bonusesAdded\":null,"
+       "\"showAttendance\":{\"aString\":\"a\"},\"showAttendance\":5}]}",
        Outcome::LIST},
-      {"repeated segment field", "{\"Items\":[{\"segments\":[{\"cardIDs\":[1,2],\"cardIDs\":{},\"id\":3,\"id\":true}]}]}",
-       Outcome::LIST},
+      {"repeated segment field",
+       "{\"Items\":[{\"segments\":[{\"cardIDs\":[1,2],\"cardIDs\":{},\"id\":3,\"id\":true}]}]}", Outcome::LIST},
       {"bad items replaced", "{\"Items\":[5],\"Items\":[{\"id\":2}]}", Outcome::LIST},
       {"good items replaced by bad", "{\"Items\":[{\"id\":2}],\"Items\":[5]}", Outcome::LIST},
       {"items replaced by null", "{\"Items\":[{\"id\":2}],\"Items\":null}", Outcome::LIST},
       {"bad items, then broken text", "{\"Items\":[5],\"Items\":[}", Outcome::NONE},
       {"escaped keys", "{\"\\u0049tems\":[{\"\\u0069d\":9,\"sh\\u006fwRating\":2.5,\"\\\"\":1}]}", Outcome::LIST},
-      {"attendance", "{\"Items\":[{\"showAttendance\":{\"aModifier\":0.75,\"aString\":\"Great \\\"Crowd\\\" \\u00e9\\ud83d\\ude00\","
-                     "\"aModifier\":1}}]}",
+      {"attendance",
+       "{\"Items\":[{\"showAttendance\":{\"aModifier\":0.75,\"aString\":\"Great \\\"Crowd\\\" \\u00e9\\ud83d\\ude00\","
+       "\"aModifier\":1}}]}",
        Outcome::LIST},
-      {"number forms", "{\"Items\":[{\"id\":-0,\"venueCard\":1.5,\"showEarnings\":-2147483649,\"totalDraw\":9223372036854775807,"
-                       "\"merchEarnings\":18446744073709551615,\"xfactorEarnings\":18446744073709551616,"
-                       "\"ticketCost\":-9223372036854775809,\"venueCost\":2147483647.0,\"sponsorCost\":1E1,"
-                       "\"matchesCost\":123456789012345678901234567890,\"showRating\":-1e-400}]}",
+      {"number forms",
+       "{\"Items\":[{\"id\":-0,\"venueCard\":1.5,\"showEarnings\":-2147483649,\"totalDraw\":9223372036854775807,"
+       "\"merchEarnings\":18446744073709551615,\"xfactorEarnings\":18446744073709551616,"
+       "\"ticketCost\":-9223372036854775809,\"venueCost\":2147483647.0,\"sponsorCost\":1E1,"
+       "\"matchesCost\":123456789012345678901234567890,\"showRating\":-1e-400}]}",
        Outcome::LIST},
-      {"float range", "{\"Items\":[{\"showRating\":3.4028235e38,\"segments\":[{\"segmentRating\":3.5e38},"
-                      "{\"segmentRating\":1e-50},{\"segmentRating\":-7}]}]}",
+      {"float range",
+       "{\"Items\":[{\"showRating\":3.4028235e38,\"segments\":[{\"segmentRating\":3.5e38},"
+       "{\"segmentRating\":1e-50},{\"segmentRating\":-7}]}]}",
        Outcome::LIST},
       {"number overflow", "{\"Items\":[{\"ticketCost\":1e400}]}", Outcome::NONE},
       {"overflow in an ignored field", "{\"Items\":[],\"x\":-1e309}", Outcome::NONE},
@@ -302,7 +328,8 @@ std::vector<Case> OddInputs() {
       {"encoded surrogate", "{\"Items\":[{\"x\":\"\xed\xa0\x80\"}]}", Outcome::NONE},
       {"UTF-8 in a key", "{\"Items\":[{\"caf\xc3\xa9\":\"\xf4\x8f\xbf\xbf\"}]}", Outcome::LIST},
       {"beyond U+10FFFF", "{\"Items\":[{\"x\":\"\xf4\x90\x80\x80\"}]}", Outcome::NONE},
-      {"spaces everywhere", " \n{ \"Items\" :\t[ null , { \"id\" : 4 , \"segments\" : [ { } ] } ] }\r\n", Outcome::LIST},
+      {"spaces everywhere", " \n{ \"Items\" :\t[ null , { \"id\" : 4 , \"segments\" : [ { } ] } ] }\r\n",
+       Outcome::LIST},
       {"trailing garbage", "{\"Items\":[]} x", Outcome::NONE},
       {"two values", "{}{}", Outcome::NONE},
       {"NUL ends the text", "{\"Items\":[{\"id\":5}]}\0garbage"s, Outcome::LIST},
@@ -331,7 +358,8 @@ TEST(ShowJsonStream, ReadsWhatTheTreeReaderReads) {
 TEST(ShowJsonStream, OddFieldsReadAsTheirDefaults) {
   // Spot checks that the agreement above is the intended one, not two readers wrong alike.
   const auto shows = ShowListText::FromJson(
-      "{\"Items\":[{\"id\":\"7\",\"venueCard\":12.0,\"bonusesAdded\":3,\"segments\":[5,{\"cardIDs\":[1,\"a\",2.5,3.0]}],"
+      "{\"Items\":[{\"id\":\"7\",\"venueCard\":12.0,\"bonusesAdded\":3,\"segments\":[5,{\"cardIDs\":[1,\"a\",2.5,3.0]}]"
+      ","
       "\"id\":8}]}");
   ASSERT_TRUE(shows && shows->size() == 1u && (*shows)[0]);
   const Show& show = *(*shows)[0];

@@ -86,13 +86,18 @@ TEST_F(ShuffleTest, SampleCountsGiveTheirHeat) {
       {HeldIn({{Region::Asia, 3}, {Region::Special_Attraction, 1}}),
        HeatWith({{Region::Asia, Heat::Neutral}, {Region::Special_Attraction, Heat::Hot}}, Heat::Hottest)},
       // Every region once: c / L = 2 for all, 2 - floor(0.75 - 0.5) = 2.
-      {HeldIn({{Region::Asia, 1}, {Region::Europe, 1}, {Region::NAC, 1}, {Region::NAE, 1}, {Region::NAW, 1},
+      {HeldIn({{Region::Asia, 1},
+               {Region::Europe, 1},
+               {Region::NAC, 1},
+               {Region::NAE, 1},
+               {Region::NAW, 1},
                {Region::Special_Attraction, 1}}),
        HeatWith({})},
       // A single visit: the region stays Neutral, the rest ceil(0.5) + 2 = 3.
       {HeldIn({{Region::NAE, 1}}), HeatWith({{Region::NAE, Heat::Neutral}}, Heat::Hot)},
   };
-  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(HeatAfter(cases[i].shows), cases[i].expected) << "case " << i;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(HeatAfter(cases[i].shows), cases[i].expected) << "case " << i;
 }
 
 TEST_F(ShuffleTest, OnlyTheLastTwelveShowsCount) {
@@ -113,11 +118,9 @@ TEST_F(ShuffleTest, TheOtherBrandsLastSixShowsTakeTheirShare) {
   const ShowList current = HeldIn({{Region::NAC, 6}, {Region::NAW, 6}});
 
   // The other brand's last six at venues: only the current brand's last six count beside them.
-  Store().SetString("SECONDMyVantorShows",
-                    ShowListText::Encode(HeldIn({{Region::Asia, 3}, {Region::Europe, 6}})));
+  Store().SetString("SECONDMyVantorShows", ShowListText::Encode(HeldIn({{Region::Asia, 3}, {Region::Europe, 6}})));
   // Europe 6, NAW 6: L = 3, each 2 - floor(4.5 - 3) = 1; NAC is not counted.
-  EXPECT_EQ(HeatAfter(current),
-            HeatWith({{Region::Europe, Heat::Cold}, {Region::NAW, Heat::Cold}}, Heat::Hottest));
+  EXPECT_EQ(HeatAfter(current), HeatWith({{Region::Europe, Heat::Cold}, {Region::NAW, Heat::Cold}}, Heat::Hottest));
 
   // None of them counted (no venue, unfinished): the current brand's last twelve.
   ShowList uncounted{HeldAt(0), HeldAt(0), HeldAt(VenueIn(Region::Asia), false)};
@@ -149,7 +152,7 @@ TEST_F(ShuffleTest, WhilePlayingTheSecondBrandTheMainBrandsShowsAreTheOthers) {
 TEST_F(ShuffleTest, AVenueInRegionAllCountsTowardTheOtherBrandsShareOnly) {
   player->SetIsSecondActive(true);
   ShowList other{HeldAt(VenueIn(Region::ALL)), HeldAt(VenueIn(Region::ALL)), HeldAt(VenueIn(Region::ALL)),
-                 HeldAt(UNKNOWN_VENUE),         HeldAt(VenueIn(Region::ALL)), HeldAt(VenueIn(Region::ALL))};
+                 HeldAt(UNKNOWN_VENUE),        HeldAt(VenueIn(Region::ALL)), HeldAt(VenueIn(Region::ALL))};
   Store().SetString("SECONDMyVantorShows", ShowListText::Encode(other));
   // k = 6: of NAC 6 then NAW 6 only NAW counts: M = 6, L = 3, 2 - floor(4.5 - 3) = 1.
   EXPECT_EQ(HeatAfter(HeldIn({{Region::NAC, 6}, {Region::NAW, 6}})),

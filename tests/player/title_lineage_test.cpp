@@ -45,7 +45,9 @@ struct Seg {
 Seg Title(TMT belt, std::vector<int32_t> holders, std::vector<int32_t> challengers, std::vector<int32_t> winners,
           int32_t code = 0) {
   Seg seg;
-  seg.type = holders.size() == 1 ? SegmentType::MATCH : holders.size() == 2 ? SegmentType::TAG_MATCH : SegmentType::TAG3_MATCH;
+  seg.type = holders.size() == 1   ? SegmentType::MATCH
+             : holders.size() == 2 ? SegmentType::TAG_MATCH
+                                   : SegmentType::TAG3_MATCH;
   seg.title = true;
   seg.belt = belt;
   seg.winners = std::move(winners);
@@ -147,14 +149,17 @@ class TitleLineageTest : public ::testing::Test {
   // without a title match.
   void At(std::size_t index, std::shared_ptr<Show> show) {
     while (shows.size() < index) shows.push_back(Played({{.winners = {99}}}));
-    if (shows.size() == index) shows.push_back(std::move(show));
-    else shows[index] = std::move(show);
+    if (shows.size() == index)
+      shows.push_back(std::move(show));
+    else
+      shows[index] = std::move(show);
   }
 
   TitleLineage Lineage() const { return TitleLineage(shows, calendar, champions); }
 
   void SetMonthType(std::size_t showIndex, int32_t type) {
-    calendar.GetMonth(static_cast<int32_t>(showIndex / 48), static_cast<int32_t>(showIndex % 48 / 4))->showTypeID = type;
+    calendar.GetMonth(static_cast<int32_t>(showIndex / 48), static_cast<int32_t>(showIndex % 48 / 4))->showTypeID =
+        type;
   }
 
   static std::size_t LogLinesWith(const std::string& needle) {
@@ -182,7 +187,8 @@ TEST_F(TitleLineageTest, OneHolderReigns) {
     std::vector<Reign> reigns;
   };
   const std::vector<Case> cases{
-      {"challenger wins the first title match", {{5, Title(TMT::WORLD, {HOLDER}, {A}, {A})}},
+      {"challenger wins the first title match",
+       {{5, Title(TMT::WORLD, {HOLDER}, {A}, {A})}},
        {{HOLDER, 0, 0, 0, 0}, {A, 0, 0, 5, 0}}},
       {"holder wins three",
        {{1, Title(TMT::WORLD, {HOLDER}, {A}, {HOLDER})},
@@ -201,7 +207,8 @@ TEST_F(TitleLineageTest, OneHolderReigns) {
         {2, Title(TMT::WORLD, {A}, {HOLDER}, {A})},
         {7, Title(TMT::WORLD, {A}, {HOLDER}, {HOLDER})}},
        {{HOLDER, 0, 0, 0, 0}, {A, 0, 0, 1, 1}, {HOLDER, 0, 0, 7, 0}}},
-      {"a draw has no winner and changes nothing", {{3, Title(TMT::WORLD, {HOLDER}, {A}, {}, 1)}},
+      {"a draw has no winner and changes nothing",
+       {{3, Title(TMT::WORLD, {HOLDER}, {A}, {}, 1)}},
        {{HOLDER, 0, 0, 0, 0}}},
   };
   for (const Case& c : cases) {
@@ -252,7 +259,8 @@ TEST_F(TitleLineageTest, TagReigns) {
       {"holders win as B, A: a defence", {Title(TMT::TAG, {A, B}, {X, Y}, {B, A})}, {{A, B, 0, 0, 1}}},
       {"challengers win cleanly", {Title(TMT::TAG, {A, B}, {X, Y}, {Y, X})}, {{A, B, 0, 0, 0}, {Y, X, 0, 3, 0}}},
       {"challengers win by disqualification against the holders in team 1: a defence",
-       {Title(TMT::TAG, {B, A}, {X, Y}, {X, Y}, 5)}, {{B, A, 0, 0, 1}}},
+       {Title(TMT::TAG, {B, A}, {X, Y}, {X, Y}, 5)},
+       {{B, A, 0, 0, 1}}},
       // The team rule: when team 1 is not the holders a disqualification changes nothing at all.
       {"disqualification win while others are team 1 keeps the belt without a defence",
        {Title(TMT::TAG, {A, B}, {X, Y}, {B, A}), Title(TMT::TAG, {X, Z}, {Y, C}, {Y, C}, 2)},
@@ -308,9 +316,13 @@ TEST_F(TitleLineageTest, TheDefaultHoldersBeltsComeFirstAndAReignEndsWhateverMat
 
 TEST_F(TitleLineageTest, EventWinsOfOneWrestler) {
   SetMonthType(7, COUPLES_MONTH);
-  At(1, Played({{.type = SegmentType::MATCH, .winners = {A}, .tournament = Tournament::FINAL,
+  At(1, Played({{.type = SegmentType::MATCH,
+                 .winners = {A},
+                 .tournament = Tournament::FINAL,
                  .filter = CardFilter::WRESTLERS_CRUISERWEIGHT},
-                {.type = SegmentType::MATCH, .winners = {A}, .tournament = Tournament::FINAL,
+                {.type = SegmentType::MATCH,
+                 .winners = {A},
+                 .tournament = Tournament::FINAL,
                  .filter = CardFilter::WRESTLERS_MAIN_EVENT},
                 {.type = SegmentType::BATTLE_ROYAL_20, .winners = {A}, .filter = CardFilter::WRESTLERS_LADIES}}));
   // The couples pay-per-view: its segment 7 is a tag tournament final here, so it counts twice.

@@ -29,8 +29,8 @@ TEST(FormChecker, Base64TakesItsAlphabetAndNothingElseAnywhereInALongValue) {
 
 TEST(FormChecker, Base64PaddingAndLength) {
   const std::pair<const char*, bool> cases[] = {
-      {"", true},       {"QQ==", true},  {"QUI=", true},   {"QUJD", true},  {"Q===", false},
-      {"====", false},  {"QUJ", false},  {"QU=I", false},  {"QUJDR", false}, {"QUJD QUJD", false},
+      {"", true},      {"QQ==", true}, {"QUI=", true},  {"QUJD", true},   {"Q===", false},
+      {"====", false}, {"QUJ", false}, {"QU=I", false}, {"QUJDR", false}, {"QUJD QUJD", false},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(FormChecker::IsBase64(text), expected) << text;
 }

@@ -33,10 +33,17 @@ class OperatorCommandsTest : public ServerFixture {
 
 TEST_F(OperatorCommandsTest, EveryCommandExplainsItself) {
   const std::vector<std::vector<std::string>> helps = {
-      {"inbox", "add", "--help"},     {"inbox", "remove", "--help"}, {"inbox", "list", "--help"},
-      {"promo", "add", "--help"},     {"promo", "remove", "--help"}, {"promo", "list", "--help"},
-      {"publish", "--help"},          {"set-version", "--help"},     {"seed-sibling", "--help"},
-      {"seed-sibling", "pellor", "--help"}, {"seed-sibling", "quenby", "--help"},
+      {"inbox", "add", "--help"},
+      {"inbox", "remove", "--help"},
+      {"inbox", "list", "--help"},
+      {"promo", "add", "--help"},
+      {"promo", "remove", "--help"},
+      {"promo", "list", "--help"},
+      {"publish", "--help"},
+      {"set-version", "--help"},
+      {"seed-sibling", "--help"},
+      {"seed-sibling", "pellor", "--help"},
+      {"seed-sibling", "quenby", "--help"},
   };
   for (const auto& words : helps) {
     EXPECT_EQ(Run(words), 0) << words[0];
@@ -50,9 +57,8 @@ TEST_F(OperatorCommandsTest, EveryCommandExplainsItself) {
 }
 
 TEST_F(OperatorCommandsTest, InboxMessagesAreAddedListedServedAndRemoved) {
-  ASSERT_EQ(Run({"inbox", "add", "--header", "Welcome", "--message", "Hi|there", "--cash", "15000", "--cards",
-                 "13,24"}),
-            0)
+  ASSERT_EQ(
+      Run({"inbox", "add", "--header", "Welcome", "--message", "Hi|there", "--cash", "15000", "--cards", "13,24"}), 0)
       << err.str();
   EXPECT_EQ(out.str(), "inbox message " + std::to_string(TEST_TIME) + " added\n");
   ASSERT_EQ(Run({"inbox", "add", "--header", "Later", "--message", "Again", "--date", "soon", "--id", "7"}), 0);
@@ -61,7 +67,8 @@ TEST_F(OperatorCommandsTest, InboxMessagesAreAddedListedServedAndRemoved) {
   EXPECT_EQ(Run({"inbox", "add", "--header", "Bad", "--message", "x", "--cash", "-5"}), 2);
 
   ASSERT_EQ(Run({"inbox", "list"}), 0);
-  EXPECT_EQ(out.str(), "7\tsoon\tLater\t0/0/0\t\n" + std::to_string(TEST_TIME) + "\t1/1/2026\tWelcome\t15000/0/0\t13,24\n");
+  EXPECT_EQ(out.str(),
+            "7\tsoon\tLater\t0/0/0\t\n" + std::to_string(TEST_TIME) + "\t1/1/2026\tWelcome\t15000/0/0\t13,24\n");
   const auto inbox = platform::Json::Parse(Get("/Tuvex/inbox_new.php").body);
   ASSERT_TRUE(inbox && inbox->size() == 2);
   EXPECT_EQ((*inbox)[1]["Message"], "Hi|there");
@@ -114,8 +121,9 @@ TEST_F(OperatorCommandsTest, SiblingSavesAreSeededAndServed) {
   EXPECT_EQ(Helper::Decrypt(platform::Json::Text(record, "Cards")), "1,2,3");
   EXPECT_EQ(Helper::Decrypt(platform::Json::Text(record, "Cash")), "900");
   EXPECT_EQ(platform::Json::Text(record, "Teams"), "null");
-  EXPECT_EQ(tuvex::StringZipExtensions::DecompressToString(Helper::Decrypt(platform::Json::Text(record, "Achievements"))),
-            "a=1");
+  EXPECT_EQ(
+      tuvex::StringZipExtensions::DecompressToString(Helper::Decrypt(platform::Json::Text(record, "Achievements"))),
+      "a=1");
 
   // Without --plain the values are kept as given.
   ASSERT_EQ(Run({"seed-sibling", "pellor", "--player", "other", "--file", file.string()}), 0);

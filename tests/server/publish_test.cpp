@@ -9,8 +9,8 @@
 #include "platform/net/Http.h"
 #include "platform/system/Paths.h"
 #include "server/BundlePublisher.h"
-#include "support/server_fixture.h"
 #include "support/http_test_server.h"
+#include "support/server_fixture.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ class PublishTest : public ServerFixture {
   bool Download() {
     const Reply manifest = Get("/Tuvex54/iOS/data.manifest");
     if (manifest.status != 200) return false;
-    auto request = Bundles::RequestBundle(fmt::format("http://127.0.0.1:{}/Tuvex54/iOS/data", port), "data",
-                                          manifest.body);
+    auto request =
+        Bundles::RequestBundle(fmt::format("http://127.0.0.1:{}/Tuvex54/iOS/data", port), "data", manifest.body);
     return PumpUntil([&] { return request->IsDone(); }) && request->Success();
   }
 };

@@ -85,9 +85,9 @@ TEST_F(StoreTest, AFailedUploadLeavesTheEarlierRecordWhole) {
 TEST_F(StoreTest, ValuesComeBackExactlyAsTheyGrowShrinkAndRepeat) {
   ASSERT_EQ(SaveFull().body, "ok");
   const std::pair<std::size_t, char> steps[] = {
-      {4096, 'T'}, {4100, 'T'}, {16384, 'T'}, {16388, 'T'}, {60000, 'T'}, {60000, 'U'}, {20000, 'T'},
-      {4092, 'T'}, {4092, 'T'}, {4092, 'U'}, {8, 'T'},     {8, 'T'},     {8, 'U'},     {0, 'T'},
-      {0, 'T'},    {12, 'T'},   {32768, 'T'}, {12, 'T'},
+      {4096, 'T'},  {4100, 'T'}, {16384, 'T'}, {16388, 'T'}, {60000, 'T'}, {60000, 'U'},
+      {20000, 'T'}, {4092, 'T'}, {4092, 'T'},  {4092, 'U'},  {8, 'T'},     {8, 'T'},
+      {8, 'U'},     {0, 'T'},    {0, 'T'},     {12, 'T'},    {32768, 'T'}, {12, 'T'},
   };
   for (const auto& [length, fill] : steps) {
     std::string teams(length, fill);

@@ -18,21 +18,21 @@ struct DecodeCase {
 TEST(UrlEncodedForm, DecodesAsPhpDoes) {
   const DecodeCase cases[] = {
       {"a=1&b=2", {{"a", "1"}, {"b", "2"}}},
-      {"v=x+y", {{"v", "x y"}}},                       // "+" is a blank
-      {"v=x%2By", {{"v", "x+y"}}},                     // "%2B" a plus
-      {"v=x%2by", {{"v", "x+y"}}},                     // hex digits in either case
-      {"v=a%2Fb%3D%3D", {{"v", "a/b=="}}},             // Base64's other two characters
-      {"v=a/b==", {{"v", "a/b=="}}},                   // "=" after the first stays in the value
-      {"v=100%", {{"v", "100%"}}},                     // a "%" without two hex digits stays
+      {"v=x+y", {{"v", "x y"}}},            // "+" is a blank
+      {"v=x%2By", {{"v", "x+y"}}},          // "%2B" a plus
+      {"v=x%2by", {{"v", "x+y"}}},          // hex digits in either case
+      {"v=a%2Fb%3D%3D", {{"v", "a/b=="}}},  // Base64's other two characters
+      {"v=a/b==", {{"v", "a/b=="}}},        // "=" after the first stays in the value
+      {"v=100%", {{"v", "100%"}}},          // a "%" without two hex digits stays
       {"v=%4", {{"v", "%4"}}},
       {"v=%zz1", {{"v", "%zz1"}}},
-      {"v=%C3%A9", {{"v", "\xC3\xA9"}}},               // bytes, not characters
-      {"flag", {{"flag", ""}}},                        // no "=": an empty value
+      {"v=%C3%A9", {{"v", "\xC3\xA9"}}},  // bytes, not characters
+      {"flag", {{"flag", ""}}},           // no "=": an empty value
       {"v=", {{"v", ""}}},
-      {"=orphan&v=1", {{"v", "1"}}},                   // a pair without a name is dropped
-      {"&&v=1&", {{"v", "1"}}},                        // empty pairs too
-      {"na%6De=1", {{"name", "1"}}},                   // names are decoded like values
-      {"v=1&v=2", {{"v", "1"}, {"v", "2"}}},           // both kept: the checker refuses the pair
+      {"=orphan&v=1", {{"v", "1"}}},          // a pair without a name is dropped
+      {"&&v=1&", {{"v", "1"}}},               // empty pairs too
+      {"na%6De=1", {{"name", "1"}}},          // names are decoded like values
+      {"v=1&v=2", {{"v", "1"}, {"v", "2"}}},  // both kept: the checker refuses the pair
       {"", {}},
   };
   for (const DecodeCase& c : cases) {
@@ -44,7 +44,7 @@ TEST(UrlEncodedForm, DecodesAsPhpDoes) {
 // stands, at every place in and across those blocks and with any length after it.
 TEST(UrlEncodedForm, DecodesEveryEscapeWhereverItFallsInALongValue) {
   const std::pair<std::string, std::string> pieces[] = {
-      {"+", " "},   {"%2B", "+"}, {"%2f", "/"},  {"%3D%3D", "=="}, {"%", "%"},
+      {"+", " "},   {"%2B", "+"},   {"%2f", "/"},           {"%3D%3D", "=="},   {"%", "%"},
       {"%4", "%4"}, {"%zz", "%zz"}, {"%C3%A9", "\xC3\xA9"}, {"++%2B+", "  + "},
   };
   for (const auto& [piece, decoded] : pieces) {
@@ -61,10 +61,8 @@ TEST(UrlEncodedForm, DecodesEveryEscapeWhereverItFallsInALongValue) {
 }
 
 TEST(UrlEncodedForm, ReadsBackWhatTheGameClientEncodes) {
-  const Fields fields = {{"PlayerID", "g:12 34"},
-                         {"Cash", "ab+/cd=="},
-                         {"DeviceName", "Pixel \xC3\xA9 & co"},
-                         {"Empty", ""}};
+  const Fields fields = {
+      {"PlayerID", "g:12 34"}, {"Cash", "ab+/cd=="}, {"DeviceName", "Pixel \xC3\xA9 & co"}, {"Empty", ""}};
   EXPECT_EQ(UrlEncodedForm::Decode(platform::Http::EncodeForm(fields)), fields);
 }
 

@@ -30,8 +30,7 @@ TEST(WriteQueueTest, WritesFromManyWorkersRunOneAtATimeOnTheQueuesThread) {
         answers[slot] = queue.Run([&, slot] {
           const int now = ++running;
           int most = mostAtOnce.load();
-          while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {
-          }
+          while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {}
           threads[slot] = std::this_thread::get_id();
           ++ran;
           --running;

@@ -20,10 +20,10 @@
 #include "platform/system/Clipboard.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
-#include "shell/kit/FoilFrames.h"
 #include "shell/MainScene.h"
-#include "shell/screens/RateUs.h"
 #include "shell/SoundController.h"
+#include "shell/kit/FoilFrames.h"
+#include "shell/screens/RateUs.h"
 #include "shell/screens/UILink.h"
 #include "shell/screens/UIMain.h"
 #include "shell/screens/UINews.h"
@@ -116,8 +116,9 @@ TEST_F(EntryScreensTest, TappedLinksOpenOnlyWhereALinkIs) {
   GameObject* safeArea = Find("Canvas/SafeArea");
   ASSERT_NE(safeArea, nullptr);
   platform::UILabel* label = platform::UIFactory::Label(
-      safeArea, "Linked", "<link=\"https://tuvex.example/rules\">RULES</link> and more <link=\"file:///etc/passwd\">FILE</link>",
-      48, "body", platform::Color::White());
+      safeArea, "Linked",
+      "<link=\"https://tuvex.example/rules\">RULES</link> and more <link=\"file:///etc/passwd\">FILE</link>", 48,
+      "body", platform::Color::White());
   label->SetRichText(true);
   label->SetRaycastTarget(true);
   platform::RectTransform::Of(label->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {900, 80});

@@ -14,7 +14,9 @@ namespace {
 
 // Seconds since 1970 UTC of a day's time (2026-12-30 is day 20817).
 constexpr int64_t DAY = 20817LL * 86400;
-constexpr int64_t At(int hours, int minutes = 0, int seconds = 0) { return DAY + hours * 3600 + minutes * 60 + seconds; }
+constexpr int64_t At(int hours, int minutes = 0, int seconds = 0) {
+  return DAY + hours * 3600 + minutes * 60 + seconds;
+}
 
 TEST(HUDControllerRules, NextBoundaryIsTheNextNoonOrMidnightUtc) {
   struct Case {
@@ -22,13 +24,11 @@ TEST(HUDControllerRules, NextBoundaryIsTheNextNoonOrMidnightUtc) {
     int64_t boundary;
   };
   const Case cases[] = {
-      {At(10, 30, 20), At(12)},      // the same day's noon
-      {At(15), At(24)},               // past noon: the next midnight
-      {At(14), At(24)},
-      {At(23, 30), At(36)},           // late evening: the next day's noon
-      {At(12), At(24)},               // exactly on a boundary: the next one
-      {At(0), At(12)},
-      {At(11, 59, 59), At(12)},
+      {At(10, 30, 20), At(12)},                        // the same day's noon
+      {At(15), At(24)},                                // past noon: the next midnight
+      {At(14), At(24)},         {At(23, 30), At(36)},  // late evening: the next day's noon
+      {At(12), At(24)},                                // exactly on a boundary: the next one
+      {At(0), At(12)},          {At(11, 59, 59), At(12)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.server - DAY);

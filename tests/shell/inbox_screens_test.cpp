@@ -31,7 +31,9 @@ namespace fs = std::filesystem;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 
-int64_t Day(int year, int month, int day) { return platform::DateTime::FromCivil(year, month, day, 12)->EpochSeconds(); }
+int64_t Day(int year, int month, int day) {
+  return platform::DateTime::FromCivil(year, month, day, 12)->EpochSeconds();
+}
 
 class InboxScreensTest : public ShellTest {
  protected:
@@ -90,8 +92,8 @@ TEST_F(InboxScreensTest, ATappedMessagesGiftsArePaidOnce) {
   UIMail* gift = Rows()[1];
   // The row is tapped as a player taps it.
   ASSERT_EQ(Run("tap Canvas/SafeArea/Inbox/List/Viewport/Content/Mail1\nframes 2\n"), 0) << output.str();
-  EXPECT_EQ(popUp->message->Text(), "Thanks for playing!\nYour key: <color=#B6FFFF>" + GameController::SupportKey() +
-                                        "</color>");
+  EXPECT_EQ(popUp->message->Text(),
+            "Thanks for playing!\nYour key: <color=#B6FFFF>" + GameController::SupportKey() + "</color>");
   EXPECT_EQ(player->Cash(), 3500);
   EXPECT_EQ(player->Tokens(), 3);
   EXPECT_TRUE(player->IsOwned(2) && player->IsOwned(3));
@@ -115,8 +117,7 @@ TEST_F(InboxScreensTest, ATappedMessagesGiftsArePaidOnce) {
 }
 
 TEST_F(InboxScreensTest, TheSupportKeyShowsInLightCyan) {
-  EXPECT_EQ(UIMail::PopUpText("a supportID b supportID", "k"),
-            "a <color=#B6FFFF>k</color> b <color=#B6FFFF>k</color>");
+  EXPECT_EQ(UIMail::PopUpText("a supportID b supportID", "k"), "a <color=#B6FFFF>k</color> b <color=#B6FFFF>k</color>");
   EXPECT_EQ(UIMail::PopUpText("no key", "k"), "no key");
 }
 
@@ -127,12 +128,9 @@ TEST_F(InboxScreensTest, TheStreakCountsOneDayPerCalendarDay) {
     int32_t days, streak;
   };
   const Step steps[] = {
-      {"first launch", Day(2024, 3, 1), 1, 61},
-      {"same day again", Day(2024, 3, 1) + 3600, 1, 61},
-      {"next day", Day(2024, 3, 2), 2, 62},
-      {"a day skipped", Day(2024, 3, 4), 3, 64},
-      {"31 December", Day(2024, 12, 31), 4, 366},
-      {"1 January: not counted", Day(2025, 1, 1), 4, 1},
+      {"first launch", Day(2024, 3, 1), 1, 61},   {"same day again", Day(2024, 3, 1) + 3600, 1, 61},
+      {"next day", Day(2024, 3, 2), 2, 62},       {"a day skipped", Day(2024, 3, 4), 3, 64},
+      {"31 December", Day(2024, 12, 31), 4, 366}, {"1 January: not counted", Day(2025, 1, 1), 4, 1},
       {"2 January", Day(2025, 1, 2), 5, 2},
   };
   for (const Step& step : steps) {
@@ -259,22 +257,31 @@ TEST_F(InboxScreensTest, ScreenshotsMatchTheReferences) {
   StartupSteps::Instance().serverData->SetText("120 Total Cards\n\nLast Saved:\n11/14/2023");
   StartupSteps::Instance().localData->SetText("87 Total Cards\n\nLast Saved:\n3/9/2024");
   StartupSteps::Instance().accountData->SetText("GameCenter");
-  const std::string script = "frames 2\n"
-                             "open-screen Inbox\n"
-                             "advance 1\n"
-                             "screenshot " + out + "/inbox.png\n"
-                             "tap Canvas/SafeArea/Inbox/Rewards/Reward15/Claim\n"
-                             "advance 1\n"
-                             "screenshot " + out + "/reward.png\n"
-                             "tap Canvas/SafeArea/PopUp/Box/OK\n"
-                             "open-screen DataCollision\n"
-                             "advance 1\n"
-                             "screenshot " + out + "/data_collision.png\n"
-                             "tap Canvas/SafeArea/DataCollision/Server/Choose\n"
-                             "advance 1\n"
-                             "screenshot " + out + "/data_collision_confirm.png\n"
-                             "tap Canvas/SafeArea/DataCollision/Confirmation/Box/No\n"
-                             "advance 1\n";
+  const std::string script =
+      "frames 2\n"
+      "open-screen Inbox\n"
+      "advance 1\n"
+      "screenshot " +
+      out +
+      "/inbox.png\n"
+      "tap Canvas/SafeArea/Inbox/Rewards/Reward15/Claim\n"
+      "advance 1\n"
+      "screenshot " +
+      out +
+      "/reward.png\n"
+      "tap Canvas/SafeArea/PopUp/Box/OK\n"
+      "open-screen DataCollision\n"
+      "advance 1\n"
+      "screenshot " +
+      out +
+      "/data_collision.png\n"
+      "tap Canvas/SafeArea/DataCollision/Server/Choose\n"
+      "advance 1\n"
+      "screenshot " +
+      out +
+      "/data_collision_confirm.png\n"
+      "tap Canvas/SafeArea/DataCollision/Confirmation/Box/No\n"
+      "advance 1\n";
   ASSERT_EQ(Run(script), 0) << output.str();
   EXPECT_EQ(player->Cash(), 62500) << "the 15-day reward was paid";
   EXPECT_EQ(StartupSteps::Instance().confirmData->Text(),

@@ -51,7 +51,8 @@ class SceneScriptsTest : public test::UiTest {
   }
   static bool LogContains(const std::string& text) {
     const auto lines = platform::RecentLogLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
 };
 
@@ -110,9 +111,11 @@ class LoadImageTest : public SceneScriptsTest {
  protected:
   LoadImage* Make() {
     GameObject* root = Box("Promo", nullptr, 540, 960, 400, 300)->GetGameObject();
-    auto* picture = platform::RectTransform::Create("Picture", root)->GetGameObject()->AddComponent<platform::UIRawImage>();
+    auto* picture =
+        platform::RectTransform::Create("Picture", root)->GetGameObject()->AddComponent<platform::UIRawImage>();
     picture->SetEnabled(false);
-    auto* spinner = platform::RectTransform::Create("Spinner", root)->GetGameObject()->AddComponent<platform::UIImage>();
+    auto* spinner =
+        platform::RectTransform::Create("Spinner", root)->GetGameObject()->AddComponent<platform::UIImage>();
     spinner->SetType(platform::UIImage::Type::FILLED);
     spinner->SetFillAmount(0);
     auto* load = root->AddComponent<LoadImage>();

@@ -73,7 +73,9 @@ class ScreenFitTest : public ShellTest, public ::testing::WithParamInterface<Sha
     const RectTransform* safe = RectTransform::Of(engine->FindPath("Canvas/SafeArea"));
     return RectTransformUtility::ScreenBounds(safe).height / safe->GetRect().height;
   }
-  Rect SafeBounds() const { return RectTransformUtility::ScreenBounds(RectTransform::Of(engine->FindPath("Canvas/SafeArea"))); }
+  Rect SafeBounds() const {
+    return RectTransformUtility::ScreenBounds(RectTransform::Of(engine->FindPath("Canvas/SafeArea")));
+  }
   // An object's drawn rect in units of the safe area, from the safe area's lower-left corner.
   Rect Units(const std::string& path) const {
     GameObject* object = Object(path);
@@ -119,7 +121,8 @@ class ScreenFitTest : public ShellTest, public ::testing::WithParamInterface<Sha
     float smallest = 1e9f;
     for (const auto& glyph : layout.glyphs) smallest = std::min(smallest, glyph.size);
     const RectTransform* rect = RectTransform::Of(object);
-    const float unitsPerLocal = RectTransformUtility::ScreenBounds(rect).height / rect->GetRect().height / PixelsPerUnit();
+    const float unitsPerLocal =
+        RectTransformUtility::ScreenBounds(rect).height / rect->GetRect().height / PixelsPerUnit();
     EXPECT_GE(smallest * unitsPerLocal, minimum - 0.01f) << path << " \"" << label->Text() << "\"";
     EXPECT_FALSE(layout.truncated) << path;
     EXPECT_LE(layout.contentWidth, rect->GetRect().width + SLACK) << path << " runs out of its rect";
@@ -134,15 +137,16 @@ TEST_P(ScreenFitTest, CurrencyBarHoldsTogether) {
   Frames(2);
   ASSERT_TRUE(HudOpen());
   const std::string bar = "Canvas/SafeArea/HUD/";
-  const std::vector<std::string> pieces = {bar + "Cash", bar + "Tokens", bar + "Gimmicks",
-                                           bar + "Rewards", bar + "Inbox", bar + "Achievements"};
+  const std::vector<std::string> pieces = {bar + "Cash",    bar + "Tokens", bar + "Gimmicks",
+                                           bar + "Rewards", bar + "Inbox",  bar + "Achievements"};
   for (const std::string& piece : pieces) ExpectInsideSafeArea(piece);
   ExpectInsideSafeArea(bar + "Cash/Hit");
   ExpectApart(pieces);
   ExpectApart({bar + "Cash/Hit", bar + "Tokens"});
   for (const char* button : {"Cash/Hit", "Rewards", "Inbox", "Achievements"}) ExpectTarget(bar + button);
-  for (const char* caption : {"Rewards/Label", "Inbox/Label", "Achievements/Label", "Inbox/Badge/Count",
-                              "Rewards/Badge/Count", "RewardsAmount", "Cash/Amount", "Tokens/Amount", "Gimmicks/Amount"})
+  for (const char* caption :
+       {"Rewards/Label", "Inbox/Label", "Achievements/Label", "Inbox/Badge/Count", "Rewards/Badge/Count",
+        "RewardsAmount", "Cash/Amount", "Tokens/Amount", "Gimmicks/Amount"})
     ExpectReadable(bar + caption, TEXT);
   // The amount under the rewards button stays under it, clear of its neighbours.
   const Rect amount = Units(bar + "RewardsAmount");
@@ -159,16 +163,18 @@ TEST_P(ScreenFitTest, MainMenuHoldsTogether) {
   if (auto* caption = Object(menu + "NowPlaying/Caption")->GetComponent<platform::UILabel>())
     caption->SetText(SoundController::Caption("Championship Gold"));
   Frames(1);
-  const std::vector<std::string> pieces = {menu + "Continue",     menu + "NewGamePlus",        menu + "SettingsButton",
-                                           menu + "Support",      menu + "CreditsButton",      menu + "ScrollSpeedSetting",
-                                           menu + "BrightSpeedSetting", menu + "NowPlaying", menu + "Tagline"};
+  const std::vector<std::string> pieces = {
+      menu + "Continue",      menu + "NewGamePlus",        menu + "SettingsButton",     menu + "Support",
+      menu + "CreditsButton", menu + "ScrollSpeedSetting", menu + "BrightSpeedSetting", menu + "NowPlaying",
+      menu + "Tagline"};
   // The bottom row keeps a margin from the screen's sides.
   for (const std::string& piece : pieces) ExpectInsideSafeArea(piece, 24);
   ExpectApart(pieces);
-  for (const char* button : {"Continue", "NewGamePlus", "SettingsButton", "Support", "CreditsButton"}) ExpectTarget(menu + button);
-  for (const char* label : {"Continue/Label", "NewGamePlus/Label", "SettingsButton/Label", "Support/Label",
-                            "CreditsButton/Label", "ScrollSpeedSetting/Caption", "BrightSpeedSetting/Caption",
-                            "NowPlaying/Caption", "Tagline"})
+  for (const char* button : {"Continue", "NewGamePlus", "SettingsButton", "Support", "CreditsButton"})
+    ExpectTarget(menu + button);
+  for (const char* label :
+       {"Continue/Label", "NewGamePlus/Label", "SettingsButton/Label", "Support/Label", "CreditsButton/Label",
+        "ScrollSpeedSetting/Caption", "BrightSpeedSetting/Caption", "NowPlaying/Caption", "Tagline"})
     ExpectReadable(menu + label, TEXT);
 }
 

@@ -34,22 +34,32 @@ TEST_F(ScreensTest, ScreenshotsMatchTheReferences) {
       "frames 2\n"
       "open-screen MainCalendar\n"
       "advance 1\n"
-      "screenshot " + out + "/empty_screen.png\n"
+      "screenshot " +
+      out +
+      "/empty_screen.png\n"
       "show-message Your card collection was saved.\\n\\nYou can keep on booking your show.\n"
-      "screenshot " + out + "/popup.png\n"
+      "screenshot " +
+      out +
+      "/popup.png\n"
       "tap Canvas/SafeArea/PopUp/Box/OK\n"
       "set-gift cash 2500\n"
       "set-gift token 5\n"
       "show-message The fans loved last week\xE2\x80\x99s show. Here is a bonus!\n"
       "assert-text Canvas/SafeArea/PopUp/Box/Band/Gift/Cash/Amount $ 2.5k\n"
-      "screenshot " + out + "/popup_gift.png\n"
+      "screenshot " +
+      out +
+      "/popup_gift.png\n"
       "tap Canvas/SafeArea/PopUp/Box/OK\n"
       "open-screen Shop\n"
       "no-enough Cash\n"
-      "screenshot " + out + "/no_enough_cash.png\n"
+      "screenshot " +
+      out +
+      "/no_enough_cash.png\n"
       "tap Canvas/SafeArea/PopUp/Box/OK\n"
       "confirm VerifyTextCash Buy <color=#FFD24A>Harbourside Dome</color> for <color=#FF606C>$ 2.5k</color>?\n"
-      "screenshot " + out + "/dialog.png\n"
+      "screenshot " +
+      out +
+      "/dialog.png\n"
       "tap Canvas/SafeArea/Shop/VerifyTextCash(Clone)/Box/No\n"
       "frames 1\n"
       "assert-screen Shop\n";
@@ -65,7 +75,8 @@ TEST_F(ScreensTest, MainMenuOnAFirstStartAndWithARunningCareer) {
   TempDir dir;
   const std::string out = dir.Path().string();
   fakes->tutorial = true;
-  ASSERT_EQ(Run("frames 2\nopen-screen Main\nadvance 1\nscreenshot " + out + "/main_first_start.png\n"), 0) << output.str();
+  ASSERT_EQ(Run("frames 2\nopen-screen Main\nadvance 1\nscreenshot " + out + "/main_first_start.png\n"), 0)
+      << output.str();
   fakes->tutorial = false;
   platform::KeyValueStore::Instance().SetBool("IsGameStarted", true);
   ASSERT_EQ(Run("open-screen Credits\nopen-screen Main\nadvance 1\nscreenshot " + out + "/main_career.png\n"), 0)
@@ -84,16 +95,22 @@ TEST_F(ScreensTest, SettingsSupportAndCredits) {
                 "open-screen Main\n"
                 "advance 1.5\n"
                 "tap Canvas/SafeArea/Main/SettingsButton\n"
-                "screenshot " + out + "/settings.png\n"
+                "screenshot " +
+                out +
+                "/settings.png\n"
                 "tap Canvas/SafeArea/Songs/Settings/Box/SkipShow/Switch\n"
                 "assert-store SkipShow true\n"
                 "tap Canvas/SafeArea/Songs/Settings/Close\n"
                 "tap Canvas/SafeArea/Main/Support\n"
                 "assert-screen News\n"
-                "screenshot " + out + "/support.png\n"
+                "screenshot " +
+                out +
+                "/support.png\n"
                 "tap Canvas/SafeArea/News/Back\n"
                 "tap Canvas/SafeArea/Main/CreditsButton\n"
-                "screenshot " + out + "/credits.png\n"
+                "screenshot " +
+                out +
+                "/credits.png\n"
                 "tap Canvas/SafeArea/Credits(Clone)/Back\n"
                 "frames 1\n"
                 "assert-screen Main\n"),

@@ -66,7 +66,8 @@ TEST_P(ShellGalleryScriptTest, ScriptPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShellGalleryScriptTest,
-                         ::testing::Values("wheels.txt", "holds.txt", "tabs.txt", "dropdown.txt", "scripts.txt", "schemes.txt"),
+                         ::testing::Values("wheels.txt", "holds.txt", "tabs.txt", "dropdown.txt", "scripts.txt",
+                                           "schemes.txt"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 TEST_F(ShellGalleryTest, ScreenshotsMatchTheReferences) {
@@ -79,10 +80,14 @@ TEST_F(ShellGalleryTest, ScreenshotsMatchTheReferences) {
       "assert-text Gallery/ScrollState bottom\n"
       "tap Gallery/Scroll/Viewport/Content/Wheels/SegmentWheel\n"
       "advance 0.3\n"
-      "screenshot " + out + "/shell_gallery_wheels.png\n"
+      "screenshot " +
+      out +
+      "/shell_gallery_wheels.png\n"
       "tap Gallery/Scroll/Viewport/Content/MoveRow/MoveDropdown\n"
       "advance 0.2\n"
-      "screenshot " + out + "/shell_gallery_move_list.png\n"
+      "screenshot " +
+      out +
+      "/shell_gallery_move_list.png\n"
       // A tap beside the open list closes it.
       "tap-at 900 300\n"
       "drag Gallery/Scroll 0 -1100 1\n"
@@ -92,7 +97,8 @@ TEST_F(ShellGalleryTest, ScreenshotsMatchTheReferences) {
       "tap Gallery/Scroll/Viewport/Content/HoldButtons/Heart\n"
       "tap Gallery/Scroll/Viewport/Content/Motion/HideToggle/Background\n"
       "advance 0.3\n"
-      "screenshot " + out + "/shell_gallery_holds.png\n";
+      "screenshot " +
+      out + "/shell_gallery_holds.png\n";
   ASSERT_EQ(Run(script), 0) << output.str();
   ExpectScreenshotsMatch({"shell_gallery_wheels", "shell_gallery_move_list", "shell_gallery_holds"}, SCREENS, "");
 }

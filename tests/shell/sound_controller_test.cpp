@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "data/session/ShowHandOver.h"
 #include "data/seams/SoundControllerSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -63,7 +63,9 @@ class SoundControllerTest : public ::testing::Test {
     cash = source("Cash");
     cash->SetClip("Sounds/CashLoop");
     cash->SetEnabled(false);
-    auto picture = [&](const char* name) { return platform::CreateObject(name, root)->AddComponent<platform::UIImage>(); };
+    auto picture = [&](const char* name) {
+      return platform::CreateObject(name, root)->AddComponent<platform::UIImage>();
+    };
     sound = root->AddComponent<SoundController>();
     sound->audioSource = effects;
     sound->musicSource = music;
@@ -251,7 +253,8 @@ TEST_F(SoundControllerTest, TrackWithoutAFileIsSkippedAndLoggedOnce) {
   for (int frame = 0; frame < 30; ++frame) engine->RunFrame();
   const auto lines = platform::RecentLogLines();
   const auto count = [&](const std::string& text) {
-    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
   };
   EXPECT_EQ(count("music track 20 could not be loaded"), 1);
   EXPECT_EQ(count("music track 21 could not be loaded"), 1);

@@ -27,7 +27,8 @@ class EffectsTest : public ShellTest {
   platform::RectTransform* Container(const std::string& name) {
     platform::RectTransform* rt = platform::RectTransform::Create(name, controller->safeAreaTransform->GetGameObject());
     rt->Stretch();
-    for (const char* button : {"Yes", "No"}) platform::UIFactory::Button(rt->GetGameObject(), button, button, {200, 120});
+    for (const char* button : {"Yes", "No"})
+      platform::UIFactory::Button(rt->GetGameObject(), button, button, {200, 120});
     return rt;
   }
   static std::vector<platform::UIButton*> Buttons(platform::RectTransform* rt) {
@@ -121,7 +122,8 @@ TEST_F(EffectsTest, SponsorCamerasStayOnlyWithAnimatedEffects) {
 }
 
 TEST_F(EffectsTest, TheEnlargedShopCardGoesBackToItsPlace) {
-  platform::RectTransform* slot = platform::RectTransform::Create("Slot", controller->safeAreaTransform->GetGameObject());
+  platform::RectTransform* slot =
+      platform::RectTransform::Create("Slot", controller->safeAreaTransform->GetGameObject());
   slot->SetAnchoredPosition({-200, 300});
   platform::RectTransform* card = platform::RectTransform::Create("Card", slot->GetGameObject());
   card->SetSizeDelta({300, 420});
@@ -195,7 +197,8 @@ TEST_F(EffectsTest, TheShowTakesOverTheDisplayAndGivesItBackToTheResults) {
   EXPECT_TRUE(heat.IsActive());
   EXPECT_FALSE(gone.IsActive());
   engine->Advance(0.6);
-  EXPECT_FALSE(ShowHandOverScene::Instance()->animFade->GetGameObject()->ActiveSelf()) << "the fade back (777) survived and finished";
+  EXPECT_FALSE(ShowHandOverScene::Instance()->animFade->GetGameObject()->ActiveSelf())
+      << "the fade back (777) survived and finished";
   EXPECT_EQ(platform::Display::GetOrientation(), platform::Orientation::PORTRAIT);
 }
 
@@ -222,7 +225,8 @@ TEST_F(EffectsTest, TheCashAnimationDrawsWithTheScreenManagersCoinsAndArea) {
   platform::GameObject* area = controller->cashArea->GetGameObject();
   const auto coins = [area] {
     int n = 0;
-    for (int i = 0; i < static_cast<int>(area->ChildCount()); ++i) n += area->GetChild(i)->Name().starts_with("CashCoin") ? 1 : 0;
+    for (int i = 0; i < static_cast<int>(area->ChildCount()); ++i)
+      n += area->GetChild(i)->Name().starts_with("CashCoin") ? 1 : 0;
     return n;
   };
   EXPECT_EQ(coins(), 20);
@@ -237,7 +241,8 @@ TEST_F(EffectsTest, TheCashAnimationDrawsWithTheScreenManagersCoinsAndArea) {
   player->SetCash(5000);
   Frames(2);
   TapAnywhere();
-  for (platform::UIImage* coin : area->GetComponentsInChildren<platform::UIImage>(true)) EXPECT_FALSE(coin->IsEnabled());
+  for (platform::UIImage* coin : area->GetComponentsInChildren<platform::UIImage>(true))
+    EXPECT_FALSE(coin->IsEnabled());
   GameControllerSeam::getActiveCashPosition.Unregister();
 }
 
@@ -253,7 +258,8 @@ TEST_F(ShellTest, TheTabletBoardAppliesAboveTheRatioOnly) {
     platform::Canvas* canvas = platform::Canvas::Of(controller->safeAreaTransform->GetGameObject())->RootCanvas();
     EXPECT_EQ(canvas->GetRenderMode() == platform::Canvas::RenderMode::WORLD_SPACE, c.board) << c.w << "x" << c.h;
     if (c.board) {
-      EXPECT_EQ(canvas->GetRectTransform()->SizeDelta(), platform::Vector2(UIController::TABLET_WIDTH, UIController::TABLET_HEIGHT));
+      EXPECT_EQ(canvas->GetRectTransform()->SizeDelta(),
+                platform::Vector2(UIController::TABLET_WIDTH, UIController::TABLET_HEIGHT));
       EXPECT_FLOAT_EQ(canvas->GetRectTransform()->LocalScale().x, UIController::TABLET_SCALE);
     }
     EXPECT_EQ(Current(), ST::Loading);

@@ -12,10 +12,10 @@
 #include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
-#include "shell/kit/Look.h"
 #include "shell/kit/BeltPainter.h"
-#include "shell/kit/ShowIconPainter.h"
+#include "shell/kit/Look.h"
 #include "shell/kit/ShellPalette.h"
+#include "shell/kit/ShowIconPainter.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -46,7 +46,8 @@ TEST_F(ShellTest, TheSchemeColoursFollowThePlayersChoice) {
     EXPECT_EQ(Look::Instance()->CurrentScheme(3), BLACK) << "any other role";
     EXPECT_EQ(Look::Instance()->CurrentScheme(-1), BLACK);
     // The purple variant differs only in role 0 of scheme 3.
-    EXPECT_EQ(Look::Instance()->CurrentPurpleScheme(0), scheme == 3 ? Look::Instance()->textPurple : Look::Instance()->schemeA[scheme]);
+    EXPECT_EQ(Look::Instance()->CurrentPurpleScheme(0),
+              scheme == 3 ? Look::Instance()->textPurple : Look::Instance()->schemeA[scheme]);
     EXPECT_EQ(Look::Instance()->CurrentPurpleScheme(1), Look::Instance()->schemeB[scheme]);
   }
   EXPECT_NE(Look::Instance()->textPurple, Look::Instance()->schemeA[3]);
@@ -75,15 +76,15 @@ TEST_F(ShellTest, AWrestlerIsDressedByFactionElseByType) {
     const char* type;
     int id;
   } cases[] = {
-      {"3,7", "Flyer", 2},           // the first faction counts, numbered from 1
-      {"1", "", 0},                  //
-      {"24", "Loner", 23},           // the last faction
-      {"0", "Strong Style", 28},     // no faction: the type's entry
-      {"0", "strong style", 24},     // type texts compare exactly: another case is any other text
-      {"0", "Bigmouth", 25},         //
-      {"0", "Specimen", 33},         //
-      {"0", "Brawler", 24},          // a type without an entry of its own
-      {"0", "", 24},                 //
+      {"3,7", "Flyer", 2},        // the first faction counts, numbered from 1
+      {"1", "", 0},               //
+      {"24", "Loner", 23},        // the last faction
+      {"0", "Strong Style", 28},  // no faction: the type's entry
+      {"0", "strong style", 24},  // type texts compare exactly: another case is any other text
+      {"0", "Bigmouth", 25},      //
+      {"0", "Specimen", 33},      //
+      {"0", "Brawler", 24},       // a type without an entry of its own
+      {"0", "", 24},              //
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Look::Instance()->GetFactionFontID(c.faction, c.type), c.id) << c.faction << " / " << c.type;
@@ -118,8 +119,12 @@ TEST_F(ShellTest, FactionTextsThatNameNoEntryFallBackToTheType) {
 }
 
 TEST_F(ShellTest, BeltsComeFromTheFederationBeingPlayed) {
-  const auto key = [this](TMT type, int fed) { return Look::Instance()->fedBelts[static_cast<std::size_t>(fed)].belts[static_cast<std::size_t>(type)]; };
-  const auto name = [](const std::shared_ptr<const platform::Sprite>& sprite) { return sprite ? sprite->Name() : std::string("none"); };
+  const auto key = [this](TMT type, int fed) {
+    return Look::Instance()->fedBelts[static_cast<std::size_t>(fed)].belts[static_cast<std::size_t>(type)];
+  };
+  const auto name = [](const std::shared_ptr<const platform::Sprite>& sprite) {
+    return sprite ? sprite->Name() : std::string("none");
+  };
   player->SetFederation(1);
   player->SetSecondFederation(3);
   EXPECT_EQ(Look::Instance()->CurrentFederation(), 1);
@@ -155,11 +160,13 @@ TEST_F(ShellTest, BeltsAreDrawnWithTheirTitlesStrap) {
   }
   // A title's second holder slot wears that title's belt; the titles themselves differ.
   EXPECT_EQ(BeltPainter::StrapColor(static_cast<int>(TMT::TAG2)), BeltPainter::StrapColor(static_cast<int>(TMT::TAG)));
-  EXPECT_EQ(BeltPainter::StrapColor(static_cast<int>(TMT::POWER2)), BeltPainter::StrapColor(static_cast<int>(TMT::POWER)));
+  EXPECT_EQ(BeltPainter::StrapColor(static_cast<int>(TMT::POWER2)),
+            BeltPainter::StrapColor(static_cast<int>(TMT::POWER)));
   std::set<uint32_t> straps;
   for (int type = 0; type <= static_cast<int>(TMT::TAGLADIESTRIOS); ++type) {
     const platform::Color c = BeltPainter::StrapColor(type);
-    straps.insert(static_cast<uint32_t>(c.r * 255) << 16 | static_cast<uint32_t>(c.g * 255) << 8 | static_cast<uint32_t>(c.b * 255));
+    straps.insert(static_cast<uint32_t>(c.r * 255) << 16 | static_cast<uint32_t>(c.g * 255) << 8 |
+                  static_cast<uint32_t>(c.b * 255));
   }
   EXPECT_EQ(straps.size(), 14u) << "each of the fourteen titles has a strap of its own";
 }

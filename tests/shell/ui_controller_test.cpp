@@ -73,8 +73,8 @@ TEST_F(ShellTest, OpenByNameTakesTheExactName) {
 }
 
 TEST_F(ShellTest, TheCurrencyBarShowsOverItsSevenScreensOnly) {
-  const std::set<ST> withBar{ST::FedSelect, ST::CommishSelect, ST::MainCalendar, ST::SchemeSelect,
-                             ST::ChampSelect, ST::Modes,       ST::ChampAdd};
+  const std::set<ST> withBar{ST::FedSelect,   ST::CommishSelect, ST::MainCalendar, ST::SchemeSelect,
+                             ST::ChampSelect, ST::Modes,         ST::ChampAdd};
   for (ST type : ScreenTypes::All()) {
     if (type == ST::NowYouKnow || type == ST::StatSingle || type == ST::PopUp || type == ST::AddP4V) continue;
     controller->Open(ST::MainCalendar);

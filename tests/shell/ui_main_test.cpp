@@ -210,9 +210,9 @@ TEST_F(UIMainTest, ContinueWithACareerOpensTheCalendar) {
 TEST_F(UIMainTest, CareerKeysNameEveryTitleHolder) {
   const auto keys = UIMain::CareerKeys();
   const auto has = [&](const std::string& key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
-  for (const char* key : {"CHAMPIONCONTINENTAL", "CHAMPIONPOWER0", "CHAMPIONPOWER1", "CHAMPIONTAGLADIESTRIOS2",
-                          "CHAMPIONTAGTVLADIES1", "CHAMPIONUNISEX", "CHANGEDCHAMPIONTAGLADIESTRIOS3", "SECONDIsAngle",
-                          "CanRedeemPower", "Level"})
+  for (const char* key :
+       {"CHAMPIONCONTINENTAL", "CHAMPIONPOWER0", "CHAMPIONPOWER1", "CHAMPIONTAGLADIESTRIOS2", "CHAMPIONTAGTVLADIES1",
+        "CHAMPIONUNISEX", "CHANGEDCHAMPIONTAGLADIESTRIOS3", "SECONDIsAngle", "CanRedeemPower", "Level"})
     EXPECT_TRUE(has(key)) << key;
   EXPECT_FALSE(has("CHAMPIONWORLD0"));
   EXPECT_FALSE(has("CHANGEDCHAMPIONNONE"));

@@ -39,10 +39,10 @@ TEST_F(ModalBoxesTest, TheBackKeyAndATapBesideTheBoxCloseThem) {
             0)
       << output.str();
   // The song list from the caption, closed by a tap on its dim above the box.
-  ASSERT_EQ(Run(std::string("tap ") + MENU + "NowPlaying\nassert-active " + SONGS + "\ntap-at 540 1880\nframes 1\n" +
-                "assert-inactive " + SONGS + "\ntap " + MENU + "NowPlaying\nback\nframes 1\nassert-inactive " + SONGS +
-                "\n"),
-            0)
+  ASSERT_EQ(
+      Run(std::string("tap ") + MENU + "NowPlaying\nassert-active " + SONGS + "\ntap-at 540 1880\nframes 1\n" +
+          "assert-inactive " + SONGS + "\ntap " + MENU + "NowPlaying\nback\nframes 1\nassert-inactive " + SONGS + "\n"),
+      0)
       << output.str();
   // The credits: the back key returns to the menu and the copy is gone.
   ASSERT_EQ(Run(std::string("tap ") + MENU + "CreditsButton\nframes 1\nassert-active Canvas/SafeArea/Credits(Clone)\n" +
@@ -63,7 +63,8 @@ TEST_F(ModalBoxesTest, TheNewGamePlusQuestionCoversAndBlocksTheMenu) {
   for (const char* under : {"SettingsButton", "NowPlaying", "CreditsButton", "Support", "NewGamePlus"}) {
     SCOPED_TRACE(under);
     EXPECT_EQ(Run(std::string("tap ") + MENU + under + "\n"), 1) << "the tap reached the menu";
-    EXPECT_NE(output.str().find("the tap hit Canvas/SafeArea/Main/Confirmation/Dim"), std::string::npos) << output.str();
+    EXPECT_NE(output.str().find("the tap hit Canvas/SafeArea/Main/Confirmation/Dim"), std::string::npos)
+        << output.str();
   }
   EXPECT_FALSE(Active(SETTINGS));
   // The back key answers no: the career is untouched.

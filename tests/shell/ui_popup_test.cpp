@@ -47,8 +47,8 @@ TEST(PriceCaption, WholeBelowAThousandThenThousandsInTheShortestForm) {
   const struct {
     int64_t amount;
     const char* text;
-  } cases[] = {{0, "$ 0"},        {250, "$ 250"},     {999, "$ 999"},        {1000, "$ 1k"},
-               {1250, "$ 1.25k"}, {2500, "$ 2.5k"},  {15000, "$ 15k"},      {123456, "$ 123.456k"}};
+  } cases[] = {{0, "$ 0"},        {250, "$ 250"},   {999, "$ 999"},   {1000, "$ 1k"},
+               {1250, "$ 1.25k"}, {2500, "$ 2.5k"}, {15000, "$ 15k"}, {123456, "$ 123.456k"}};
   for (const auto& c : cases) EXPECT_EQ(PriceCaption::Of(c.amount), c.text) << c.amount;
 }
 
@@ -56,9 +56,9 @@ TEST(GiftCashCaption, AlwaysInThousandsInTheShortestForm) {
   const struct {
     int32_t amount;
     const char* text;
-  } cases[] = {{500, "$ 0.5k"},     {1, "$ 0.001k"},   {250, "$ 0.25k"},  {999, "$ 0.999k"},
-               {1000, "$ 1k"},      {2500, "$ 2.5k"},  {15000, "$ 15k"},  {123456, "$ 123.456k"},
-               {2147483647, "$ 2147483.647k"}};
+  } cases[] = {{500, "$ 0.5k"},   {1, "$ 0.001k"},        {250, "$ 0.25k"},
+               {999, "$ 0.999k"}, {1000, "$ 1k"},         {2500, "$ 2.5k"},
+               {15000, "$ 15k"},  {123456, "$ 123.456k"}, {2147483647, "$ 2147483.647k"}};
   for (const auto& c : cases) EXPECT_EQ(UIPopUp::GiftCashCaption(c.amount), c.text) << c.amount;
 }
 
@@ -124,15 +124,16 @@ TEST(PopUpMargin, FollowsTheTextBetweenItsClamps) {
   const struct {
     float safe, text, extra, margin;
   } cases[] = {
-      {1600, 40, 0, 457.142857f},  // a short text: the H / 3.5 side
-      {1600, 1300, 0, 20},         // (1600 - 1300 - 350) / 2 = -25, raised to 20
-      {1600, 600, 0, 325},         // a long text: (1600 - 600 - 350) / 2
-      {1920, 40, 248, 641},        // a gift row or exchange panel: (1920 - 40 - 248 - 350) / 2
-      {1920, 40, 170, 680},        // the tutorial strip: (1920 - 40 - 170 - 350) / 2
+      {1600, 40, 0, 457.142857f},     // a short text: the H / 3.5 side
+      {1600, 1300, 0, 20},            // (1600 - 1300 - 350) / 2 = -25, raised to 20
+      {1600, 600, 0, 325},            // a long text: (1600 - 600 - 350) / 2
+      {1920, 40, 248, 641},           // a gift row or exchange panel: (1920 - 40 - 248 - 350) / 2
+      {1920, 40, 170, 680},           // the tutorial strip: (1920 - 40 - 170 - 350) / 2
       {3000, 40, 170, 1027.142857f},  // a tall area: 170 + 3000 / 3.5
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(UIPopUp::MessageMargin(c.safe, c.text, c.extra), c.margin, 0.01f) << c.safe << " " << c.text << " " << c.extra;
+    EXPECT_NEAR(UIPopUp::MessageMargin(c.safe, c.text, c.extra), c.margin, 0.01f)
+        << c.safe << " " << c.text << " " << c.extra;
   // The picture shown for an empty message: min(H / 3.5, (H - 615 - 350) / 2), at least 20.
   EXPECT_NEAR(UIPopUp::ImageMargin(1920), 477.5f, 0.01f);
   EXPECT_NEAR(UIPopUp::ImageMargin(4000), 1142.857143f, 0.01f);
@@ -287,9 +288,12 @@ TEST_F(PopUpTest, EachMissingCurrencyHasItsTextAndExchangePanel) {
     const char* text;
     platform::Ref<platform::GameObject> UIPopUp::*panel;
   } cases[] = {
-      {[](UIController& c) { c.NoEnoughCash(); }, "You don't have enough <color=#60FFA9>Game Cash</color> for this!", &UIPopUp::cashTrade},
-      {[](UIController& c) { c.NoEnoughTokens(); }, "You don't have enough <color=#D29314>Tokens</color> for this!", &UIPopUp::tokenTrade},
-      {[](UIController& c) { c.NoEnoughGimmick(); }, "You don't have enough Gimmick Coins for this!", &UIPopUp::gimmickTrade},
+      {[](UIController& c) { c.NoEnoughCash(); }, "You don't have enough <color=#60FFA9>Game Cash</color> for this!",
+       &UIPopUp::cashTrade},
+      {[](UIController& c) { c.NoEnoughTokens(); }, "You don't have enough <color=#D29314>Tokens</color> for this!",
+       &UIPopUp::tokenTrade},
+      {[](UIController& c) { c.NoEnoughGimmick(); }, "You don't have enough Gimmick Coins for this!",
+       &UIPopUp::gimmickTrade},
       {[](UIController& c) { c.NoEnoughPower(); },
        "You don't have enough Power for this!\n\nCollect more Power by checking every Week 4 Show Results from any NPC "
        "fed.",

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
 #include "support/scripted_random.h"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "booking/BookingContext.h"
-#include "shell/kit/PickerPlace.h"
 #include "booking/SegmentEligibility.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/show/Show.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
+#include "shell/kit/PickerPlace.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
 #include "support/small_catalogue.h"

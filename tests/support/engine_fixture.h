@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace tuvex::test {
 
@@ -53,7 +53,8 @@ class EngineTest : public ::testing::Test {
 
   static bool LogContains(const std::string& text) {
     const auto lines = platform::RecentLogLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
   }
 
   std::unique_ptr<platform::Engine> engine;

@@ -61,7 +61,8 @@ class GalleryFixture : public ::testing::Test {
                               const std::string& refPrefix) {
     const bool update = std::getenv("TUVEX_UPDATE_GALLERY_REFS") != nullptr;
     for (const std::string& name : names)
-      ExpectLikeReference(outDir / (name + ".png"), refDir / (refPrefix + name + ".png"), update, "TUVEX_UPDATE_GALLERY_REFS");
+      ExpectLikeReference(outDir / (name + ".png"), refDir / (refPrefix + name + ".png"), update,
+                          "TUVEX_UPDATE_GALLERY_REFS");
   }
 
   std::unique_ptr<platform::Engine> engine;

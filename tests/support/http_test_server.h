@@ -58,9 +58,8 @@ class HttpTestServer {
   HttpTestServer() {
     server.Get(R"(/game/(.+))", [this](const httplib::Request& req, httplib::Response& res) { AnswerPage(req, res); });
     server.Post(R"(/game/(.+))", [this](const httplib::Request& req, httplib::Response& res) { AnswerPage(req, res); });
-    server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("hello", "text/plain");
-    });
+    server.Get("/text",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
     server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("nope", "text/plain");
@@ -94,8 +93,7 @@ class HttpTestServer {
     // No Content-Length: only the running count can catch an oversized answer.
     server.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       const std::size_t total = std::stoul(req.matches[1].str());
-      res.set_chunked_content_provider("text/plain", [total](std::size_t offset,
-                                                              httplib::DataSink& sink) {
+      res.set_chunked_content_provider("text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
         if (offset >= total) {
           sink.done();
           return true;
@@ -135,9 +133,7 @@ class HttpTestServer {
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
 
-  std::string Url(const std::string& path) const {
-    return fmt::format("http://127.0.0.1:{}{}", port, path);
-  }
+  std::string Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
 
   void Serve(const std::string& name, std::string bytes) {
     std::lock_guard lock(mutex);
@@ -220,8 +216,7 @@ class HttpTestServer {
 
   void Record(const httplib::Request& req) {
     std::lock_guard lock(mutex);
-    seen = Seen{req.method, req.body, req.get_header_value("Content-Type"),
-                req.get_param_value("alpha")};
+    seen = Seen{req.method, req.body, req.get_header_value("Content-Type"), req.get_param_value("alpha")};
   }
 
   httplib::Server server;

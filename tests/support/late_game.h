@@ -8,11 +8,11 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/util/Helper.h"
-#include "support/fresh_cipher.h"
 #include "platform/core/Random.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Settings.h"
 #include "player/PlayerController.h"
+#include "support/fresh_cipher.h"
 
 namespace tuvex::test {
 

@@ -32,9 +32,10 @@ class LocalServer {
   // logRequests: the server logs one line per request, read back with Log().
   LocalServer(const std::filesystem::path& home, bool logRequests) : home_(home) {
     Helper::GenerateKeyIV(key_, iv_);
-    std::vector<std::string> args = {"--port",    "0", "--port-file", (home / "server.port").string(),
-                                     "--db",      (home / "server.sqlite").string(),
-                                     "--content", (home / "server-content").string()};
+    std::vector<std::string> args = {"--port",      "0",
+                                     "--port-file", (home / "server.port").string(),
+                                     "--db",        (home / "server.sqlite").string(),
+                                     "--content",   (home / "server-content").string()};
     if (logRequests) args.push_back("--log-requests");
     process_ = std::make_unique<ServerProcess>(args, home, "server", key_.c_str(), iv_.c_str(), true);
     if (process_->Started()) port_ = ServerProcess::WaitForPort(home / "server.port");
@@ -77,7 +78,8 @@ class LocalServer {
     std::vector<std::string> env = EnvironmentWithout({"TUVEX_", "XDG_", "LC_", "LANG="});
     env.push_back("XDG_CONFIG_HOME=" + (home_ / "config").string());
     env.push_back("XDG_DATA_HOME=" + (home_ / "data").string());
-    if (const char* content = std::getenv("TUVEX_CONTENT_DIR")) env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);
+    if (const char* content = std::getenv("TUVEX_CONTENT_DIR"))
+      env.push_back(std::string("TUVEX_CONTENT_DIR=") + content);
     env.push_back("TUVEX_SERVER_BASE_URL=" + Url("Tuvex"));
     env.push_back("TUVEX_SERVER_FIRST_SIBLING_URL=" + Url("Pellor"));
     env.push_back("TUVEX_SERVER_SECOND_SIBLING_URL=" + Url("Quenby"));
@@ -94,8 +96,8 @@ class LocalServer {
                       const std::vector<std::string>& options = {}, const std::vector<std::string>& env = {}) const {
     const std::filesystem::path scriptFile = home_ / (name + ".script");
     std::ofstream(scriptFile) << script;
-    std::vector<std::string> args = {TUVEX_GAME_BINARY, "--headless", "--data-dir", dataDir.string(),
-                                     "--script",        scriptFile.string()};
+    std::vector<std::string> args = {TUVEX_GAME_BINARY, "--headless", "--data-dir",
+                                     dataDir.string(),  "--script",   scriptFile.string()};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<std::string> environment = GameEnvironment();
     environment.insert(environment.end(), env.begin(), env.end());

@@ -57,12 +57,18 @@ class SegmentSetupTest : public ShowBoardTest {
     if (auto owned = player->GetCard(id)) return owned;
     const DataLoader& loader = DataLoader::Instance();
     std::shared_ptr<BaseCard> copy;
-    if (const auto* w = loader.wrestlers.Find(id)) copy = std::make_shared<WrestlerBaseCard>(**w);
-    else if (const auto* f = loader.flavors.Find(id)) copy = std::make_shared<FlavorBaseCard>(**f);
-    else if (const auto* m = loader.matches.Find(id)) copy = std::make_shared<MatchBaseCard>(**m);
-    else if (const auto* mic = loader.micSpots.Find(id)) copy = std::make_shared<MicSpotBaseCard>(**mic);
-    else if (const auto* s = loader.skits.Find(id)) copy = std::make_shared<SkitBaseCard>(**s);
-    else if (const auto* x = loader.xfactors.Find(id)) copy = std::make_shared<XFactorBaseCard>(**x);
+    if (const auto* w = loader.wrestlers.Find(id))
+      copy = std::make_shared<WrestlerBaseCard>(**w);
+    else if (const auto* f = loader.flavors.Find(id))
+      copy = std::make_shared<FlavorBaseCard>(**f);
+    else if (const auto* m = loader.matches.Find(id))
+      copy = std::make_shared<MatchBaseCard>(**m);
+    else if (const auto* mic = loader.micSpots.Find(id))
+      copy = std::make_shared<MicSpotBaseCard>(**mic);
+    else if (const auto* s = loader.skits.Find(id))
+      copy = std::make_shared<SkitBaseCard>(**s);
+    else if (const auto* x = loader.xfactors.Find(id))
+      copy = std::make_shared<XFactorBaseCard>(**x);
     if (!copy) {
       ADD_FAILURE() << "card " << id << " is not in the booking catalogue";
       return nullptr;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "booking/UIShowSetup.h"
-#include "data/session/ShowHandOver.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "platform/engine/Engine.h"
 #include "player/player_support.h"
 

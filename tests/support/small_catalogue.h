@@ -27,10 +27,10 @@ inline std::string DataSet(const std::string& items) {
 // The smallest set of files with which every required load succeeds.
 inline CatalogueFiles MinimalCatalogue() {
   CatalogueFiles f;
-  for (const char* name : {"exclusive.xml", "teams.xml", "couples.xml", "sponsors.xml", "events.xml", "merch.xml",
-                           "feuds.xml", "blood.xml", "matches.xml", "micspots.xml", "skits.xml", "venues.xml",
-                           "allwrestlers.xml", "nyk.xml", "achievements.xml", "factions.xml", "factionnames.xml",
-                           "xfactor.xml", "third.xml"})
+  for (const char* name :
+       {"exclusive.xml", "teams.xml", "couples.xml", "sponsors.xml", "events.xml", "merch.xml", "feuds.xml",
+        "blood.xml", "matches.xml", "micspots.xml", "skits.xml", "venues.xml", "allwrestlers.xml", "nyk.xml",
+        "achievements.xml", "factions.xml", "factionnames.xml", "xfactor.xml", "third.xml"})
     f[name] = DataSet("");
   return f;
 }
@@ -81,8 +81,7 @@ inline std::string CharacterCard(const CatalogueCharacter& c) {
     const std::string tier = TIERS[t];
     // A single-version character repeats A's status in the tiers it does not use.
     xml += Element("Status" + tier, c.statuses[t].empty() ? c.statuses[0] : c.statuses[t]) +
-           Element("Rarity" + tier, "Common") +
-           Element("CashCost" + tier, std::to_string(c.cashCosts[t]));
+           Element("Rarity" + tier, "Common") + Element("CashCost" + tier, std::to_string(c.cashCosts[t]));
     std::string stats;
     for (std::size_t s = 0; s < STATS.size(); ++s) stats += Element(STATS[s], std::to_string(c.stats[t][s]));
     xml += Element("Stats" + tier, stats);
@@ -119,18 +118,58 @@ inline CatalogueFiles SmallCatalogue() {
        196,
        true,
        true},
-      {2, {{2, "Braek Grellley", "Honorable", "Loner", "15"}}, {"Upper_Midcard"}, {6100}, {{{25, 22, 21, 8, 33, 37, 40}}},
-       "Lantern Dive", "", 277, false, true},
-      {3, {{3, "Elan Pellavon", "Tweener", "Strong Style", "22"}}, {"Main_Eventer"}, {12200},
-       {{{25, 36, 33, 16, 38, 45, 44}}}, "Gull Swoop", "", 159, false, false},
+      {2,
+       {{2, "Braek Grellley", "Honorable", "Loner", "15"}},
+       {"Upper_Midcard"},
+       {6100},
+       {{{25, 22, 21, 8, 33, 37, 40}}},
+       "Lantern Dive",
+       "",
+       277,
+       false,
+       true},
+      {3,
+       {{3, "Elan Pellavon", "Tweener", "Strong Style", "22"}},
+       {"Main_Eventer"},
+       {12200},
+       {{{25, 36, 33, 16, 38, 45, 44}}},
+       "Gull Swoop",
+       "",
+       159,
+       false,
+       false},
       // The shop's starter wrestler.
-      {173, {{571, "Daxek Calvby", "Despicable", "Strong Style", "12"}}, {"Midcard"}, {3500},
-       {{{24, 24, 15, 6, 34, 29, 29}}}, "Frostbite Spike", "", 130, false, false},
+      {173,
+       {{571, "Daxek Calvby", "Despicable", "Strong Style", "12"}},
+       {"Midcard"},
+       {3500},
+       {{{24, 24, 15, 6, 34, 29, 29}}},
+       "Frostbite Spike",
+       "",
+       130,
+       false,
+       false},
       // The local starter and the fallback champion, both locals.
-      {9995, {{9995, "Ulia Norravon", "Pure_Evil", "Showman"}}, {"Midcard"}, {0}, {{{20, 25, 23, 5, 34, 32, 30}}},
-       "Viper Coil", "", 157, false, false},
-      {10000, {{10000, "Yoria Krossick", "Dirty", "Technician"}}, {"Midcard"}, {0}, {{{17, 22, 17, 8, 29, 30, 28}}},
-       "Harbor Lock", "", 211, true, true},
+      {9995,
+       {{9995, "Ulia Norravon", "Pure_Evil", "Showman"}},
+       {"Midcard"},
+       {0},
+       {{{20, 25, 23, 5, 34, 32, 30}}},
+       "Viper Coil",
+       "",
+       157,
+       false,
+       false},
+      {10000,
+       {{10000, "Yoria Krossick", "Dirty", "Technician"}},
+       {"Midcard"},
+       {0},
+       {{{17, 22, 17, 8, 29, 30, 28}}},
+       "Harbor Lock",
+       "",
+       211,
+       true,
+       true},
   };
   std::string wrestlers;
   for (const auto& character : characters) wrestlers += CharacterCard(character);
@@ -174,9 +213,10 @@ inline CatalogueFlavor Flavor(int32_t id, std::string name, std::string cardA = 
 }
 
 inline std::string FlavorCard(const CatalogueFlavor& c) {
-  const std::string bonuses = Element("Skill", std::to_string(c.bonuses[0])) + Element("Mic", std::to_string(c.bonuses[1])) +
-                              Element("Pop", std::to_string(c.bonuses[2])) + Element("Push", std::to_string(c.bonuses[3])) +
-                              Element("Match", "0.0") + Element("Cash", "0");
+  const std::string bonuses =
+      Element("Skill", std::to_string(c.bonuses[0])) + Element("Mic", std::to_string(c.bonuses[1])) +
+      Element("Pop", std::to_string(c.bonuses[2])) + Element("Push", std::to_string(c.bonuses[3])) +
+      Element("Match", "0.0") + Element("Cash", "0");
   return "<card>" + Element("Card", std::to_string(c.id)) + Element("Icon", std::to_string(c.icon)) +
          Element("Name", c.name) + Element("CashCost", "0") + Element("Rarity", "Common") +
          Element("CardClass", c.cardClass) + Element("Bonuses", bonuses) +
@@ -195,14 +235,16 @@ inline std::string FlavorFile(const std::vector<CatalogueFlavor>& cards) {
 inline std::string MatchCard(int32_t id, const std::string& name, const std::string& forcedDraw, int32_t hardcorePush) {
   return "<card>" + Element("Card", std::to_string(id)) + Element("Name", name) + Element("Rarity", "Common") +
          Element("ForcedDraw", forcedDraw) +
-         Element("Hardcore", Element("Skill", hardcorePush > 0 ? "3" : "0") + Element("Push", std::to_string(hardcorePush))) +
+         Element("Hardcore",
+                 Element("Skill", hardcorePush > 0 ? "3" : "0") + Element("Push", std::to_string(hardcorePush))) +
          "</card>\n";
 }
 
 // A mic spot or skit card taking wrestlerMin to wrestlerMax wrestlers.
-inline std::string TalkCard(int32_t id, const std::string& name, int32_t wrestlerMin, int32_t wrestlerMax, int32_t icon = 0) {
-  return "<card>" + Element("Card", std::to_string(id)) + Element("Icon", std::to_string(icon)) + Element("Name", name) +
-         Element("Rarity", "Common") + Element("WrestlerMin", std::to_string(wrestlerMin)) +
+inline std::string TalkCard(int32_t id, const std::string& name, int32_t wrestlerMin, int32_t wrestlerMax,
+                            int32_t icon = 0) {
+  return "<card>" + Element("Card", std::to_string(id)) + Element("Icon", std::to_string(icon)) +
+         Element("Name", name) + Element("Rarity", "Common") + Element("WrestlerMin", std::to_string(wrestlerMin)) +
          Element("WrestlerMax", std::to_string(wrestlerMax)) + Element("PassCheck", "EASY") + "</card>\n";
 }
 
@@ -262,17 +304,25 @@ inline CatalogueFiles BookingCatalogue() {
   };
   std::string wrestlers;
   for (const Single& s : singles) {
-    CatalogueCharacter character{s.number, {{s.number, s.name, s.alignment, s.type, s.faction}}, {s.status},
-                                 {1000}, {{{20, 20, 20, 5, 40, 40, 40}}}, "Quarry Slam", "", s.weight, s.hardcore, s.male};
+    CatalogueCharacter character{s.number,
+                                 {{s.number, s.name, s.alignment, s.type, s.faction}},
+                                 {s.status},
+                                 {1000},
+                                 {{{20, 20, 20, 5, 40, 40, 40}}},
+                                 "Quarry Slam",
+                                 "",
+                                 s.weight,
+                                 s.hardcore,
+                                 s.male};
     wrestlers += CharacterCard(character);
   }
   const std::string shipped = files["allwrestlers.xml"];
   const std::string closing = "</data-set>\n";
   files["allwrestlers.xml"] = shipped.substr(0, shipped.size() - closing.size()) + wrestlers + closing;
 
-  files["teams.xml"] = FlavorFile({Flavor(640, "Zanic Jaskov & Novov Trent", "41", "43"),
-                                   Flavor(641, "The Brick Kiln", "44", "46"),
-                                   Flavor(642, "Mira Coldwell & Saela Dunn", "124", "132")});
+  files["teams.xml"] =
+      FlavorFile({Flavor(640, "Zanic Jaskov & Novov Trent", "41", "43"), Flavor(641, "The Brick Kiln", "44", "46"),
+                  Flavor(642, "Mira Coldwell & Saela Dunn", "124", "132")});
   files["couples.xml"] = FlavorFile({Flavor(660, "Vexov Stav & Rosar Ambra", "101", "72")});
   std::vector<CatalogueFlavor> sponsors{Flavor(252, "Brackenford Mills"),
                                         Flavor(589, "Time Limit Draw"),
@@ -315,18 +365,16 @@ inline CatalogueFiles BookingCatalogue() {
   files["blood.xml"] = FlavorFile({Flavor(720, "Daxen Vall vs Novan Calv", "52", "53"),
                                    Flavor(722, "Jaskov and Trent vs The Brick Kiln", "41,43", "44,46"),
                                    Flavor(723, "Coldwell vs Dunn", "124", "132")});
-  files["matches.xml"] = DataSet(MatchCard(226, "Standard Match", "589,590,591", 0) +
-                                 MatchCard(228, "Steel Cage Match", "589,590,591", 2) +
-                                 MatchCard(229, "Ladder Match", "", 2) + MatchCard(230, "Lumberjack Match", "", 0) +
-                                 MatchCard(238, "Shark Cage Match", "", 2) +
-                                 MatchCard(904, "Loser Leaves Town", "589,590,591", 0) +
-                                 MatchCard(905, "Special Referee Match", "", 0) +
-                                 MatchCard(1258, "Crossover Dream Match", "", 0));
+  files["matches.xml"] = DataSet(
+      MatchCard(226, "Standard Match", "589,590,591", 0) + MatchCard(228, "Steel Cage Match", "589,590,591", 2) +
+      MatchCard(229, "Ladder Match", "", 2) + MatchCard(230, "Lumberjack Match", "", 0) +
+      MatchCard(238, "Shark Cage Match", "", 2) + MatchCard(904, "Loser Leaves Town", "589,590,591", 0) +
+      MatchCard(905, "Special Referee Match", "", 0) + MatchCard(1258, "Crossover Dream Match", "", 0));
   files["micspots.xml"] = DataSet(TalkCard(297, "Opening Promo", 1, 1) + TalkCard(303, "Town Hall", 1, 2) +
                                   TalkCard(1203, "War of Words", 2, 2));
-  files["skits.xml"] = DataSet(TalkCard(289, "Spotlight Moment", 1, 2) + TalkCard(290, "Locker Room Talk", 1, 3) +
-                               TalkCard(782, "Celebrity Guest Host", 1, 2, 162) +
-                               TalkCard(783, "Celebrity Timekeeper", 1, 2, 163));
+  files["skits.xml"] =
+      DataSet(TalkCard(289, "Spotlight Moment", 1, 2) + TalkCard(290, "Locker Room Talk", 1, 3) +
+              TalkCard(782, "Celebrity Guest Host", 1, 2, 162) + TalkCard(783, "Celebrity Timekeeper", 1, 2, 163));
   files["xfactor.xml"] = DataSet(XFactorCard(808, "Run-In from the Crowd", "Side", false, "Pure_Good") +
                                  XFactorCard(809, "Surprise Partner", "Side", false, "Heroic") +
                                  XFactorCard(814, "Referee Bump", "Side", false, "Dirty") +

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Random.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
-#include "platform/core/Random.h"
 
 namespace {
 

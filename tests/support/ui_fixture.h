@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EventHandlers.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
 #include "platform/engine/Input.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRuntime.h"
 
 namespace tuvex::test {
@@ -43,7 +43,8 @@ class UiTest : public ::testing::Test {
   }
 
   // A rect of this size with its centre at (x, y) in canvas units from the lower-left.
-  platform::RectTransform* Box(const std::string& name, platform::GameObject* parent, float x, float y, float w, float h) {
+  platform::RectTransform* Box(const std::string& name, platform::GameObject* parent, float x, float y, float w,
+                               float h) {
     auto* rt = platform::RectTransform::Create(name, parent ? parent : canvasObject);
     rt->Place({0, 0}, {x, y}, {w, h});
     rt->SetPivot({0.5f, 0.5f});

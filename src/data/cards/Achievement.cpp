@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/show/BoughtExtraKeys.h"
 #include "data/seams/IPlayerController.h"
+#include "data/show/BoughtExtraKeys.h"
 #include "data/show/Show.h"
 #include "platform/system/KeyValueStore.h"
 
@@ -36,12 +36,12 @@ struct FactionCollection {
 };
 
 constexpr std::array<FactionCollection, 24> FACTION_COLLECTIONS{{
-    {Type::AxisOfEvil, 18},     {Type::GodsOfWar, 7},         {Type::SatinJackets, 20},   {Type::BlueSteel, 3},
-    {Type::GreaterRealm, 21},   {Type::SouthernTropic, 8},    {Type::CellblockG, 22},     {Type::ImperialDynasty, 14},
-    {Type::StrikeTeam, 17},     {Type::CodeOfCombat, 9},      {Type::Influencers, 16},    {Type::TheGuild, 1},
-    {Type::DarkArts, 15},       {Type::NextGen, 6},           {Type::TheVIPs, 4},         {Type::Entropy, 11},
-    {Type::NomadGang, 2},       {Type::Underworld, 13},       {Type::FacesOfDeath, 12},   {Type::NorthwoodKingdom, 5},
-    {Type::TheUprising, 23},    {Type::PersianSkyline, 10},   {Type::RevivalMilitia, 19}, {Type::Purgatory, 24},
+    {Type::AxisOfEvil, 18},   {Type::GodsOfWar, 7},       {Type::SatinJackets, 20},   {Type::BlueSteel, 3},
+    {Type::GreaterRealm, 21}, {Type::SouthernTropic, 8},  {Type::CellblockG, 22},     {Type::ImperialDynasty, 14},
+    {Type::StrikeTeam, 17},   {Type::CodeOfCombat, 9},    {Type::Influencers, 16},    {Type::TheGuild, 1},
+    {Type::DarkArts, 15},     {Type::NextGen, 6},         {Type::TheVIPs, 4},         {Type::Entropy, 11},
+    {Type::NomadGang, 2},     {Type::Underworld, 13},     {Type::FacesOfDeath, 12},   {Type::NorthwoodKingdom, 5},
+    {Type::TheUprising, 23},  {Type::PersianSkyline, 10}, {Type::RevivalMilitia, 19}, {Type::Purgatory, 24},
 }};
 
 // One card in the second sibling game's list (sibling) and one in this game (own).
@@ -52,12 +52,12 @@ struct CrossoverPair {
 };
 
 constexpr std::array<CrossoverPair, 19> CROSSOVER_PAIRS{{
-    {Type::Part13, 144, 112},           {Type::Insectomania, 1054, 574},   {Type::TotalEclipse, 1194, 79},
+    {Type::Part13, 144, 112},           {Type::Insectomania, 1054, 574},      {Type::TotalEclipse, 1194, 79},
     {Type::MidasTouch, 1464, 575},      {Type::MagnificentThenNow, 489, 108}, {Type::ThirdGeneration, 1411, 588},
-    {Type::LionGuard, 102, 110},        {Type::RottingCorpses, 370, 629},  {Type::JetSetLegacy, 471, 144},
-    {Type::MaskRequired, 875, 689},     {Type::AboveAverageArc, 1434, 111}, {Type::HelloThere, 747, 694},
-    {Type::FreedomandLiberty, 60, 158}, {Type::RainbowBridge, 717, 719},   {Type::BloodisThicker, 84, 70},
-    {Type::TwoWomenEnter, 1360, 839},   {Type::CallOfWar, 170, 161},       {Type::HotPistol, 1407, 866},
+    {Type::LionGuard, 102, 110},        {Type::RottingCorpses, 370, 629},     {Type::JetSetLegacy, 471, 144},
+    {Type::MaskRequired, 875, 689},     {Type::AboveAverageArc, 1434, 111},   {Type::HelloThere, 747, 694},
+    {Type::FreedomandLiberty, 60, 158}, {Type::RainbowBridge, 717, 719},      {Type::BloodisThicker, 84, 70},
+    {Type::TwoWomenEnter, 1360, 839},   {Type::CallOfWar, 170, 161},          {Type::HotPistol, 1407, 866},
     {Type::BuckinghamPalace, 14, 60},
 }};
 
@@ -112,7 +112,8 @@ std::optional<V> FindValue(const std::array<std::pair<Type, V>, N>& table, Type 
 }
 
 int32_t SaturatingAdd(int32_t value, int64_t delta) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + delta, std::numeric_limits<int32_t>::min(), MAX_COUNT));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{value} + delta, std::numeric_limits<int32_t>::min(), MAX_COUNT));
 }
 
 int32_t Count(std::size_t n) { return static_cast<int32_t>(std::min<std::size_t>(n, MAX_COUNT)); }
@@ -120,7 +121,9 @@ int32_t Count(std::size_t n) { return static_cast<int32_t>(std::min<std::size_t>
 // The first id of a side; 0 for an empty side, which no card has.
 int32_t First(const std::vector<int32_t>& ids) { return ids.empty() ? 0 : ids.front(); }
 
-bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int32_t>& ids, int32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 IPlayerController& Player() { return IPlayerController::Instance(); }
 
@@ -135,9 +138,8 @@ int32_t CountWrestlers(Pred pred) {
 // Extra purchases the setup screens store as flags under the first brand's keys.
 int32_t CountStoredFlags(const std::vector<std::string>& keys) {
   const auto& store = platform::KeyValueStore::Instance();
-  return static_cast<int32_t>(std::count_if(keys.begin(), keys.end(), [&](const std::string& key) {
-    return store.GetBool(key, false);
-  }));
+  return static_cast<int32_t>(
+      std::count_if(keys.begin(), keys.end(), [&](const std::string& key) { return store.GetBool(key, false); }));
 }
 
 // The weekly shows' bought segments, every slot of weeks 1 to 3.
@@ -216,7 +218,8 @@ bool HasWorkhorse(int32_t year) {
     ++finished;
     std::unordered_set<int32_t> booked;
     for (const Segment& segment : show->segments)
-      for (const auto* side : {&segment.team1IDs, &segment.team2IDs, &segment.team3IDs}) booked.insert(side->begin(), side->end());
+      for (const auto* side : {&segment.team1IDs, &segment.team2IDs, &segment.team3IDs})
+        booked.insert(side->begin(), side->end());
     for (int32_t id : booked) ++showsBooked[id];
   }
   for (const auto& wrestler : Player().GetWrestlers()) {
@@ -229,7 +232,8 @@ bool HasWorkhorse(int32_t year) {
 
 int32_t InjuriesOf(const Show& show) {
   int64_t n = 0;
-  for (const Segment& segment : show.segments) n += std::count(segment.teamInjured.begin(), segment.teamInjured.end(), true);
+  for (const Segment& segment : show.segments)
+    n += std::count(segment.teamInjured.begin(), segment.teamInjured.end(), true);
   return Count(static_cast<std::size_t>(n));
 }
 
@@ -342,15 +346,38 @@ void Achievement::CheckFaction(std::string_view faction) {
 
 bool Achievement::HasStateCount(AchievementType type) {
   switch (type) {
-    case Type::GotAPrice: case Type::RaiseStakes: case Type::StackedCard: case Type::InYourHouse:
-    case Type::Bestseller: case Type::TitleScene: case Type::TalentedTop: case Type::Starstruck:
-    case Type::Legends: case Type::AllTime: case Type::PuroDojo: case Type::PowerPlant:
-    case Type::PerformanceCentre: case Type::RagsToRiches: case Type::ShakeUp1: case Type::ShakeUp2:
-    case Type::Match1: case Type::Match2: case Type::MicSpot1: case Type::MicSpot2: case Type::Skit1:
-    case Type::Skit2: case Type::DualChampion: case Type::TripleCrown: case Type::Quintuple:
-    case Type::TutorialMax1: case Type::TutorialMax2: case Type::TutorialMax3: case Type::Abcd25:
-    case Type::Abcd50: case Type::Abcd100: case Type::ProductPlacement:
-      return true;
+    case Type::GotAPrice:
+    case Type::RaiseStakes:
+    case Type::StackedCard:
+    case Type::InYourHouse:
+    case Type::Bestseller:
+    case Type::TitleScene:
+    case Type::TalentedTop:
+    case Type::Starstruck:
+    case Type::Legends:
+    case Type::AllTime:
+    case Type::PuroDojo:
+    case Type::PowerPlant:
+    case Type::PerformanceCentre:
+    case Type::RagsToRiches:
+    case Type::ShakeUp1:
+    case Type::ShakeUp2:
+    case Type::Match1:
+    case Type::Match2:
+    case Type::MicSpot1:
+    case Type::MicSpot2:
+    case Type::Skit1:
+    case Type::Skit2:
+    case Type::DualChampion:
+    case Type::TripleCrown:
+    case Type::Quintuple:
+    case Type::TutorialMax1:
+    case Type::TutorialMax2:
+    case Type::TutorialMax3:
+    case Type::Abcd25:
+    case Type::Abcd50:
+    case Type::Abcd100:
+    case Type::ProductPlacement: return true;
     default:
       return FindRow(FACTION_COLLECTIONS, type) || FindRow(CROSSOVER_PAIRS, type) || FindRow(TITLE_DEFENCES, type);
   }
@@ -358,14 +385,25 @@ bool Achievement::HasStateCount(AchievementType type) {
 
 bool Achievement::HasShowCheck(AchievementType type) {
   switch (type) {
-    case Type::FightingChampion: case Type::IronGrip: case Type::Workhorse: case Type::Completionist:
-    case Type::Medic: case Type::BodyCount: case Type::InjuryProne: case Type::MasterOnTheMic:
-    case Type::UnforgetableSkit: case Type::MatchOfTheCentury: case Type::Booking101: case Type::Starcade:
-    case Type::CruiseControl: case Type::TutorialPlay1: case Type::TutorialPlay2: case Type::TutorialXFactor:
-    case Type::TutorialStatus: case Type::TutorialBelt:
-      return true;
-    default:
-      return FindValue(TUTORIAL_MONTHS, type).has_value() || FindValue(HEAT_REGIONS, type).has_value();
+    case Type::FightingChampion:
+    case Type::IronGrip:
+    case Type::Workhorse:
+    case Type::Completionist:
+    case Type::Medic:
+    case Type::BodyCount:
+    case Type::InjuryProne:
+    case Type::MasterOnTheMic:
+    case Type::UnforgetableSkit:
+    case Type::MatchOfTheCentury:
+    case Type::Booking101:
+    case Type::Starcade:
+    case Type::CruiseControl:
+    case Type::TutorialPlay1:
+    case Type::TutorialPlay2:
+    case Type::TutorialXFactor:
+    case Type::TutorialStatus:
+    case Type::TutorialBelt: return true;
+    default: return FindValue(TUTORIAL_MONTHS, type).has_value() || FindValue(HEAT_REGIONS, type).has_value();
   }
 }
 
@@ -381,29 +419,39 @@ void Achievement::CountStates() {
     case Type::StackedCard: current = CountStoredFlags(SegmentKeys()); return;
     case Type::InYourHouse: current = CountStoredFlags(HouseSegmentKeys()); return;
     case Type::Bestseller: current = CountStoredFlags(MerchTableKeys()); return;
-    case Type::TitleScene: case Type::TalentedTop: case Type::Starstruck:
+    case Type::TitleScene:
+    case Type::TalentedTop:
+    case Type::Starstruck:
       current = CountWrestlers([](const WrestlerBaseCard& w) {
         return w.characterStatus <= Status::Upper_Midcard && w.maxCharacterStatus > Status::Upper_Midcard;
       });
       return;
-    case Type::Legends: case Type::AllTime:
+    case Type::Legends:
+    case Type::AllTime:
       current = CountWrestlers([](const WrestlerBaseCard& w) {
         return w.characterStatus <= Status::Main_Eventer && w.maxCharacterStatus > Status::Main_Eventer;
       });
       return;
-    case Type::PuroDojo: case Type::PowerPlant: case Type::PerformanceCentre:
+    case Type::PuroDojo:
+    case Type::PowerPlant:
+    case Type::PerformanceCentre:
       current = CountWrestlers([](const WrestlerBaseCard& w) { return w.characterStatus != w.maxCharacterStatus; });
       return;
     case Type::RagsToRiches:
-      current = CountWrestlers([](const WrestlerBaseCard& w) { return w.id >= 9001 && w.maxCharacterStatus == Status::Legendary; });
+      current = CountWrestlers(
+          [](const WrestlerBaseCard& w) { return w.id >= 9001 && w.maxCharacterStatus == Status::Legendary; });
       return;
-    case Type::ShakeUp1: case Type::ShakeUp2:
-      current = CountWrestlers([](const WrestlerBaseCard& w) { return !w.IsA(); });
-      return;
-    case Type::Match1: case Type::Match2: current = Count(player.GetCardType(CardType::MATCH).size()); return;
-    case Type::MicSpot1: case Type::MicSpot2: current = Count(player.GetCardType(CardType::MIC_SPOT).size()); return;
-    case Type::Skit1: case Type::Skit2: current = Count(player.GetCardType(CardType::SKIT).size()); return;
-    case Type::DualChampion: case Type::TripleCrown: case Type::Quintuple: current = player.MaxChampTitles(); return;
+    case Type::ShakeUp1:
+    case Type::ShakeUp2: current = CountWrestlers([](const WrestlerBaseCard& w) { return !w.IsA(); }); return;
+    case Type::Match1:
+    case Type::Match2: current = Count(player.GetCardType(CardType::MATCH).size()); return;
+    case Type::MicSpot1:
+    case Type::MicSpot2: current = Count(player.GetCardType(CardType::MIC_SPOT).size()); return;
+    case Type::Skit1:
+    case Type::Skit2: current = Count(player.GetCardType(CardType::SKIT).size()); return;
+    case Type::DualChampion:
+    case Type::TripleCrown:
+    case Type::Quintuple: current = player.MaxChampTitles(); return;
     case Type::TutorialMax1:
       current = CountWrestlers([](const WrestlerBaseCard& w) { return w.CurrentSkill() >= w.stats.SkillMax; });
       return;
@@ -413,7 +461,9 @@ void Achievement::CountStates() {
     case Type::TutorialMax3:
       current = CountWrestlers([](const WrestlerBaseCard& w) { return w.CurrentPop() >= w.stats.PopMax; });
       return;
-    case Type::Abcd25: case Type::Abcd50: case Type::Abcd100: current = CompleteCharacters(); return;
+    case Type::Abcd25:
+    case Type::Abcd50:
+    case Type::Abcd100: current = CompleteCharacters(); return;
     case Type::ProductPlacement: {
       int32_t n = 0;
       for (int32_t id = 1382; id <= 1385; ++id)
@@ -447,7 +497,8 @@ void Achievement::CheckShows() {
       }
       return;
     case Type::CruiseControl: current = PayPerViewStreak(); return;
-    case Type::TutorialPlay1: case Type::TutorialPlay2: current = DistinctWrestlersBooked(goal); return;
+    case Type::TutorialPlay1:
+    case Type::TutorialPlay2: current = DistinctWrestlersBooked(goal); return;
     default: break;
   }
   if (const auto month = FindValue(TUTORIAL_MONTHS, type)) {
@@ -471,7 +522,8 @@ void Achievement::CheckShows() {
       });
       return;
     case Type::Booking101:
-      if (std::all_of(show->segments.begin(), show->segments.end(), [](const Segment& s) { return s.segmentRating >= 20; }))
+      if (std::all_of(show->segments.begin(), show->segments.end(),
+                      [](const Segment& s) { return s.segmentRating >= 20; }))
         current = SaturatingAdd(current, 1);
       return;
     case Type::Starcade:
@@ -486,7 +538,8 @@ void Achievement::CheckShows() {
     case Type::TutorialBelt:
       if (TitleChanged(*show)) current = 1;
       return;
-    case Type::FightingChampion: case Type::IronGrip: current = WorldDefences(*show, current); return;
+    case Type::FightingChampion:
+    case Type::IronGrip: current = WorldDefences(*show, current); return;
     default: break;
   }
   if (const auto region = FindValue(HEAT_REGIONS, type))

@@ -9,7 +9,7 @@ namespace tuvex {
 namespace {
 constexpr int32_t ACHIEVEMENT_TYPES = static_cast<int32_t>(AchievementType::ProductPlacement) + 1;
 constexpr std::string_view ACHIEVEMENT_ITEM = "achievement";
-}
+}  // namespace
 
 std::optional<OrderedMap<AchievementType, std::shared_ptr<Achievement>>> AchievementCollection::Load(
     std::string_view data, std::string_view fileName) {

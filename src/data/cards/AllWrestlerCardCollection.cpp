@@ -71,7 +71,7 @@ bool IsLocalCharacter(int32_t characterNumber) { return characterNumber == 10000
 }  // namespace
 
 std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::string_view data,
-                                                                          std::string_view fileName) {
+                                                                         std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   AllWrestlerCardCollection collection;
   DataLoader& loader = DataLoader::Instance();
@@ -103,24 +103,68 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
     const bool singleVersion = icon || IsLocalCharacter(r.cNumber) || r.nameB.empty();
     std::array<std::shared_ptr<WrestlerBaseCard>, 4> built;
     std::size_t count = 0;
-    built[count++] = BuildVersion(r, {r.cardA, r.nameA, r.allignmentA, r.characterStatusA, {r.rarityA, true},
-                                      r.cashCostA, r.statsA, r.typeA, r.homeA, {r.finisherA, singleVersion},
-                                      {r.victoryLineA, singleVersion}, r.factionA, r.bioA},
+    built[count++] = BuildVersion(r,
+                                  {r.cardA,
+                                   r.nameA,
+                                   r.allignmentA,
+                                   r.characterStatusA,
+                                   {r.rarityA, true},
+                                   r.cashCostA,
+                                   r.statsA,
+                                   r.typeA,
+                                   r.homeA,
+                                   {r.finisherA, singleVersion},
+                                   {r.victoryLineA, singleVersion},
+                                   r.factionA,
+                                   r.bioA},
                                   exclusive);
     built[0]->isIcon = icon;
     if (!singleVersion) {
       // C borrows A's finisher and victory line, D borrows B's; C and D share one printed tier.
-      built[count++] = BuildVersion(r, {r.cardB, r.nameB, r.allignmentB, r.characterStatusB, {r.rarityB, true},
-                                        r.cashCostB, r.statsB, r.typeB, r.homeB, {r.finisherB, false},
-                                        {r.victoryLineB, false}, r.factionB, r.bioB},
+      built[count++] = BuildVersion(r,
+                                    {r.cardB,
+                                     r.nameB,
+                                     r.allignmentB,
+                                     r.characterStatusB,
+                                     {r.rarityB, true},
+                                     r.cashCostB,
+                                     r.statsB,
+                                     r.typeB,
+                                     r.homeB,
+                                     {r.finisherB, false},
+                                     {r.victoryLineB, false},
+                                     r.factionB,
+                                     r.bioB},
                                     exclusive);
-      built[count++] = BuildVersion(r, {r.cardC, r.nameC, r.allignmentC, r.characterStatusCD, {r.rarityCD, false},
-                                        r.cashCostCD, r.statsCD, r.typeC, r.homeC, {r.finisherA, true},
-                                        {r.victoryLineA, true}, r.factionC, r.bioC},
+      built[count++] = BuildVersion(r,
+                                    {r.cardC,
+                                     r.nameC,
+                                     r.allignmentC,
+                                     r.characterStatusCD,
+                                     {r.rarityCD, false},
+                                     r.cashCostCD,
+                                     r.statsCD,
+                                     r.typeC,
+                                     r.homeC,
+                                     {r.finisherA, true},
+                                     {r.victoryLineA, true},
+                                     r.factionC,
+                                     r.bioC},
                                     exclusive);
-      built[count++] = BuildVersion(r, {r.cardD, r.nameD, r.allignmentD, r.characterStatusCD, {r.rarityCD, true},
-                                        r.cashCostCD, r.statsCD, r.typeD, r.homeD, {r.finisherB, true},
-                                        {r.victoryLineB, true}, r.factionD, r.bioD},
+      built[count++] = BuildVersion(r,
+                                    {r.cardD,
+                                     r.nameD,
+                                     r.allignmentD,
+                                     r.characterStatusCD,
+                                     {r.rarityCD, true},
+                                     r.cashCostCD,
+                                     r.statsCD,
+                                     r.typeD,
+                                     r.homeD,
+                                     {r.finisherB, true},
+                                     {r.victoryLineB, true},
+                                     r.factionD,
+                                     r.bioD},
                                     exclusive);
     }
 
@@ -163,12 +207,16 @@ std::optional<CardMap<WrestlerBaseCard>> AllWrestlerCardCollection::Load(std::st
   }
 
   for (auto& [number, ids] : gimmicks) {
-    if (auto* existing = loader.gimmicks.Find(number)) *existing = std::move(ids);
-    else loader.gimmicks.Add(number, std::move(ids));
+    if (auto* existing = loader.gimmicks.Find(number))
+      *existing = std::move(ids);
+    else
+      loader.gimmicks.Add(number, std::move(ids));
   }
   for (auto& [number, ids] : uniqueNames) {
-    if (auto* existing = loader.uniqueNames.Find(number)) *existing = std::move(ids);
-    else loader.uniqueNames.Add(number, std::move(ids));
+    if (auto* existing = loader.uniqueNames.Find(number))
+      *existing = std::move(ids);
+    else
+      loader.uniqueNames.Add(number, std::move(ids));
   }
   return std::move(collection.cards);
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/cards/AllWrestlerBaseCard.h"
-#include "data/catalogue/OrderedMap.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/OrderedMap.h"
 
 namespace tuvex {
 
@@ -20,7 +20,7 @@ class AllWrestlerCardCollection {
   // Reads the content loader's icons and exclusive list and fills its gimmicks and uniqueNames.
   // Empty result (nullopt) on any failure; gimmicks and uniqueNames are then left untouched.
   static std::optional<CardMap<WrestlerBaseCard>> Load(std::string_view data,
-                                                        std::string_view fileName = "allwrestlers.xml");
+                                                       std::string_view fileName = "allwrestlers.xml");
 };
 
 }  // namespace tuvex

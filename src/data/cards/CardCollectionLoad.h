@@ -20,8 +20,8 @@ inline constexpr std::string_view CARD_ITEM = "card";
 // Reads every item into a new value that fill(record, value) sets, in file order. False (logged)
 // on the first bad value.
 template <class T, class Fill>
-bool ReadRecords(platform::XmlObjectReader& reader, std::string_view data, std::string_view item,
-                 std::vector<T>& out, Fill fill) {
+bool ReadRecords(platform::XmlObjectReader& reader, std::string_view data, std::string_view item, std::vector<T>& out,
+                 Fill fill) {
   bool reserved = false;
   return reader.ReadItems(data, CATALOGUE_ROOT, item, [&reader, &out, &fill, &reserved](platform::XmlRecord& record) {
     // Room for the whole file at the first item, and each value filled where it stays: the

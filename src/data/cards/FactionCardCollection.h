@@ -15,7 +15,8 @@ class FactionCardCollection {
   std::vector<BaseFaction> cards;
 
   // Empty result (nullopt) when the file does not read or a feud list is not numbers; logged.
-  static std::optional<std::vector<BaseFaction>> Load(std::string_view data, std::string_view fileName = "factions.xml");
+  static std::optional<std::vector<BaseFaction>> Load(std::string_view data,
+                                                      std::string_view fileName = "factions.xml");
 };
 
 }  // namespace tuvex

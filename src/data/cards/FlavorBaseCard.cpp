@@ -6,9 +6,9 @@
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/session/BookingSession.h"
+#include "platform/codecs/XmlObjectReader.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
-#include "platform/codecs/XmlObjectReader.h"
 
 namespace tuvex {
 namespace {
@@ -41,7 +41,8 @@ Ids Members(const FlavorBaseCard& card) {
 
 const WrestlerBaseCard* CatalogueWrestler(const FlavorBaseCard& card, int32_t id) {
   const WrestlerBaseCard* wrestler = DataLoader::Instance().FindWrestler(id);
-  if (wrestler == nullptr) platform::LogWarning("Flavour card {} names {}, which is not a catalogue wrestler", card.id, id);
+  if (wrestler == nullptr)
+    platform::LogWarning("Flavour card {} names {}, which is not a catalogue wrestler", card.id, id);
   return wrestler;
 }
 
@@ -158,7 +159,8 @@ std::string FlavorBaseCard::Name() const {
     return first->Name() + " & " + second->Name();
   }
   if (id == 620 || id == 623) {
-    const auto type = id == 620 ? IPlayerController::Instance().ChampOneType() : IPlayerController::Instance().ChampTwoType();
+    const auto type =
+        id == 620 ? IPlayerController::Instance().ChampOneType() : IPlayerController::Instance().ChampTwoType();
     return "#1 Contender Stipulation - " + std::string(ShortTitle(type)) + " Title";
   }
   return name;
@@ -212,7 +214,8 @@ int32_t FlavorBaseCard::MerchCash() const {
     }
   }
   if (static_cast<std::size_t>(index) >= merchCash.size()) {
-    platform::LogWarning("Merch card {} has {} income steps, step {} asked: earns nothing", id, merchCash.size(), index);
+    platform::LogWarning("Merch card {} has {} income steps, step {} asked: earns nothing", id, merchCash.size(),
+                         index);
     return 0;
   }
   return merchCash[static_cast<std::size_t>(index)];

@@ -10,16 +10,16 @@
 
 #include "data/cards/BaseCard.h"
 #include "data/cards/CardFilter.h"
-#include "data/show/Segment.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/show/Segment.h"
 
 namespace tuvex {
 
 class FlavorBaseCard : public BaseCard {
  public:
   struct UnlockRequirements {
-    std::string CardA;  // card ids of side A, comma-separated
-    std::string CardB;  // side B
+    std::string CardA;   // card ids of side A, comma-separated
+    std::string CardB;   // side B
     int32_t MaxOut = 0;  // the version-A card id of a merchandise card's wrestler
   };
 

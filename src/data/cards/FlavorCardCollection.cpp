@@ -14,12 +14,9 @@ struct ClassKind {
 };
 
 constexpr ClassKind CLASSES[] = {
-    {"TagTeam", CardType::TAG_TEAM, true, "teams.xml"},
-    {"Couples", CardType::TAG_TEAM, true, "couples.xml"},
-    {"Feud", CardType::FACTION_FEUD, false, "feuds.xml"},
-    {"Merch", CardType::MERCH, false, "merch.xml"},
-    {"Blood", CardType::BLOOD_FEUD, false, "blood.xml"},
-    {"Event", CardType::EVENT, false, "events.xml"},
+    {"TagTeam", CardType::TAG_TEAM, true, "teams.xml"},    {"Couples", CardType::TAG_TEAM, true, "couples.xml"},
+    {"Feud", CardType::FACTION_FEUD, false, "feuds.xml"},  {"Merch", CardType::MERCH, false, "merch.xml"},
+    {"Blood", CardType::BLOOD_FEUD, false, "blood.xml"},   {"Event", CardType::EVENT, false, "events.xml"},
     {"Sponsor", CardType::SPONSOR, false, "sponsors.xml"},
 };
 
@@ -33,7 +30,7 @@ const ClassKind* FindClass(std::string_view cardClass) {
 }  // namespace
 
 std::optional<CardMap<FlavorBaseCard>> FlavorCardCollection::Load(std::string_view data, std::string_view cardClass,
-                                                                   std::string_view fileName) {
+                                                                  std::string_view fileName) {
   const ClassKind* kind = FindClass(cardClass);
   if (fileName.empty()) fileName = kind ? kind->file : std::string_view("flavor file");
   platform::XmlObjectReader reader{std::string(fileName)};

@@ -20,7 +20,7 @@ class FlavorCardCollection {
   // text loads plain flavour cards. Icons join the loader's icon set only when the file loads.
   // Empty result (nullopt) when the file does not read or repeats an id; the failure is logged.
   static std::optional<CardMap<FlavorBaseCard>> Load(std::string_view data, std::string_view cardClass,
-                                                      std::string_view fileName = "");
+                                                     std::string_view fileName = "");
 };
 
 }  // namespace tuvex

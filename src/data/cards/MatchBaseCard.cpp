@@ -5,17 +5,17 @@
 #include <cmath>
 #include <string_view>
 
+#include "data/cards/FlavorBaseCard.h"
+#include "data/cards/XFactorBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/rules/FactionTally.h"
-#include "data/cards/FlavorBaseCard.h"
-#include "data/seams/IPlayerController.h"
 #include "data/rules/RatingRules.h"
+#include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/session/TutorialState.h"
-#include "data/cards/XFactorBaseCard.h"
+#include "platform/codecs/XmlObjectReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/codecs/XmlObjectReader.h"
 
 namespace tuvex {
 namespace {
@@ -250,8 +250,7 @@ const Team& MatchBaseCard::GetMatchFavorite(const Team& team1, const FlavorBaseC
 int32_t MatchBaseCard::GetMatchTarget(const Team& favorite, const FlavorBaseCard* flavor1,
                                       const XFactorBaseCard* xfactor1, const Team& underdog,
                                       std::span<const FlavorBaseCard* const> flavor2,
-                                      std::span<const XFactorBaseCard* const> xfactor2,
-                                      const Segment& segment) const {
+                                      std::span<const XFactorBaseCard* const> xfactor2, const Segment& segment) const {
   int32_t a = Strength(favorite, flavor1);
   // Two underdog sides share no single flavour, so their push is taken without one.
   const FlavorBaseCard* sideFlavor = flavor2.size() == 2 || flavor2.empty() ? nullptr : flavor2.front();
@@ -380,9 +379,8 @@ float MatchBaseCard::PairAndRivalryBonus(const Team& favorite, const Team& under
   return m;
 }
 
-int32_t MatchBaseCard::RateMatch(const Side& favoriteSide, const Side& underdogSide,
-                                 const FlavorBaseCard* flavorCard, const XFactorBaseCard* xfactorCard,
-                                 std::vector<int32_t>& wrestlerRatings,
+int32_t MatchBaseCard::RateMatch(const Side& favoriteSide, const Side& underdogSide, const FlavorBaseCard* flavorCard,
+                                 const XFactorBaseCard* xfactorCard, std::vector<int32_t>& wrestlerRatings,
                                  std::vector<Segment::ResultBonus>& bonusList) const {
   using BonusType = Segment::BonusType;
   const Team& favorite = favoriteSide.team;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/cards/BaseCard.h"
-#include "data/show/Segment.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/show/Segment.h"
 
 namespace tuvex {
 
@@ -61,11 +61,9 @@ class MatchBaseCard : public BaseCard {
 
   // The favourite side: one of the teams passed, recognised by identity. Ties are drawn.
   const Team& GetMatchFavorite(const Team& team1, const FlavorBaseCard* flavor1, const XFactorBaseCard* xfactor1,
-                               const Team& team2, const FlavorBaseCard* flavor2,
-                               const XFactorBaseCard* xfactor2) const;
+                               const Team& team2, const FlavorBaseCard* flavor2, const XFactorBaseCard* xfactor2) const;
   const Team& GetMatchFavorite(const Team& team1, const FlavorBaseCard* flavor1, const Team& team2,
-                               const FlavorBaseCard* flavor2, const Team& team3,
-                               const FlavorBaseCard* flavor3) const;
+                               const FlavorBaseCard* flavor2, const Team& team3, const FlavorBaseCard* flavor3) const;
   const Team& GetMatchFavorite(const Team& team1, const FlavorBaseCard* flavor1, const Team& team2,
                                const FlavorBaseCard* flavor2, const Team& team3, const FlavorBaseCard* flavor3,
                                const Team& team4, const FlavorBaseCard* flavor4) const;
@@ -76,8 +74,7 @@ class MatchBaseCard : public BaseCard {
                          std::span<const XFactorBaseCard* const> xfactor2, const Segment& segment) const;
   // The winning side: favorite, underdog, or a one-wrestler team of three- and four-way matches.
   // May set the segment's finish (DisQualify).
-  Team GetWinner(const Team& favorite, const Team& underdog, int32_t target, Segment& segment,
-                 bool ignoreLocal) const;
+  Team GetWinner(const Team& favorite, const Team& underdog, int32_t target, Segment& segment, bool ignoreLocal) const;
   // The rating of a match between sides; flavorCard and xfactorCard are the match's own. Fills
   // one rating per wrestler (favourites first) and a new list of the bonuses that explain the
   // rating; grows the wrestlers' skill.

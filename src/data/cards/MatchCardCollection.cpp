@@ -6,7 +6,7 @@
 namespace tuvex {
 
 std::optional<CardMap<MatchBaseCard>> MatchCardCollection::Load(std::string_view data, bool /*isExclusive*/,
-                                                                 std::string_view fileName) {
+                                                                std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   MatchCardCollection collection;
   if (!LoadCards(reader, data, CardType::MATCH, &DataLoader::Instance().exclusive, collection.cardArray,

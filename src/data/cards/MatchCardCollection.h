@@ -16,7 +16,8 @@ class MatchCardCollection {
   CardMap<MatchBaseCard> cards;
 
   // Empty result (nullopt) when the file does not read or repeats an id; the failure is logged.
-  static std::optional<CardMap<MatchBaseCard>> Load(std::string_view data, bool isExclusive = false, std::string_view fileName = "matches.xml");
+  static std::optional<CardMap<MatchBaseCard>> Load(std::string_view data, bool isExclusive = false,
+                                                    std::string_view fileName = "matches.xml");
 };
 
 }  // namespace tuvex

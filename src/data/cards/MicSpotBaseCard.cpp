@@ -1,11 +1,11 @@
 #include "data/cards/MicSpotBaseCard.h"
 
 #include "data/cards/FlavorBaseCard.h"
-#include "data/seams/IPlayerController.h"
 #include "data/rules/RatingRules.h"
 #include "data/rules/TalkSegmentRating.h"
-#include "platform/core/Random.h"
+#include "data/seams/IPlayerController.h"
 #include "platform/codecs/XmlObjectReader.h"
+#include "platform/core/Random.h"
 
 namespace tuvex {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/cards/TalkBaseCard.h"
-#include "data/show/Segment.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/show/Segment.h"
 
 namespace tuvex {
 
@@ -29,8 +29,7 @@ class MicSpotBaseCard : public TalkBaseCard {
   MicSpotBaseCard() { cardType = CardType::MIC_SPOT; }
 
   // The manager-focus bonus of the wrestlers for a flavour card (the same for every wrestler).
-  int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
-                       const FlavorBaseCard* flavor) const;
+  int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team, const FlavorBaseCard* flavor) const;
   // Rates the segment (wrestlers in slot order, flavour card or nullptr): fills one rating per
   // wrestler and a new list of the bonuses that explain it, grows the wrestlers' mic and
   // leaves the pass outcome in lastCheckPassed.

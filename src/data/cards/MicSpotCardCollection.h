@@ -16,7 +16,8 @@ class MicSpotCardCollection {
   CardMap<MicSpotBaseCard> cards;
 
   // Empty result (nullopt) when the file does not read or repeats an id; the failure is logged.
-  static std::optional<CardMap<MicSpotBaseCard>> Load(std::string_view data, std::string_view fileName = "micspots.xml");
+  static std::optional<CardMap<MicSpotBaseCard>> Load(std::string_view data,
+                                                      std::string_view fileName = "micspots.xml");
 };
 
 }  // namespace tuvex

@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
-#include "data/seams/IPlayerController.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/rules/RatingRules.h"
 #include "data/rules/TalkSegmentRating.h"
+#include "data/seams/IPlayerController.h"
+#include "platform/codecs/XmlObjectReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/codecs/XmlObjectReader.h"
 
 namespace tuvex {
 namespace {
@@ -89,18 +89,12 @@ int32_t SkitBaseCard::FactionBonus(const std::vector<std::shared_ptr<WrestlerBas
     return CheckFaction(ids);
   };
   switch (id) {
-    case 292:
-      return 0;
-    case 293:
-      return group({1, 2});
-    case 294:
-      return group({0, 1}) == 1 ? 1 : group({2, 3});
-    case 295:
-      return group({0, 1}) == 1 ? 1 : group({2, 3, 4});
-    case 296:
-      return group({0, 1, 2}) == 1 ? 1 : group({3, 4, 5});
-    default:
-      return RatingRules::TalkTally(wrestlers).TopShared(wrestlerMax) ? 1 : 0;
+    case 292: return 0;
+    case 293: return group({1, 2});
+    case 294: return group({0, 1}) == 1 ? 1 : group({2, 3});
+    case 295: return group({0, 1}) == 1 ? 1 : group({2, 3, 4});
+    case 296: return group({0, 1, 2}) == 1 ? 1 : group({3, 4, 5});
+    default: return RatingRules::TalkTally(wrestlers).TopShared(wrestlerMax) ? 1 : 0;
   }
 }
 

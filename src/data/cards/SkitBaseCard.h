@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/cards/TalkBaseCard.h"
-#include "data/show/Segment.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/show/Segment.h"
 
 namespace tuvex {
 
@@ -23,13 +23,12 @@ class SkitBaseCard : public TalkBaseCard {
   SkitBaseCard() { cardType = CardType::SKIT; }
 
   // The manager-focus bonus of the wrestlers for a flavour card (the same for every wrestler).
-  int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team,
-                       const FlavorBaseCard* flavor) const;
+  int32_t BonusManager(const std::vector<std::shared_ptr<WrestlerBaseCard>>& team, const FlavorBaseCard* flavor) const;
   // Rates the segment (wrestlers in slot order, flavour card or nullptr): fills one rating per
   // wrestler and a new list of the bonuses that explain it, grows the wrestlers' popularity and
   // leaves the pass outcome in lastCheckPassed.
   int32_t RateSkit(const std::vector<std::shared_ptr<WrestlerBaseCard>>& wrestlers, const FlavorBaseCard* flavorCard,
-                      std::vector<int32_t>& wrestlerRatings, std::vector<Segment::ResultBonus>& bonuses);
+                   std::vector<int32_t>& wrestlerRatings, std::vector<Segment::ResultBonus>& bonuses);
   // 1 when the listed wrestlers (card ids) all share one real faction, else 0.
   int32_t CheckFaction(std::span<const int32_t> ids) const;
 

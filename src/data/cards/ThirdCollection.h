@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/catalogue/OrderedMap.h"
 #include "data/cards/ThirdData.h"
+#include "data/catalogue/OrderedMap.h"
 
 namespace tuvex {
 
@@ -16,7 +16,7 @@ class ThirdCollection {
 
   // Empty result (nullopt) when the file does not read or repeats a character; logged.
   static std::optional<OrderedMap<int32_t, ThirdData>> Load(std::string_view data,
-                                                             std::string_view fileName = "third.xml");
+                                                            std::string_view fileName = "third.xml");
 };
 
 }  // namespace tuvex

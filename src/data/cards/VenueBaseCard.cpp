@@ -4,8 +4,8 @@
 
 #include "data/cards/AchievementType.h"
 #include "data/seams/IPlayerController.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/show/Attendance.h"
 #include "data/cards/BaseCard.h"
+#include "data/show/Attendance.h"
 #include "platform/codecs/XmlObjectReader.h"
 
 namespace tuvex {

@@ -23,7 +23,7 @@ int32_t Price(const VenueBaseCard& card) {
 }  // namespace
 
 std::optional<CardMap<VenueBaseCard>> VenueCardCollection::Load(std::string_view data, bool /*isExclusive*/,
-                                                                 std::string_view fileName) {
+                                                                std::string_view fileName) {
   platform::XmlObjectReader reader{std::string(fileName)};
   VenueCardCollection collection;
   const auto seatsAndPrice = [](VenueBaseCard& card) {

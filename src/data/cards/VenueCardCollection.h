@@ -16,7 +16,8 @@ class VenueCardCollection {
   CardMap<VenueBaseCard> cards;
 
   // Empty result (nullopt) when the file does not read or repeats an id; the failure is logged.
-  static std::optional<CardMap<VenueBaseCard>> Load(std::string_view data, bool isExclusive = false, std::string_view fileName = "venues.xml");
+  static std::optional<CardMap<VenueBaseCard>> Load(std::string_view data, bool isExclusive = false,
+                                                    std::string_view fileName = "venues.xml");
 };
 
 }  // namespace tuvex

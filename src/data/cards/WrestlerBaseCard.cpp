@@ -5,8 +5,8 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
 namespace {
@@ -51,7 +51,8 @@ bool WrestlerBaseCard::IsAOwned() const {
 bool WrestlerBaseCard::IsABCDOwned() const {
   const auto* list = VersionList(characterNumber);
   if (list == nullptr || list->size() != 4) return false;
-  return std::all_of(list->begin(), list->end(), [](int32_t cardId) { return IPlayerController::Instance().IsOwned(cardId); });
+  return std::all_of(list->begin(), list->end(),
+                     [](int32_t cardId) { return IPlayerController::Instance().IsOwned(cardId); });
 }
 
 int32_t WrestlerBaseCard::Push() const {
@@ -67,7 +68,8 @@ int32_t WrestlerBaseCard::BonusSkill() const {
 
 int32_t WrestlerBaseCard::BonusPush() const {
   if (UIControllerSeam::IsCurrentOtherFed()) return 0;
-  return IPlayerController::Instance().FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0) * 2;
+  return IPlayerController::Instance().FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0) *
+         2;
 }
 
 int32_t WrestlerBaseCard::GrowByChance(bool isA, bool neverPromoted, float threshold, int32_t current, int32_t cap,
@@ -82,27 +84,25 @@ int32_t WrestlerBaseCard::GrowByChance(bool isA, bool neverPromoted, float thres
 }
 
 void WrestlerBaseCard::IncreaseSkillRating(int32_t segmentRating) {
-  currentStats.SkillBase = GrowByChance(IsA(), characterStatus == maxCharacterStatus, 0.75f, CurrentSkill(),
-                                        MaxSkill(), segmentRating);
+  currentStats.SkillBase =
+      GrowByChance(IsA(), characterStatus == maxCharacterStatus, 0.75f, CurrentSkill(), MaxSkill(), segmentRating);
 }
 
 void WrestlerBaseCard::IncreaseMicRating(int32_t segmentRating) {
-  currentStats.MicBase = GrowByChance(IsA(), characterStatus == maxCharacterStatus, 0.5f, CurrentMic(), MaxMic(),
-                                      segmentRating);
+  currentStats.MicBase =
+      GrowByChance(IsA(), characterStatus == maxCharacterStatus, 0.5f, CurrentMic(), MaxMic(), segmentRating);
 }
 
 void WrestlerBaseCard::IncreasePopRating(int32_t segmentRating) {
-  currentStats.PopBase = GrowByChance(IsA(), characterStatus == maxCharacterStatus, 0.5f, CurrentPop(), MaxPop(),
-                                      segmentRating);
+  currentStats.PopBase =
+      GrowByChance(IsA(), characterStatus == maxCharacterStatus, 0.5f, CurrentPop(), MaxPop(), segmentRating);
 }
 
 void WrestlerBaseCard::IncreaseSkillRating() { currentStats.SkillBase = std::min(CurrentSkill() + 1, MaxSkill()); }
 void WrestlerBaseCard::IncreaseMicRating() { currentStats.MicBase = std::min(CurrentMic() + 1, MaxMic()); }
 void WrestlerBaseCard::IncreasePopRating() { currentStats.PopBase = std::min(CurrentPop() + 1, MaxPop()); }
 
-void WrestlerBaseCard::DecreaseSkillRating() {
-  currentStats.SkillBase = std::max(CurrentSkill() - 1, stats.SkillBase);
-}
+void WrestlerBaseCard::DecreaseSkillRating() { currentStats.SkillBase = std::max(CurrentSkill() - 1, stats.SkillBase); }
 
 bool WrestlerBaseCard::IsMaxed() const {
   // At or past the caps: the commissioner's bonuses can lift a new card beyond them.
@@ -225,7 +225,8 @@ bool WrestlerBaseCard::IsActiveNow() const {
 }
 
 bool WrestlerBaseCard::IsActive() const {
-  return !IPlayerController::Instance().IsInOtherFed(characterNumber) && !IPlayerController::Instance().IsInOtherDraft(characterNumber);
+  return !IPlayerController::Instance().IsInOtherFed(characterNumber) &&
+         !IPlayerController::Instance().IsInOtherDraft(characterNumber);
 }
 
 void WrestlerBaseCard::ReadStats(platform::XmlRecord& record, Stats& out) {

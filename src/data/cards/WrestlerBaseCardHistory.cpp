@@ -32,7 +32,9 @@ constexpr int32_t HOUSE_SHOW_WEEK = 1;
 // Points of a segment per star.
 constexpr float POINTS_PER_STAR = 5;
 
-bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int32_t>& ids, int32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // The show indexes of one year of the weekly list: [first, last), empty for a year before the first.
 std::pair<std::size_t, std::size_t> YearRange(int32_t year, std::size_t size) {
@@ -339,7 +341,8 @@ float WrestlerBaseCard::GetWinTagPoints(int32_t year, const ShowHistory& shows) 
   return points;
 }
 
-float WrestlerBaseCard::GetWinTeamPoints(int32_t year, const WrestlerBaseCard& partner, const ShowHistory& shows) const {
+float WrestlerBaseCard::GetWinTeamPoints(int32_t year, const WrestlerBaseCard& partner,
+                                         const ShowHistory& shows) const {
   if (partner.id == id) return 0;
   float points = 0;
   ForEachFinishedOfYear(shows.myShows, year, [&](const Show& show, std::size_t) {
@@ -414,7 +417,8 @@ bool IsRepresentative(const WrestlerBaseCard& card, const std::set<int32_t>& car
 std::pair<int32_t, int32_t> LatestWinsAndLosses(int32_t id, int32_t count, const ShowList& shows) {
   int32_t wins = 0, losses = 0;
   if (count <= 0) return {wins, losses};
-  const std::size_t first = shows.size() > static_cast<std::size_t>(count) ? shows.size() - static_cast<std::size_t>(count) : 0;
+  const std::size_t first =
+      shows.size() > static_cast<std::size_t>(count) ? shows.size() - static_cast<std::size_t>(count) : 0;
   for (std::size_t i = shows.size(); i-- > first;) {
     if (!shows[i] || !shows[i]->showFinished) continue;
     wins += shows[i]->IsWinner(id, WLState::All);

@@ -18,9 +18,9 @@
 #include "data/cards/ThirdCollection.h"
 #include "data/cards/VenueCardCollection.h"
 #include "data/cards/XFactorCardCollection.h"
-#include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/AsciiText.h"
+#include "platform/core/Log.h"
 #include "platform/core/StrictNumber.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Settings.h"
@@ -133,8 +133,8 @@ std::optional<uint32_t> DataLoader::ReadManifest(std::string_view text) {
 }
 
 const std::array<float, 13>& DataLoader::LoadSteps() {
-  static constexpr std::array<float, 13> STEPS{0.111f, 0.111f, 0.1665f, 0.222f, 0.2775f, 0.333f, 0.3885f,
-                                               0.444f, 0.4995f, 0.555f,  0.6105f, 0.666f, 0.7215f};
+  static constexpr std::array<float, 13> STEPS{0.111f, 0.111f,  0.1665f, 0.222f,  0.2775f, 0.333f, 0.3885f,
+                                               0.444f, 0.4995f, 0.555f,  0.6105f, 0.666f,  0.7215f};
   return STEPS;
 }
 
@@ -150,15 +150,23 @@ int64_t DataLoader::ServerTime() const {
 }
 
 void DataLoader::SetServerTime(int64_t serverSeconds) {
-  serverTime = serverSeconds == 0 ? 0 : serverSeconds - static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
+  serverTime =
+      serverSeconds == 0 ? 0 : serverSeconds - static_cast<int64_t>(std::floor(platform::RealtimeSinceStartup()));
 }
 
 bool DataLoader::CheckVenue(int32_t id) {
   switch (id) {
-    case 271: case 272: case 273: case 288: case 696: case 697: case 701: case 707: case 711: case 717:
-      return true;
-    default:
-      return false;
+    case 271:
+    case 272:
+    case 273:
+    case 288:
+    case 696:
+    case 697:
+    case 701:
+    case 707:
+    case 711:
+    case 717: return true;
+    default: return false;
   }
 }
 
@@ -298,9 +306,10 @@ std::vector<int32_t> DataLoader::CheckFinisherNames() const {
   std::vector<int32_t> ids;
   for (const auto& [id, wrestler] : wrestlers) {
     if (!wrestler || wrestler->characterFinisher.find_first_of(",.") == std::string::npos) continue;
-    platform::Log("wrestler {}: its finisher name \"{}\" holds \",\" or \".\", which the cloud save's finisher "
-                  "list cannot carry; that finisher's level stays on this device",
-                  id, wrestler->characterFinisher);
+    platform::Log(
+        "wrestler {}: its finisher name \"{}\" holds \",\" or \".\", which the cloud save's finisher "
+        "list cannot carry; that finisher's level stays on this device",
+        id, wrestler->characterFinisher);
     ids.push_back(id);
   }
   return ids;

@@ -7,8 +7,8 @@
 // inbox, the loading bar) is held here; the exchanges themselves, their request state and the
 // start-up screens' labels they write to belong to the online layer (online/StartupSteps), so the
 // game data itself never talks to a server.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,14 +25,14 @@
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
-#include "data/catalogue/Inbox.h"
-#include "data/catalogue/OrderedMap.h"
-#include "data/show/ProgramStruct.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/ThirdData.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/catalogue/Inbox.h"
+#include "data/catalogue/OrderedMap.h"
+#include "data/show/ProgramStruct.h"
 
 namespace tuvex {
 
@@ -237,6 +237,7 @@ class DataLoader {
   bool HasServerTime() const { return serverTime != 0; }
   // Start-up has finished once the loading bar is exactly full.
   bool IsStartupFinished() const { return loadingFill == 1.0f; }
+
  private:
   // The thirteen catalogue loads in their fixed order (exclusive ids first, flavours and skits
   // before wrestlers); each is true when its required files loaded.

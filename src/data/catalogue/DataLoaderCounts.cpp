@@ -40,13 +40,11 @@ WrestlerTest Style(std::string_view style) {
 WrestlerTest GenderFilteredTest(CardFilter type) {
   switch (type) {
     case CardFilter::WRESTLERS_ALL: return [](const WrestlerBaseCard&) { return true; };
-    case CardFilter::WRESTLERS_GOOD:
-      return [](const WrestlerBaseCard& w) { return IsGood(w.characterAllignment); };
+    case CardFilter::WRESTLERS_GOOD: return [](const WrestlerBaseCard& w) { return IsGood(w.characterAllignment); };
     case CardFilter::WRESTLERS_TWEENER:
       return [](const WrestlerBaseCard& w) { return w.characterAllignment == Align::Tweener; };
     case CardFilter::WRESTLERS_BAD: return [](const WrestlerBaseCard& w) { return IsBad(w.characterAllignment); };
-    case CardFilter::WRESTLERS_CRUISERWEIGHT:
-      return [](const WrestlerBaseCard& w) { return w.characterWeight < 206; };
+    case CardFilter::WRESTLERS_CRUISERWEIGHT: return [](const WrestlerBaseCard& w) { return w.characterWeight < 206; };
     case CardFilter::WRESTLERS_MAIN_EVENT: return PrintedStatus(Status::Main_Eventer);
     case CardFilter::WRESTLERS_UPPER_MIDCARD: return PrintedStatus(Status::Upper_Midcard);
     case CardFilter::WRESTLERS_MIDCARDER: return PrintedStatus(Status::Midcard);
@@ -141,8 +139,8 @@ bool DataLoader::LoadShowIcons(std::string_view text) {
     record.Read("showType", showType);
     record.Read("picture", picture);
     if (brand < 0 || brand > 1 || showType < 0 || showType >= MAX_SHOW_ICONS || picture.empty()) {
-      platform::LogWarning("shows/showicons.xml: {} names brand {} show type {} or no picture; skipped",
-                           record.Label(), brand, showType);
+      platform::LogWarning("shows/showicons.xml: {} names brand {} show type {} or no picture; skipped", record.Label(),
+                           brand, showType);
       return;
     }
     auto& list = lists[static_cast<std::size_t>(brand)];

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/show/GameMode.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/session/BookingSession.h"
 #include "data/session/TutorialState.h"
+#include "data/show/GameMode.h"
 #include "data/show/Week.h"
-#include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/codecs/XmlObjectReader.h"
+#include "platform/core/Log.h"
 
 namespace tuvex {
 namespace {

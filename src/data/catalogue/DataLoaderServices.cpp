@@ -41,10 +41,12 @@ bool DataLoader::CheckMinMaxIDs(int32_t id) { return CheckFlavorIDs(id); }
 bool DataLoader::CheckMatch(int32_t id) {
   if (id < 228 || id > 250) return false;
   switch (id) {
-    case 235: case 237: case 239: case 240: case 243:
-      return false;
-    default:
-      return true;
+    case 235:
+    case 237:
+    case 239:
+    case 240:
+    case 243: return false;
+    default: return true;
   }
 }
 
@@ -75,7 +77,8 @@ void DataLoader::LoadFinishers() {
     const auto fields = platform::AsciiText::Split(line, ',');
     const auto number = fields.size() > 1 ? WholeNumber(fields[1]) : std::nullopt;
     if (!number || *number < INT32_MIN || *number > INT32_MAX) {
-      if (!platform::AsciiText::TrimBlanks(line).empty()) platform::LogWarning("Finisher line without a number skipped");
+      if (!platform::AsciiText::TrimBlanks(line).empty())
+        platform::LogWarning("Finisher line without a number skipped");
       continue;
     }
     finishers.try_emplace(std::string(fields[0]), static_cast<int32_t>(*number));

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/codecs/XmlObjectReader.h"
+#include "platform/core/Log.h"
 
 namespace tuvex {
 namespace {
@@ -37,12 +37,18 @@ ShowTemplates& ShowTemplates::Instance() {
 
 bool ShowTemplates::Load() {
   bool ok = true;
-  if (auto text = ResourceText("shows/months")) ok = LoadMonths(*text) && ok;
-  else ok = false;
-  if (auto text = ResourceText("shows/houseshow")) ok = LoadHouseShow(*text) && ok;
-  else ok = false;
-  if (auto text = ResourceText("shows/tutorial")) ok = LoadTutorial(*text) && ok;
-  else ok = false;
+  if (auto text = ResourceText("shows/months"))
+    ok = LoadMonths(*text) && ok;
+  else
+    ok = false;
+  if (auto text = ResourceText("shows/houseshow"))
+    ok = LoadHouseShow(*text) && ok;
+  else
+    ok = false;
+  if (auto text = ResourceText("shows/tutorial"))
+    ok = LoadTutorial(*text) && ok;
+  else
+    ok = false;
   return ok;
 }
 

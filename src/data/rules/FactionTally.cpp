@@ -58,9 +58,8 @@ const std::vector<FactionTally::Group>& FactionTally::Groups() const {
   if (order_ == TieOrder::FIRST_SEEN) {
     std::stable_sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) { return a.count > b.count; });
   } else {
-    std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
-      return a.count != b.count ? a.count > b.count : a.id > b.id;
-    });
+    std::sort(groups_.begin(), groups_.end(),
+              [](const Group& a, const Group& b) { return a.count != b.count ? a.count > b.count : a.id > b.id; });
   }
   sorted_ = true;
   return groups_;

@@ -5,10 +5,10 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
-#include "data/show/Show.h"
 #include "data/session/BookingSession.h"
-#include "platform/system/KeyValueStore.h"
+#include "data/show/Show.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/rules/FactionTally.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/rules/FactionTally.h"
 
 namespace tuvex {
 

@@ -44,7 +44,8 @@ TalkSegmentRating::Outcome TalkSegmentRating::Rate(const BaseCard& card, const T
     if (flavorCard) {
       rating += flavorBonus;
       perf += flavorBonus;
-      if (flavorBonus > 0) bonusList.push_back({BonusType::Flavor, false, index, flavorCard->id, static_cast<float>(flavorBonus)});
+      if (flavorBonus > 0)
+        bonusList.push_back({BonusType::Flavor, false, index, flavorCard->id, static_cast<float>(flavorBonus)});
     }
     (w.*policy.grow)(perf);
     wrestlerRatings[i] = rating;

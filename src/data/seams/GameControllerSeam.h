@@ -1,7 +1,7 @@
 #pragma once
 // What the player state asks of the game root (GameController), which sits above it: where the
-// cash counter stands and the uploads it starts itself (the currency display follows GameEvents). The root registers each answer when it
-// starts; until then each call is logged once and does the least (nothing to refresh, no cash
+// cash counter stands and the uploads it starts itself (the currency display follows GameEvents). The root registers
+// each answer when it starts; until then each call is logged once and does the least (nothing to refresh, no cash
 // counter on screen, no upload).
 #include "data/seams/Seam.h"
 #include "platform/core/Vector3.h"

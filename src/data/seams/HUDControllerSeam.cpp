@@ -2,7 +2,8 @@
 
 namespace tuvex {
 
-Seam<void()> HUDControllerSeam::disable{"HUDController.Disable", "called before its screen registered it: skipped for now"};
+Seam<void()> HUDControllerSeam::disable{"HUDController.Disable",
+                                        "called before its screen registered it: skipped for now"};
 
 void HUDControllerSeam::Disable() { disable.Call(); }
 

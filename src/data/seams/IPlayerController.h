@@ -14,11 +14,11 @@
 
 #include "data/cards/AchievementType.h"
 #include "data/cards/BaseCard.h"
+#include "data/cards/VenueBaseCard.h"
+#include "data/cards/WrestlerBaseCard.h"
 #include "data/show/GameMode.h"
 #include "data/show/Segment.h"
 #include "data/show/ShowList.h"
-#include "data/cards/VenueBaseCard.h"
-#include "data/cards/WrestlerBaseCard.h"
 
 namespace tuvex {
 

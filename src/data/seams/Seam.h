@@ -37,17 +37,14 @@ class Seam<R(Args...)> {
   // The registered answer, or `fallback` while there is none. (A template only so that a seam
   // returning nothing never declares a void parameter.)
   template <class Fallback = R>
-    requires(!std::is_void_v<Fallback>)
-  R Ask(std::type_identity_t<Fallback> fallback, Args... args) {
+  requires(!std::is_void_v<Fallback>) R Ask(std::type_identity_t<Fallback> fallback, Args... args) {
     if (answer_) return answer_(std::forward<Args>(args)...);
     WarnOnce();
     return fallback;
   }
 
   // Runs the registered answer; does nothing while there is none.
-  void Call(Args... args)
-    requires std::is_void_v<R>
-  {
+  void Call(Args... args) requires std::is_void_v<R> {
     if (answer_) return answer_(std::forward<Args>(args)...);
     WarnOnce();
   }

@@ -2,10 +2,14 @@
 
 namespace tuvex {
 
-Seam<void()> SoundControllerSeam::playSound{"SoundController.PlaySound", "called before the sound manager registered it: silent"};
-Seam<void()> SoundControllerSeam::playMusic{"SoundController.PlayMusic", "called before the sound manager registered it: silent"};
-Seam<void()> SoundControllerSeam::playCashLoop{"SoundController.PlayCashLoop", "called before the sound manager registered it: silent"};
-Seam<void()> SoundControllerSeam::stopCashLoop{"SoundController.StopCashLoop", "called before the sound manager registered it: silent"};
+Seam<void()> SoundControllerSeam::playSound{"SoundController.PlaySound",
+                                            "called before the sound manager registered it: silent"};
+Seam<void()> SoundControllerSeam::playMusic{"SoundController.PlayMusic",
+                                            "called before the sound manager registered it: silent"};
+Seam<void()> SoundControllerSeam::playCashLoop{"SoundController.PlayCashLoop",
+                                               "called before the sound manager registered it: silent"};
+Seam<void()> SoundControllerSeam::stopCashLoop{"SoundController.StopCashLoop",
+                                               "called before the sound manager registered it: silent"};
 Seam<bool()> SoundControllerSeam::isFoilPlasma{"SoundController.IsFoilPlasma",
                                                "asked before the sound manager registered it: the default, on"};
 

@@ -14,7 +14,8 @@ void UICardsSeam::OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& c
   // Each skipped showing is logged with its cards: they were given, the player just does not see them.
   if (!openCardSelect.IsRegistered()) {
     for (const auto& card : cards)
-      if (card) platform::Log("UICards.OpenCardSelect is not registered; card {} was given without showing it", card->id);
+      if (card)
+        platform::Log("UICards.OpenCardSelect is not registered; card {} was given without showing it", card->id);
     return;
   }
   openCardSelect.Call(cards);

@@ -2,8 +2,10 @@
 
 namespace tuvex {
 
-Seam<bool()> UIChampSelectSeam::isShow{"UIChampSelect.isShow", "asked before the championship setup registered it: not set"};
-Seam<void(bool)> UIChampSelectSeam::setShow{"UIChampSelect.isShow", "set before the championship setup registered it: skipped"};
+Seam<bool()> UIChampSelectSeam::isShow{"UIChampSelect.isShow",
+                                       "asked before the championship setup registered it: not set"};
+Seam<void(bool)> UIChampSelectSeam::setShow{"UIChampSelect.isShow",
+                                            "set before the championship setup registered it: skipped"};
 
 bool UIChampSelectSeam::IsShow() { return isShow.Ask(false); }
 

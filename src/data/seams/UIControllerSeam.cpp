@@ -6,16 +6,18 @@ namespace tuvex {
 
 Seam<bool()> UIControllerSeam::isCurrentOtherFed{"UIController.IsCurrentOtherFed",
                                                  "asked before the screen manager started: no"};
-Seam<bool()> UIControllerSeam::isPreviousMic{"UIController.IsPreviousMic", "asked before the screen manager started: no"};
+Seam<bool()> UIControllerSeam::isPreviousMic{"UIController.IsPreviousMic",
+                                             "asked before the screen manager started: no"};
 Seam<std::vector<std::string>(int32_t)> UIControllerSeam::fedBelts{
     "UIController.fedBelts", "asked before its screen registered: answered as with no screen open"};
-Seam<void(std::string_view)> UIControllerSeam::open{"UIController.Open", "called before the screen manager registered it"};
+Seam<void(std::string_view)> UIControllerSeam::open{"UIController.Open",
+                                                    "called before the screen manager registered it"};
 Seam<platform::GameObject*()> UIControllerSeam::cashImage{"UIController.cashImage",
                                                           "asked before the screen manager registered it: none"};
 Seam<platform::GameObject*()> UIControllerSeam::decashImage{"UIController.decashImage",
                                                             "asked before the screen manager registered it: none"};
 Seam<platform::Transform*()> UIControllerSeam::cashArea{"UIController.cashArea",
-                                                       "asked before the screen manager registered it: none"};
+                                                        "asked before the screen manager registered it: none"};
 
 bool UIControllerSeam::IsCurrentOtherFed() { return isCurrentOtherFed.Ask(false); }
 

@@ -2,7 +2,8 @@
 
 namespace tuvex {
 
-Seam<void(int32_t)> UIMerchTableSeam::clearID{"UIMerchTable.ClearID", "called before its screen registered it: skipped for now"};
+Seam<void(int32_t)> UIMerchTableSeam::clearID{"UIMerchTable.ClearID",
+                                              "called before its screen registered it: skipped for now"};
 Seam<void()> UIMerchTableSeam::clear{"UIMerchTable.Clear", "called before its screen registered it: nothing to empty"};
 Seam<void()> UIMerchTableSeam::setData{"UIMerchTable.SetData", "called before its screen registered it: skipped"};
 Seam<void()> UIMerchTableSeam::merchEarnings{"UIMerchTable.MerchEarnings",

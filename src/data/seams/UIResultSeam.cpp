@@ -2,7 +2,8 @@
 
 namespace tuvex {
 
-Seam<void(bool)> UIResultSeam::setResultsData{"UIResult.SetResultsData", "called before the results screen registered it: skipped"};
+Seam<void(bool)> UIResultSeam::setResultsData{"UIResult.SetResultsData",
+                                              "called before the results screen registered it: skipped"};
 
 void UIResultSeam::SetResultsData(bool fromPlayedShow) { setResultsData.Call(fromPlayedShow); }
 

@@ -3,7 +3,8 @@
 namespace tuvex {
 
 Seam<void()> UIRewardsSeam::show{"UIRewards.Show", "called before the rewards ladder registered it: nothing shown"};
-Seam<void()> UIRewardsSeam::redraw{"UIRewards.OnEnable", "called before the rewards ladder registered it: nothing redrawn"};
+Seam<void()> UIRewardsSeam::redraw{"UIRewards.OnEnable",
+                                   "called before the rewards ladder registered it: nothing redrawn"};
 
 void UIRewardsSeam::Show() { show.Call(); }
 

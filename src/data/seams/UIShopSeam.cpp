@@ -4,7 +4,8 @@ namespace tuvex {
 
 Seam<void()> UIShopSeam::tradeToken{"UIShop.TradeToken", "called before the shop registered it: nothing traded"};
 Seam<void()> UIShopSeam::tradeForToken{"UIShop.TradeForToken", "called before the shop registered it: nothing traded"};
-Seam<void()> UIShopSeam::tradeForGimmick{"UIShop.TradeForGimmick", "called before the shop registered it: nothing traded"};
+Seam<void()> UIShopSeam::tradeForGimmick{"UIShop.TradeForGimmick",
+                                         "called before the shop registered it: nothing traded"};
 
 void UIShopSeam::TradeToken() { tradeToken.Call(); }
 

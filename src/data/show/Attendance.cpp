@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "data/cards/VenueBaseCard.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
-#include "data/cards/VenueBaseCard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 

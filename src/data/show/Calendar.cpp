@@ -26,7 +26,8 @@ Year Calendar::FreshYear(int32_t startYear, int32_t index) {
     Month& month = year.months[static_cast<std::size_t>(j)];
     month.showTypeID = -1;
     month.weeks.reserve(Month::WEEKS);
-    for (int32_t k = 0; k < Month::WEEKS; ++k) month.weeks.emplace_back(k, (index * Year::MONTHS + j) * Month::WEEKS + k);
+    for (int32_t k = 0; k < Month::WEEKS; ++k)
+      month.weeks.emplace_back(k, (index * Year::MONTHS + j) * Month::WEEKS + k);
   }
   return year;
 }
@@ -92,7 +93,8 @@ std::optional<Calendar> Calendar::Read(platform::BinaryReader& reader) {
     ++rebuilt;
     calendar.years.push_back(FreshYear(startYear, static_cast<int32_t>(i)));
   }
-  if (rebuilt > 0) platform::Log("Calendar: {} of its {} saved years did not read and are built afresh", rebuilt, entries.size());
+  if (rebuilt > 0)
+    platform::Log("Calendar: {} of its {} saved years did not read and are built afresh", rebuilt, entries.size());
   return calendar;
 }
 

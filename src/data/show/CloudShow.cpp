@@ -43,8 +43,8 @@ CloudShow CloudShow::ReadJson(const Json::Value& in) {
 namespace {
 
 // The saved fields in the order WriteJson writes them.
-constexpr std::string_view CLOUD_SHOW_FIELDS[] = {"id", "vCard", "sA", "sE", "tD", "tC",
-                                                 "vC", "sC", "mC", "mE", "shR", "s"};
+constexpr std::string_view CLOUD_SHOW_FIELDS[] = {"id", "vCard", "sA", "sE", "tD",  "tC",
+                                                  "vC", "sC",    "mC", "mE", "shR", "s"};
 
 }  // namespace
 

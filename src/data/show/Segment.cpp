@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/show/JsonFields.h"
 #include "data/seams/IPlayerController.h"
 #include "data/session/BookingSession.h"
+#include "data/show/JsonFields.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
 #include "platform/core/Log.h"
@@ -89,13 +89,14 @@ void Segment::ProcessCardIDs() {
     programCards.assign(static_cast<std::size_t>(slots), false);
   }
   if (cardIDs.size() > cards.size())
-    platform::LogWarning("Segment {}: {} booked ids for {} card slots; the extra ones are ignored", id,
-                         cardIDs.size(), cards.size());
+    platform::LogWarning("Segment {}: {} booked ids for {} card slots; the extra ones are ignored", id, cardIDs.size(),
+                         cards.size());
   const std::size_t filled = std::min(cardIDs.size(), cards.size());
   for (std::size_t i = 0; i < filled; ++i) {
     if (cards[i] || cardIDs[i] <= 0) continue;
     cards[i] = IPlayerController::Instance().GetCard(cardIDs[i]);
-    if (!cards[i]) platform::Log("Segment {}: card {} of slot {} is not in the collection; slot left empty", id, cardIDs[i], i);
+    if (!cards[i])
+      platform::Log("Segment {}: card {} of slot {} is not in the collection; slot left empty", id, cardIDs[i], i);
   }
 
   if (!isTitleMatch || !BookingSession::Instance().week) return;
@@ -179,9 +180,11 @@ namespace {
 
 // The saved fields in the order WriteJson writes them.
 constexpr std::string_view SEGMENT_FIELDS[] = {
-    "segmentType", "segmentFilter", "isTournamentMatch", "isEliminationMatch", "segmentTournament",
-    "isTitleMatch", "titleMatchType", "id", "cardIDs", "team1IDs", "team2IDs", "team3IDs", "team4IDs",
-    "winnerIDs", "segmentRating", "segmentPassed", "teamSkillChange", "teamInjured", "DisQualify"};
+    "segmentType",       "segmentFilter", "isTournamentMatch", "isEliminationMatch",
+    "segmentTournament", "isTitleMatch",  "titleMatchType",    "id",
+    "cardIDs",           "team1IDs",      "team2IDs",          "team3IDs",
+    "team4IDs",          "winnerIDs",     "segmentRating",     "segmentPassed",
+    "teamSkillChange",   "teamInjured",   "DisQualify"};
 
 }  // namespace
 

@@ -4,18 +4,18 @@
 #include <array>
 #include <string>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
-#include "data/seams/IPlayerController.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
-#include "data/rules/RatingBands.h"
-#include "data/show/Segment.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
-#include "platform/system/KeyValueStore.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/rules/RatingBands.h"
+#include "data/seams/IPlayerController.h"
+#include "data/show/Segment.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
 namespace {
@@ -337,8 +337,8 @@ void SkitResults(Segment& seg, SkitBaseCard& skit) {
   seg.segmentPassed = skit.lastCheckPassed;
 
   if (DataLoader::CheckFlavorIDs(skit.id)) {
-    const auto attack = std::find_if(ATTACK_SKITS.begin(), ATTACK_SKITS.end(),
-                                     [&](const AttackSkit& a) { return a.id == skit.id; });
+    const auto attack =
+        std::find_if(ATTACK_SKITS.begin(), ATTACK_SKITS.end(), [&](const AttackSkit& a) { return a.id == skit.id; });
     seg.segmentPassed = true;
     seg.teamInjured.assign(seg.team1.size(), false);
     if (attack != ATTACK_SKITS.end()) {
@@ -463,9 +463,12 @@ void Segment::GetResults(int32_t venueCard) {
     default: {
       auto* match = SlotAs<MatchBaseCard>(*this, KIND_SLOT);
       if (!match) return Unplayable(*this, "no match card in slot 0");
-      if (IsSingleKind(segmentType)) SingleResults(*this, *match);
-      else if (IsTagKind(segmentType)) TagResults(*this, *match);
-      else BattleRoyalResults(*this, *match, venueCard);
+      if (IsSingleKind(segmentType))
+        SingleResults(*this, *match);
+      else if (IsTagKind(segmentType))
+        TagResults(*this, *match);
+      else
+        BattleRoyalResults(*this, *match, venueCard);
       break;
     }
   }

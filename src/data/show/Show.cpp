@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "data/show/BoughtExtraKeys.h"
-#include "data/show/JsonFields.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
 #include "data/session/BookingSession.h"
+#include "data/show/BoughtExtraKeys.h"
+#include "data/show/JsonFields.h"
 #include "platform/codecs/JsonReader.h"
 #include "platform/codecs/JsonWriter.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Log.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace tuvex {
 namespace {
@@ -20,7 +20,9 @@ using Json = platform::Json;
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
-bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int32_t>& ids, int32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 bool ContainsAll(const std::vector<int32_t>& ids, std::span<const int32_t> wanted) {
   return std::all_of(wanted.begin(), wanted.end(), [&](int32_t id) { return Contains(ids, id); });
@@ -256,9 +258,9 @@ namespace {
 
 // The saved fields in the order WriteJson writes them.
 constexpr std::string_view SHOW_FIELDS[] = {
-    "isP4V", "segments", "id", "autofill", "rearrange", "autofillmerch", "venueCard", "showFinished",
-    "showAttendance", "showEarnings", "totalDraw", "merchEarnings", "xfactorEarnings", "ticketCost",
-    "venueCost", "sponsorCost", "matchesCost", "showRating", "Duplicate", "bonusesAdded"};
+    "isP4V",        "segments",       "id",           "autofill",   "rearrange",     "autofillmerch",   "venueCard",
+    "showFinished", "showAttendance", "showEarnings", "totalDraw",  "merchEarnings", "xfactorEarnings", "ticketCost",
+    "venueCost",    "sponsorCost",    "matchesCost",  "showRating", "Duplicate",     "bonusesAdded"};
 
 // A weekly show's segments with every bought extra one, so that reading rarely regrows the list.
 constexpr std::size_t TYPICAL_SEGMENTS = 11;

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "data/show/Attendance.h"
 #include "data/cards/BaseCard.h"
+#include "data/show/Attendance.h"
 #include "data/show/Segment.h"
 #include "data/show/WLState.h"
 #include "platform/codecs/Json.h"

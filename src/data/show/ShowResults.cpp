@@ -6,15 +6,15 @@
 #include <limits>
 #include <memory>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
-#include "data/seams/IPlayerController.h"
-#include "data/rules/RatingBands.h"
-#include "data/show/Show.h"
-#include "data/session/TutorialState.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/rules/RatingBands.h"
+#include "data/seams/IPlayerController.h"
+#include "data/session/TutorialState.h"
+#include "data/show/Show.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -146,8 +146,10 @@ void TalkGrowth(Segment& seg) {
   const auto index = static_cast<std::size_t>(k);
   if (seg.teamSkillChange.size() < seg.team1.size()) seg.teamSkillChange.resize(seg.team1.size(), 0);
   seg.teamSkillChange[index] = 1;
-  if (seg.segmentType == SegmentType::SKIT) seg.team1[index]->IncreasePopRating();
-  else seg.team1[index]->IncreaseMicRating();
+  if (seg.segmentType == SegmentType::SKIT)
+    seg.team1[index]->IncreasePopRating();
+  else
+    seg.team1[index]->IncreaseMicRating();
 }
 
 struct Tally {
@@ -188,7 +190,8 @@ void CountCards(const Segment& seg, Tally& tally) {
 
 // Sums held in 64 bits while counting, stored back in the show's 32-bit fields.
 int32_t Clamp32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t CommissionerCash() {
@@ -229,8 +232,10 @@ void Show::GenerateShowResults() {
 
   // Templates always hold segments; a show without any still gets the lowest mean rather than a
   // division by zero.
-  if (!segments.empty()) showRating /= static_cast<float>(segments.size());
-  else platform::LogWarning("Show {}: simulated without segments", id);
+  if (!segments.empty())
+    showRating /= static_cast<float>(segments.size());
+  else
+    platform::LogWarning("Show {}: simulated without segments", id);
   if (showRating < RATING_FLOOR) showRating = RATING_FLOOR;
 
   totalDraw = tally.wrestlers > 0 ? Clamp32(tally.draw / tally.wrestlers) : 0;

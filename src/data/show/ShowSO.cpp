@@ -1,8 +1,8 @@
 #include "data/show/ShowSO.h"
 
-#include "data/show/GameMode.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIControllerSeam.h"
+#include "data/show/GameMode.h"
 #include "platform/core/Log.h"
 
 namespace tuvex {

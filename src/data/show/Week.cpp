@@ -1,7 +1,7 @@
 #include "data/show/Week.h"
 
-#include "data/seams/IPlayerController.h"
 #include "data/catalogue/ShowTemplates.h"
+#include "data/seams/IPlayerController.h"
 #include "platform/core/Log.h"
 
 namespace tuvex {

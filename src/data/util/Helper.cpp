@@ -4,10 +4,10 @@
 
 #include "platform/codecs/Base64.h"
 #include "platform/codecs/Crypto.h"
-#include "platform/core/Log.h"
 #include "platform/codecs/Rijndael256.h"
-#include "platform/system/Settings.h"
+#include "platform/core/Log.h"
 #include "platform/core/Utf8Text.h"
+#include "platform/system/Settings.h"
 
 namespace tuvex {
 
@@ -35,8 +35,7 @@ std::optional<std::vector<uint8_t>> ReadSecret(std::string_view name) {
   }
   auto bytes = platform::Base64::Decode(*text);
   if (!bytes || bytes->size() != 32) {
-    platform::LogError("the setting {} is not the Base64 text of 32 bytes; the string cipher is unavailable",
-                       name);
+    platform::LogError("the setting {} is not the Base64 text of 32 bytes; the string cipher is unavailable", name);
     return std::nullopt;
   }
   return bytes;

@@ -13,8 +13,7 @@ class TimeSpan {
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(Duration length) : length_(length) {}
-  constexpr TimeSpan(int64_t hours, int64_t minutes, int64_t seconds)
-      : TimeSpan(0, hours, minutes, seconds) {}
+  constexpr TimeSpan(int64_t hours, int64_t minutes, int64_t seconds) : TimeSpan(0, hours, minutes, seconds) {}
   constexpr TimeSpan(int64_t days, int64_t hours, int64_t minutes, int64_t seconds)
       : length_(std::chrono::days(days) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
                 std::chrono::seconds(seconds)) {}

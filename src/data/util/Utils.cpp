@@ -42,7 +42,8 @@ platform::Vector2 PivotOffset(const platform::RectTransform& rect) {
 
 // The screen point on `rect`'s plane in its local space, without a camera: the point is taken
 // along the world z axis onto the rect's plane. None when the plane is edge-on.
-std::optional<platform::Vector2> ScreenToLocalWithoutCamera(const platform::RectTransform& rect, platform::Vector2 screen) {
+std::optional<platform::Vector2> ScreenToLocalWithoutCamera(const platform::RectTransform& rect,
+                                                            platform::Vector2 screen) {
   const platform::Vector3 normal = rect.TransformDirection({0, 0, 1});
   const platform::Vector3 origin{screen.x, screen.y, 0};
   const platform::Vector3 along{0, 0, 1};

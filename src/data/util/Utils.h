@@ -148,7 +148,8 @@ class Utils {
   // The point of `to`'s anchored coordinates that lies where `from`'s pivot lies on screen, both
   // taken without a camera (world x and y are screen pixels, as on an overlay canvas); the
   // anchored position that puts `to`'s pivot over `from`'s. Zero (logged) for a missing rect.
-  static platform::Vector2 SwitchToRectTransform(const platform::RectTransform* from, const platform::RectTransform* to);
+  static platform::Vector2 SwitchToRectTransform(const platform::RectTransform* from,
+                                                 const platform::RectTransform* to);
 
  private:
   static uint32_t ClockSeed();

@@ -6,9 +6,7 @@
 namespace platform {
 
 AnimationClip::AnimationClip(std::string name, float length)
-    : name_(std::move(name)),
-      length_(length > 0 && std::isfinite(length) ? length : 0),
-      fixedLength_(length_ > 0) {}
+    : name_(std::move(name)), length_(length > 0 && std::isfinite(length) ? length : 0), fixedLength_(length_ > 0) {}
 
 float AnimationClip::Curve::Evaluate(float time) const {
   if (keys.empty()) return 0;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/TweenManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/anim/TweenManager.h"
 
 namespace platform {
 namespace {

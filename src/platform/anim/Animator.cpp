@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "platform/anim/AnimationPass.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/engine/GameObject.h"
-#include "platform/ui/Graphic.h"
-#include "platform/core/Log.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/assets/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
 
 namespace platform {
@@ -81,8 +81,8 @@ void SampleState(const AnimatorController::State& s, double time, std::vector<Sa
   const float t = ClipTime(s, time);
   for (const auto& c : s.clip->Curves()) {
     const float v = c.Evaluate(t);
-    out.push_back({c.path, c.property, v, c.property == P::SPRITE ? s.clip->SpriteKey(v) : std::string(),
-                   c.IsStepped(), false});
+    out.push_back(
+        {c.path, c.property, v, c.property == P::SPRITE ? s.clip->SpriteKey(v) : std::string(), c.IsStepped(), false});
   }
 }
 
@@ -101,9 +101,8 @@ void BlendLayer(const AnimatorController::State& current, double time, const Ani
   SampleState(current, time, from);
   if (next) SampleState(*next, nextTime, to);
   for (const Sample& a : from) {
-    auto match = std::find_if(to.begin(), to.end(), [&](const Sample& b) {
-      return !b.used && b.path == a.path && b.property == a.property;
-    });
+    auto match = std::find_if(to.begin(), to.end(),
+                              [&](const Sample& b) { return !b.used && b.path == a.path && b.property == a.property; });
     if (match == to.end()) {
       Write(all, a);
       continue;
@@ -162,8 +161,10 @@ Color Mixed(const Values& v, Color c) {
 
 void ApplyColor(const Values& v, GameObject* object) {
   if (!AnyOf(v, P::COLOR_R, 4)) return;
-  if (Graphic* g = object->GetComponent<Graphic>()) g->SetColor(Mixed(v, g->GetColor()));
-  else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>()) s->SetColor(Mixed(v, s->GetColor()));
+  if (Graphic* g = object->GetComponent<Graphic>())
+    g->SetColor(Mixed(v, g->GetColor()));
+  else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>())
+    s->SetColor(Mixed(v, s->GetColor()));
 }
 
 void ApplyCanvasGroupAlpha(const Values& v, GameObject* object) {
@@ -457,8 +458,10 @@ void Animator::ApplySprite(GameObject* object, const std::string& path, const st
   Binding& b = bindings_[path];
   if (b.lastSprite == sprite) return;
   b.lastSprite = sprite;
-  if (UIImage* image = object->GetComponent<UIImage>()) image->SetSprite(std::string_view(sprite));
-  else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>()) s->SetSprite(Sprite::Load(sprite));
+  if (UIImage* image = object->GetComponent<UIImage>())
+    image->SetSprite(std::string_view(sprite));
+  else if (SpriteRenderer* s = object->GetComponent<SpriteRenderer>())
+    s->SetSprite(Sprite::Load(sprite));
 }
 
 }  // namespace platform

@@ -38,8 +38,8 @@ class AnimatorController {
     std::string to;
     std::vector<Condition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalized: 1 is the end of one pass of the clip
-    float duration = 0;  // seconds of blending
+    float exitTime = 1;                // normalized: 1 is the end of one pass of the clip
+    float duration = 0;                // seconds of blending
     bool canTransitionToSelf = false;  // any-state transitions only
   };
   struct Layer {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/render/WorldMesh.h"
 #include "platform/ui/Graphic.h"
-#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Object.h"
 #include "platform/anim/TweenManager.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 namespace {
@@ -17,10 +17,12 @@ void With(const std::weak_ptr<TweenManager>& weak, uint32_t slot, uint32_t gener
 
 }  // namespace
 
-#define TWEEN_ENTRY(body)                                                          \
-  With(manager_, slot_, generation_, [&](TweenManager& m) {                        \
-    if (auto* e = m.Find(slot_, generation_); e && !e->killed) { body; }           \
-  });                                                                              \
+#define TWEEN_ENTRY(body)                                        \
+  With(manager_, slot_, generation_, [&](TweenManager& m) {      \
+    if (auto* e = m.Find(slot_, generation_); e && !e->killed) { \
+      body;                                                      \
+    }                                                            \
+  });                                                            \
   return *this
 
 Tween& Tween::SetDelay(double seconds) { TWEEN_ENTRY(e->delay = seconds > 0 && std::isfinite(seconds) ? seconds : 0); }
@@ -37,7 +39,9 @@ Tween& Tween::SetUnscaled(bool unscaled) { TWEEN_ENTRY(e->unscaled = unscaled); 
 Tween& Tween::SetAutoKill(bool autoKill) { TWEEN_ENTRY(e->autoKill = autoKill); }
 
 Tween& Tween::OnStart(Callback callback) { TWEEN_ENTRY(e->onStart = std::make_shared<Callback>(std::move(callback))); }
-Tween& Tween::OnUpdate(Callback callback) { TWEEN_ENTRY(e->onUpdate = std::make_shared<Callback>(std::move(callback))); }
+Tween& Tween::OnUpdate(Callback callback) {
+  TWEEN_ENTRY(e->onUpdate = std::make_shared<Callback>(std::move(callback)));
+}
 Tween& Tween::OnStepComplete(Callback callback) {
   TWEEN_ENTRY(e->onStepComplete = std::make_shared<Callback>(std::move(callback)));
 }

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "platform/anim/AnimationPass.h"
-#include "platform/engine/ErrorBoundary.h"
 #include "platform/core/Log.h"
+#include "platform/engine/ErrorBoundary.h"
 #include "platform/engine/Object.h"
 
 namespace platform {
@@ -459,9 +459,8 @@ int TweenManager::KillByTarget(const Object* target) {
 }
 
 int TweenManager::KillAllExcept(const std::vector<int>& ids) {
-  return KillWhere([&ids](const Entry& e) {
-    return !e.intId || std::find(ids.begin(), ids.end(), *e.intId) == ids.end();
-  });
+  return KillWhere(
+      [&ids](const Entry& e) { return !e.intId || std::find(ids.begin(), ids.end(), *e.intId) == ids.end(); });
 }
 
 int TweenManager::ActiveCount() const {

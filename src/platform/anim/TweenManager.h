@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Ease.h"
 #include "platform/anim/Sequence.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/Ease.h"
 
 namespace platform {
 
@@ -60,8 +60,8 @@ class TweenManager : public std::enable_shared_from_this<TweenManager> {
   using SharedCallback = std::shared_ptr<Tween::Callback>;
 
   struct Element {
-    int slot = -1;          // a nested tween, or -1 for a callback
-    double at = 0;          // start on the sequence's time line
+    int slot = -1;  // a nested tween, or -1 for a callback
+    double at = 0;  // start on the sequence's time line
     SharedCallback callback;
   };
 
@@ -96,9 +96,9 @@ class TweenManager : public std::enable_shared_from_this<TweenManager> {
 
     bool isSequence = false;
     std::vector<Element> elements;
-    double lastStart = 0;   // where Join places the next element
-    double seqLast = -1;    // last time line position evaluated; -1 before the start
-    int seqLoop = 0;        // the loop that seqLast belongs to
+    double lastStart = 0;  // where Join places the next element
+    double seqLast = -1;   // last time line position evaluated; -1 before the start
+    int seqLoop = 0;       // the loop that seqLast belongs to
   };
 
   Entry* Find(uint32_t slot, uint32_t generation);

@@ -4,14 +4,14 @@
 #include <memory>
 #include <random>
 
+#include "platform/anim/TweenManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
-#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
-#include "platform/anim/TweenManager.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UIScrollView.h"
 
@@ -74,8 +74,10 @@ Tween Rotation(Transform* t, Vector3 end, double duration, RotateMode mode, bool
       },
       [state, t, local](double eased) {
         const Vector3 v = Mix(state->from, state->to, eased);
-        if (local) t->SetLocalEulerAngles(v);
-        else t->SetEulerAngles(v);
+        if (local)
+          t->SetLocalEulerAngles(v);
+        else
+          t->SetEulerAngles(v);
       },
       t);
 }
@@ -91,8 +93,10 @@ Tween MoveAxis(Transform* t, float end, double duration, bool local) {
       [state, t, end, local](double eased) {
         Vector3 p = local ? t->LocalPosition() : t->Position();
         p[Axis] = Mix(state->from, end, eased);
-        if (local) t->SetLocalPosition(p);
-        else t->SetPosition(p);
+        if (local)
+          t->SetLocalPosition(p);
+        else
+          t->SetPosition(p);
       },
       t);
 }
@@ -168,29 +172,49 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
 
 Tween Tweens::Move(Transform* t, Vector3 end, double duration) {
   if (!t) return Refused("move");
-  return Make<Vector3>(t, duration, [t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, end);
+  return Make<Vector3>(
+      t, duration, [t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, end);
 }
-Tween Tweens::MoveX(Transform* t, float end, double duration) { return t ? MoveAxis<0>(t, end, duration, false) : Refused("move"); }
-Tween Tweens::MoveY(Transform* t, float end, double duration) { return t ? MoveAxis<1>(t, end, duration, false) : Refused("move"); }
-Tween Tweens::MoveZ(Transform* t, float end, double duration) { return t ? MoveAxis<2>(t, end, duration, false) : Refused("move"); }
+Tween Tweens::MoveX(Transform* t, float end, double duration) {
+  return t ? MoveAxis<0>(t, end, duration, false) : Refused("move");
+}
+Tween Tweens::MoveY(Transform* t, float end, double duration) {
+  return t ? MoveAxis<1>(t, end, duration, false) : Refused("move");
+}
+Tween Tweens::MoveZ(Transform* t, float end, double duration) {
+  return t ? MoveAxis<2>(t, end, duration, false) : Refused("move");
+}
 
 Tween Tweens::MoveLocal(Transform* t, Vector3 end, double duration) {
   if (!t) return Refused("move");
-  return Make<Vector3>(t, duration, [t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
-                       end);
+  return Make<Vector3>(
+      t, duration, [t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end);
 }
-Tween Tweens::MoveLocalX(Transform* t, float end, double duration) { return t ? MoveAxis<0>(t, end, duration, true) : Refused("move"); }
-Tween Tweens::MoveLocalY(Transform* t, float end, double duration) { return t ? MoveAxis<1>(t, end, duration, true) : Refused("move"); }
-Tween Tweens::MoveLocalZ(Transform* t, float end, double duration) { return t ? MoveAxis<2>(t, end, duration, true) : Refused("move"); }
+Tween Tweens::MoveLocalX(Transform* t, float end, double duration) {
+  return t ? MoveAxis<0>(t, end, duration, true) : Refused("move");
+}
+Tween Tweens::MoveLocalY(Transform* t, float end, double duration) {
+  return t ? MoveAxis<1>(t, end, duration, true) : Refused("move");
+}
+Tween Tweens::MoveLocalZ(Transform* t, float end, double duration) {
+  return t ? MoveAxis<2>(t, end, duration, true) : Refused("move");
+}
 
 Tween Tweens::Scale(Transform* t, float end, double duration) { return Scale(t, Vector3{end, end, end}, duration); }
 Tween Tweens::Scale(Transform* t, Vector3 end, double duration) {
   if (!t) return Refused("scale");
-  return Make<Vector3>(t, duration, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end);
+  return Make<Vector3>(
+      t, duration, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end);
 }
-Tween Tweens::ScaleX(Transform* t, float end, double duration) { return t ? ScaleAxis<0>(t, end, duration) : Refused("scale"); }
-Tween Tweens::ScaleY(Transform* t, float end, double duration) { return t ? ScaleAxis<1>(t, end, duration) : Refused("scale"); }
-Tween Tweens::ScaleZ(Transform* t, float end, double duration) { return t ? ScaleAxis<2>(t, end, duration) : Refused("scale"); }
+Tween Tweens::ScaleX(Transform* t, float end, double duration) {
+  return t ? ScaleAxis<0>(t, end, duration) : Refused("scale");
+}
+Tween Tweens::ScaleY(Transform* t, float end, double duration) {
+  return t ? ScaleAxis<1>(t, end, duration) : Refused("scale");
+}
+Tween Tweens::ScaleZ(Transform* t, float end, double duration) {
+  return t ? ScaleAxis<2>(t, end, duration) : Refused("scale");
+}
 
 Tween Tweens::Rotate(Transform* t, Vector3 end, double duration, RotateMode mode) {
   return t ? Rotation(t, end, duration, mode, false) : Refused("rotate");
@@ -223,8 +247,7 @@ Tween Tweens::JumpLocal(Transform* t, Vector3 end, float power, int count, doubl
       t);
 }
 
-Tween Tweens::ShakeLocal(Transform* t, double duration, Vector3 strength, int vibrato, float randomness,
-                         bool fadeOut) {
+Tween Tweens::ShakeLocal(Transform* t, double duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
   if (!t) return Refused("shake");
   struct State {
     Vector3 from;
@@ -265,8 +288,8 @@ Tween Tweens::ShakeLocal(Transform* t, double duration, Vector3 strength, int vi
 
 Tween Tweens::AnchorPos(RectTransform* r, Vector2 end, double duration) {
   if (!r) return Refused("anchored position");
-  return Make<Vector2>(r, duration, [r] { return r->AnchoredPosition(); },
-                       [r](Vector2 v) { r->SetAnchoredPosition(v); }, end);
+  return Make<Vector2>(
+      r, duration, [r] { return r->AnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, end);
 }
 Tween Tweens::AnchorPosX(RectTransform* r, float end, double duration) {
   return r ? AnchorAxis<0>(r, end, duration) : Refused("anchored position");
@@ -276,63 +299,71 @@ Tween Tweens::AnchorPosY(RectTransform* r, float end, double duration) {
 }
 Tween Tweens::SizeDelta(RectTransform* r, Vector2 end, double duration) {
   if (!r) return Refused("size");
-  return Make<Vector2>(r, duration, [r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, end);
+  return Make<Vector2>(
+      r, duration, [r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, end);
 }
 
 // ---- colours, fills, fades, volume ----
 
 Tween Tweens::ColorTo(Graphic* g, Color end, double duration) {
   if (!g) return Refused("colour");
-  return Make<Color>(g, duration, [g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, end);
+  return Make<Color>(
+      g, duration, [g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, end);
 }
 Tween Tweens::Fade(Graphic* g, float alpha, double duration) {
   if (!g) return Refused("fade");
-  return Make<float>(g, duration, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha);
+  return Make<float>(
+      g, duration, [g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha);
 }
 Tween Tweens::ColorTo(SpriteRenderer* s, Color end, double duration) {
   if (!s) return Refused("colour");
-  return Make<Color>(s, duration, [s] { return s->GetColor(); }, [s](Color c) { s->SetColor(c); }, end);
+  return Make<Color>(
+      s, duration, [s] { return s->GetColor(); }, [s](Color c) { s->SetColor(c); }, end);
 }
 Tween Tweens::Fade(SpriteRenderer* s, float alpha, double duration) {
   if (!s) return Refused("fade");
-  return Make<float>(s, duration, [s] { return s->GetColor().a; },
-                     [s](float a) {
-                       Color c = s->GetColor();
-                       c.a = a;
-                       s->SetColor(c);
-                     },
-                     alpha);
+  return Make<float>(
+      s, duration, [s] { return s->GetColor().a; },
+      [s](float a) {
+        Color c = s->GetColor();
+        c.a = a;
+        s->SetColor(c);
+      },
+      alpha);
 }
 Tween Tweens::FillAmount(UIImage* image, float end, double duration) {
   if (!image) return Refused("fill");
-  return Make<float>(image, duration, [image] { return image->FillAmount(); },
-                     [image](float f) { image->SetFillAmount(f); }, end);
+  return Make<float>(
+      image, duration, [image] { return image->FillAmount(); }, [image](float f) { image->SetFillAmount(f); }, end);
 }
 Tween Tweens::Fade(CanvasGroup* group, float alpha, double duration) {
   if (!group) return Refused("fade");
-  return Make<float>(group, duration, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
-                     alpha);
+  return Make<float>(
+      group, duration, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha);
 }
 Tween Tweens::Volume(AudioSource* source, float end, double duration) {
   if (!source) return Refused("volume");
-  return Make<float>(source, duration, [source] { return source->Volume(); },
-                     [source](float v) { source->SetVolume(v); }, end);
+  return Make<float>(
+      source, duration, [source] { return source->Volume(); }, [source](float v) { source->SetVolume(v); }, end);
 }
 
 Tween Tweens::ScrollPosition(UIScrollView* view, Vector2 end, double duration) {
   if (!view) return Refused("scroll");
-  return Make<Vector2>(view, duration, [view] { return view->NormalizedPosition(); },
-                       [view](Vector2 p) { view->SetNormalizedPosition(p); }, end);
+  return Make<Vector2>(
+      view, duration, [view] { return view->NormalizedPosition(); },
+      [view](Vector2 p) { view->SetNormalizedPosition(p); }, end);
 }
 Tween Tweens::ScrollVertical(UIScrollView* view, float end, double duration) {
   if (!view) return Refused("scroll");
-  return Make<float>(view, duration, [view] { return view->VerticalNormalizedPosition(); },
-                     [view](float v) { view->SetVerticalNormalizedPosition(v); }, end);
+  return Make<float>(
+      view, duration, [view] { return view->VerticalNormalizedPosition(); },
+      [view](float v) { view->SetVerticalNormalizedPosition(v); }, end);
 }
 Tween Tweens::ScrollHorizontal(UIScrollView* view, float end, double duration) {
   if (!view) return Refused("scroll");
-  return Make<float>(view, duration, [view] { return view->HorizontalNormalizedPosition(); },
-                     [view](float v) { view->SetHorizontalNormalizedPosition(v); }, end);
+  return Make<float>(
+      view, duration, [view] { return view->HorizontalNormalizedPosition(); },
+      [view](float v) { view->SetHorizontalNormalizedPosition(v); }, end);
 }
 
 // ---- kills ----

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Math.h"
 #include "platform/anim/Sequence.h"
 #include "platform/anim/Tween.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -60,8 +60,7 @@ class Tweens {
 
   // Euler angles in degrees, world or local.
   static Tween Rotate(Transform* transform, Vector3 end, double duration, RotateMode mode = RotateMode::SHORTEST);
-  static Tween RotateLocal(Transform* transform, Vector3 end, double duration,
-                           RotateMode mode = RotateMode::SHORTEST);
+  static Tween RotateLocal(Transform* transform, Vector3 end, double duration, RotateMode mode = RotateMode::SHORTEST);
   static Tween RotateLocal(Transform* transform, Quaternion end, double duration);
 
   // Local hops to end: count arcs power units high; x and z glide, y lands on end.y.

@@ -1,12 +1,12 @@
 #include "platform/anim/VideoPlayer.h"
 
 #include <cmath>
-#include "platform/engine/Engine.h"
-#include "platform/system/Services.h"
 #include "platform/assets/Sprite.h"
-#include "platform/engine/Time.h"
-#include "platform/widgets/UIImage.h"
 #include "platform/assets/VideoClip.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/system/Services.h"
+#include "platform/widgets/UIImage.h"
 
 namespace platform {
 

@@ -42,7 +42,7 @@ std::optional<Image::Header> JpegHeader(std::span<const uint8_t> b) {
       continue;
     }
     at += 2;
-    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;  // no length field
+    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;              // no length field
     if (marker == 0xd9 || marker == 0xda || at + 2 > b.size()) return std::nullopt;  // end or scan before a frame
     const std::size_t length = BigEndian16(b, at);
     if (length < 2 || at + length > b.size()) return std::nullopt;

@@ -31,7 +31,8 @@ using Extensions = std::span<const std::string_view>;
 constexpr std::string_view TEXT_EXTENSIONS[] = {".txt", ".xml", ".json"};
 constexpr std::string_view IMAGE_EXTENSIONS[] = {".png", ".jpg", ".jpeg"};
 constexpr std::string_view SOUND_EXTENSIONS[] = {".ogg", ".wav"};
-constexpr std::string_view ALL_EXTENSIONS[] = {".txt", ".xml", ".json", ".png", ".jpg", ".jpeg", ".ogg", ".wav", ".ttf", ".otf"};
+constexpr std::string_view ALL_EXTENSIONS[] = {".txt",  ".xml", ".json", ".png", ".jpg",
+                                               ".jpeg", ".ogg", ".wav",  ".ttf", ".otf"};
 
 struct ResourceState {
   std::map<std::string, std::shared_ptr<const TextResource>, std::less<>> texts;
@@ -156,8 +157,8 @@ std::optional<std::string> Generate(std::string_view key) {
 }
 
 template <class T, class Make>
-std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache, std::string_view kind,
-                                std::string_view key, Make make) {
+std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+                                std::string_view kind, std::string_view key, Make make) {
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (!Resources::IsSafeKey(key)) {
     ReportOnce(kind, key, "refused: a resource key is a name, not a path");
@@ -171,8 +172,9 @@ std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, 
   return made;
 }
 
-std::shared_ptr<const BinaryResource> LoadBinary(std::map<std::string, std::shared_ptr<const BinaryResource>, std::less<>>& cache,
-                                                 std::string_view kind, std::string_view key, Extensions extensions) {
+std::shared_ptr<const BinaryResource> LoadBinary(
+    std::map<std::string, std::shared_ptr<const BinaryResource>, std::less<>>& cache, std::string_view kind,
+    std::string_view key, Extensions extensions) {
   return Cached(cache, kind, key, [&](bool& found) -> std::shared_ptr<const BinaryResource> {
     const auto file = Resolve(kind, key, extensions);
     if (!file) {

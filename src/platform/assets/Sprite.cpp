@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/SpriteFactory.h"
 #include "platform/assets/Texture.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
@@ -30,11 +30,16 @@ bool IsPictureFile(const std::string& file) {
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot, float ppu, SpriteBorder border,
                std::string name)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), ppu_(ppu > 0 ? ppu : 100), border_(border),
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      ppu_(ppu > 0 ? ppu : 100),
+      border_(border),
       name_(std::move(name)) {}
 
 std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, std::optional<Rect> rect,
-                                             Vector2 pivot, float pixelsPerUnit, SpriteBorder border, std::string name) {
+                                             Vector2 pivot, float pixelsPerUnit, SpriteBorder border,
+                                             std::string name) {
   if (!texture) return nullptr;
   const Rect whole(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
   Rect r = rect ? Rect::Intersect(*rect, whole) : whole;
@@ -42,7 +47,8 @@ std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> text
 }
 
 Rect Sprite::UV() const {
-  const float w = texture_ ? static_cast<float>(texture_->Width()) : 1, h = texture_ ? static_cast<float>(texture_->Height()) : 1;
+  const float w = texture_ ? static_cast<float>(texture_->Width()) : 1,
+              h = texture_ ? static_cast<float>(texture_->Height()) : 1;
   return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
@@ -71,7 +77,8 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view key) {
     LogWarning("sprite {}: refused: a sprite key is a name, not a path", key.substr(0, 200));
   } else {
     if (auto file = Resources::ResolveFile(key); file && IsPictureFile(*file)) {
-      if (auto image = Resources::LoadImage(key)) sprite = Create(Texture::FromImage(image, std::string(key)), {}, Vector2::Half(), 100, {}, std::string(key));
+      if (auto image = Resources::LoadImage(key))
+        sprite = Create(Texture::FromImage(image, std::string(key)), {}, Vector2::Half(), 100, {}, std::string(key));
     }
     if (!sprite) {
       const Generator* best = nullptr;

@@ -45,7 +45,8 @@ class Sprite {
   // The rect in 0..1 texture coordinates (u right, v down).
   Rect UV() const;
 
-  Sprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot, float ppu, SpriteBorder border, std::string name);
+  Sprite(std::shared_ptr<const Texture> texture, Rect rect, Vector2 pivot, float ppu, SpriteBorder border,
+         std::string name);
 
  private:
   std::shared_ptr<const Texture> texture_;

@@ -8,10 +8,10 @@
 #include <SDL.h>
 
 #include "platform/assets/Image.h"
-#include "platform/core/Math.h"
-#include "platform/core/StrictNumber.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
+#include "platform/core/Math.h"
+#include "platform/core/StrictNumber.h"
 
 namespace platform {
 namespace {
@@ -42,7 +42,6 @@ void ForEachPixel(SDL_Surface* s, F f) {
     for (int x = 0; x < s->w; ++x) f(x, y, row + x * 4);
   }
 }
-
 
 std::vector<int> Numbers(std::string_view key, std::size_t from) {
   std::vector<int> out;
@@ -147,7 +146,8 @@ std::shared_ptr<const Sprite> SpriteFactory::Generate(std::string_view key) {
   const std::string_view rest = key.substr(3);
   auto params = [&](std::string_view name) -> std::optional<std::vector<int>> {
     if (rest == name) return std::vector<int>{};
-    if (rest.substr(0, name.size()) != name || rest.size() <= name.size() || rest[name.size()] != '/') return std::nullopt;
+    if (rest.substr(0, name.size()) != name || rest.size() <= name.size() || rest[name.size()] != '/')
+      return std::nullopt;
     auto n = Numbers(rest, name.size() + 1);
     if (n.empty()) return std::nullopt;
     for (int v : n) {
@@ -167,15 +167,16 @@ std::shared_ptr<const Sprite> SpriteFactory::Generate(std::string_view key) {
     const int shadow = n->size() > 2 ? (*n)[2] : 12;
     const int side = 2 * (radius + shadow) + 8;
     const float b = static_cast<float>(radius + shadow + 2);
-    return Make(RoundedRect(side, side, static_cast<float>(radius), Color(0.86f, 0.86f, 0.86f), static_cast<float>(rimWidth),
-                            Color::White(), static_cast<float>(shadow)),
+    return Make(RoundedRect(side, side, static_cast<float>(radius), Color(0.86f, 0.86f, 0.86f),
+                            static_cast<float>(rimWidth), Color::White(), static_cast<float>(shadow)),
                 key, {b, b, b, b});
   }
   if (auto n = params("rounded"); n && n->size() == 1) {
     const int radius = std::max(1, (*n)[0]);
     const int side = 2 * radius + 4;
     const float b = static_cast<float>(radius + 1);
-    return Make(RoundedRect(side, side, static_cast<float>(radius), Color::White(), 0, Color::White(), 0), key, {b, b, b, b});
+    return Make(RoundedRect(side, side, static_cast<float>(radius), Color::White(), 0, Color::White(), 0), key,
+                {b, b, b, b});
   }
   if (auto n = params("circle"); n && n->size() <= 1) {
     const int d = n->empty() ? 128 : std::max(2, (*n)[0]);
@@ -190,6 +191,8 @@ std::shared_ptr<const Sprite> SpriteFactory::Generate(std::string_view key) {
   return nullptr;
 }
 
-void SpriteFactory::RegisterGenerators() { Sprite::RegisterGenerator("ui/", [](std::string_view key) { return Generate(key); }); }
+void SpriteFactory::RegisterGenerators() {
+  Sprite::RegisterGenerator("ui/", [](std::string_view key) { return Generate(key); });
+}
 
 }  // namespace platform

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/core/Log.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -34,7 +34,8 @@ std::shared_ptr<const VideoClip> VideoClip::Load(std::string_view key, double fr
   return std::make_shared<const VideoClip>(std::string(key), std::move(frames), frameRate);
 }
 
-std::shared_ptr<const VideoClip> VideoClip::FromFrames(std::string name, std::vector<std::shared_ptr<const Sprite>> frames,
+std::shared_ptr<const VideoClip> VideoClip::FromFrames(std::string name,
+                                                       std::vector<std::shared_ptr<const Sprite>> frames,
                                                        double frameRate) {
   std::erase(frames, nullptr);
   if (frames.empty() || !(frameRate > 0) || !std::isfinite(frameRate)) {

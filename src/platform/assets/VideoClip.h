@@ -20,7 +20,8 @@ class VideoClip {
   // Null (logged) when the key is unsafe, the rate is not positive or there is no frame 0.
   static std::shared_ptr<const VideoClip> Load(std::string_view key, double frameRate = DEFAULT_FRAME_RATE);
   // A clip from sprites already in hand; null when there are none or the rate is not positive.
-  static std::shared_ptr<const VideoClip> FromFrames(std::string name, std::vector<std::shared_ptr<const Sprite>> frames,
+  static std::shared_ptr<const VideoClip> FromFrames(std::string name,
+                                                     std::vector<std::shared_ptr<const Sprite>> frames,
                                                      double frameRate);
 
   const std::string& Name() const { return name_; }

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <map>
 
+#include "platform/assets/Resources.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
-#include "platform/assets/Resources.h"
 
 namespace platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 namespace {

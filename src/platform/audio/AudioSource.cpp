@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 
 namespace platform {

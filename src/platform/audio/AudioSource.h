@@ -63,7 +63,7 @@ class AudioSource : public Component {
  private:
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
-    double start = 0;     // on the clock, shifted forward by pauses
+    double start = 0;  // on the clock, shifted forward by pauses
     float scale = 1;
     bool loop = false;
     int64_t device = -1;

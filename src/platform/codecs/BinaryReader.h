@@ -108,12 +108,18 @@ class BinaryReader {
   // The fewest bytes one encoded value of T can take, to check counts before allocating.
   template <class T>
   static constexpr std::size_t MinSize() {
-    if constexpr (std::is_same_v<T, bool>) return 2;
-    else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double>) return 9;
-    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return 5;
-    else if constexpr (BinaryTraits::IsOptional<T>::value || BinaryTraits::IsSharedPtr<T>::value) return 1;
-    else if constexpr (BinaryReadable<T>) return 10;
-    else return 5;  // strings, byte arrays and containers: a tag and a count
+    if constexpr (std::is_same_v<T, bool>)
+      return 2;
+    else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double>)
+      return 9;
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+      return 5;
+    else if constexpr (BinaryTraits::IsOptional<T>::value || BinaryTraits::IsSharedPtr<T>::value)
+      return 1;
+    else if constexpr (BinaryReadable<T>)
+      return 10;
+    else
+      return 5;  // strings, byte arrays and containers: a tag and a count
   }
 
   bool Take(void* out, std::size_t size);

@@ -11,16 +11,26 @@
 namespace platform {
 
 struct BinaryTraits {
-  template <class T> struct IsVector : std::false_type {};
-  template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-  template <class T> struct IsSet : std::false_type {};
-  template <class T, class C, class A> struct IsSet<std::set<T, C, A>> : std::true_type {};
-  template <class T> struct IsMap : std::false_type {};
-  template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-  template <class T> struct IsOptional : std::false_type {};
-  template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-  template <class T> struct IsSharedPtr : std::false_type {};
-  template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+  template <class T>
+  struct IsVector : std::false_type {};
+  template <class T, class A>
+  struct IsVector<std::vector<T, A>> : std::true_type {};
+  template <class T>
+  struct IsSet : std::false_type {};
+  template <class T, class C, class A>
+  struct IsSet<std::set<T, C, A>> : std::true_type {};
+  template <class T>
+  struct IsMap : std::false_type {};
+  template <class K, class V, class C, class A>
+  struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+  template <class T>
+  struct IsOptional : std::false_type {};
+  template <class T>
+  struct IsOptional<std::optional<T>> : std::true_type {};
+  template <class T>
+  struct IsSharedPtr : std::false_type {};
+  template <class T>
+  struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 };
 
 }  // namespace platform

@@ -11,9 +11,7 @@ namespace platform {
 
 namespace {
 
-std::span<const uint8_t> Bytes(std::string_view s) {
-  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
-}
+std::span<const uint8_t> Bytes(std::string_view s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
 }  // namespace
 
@@ -44,8 +42,7 @@ Crypto::Digest Crypto::HmacSha256(std::span<const uint8_t> key, std::span<const 
   // An empty key still needs a valid pointer for OpenSSL.
   static const uint8_t noKey = 0;
   const void* keyData = key.empty() ? &noKey : key.data();
-  if (!HMAC(EVP_sha256(), keyData, static_cast<int>(key.size()), data.data(), data.size(), out.data(),
-            &length)) {
+  if (!HMAC(EVP_sha256(), keyData, static_cast<int>(key.size()), data.data(), data.size(), out.data(), &length)) {
     LogError("HMAC-SHA256 failed");
   }
   return out;

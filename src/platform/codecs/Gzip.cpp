@@ -53,8 +53,8 @@ bool InflateWhole(std::span<const uint8_t> data, std::size_t maxOutput, Out& out
   out.resize(expected);
   std::size_t used = 0;
   std::size_t produced = 0;
-  const libdeflate_result rc = libdeflate_gzip_decompress_ex(decompressor, data.data(), data.size(), out.data(),
-                                                             out.size(), &used, &produced);
+  const libdeflate_result rc =
+      libdeflate_gzip_decompress_ex(decompressor, data.data(), data.size(), out.data(), out.size(), &used, &produced);
   if (rc == LIBDEFLATE_SUCCESS && used == data.size() && produced == expected) return true;
   out.clear();
   return false;

@@ -29,8 +29,7 @@ class Gzip {
   // A text's bytes (UTF-8 as given) to gzip, then Base64.
   static std::string CompressToBase64(std::string_view text);
   // Base64 to gzip to bytes; missing when either layer is malformed or the cap is passed.
-  static std::optional<std::string> DecompressFromBase64(std::string_view text,
-                                                         std::size_t maxOutput = MAX_OUTPUT);
+  static std::optional<std::string> DecompressFromBase64(std::string_view text, std::size_t maxOutput = MAX_OUTPUT);
 };
 
 }  // namespace platform

@@ -237,9 +237,11 @@ bool JsonReader::ScanNumber(Number* out) {
     if (minus) ++at;
     uint64_t value = 0;
     const std::size_t from = at;
-    while (at < text.size() && IsDigit(text[at]) && at - from < 18) value = value * 10 + static_cast<uint64_t>(text[at++] - '0');
+    while (at < text.size() && IsDigit(text[at]) && at - from < 18)
+      value = value * 10 + static_cast<uint64_t>(text[at++] - '0');
     const bool wellFormed = at > from && (text[from] != '0' || at == from + 1);
-    const bool ends = at >= text.size() || (!IsDigit(text[at]) && text[at] != '.' && text[at] != 'e' && text[at] != 'E');
+    const bool ends =
+        at >= text.size() || (!IsDigit(text[at]) && text[at] != '.' && text[at] != 'e' && text[at] != 'E');
     if (wellFormed && ends) {
       pos = at;
       if (out) {

@@ -43,8 +43,10 @@ class JsonWriter {
 
   void Null();
   void Bool(bool value) {
-    if (needComma) out.append(value ? ",true" : ",false", value ? 5 : 6);
-    else out.append(value ? "true" : "false", value ? 4 : 5);
+    if (needComma)
+      out.append(value ? ",true" : ",false", value ? 5 : 6);
+    else
+      out.append(value ? "true" : "false", value ? 4 : 5);
     needComma = true;
   }
   void Int(int64_t value) {

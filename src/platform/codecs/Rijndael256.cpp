@@ -117,8 +117,8 @@ void TransformBlock(const RoundTables& table, const std::array<uint8_t, 256>& bo
   }
   rk += 8;
   for (int j = 0; j < 8; ++j) {
-    uint32_t w = Pack(box[s[j] & 0xff], box[(s[(j + Shift1) & 7] >> 8) & 0xff],
-                      box[(s[(j + Shift2) & 7] >> 16) & 0xff], box[s[(j + Shift3) & 7] >> 24]);
+    uint32_t w = Pack(box[s[j] & 0xff], box[(s[(j + Shift1) & 7] >> 8) & 0xff], box[(s[(j + Shift2) & 7] >> 16) & 0xff],
+                      box[s[(j + Shift3) & 7] >> 24]);
     Store(out + 4 * j, w ^ rk[j]);
   }
 }

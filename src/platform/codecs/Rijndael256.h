@@ -24,8 +24,7 @@ class Rijndael256 {
 
   // CBC with PKCS7: the result is always a whole number of blocks, one more when the input
   // already fills its last block.
-  std::vector<uint8_t> EncryptCbc(std::span<const uint8_t, BLOCK_SIZE> iv,
-                                  std::span<const uint8_t> plain) const;
+  std::vector<uint8_t> EncryptCbc(std::span<const uint8_t, BLOCK_SIZE> iv, std::span<const uint8_t> plain) const;
   // Missing when the length is zero or not a multiple of the block, or the padding is wrong.
   std::optional<std::vector<uint8_t>> DecryptCbc(std::span<const uint8_t, BLOCK_SIZE> iv,
                                                  std::span<const uint8_t> cipher) const;

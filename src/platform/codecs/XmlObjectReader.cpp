@@ -161,8 +161,10 @@ TUVEX_HOT void XmlRecord::Step() const {
 
 const std::string& XmlRecord::Label() const {
   if (label_.empty()) {
-    if (parent_ != nullptr) label_ = parent_->Label() + "/" + std::string(element_);
-    else label_ = std::string(element_) + " " + std::to_string(number_);
+    if (parent_ != nullptr)
+      label_ = parent_->Label() + "/" + std::string(element_);
+    else
+      label_ = std::string(element_) + " " + std::to_string(number_);
   }
   return label_;
 }
@@ -270,9 +272,7 @@ std::string_view XmlRecord::Trim(std::string_view text) {
   return text;
 }
 
-void XmlRecord::Fail(std::string_view element, const std::string& message) {
-  reader_.Fail(Label(), element, message);
-}
+void XmlRecord::Fail(std::string_view element, const std::string& message) { reader_.Fail(Label(), element, message); }
 
 void XmlRecord::FailEnum(std::string_view element, std::string_view value) {
   Fail(element, Quoted(value) + " is not a member of the enumeration");
@@ -406,8 +406,8 @@ bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Do
   if (failed_) return false;
   ResetIndexes();
   if (text.size() > MAX_BYTES) {
-    Fail("", "", "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
-                     std::to_string(MAX_BYTES));
+    Fail("", "",
+         "document of " + std::to_string(text.size()) + " bytes is over the limit of " + std::to_string(MAX_BYTES));
     return false;
   }
   // Document type declarations are parsed only so that they can be refused: the data files
@@ -417,8 +417,9 @@ bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Do
   const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
   const pugi::xml_parse_result result = doc.doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
   if (!result) {
-    Fail("", "", std::string("not well-formed XML (") + result.description() + ") at line " +
-                     std::to_string(LineOf(text, result.offset)));
+    Fail("", "",
+         std::string("not well-formed XML (") + result.description() + ") at line " +
+             std::to_string(LineOf(text, result.offset)));
     return false;
   }
   for (pugi::xml_node child = doc.doc.first_child(); child; child = child.next_sibling()) {

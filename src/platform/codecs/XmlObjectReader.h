@@ -15,7 +15,7 @@
 namespace pugi {
 class xml_node;
 struct xml_node_struct;
-}
+}  // namespace pugi
 
 namespace platform {
 
@@ -99,8 +99,8 @@ class XmlRecord {
 
   // element is the record's element name, depth its nesting (0 = an item of the root). An item
   // is named by its element and number (from 1); a nested record by its parent and element.
-  XmlRecord(XmlObjectReader& reader, Walk& walk, const XmlRecord* parent, std::size_t number,
-            std::size_t depth, std::string_view element);
+  XmlRecord(XmlObjectReader& reader, Walk& walk, const XmlRecord* parent, std::size_t number, std::size_t depth,
+            std::string_view element);
 
   // The text of the first child element called name, or nullptr when there is none.
   const char* Find(std::string_view name) const;
@@ -184,8 +184,7 @@ class XmlObjectReader {
 
   bool Parse(std::string_view text, std::string_view rootName, Document& doc);
   template <class T>
-  bool ReadValueList(std::string_view text, std::string_view rootName, std::string_view itemName,
-                     std::vector<T>& out);
+  bool ReadValueList(std::string_view text, std::string_view rootName, std::string_view itemName, std::vector<T>& out);
 
   // The index for the records called element at depth, kept from record to record.
   XmlRecord::Index& IndexAt(std::size_t depth, std::string_view element);

@@ -15,9 +15,7 @@ double Power(double t, int n) {
 
 double In(double t, int n) { return Power(t, n); }
 double Out(double t, int n) { return 1 - Power(1 - t, n); }
-double InOut(double t, int n) {
-  return t < 0.5 ? Power(2 * t, n) / 2 : 1 - Power(2 - 2 * t, n) / 2;
-}
+double InOut(double t, int n) { return t < 0.5 ? Power(2 * t, n) / 2 : 1 - Power(2 - 2 * t, n) / 2; }
 
 }  // namespace
 

@@ -52,16 +52,11 @@ std::optional<HtmlColor> HtmlColor::Parse(std::string_view text) {
   const auto shortChannel = [&](std::size_t i) { return static_cast<uint8_t>(nibbles[i] * 17); };
   const auto longChannel = [&](std::size_t i) { return static_cast<uint8_t>(nibbles[i] * 16 + nibbles[i + 1]); };
   switch (hex.size()) {
-    case 3:
-      return HtmlColor{shortChannel(0), shortChannel(1), shortChannel(2), 255};
-    case 4:
-      return HtmlColor{shortChannel(0), shortChannel(1), shortChannel(2), shortChannel(3)};
-    case 6:
-      return HtmlColor{longChannel(0), longChannel(2), longChannel(4), 255};
-    case 8:
-      return HtmlColor{longChannel(0), longChannel(2), longChannel(4), longChannel(6)};
-    default:
-      return std::nullopt;
+    case 3: return HtmlColor{shortChannel(0), shortChannel(1), shortChannel(2), 255};
+    case 4: return HtmlColor{shortChannel(0), shortChannel(1), shortChannel(2), shortChannel(3)};
+    case 6: return HtmlColor{longChannel(0), longChannel(2), longChannel(4), 255};
+    case 8: return HtmlColor{longChannel(0), longChannel(2), longChannel(4), longChannel(6)};
+    default: return std::nullopt;
   }
 }
 

@@ -43,8 +43,8 @@ void InitLog(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   try {
-    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((dir / "tuvex.log").string(),
-                                                                        4 * 1024 * 1024, 3);
+    auto file =
+        std::make_shared<spdlog::sinks::rotating_file_sink_mt>((dir / "tuvex.log").string(), 4 * 1024 * 1024, 3);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     s.logger->sinks().push_back(file);
   } catch (const std::exception& e) {

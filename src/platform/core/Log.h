@@ -24,14 +24,17 @@ void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 
 template <class... A>
-  requires(sizeof...(A) > 0)
-void Log(fmt::format_string<A...> f, A&&... a) { Log(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+requires(sizeof...(A) > 0) void Log(fmt::format_string<A...> f, A&&... a) {
+  Log(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+}
 template <class... A>
-  requires(sizeof...(A) > 0)
-void LogWarning(fmt::format_string<A...> f, A&&... a) { LogWarning(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+requires(sizeof...(A) > 0) void LogWarning(fmt::format_string<A...> f, A&&... a) {
+  LogWarning(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+}
 template <class... A>
-  requires(sizeof...(A) > 0)
-void LogError(fmt::format_string<A...> f, A&&... a) { LogError(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+requires(sizeof...(A) > 0) void LogError(fmt::format_string<A...> f, A&&... a) {
+  LogError(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+}
 
 // Cuts server answers and similar outside text to a loggable length.
 std::string Clip(std::string_view text, std::size_t max = 200);

@@ -25,7 +25,9 @@ int32_t RandomInt(int32_t a, int32_t b);
 // A real number in [x, y].
 float RandomRange(float x, float y);
 
-struct Vector3f { float x = 0, y = 0, z = 0; };
+struct Vector3f {
+  float x = 0, y = 0, z = 0;
+};
 Vector3f InsideUnitSphere();
 
 }  // namespace platform

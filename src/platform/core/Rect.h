@@ -28,9 +28,7 @@ struct Rect {
 
   // Edges included, so that a point on a shared border hits both neighbours' tests.
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-  constexpr bool Overlaps(const Rect& o) const {
-    return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax();
-  }
+  constexpr bool Overlaps(const Rect& o) const { return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax(); }
   // The common part; zero-sized at the nearer edge when they do not meet.
   static constexpr Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

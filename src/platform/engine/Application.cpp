@@ -25,8 +25,10 @@ SleepTimeout Application::GetSleepTimeout() { return Timeout(); }
 
 void Application::ApplySleepTimeout() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-  if (Timeout() == SleepTimeout::NEVER) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (Timeout() == SleepTimeout::NEVER)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 std::string Application::AppVersion() { return TUVEX_VERSION; }

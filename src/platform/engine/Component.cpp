@@ -57,7 +57,9 @@ void Component::StopRoutine(std::string_view name) { Engine::Current().Routines(
 void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().Routines().Stop(handle); }
 void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
 
-void Component::CallLater(std::string_view name, double delay) { Engine::Current().Calls().CallLater(this, name, delay); }
+void Component::CallLater(std::string_view name, double delay) {
+  Engine::Current().Calls().CallLater(this, name, delay);
+}
 void Component::CallRepeating(std::string_view name, double first, double period) {
   Engine::Current().Calls().CallRepeating(this, name, first, period);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Component.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/OperationTable.h"
 #include "platform/engine/Time.h"
 

@@ -36,7 +36,7 @@ class DelayedCalls {
     double due = 0;
     double period = -1;  // < 0: once
     bool repeating = false;
-    uint64_t pass = 0;   // the routine pass during which it was scheduled or last fired
+    uint64_t pass = 0;  // the routine pass during which it was scheduled or last fired
     bool cancelled = false;
   };
 

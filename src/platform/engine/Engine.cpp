@@ -7,14 +7,14 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/ErrorBoundary.h"
-#include "platform/system/KeyValueStore.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/system/KeyValueStore.h"
 
 namespace platform {
 namespace {
@@ -84,9 +84,8 @@ void Engine::ConnectServices() {
   Services::SetWallClock([] { return Clock::NowEpochSeconds(); });
   for (const auto& hook : StartHooks()) hook(*this);
   AddAsyncHook([] {
-    Services::DrainPending([](const Services::Callback& callback) {
-      ErrorBoundary::Run("service callback", nullptr, callback);
-    });
+    Services::DrainPending(
+        [](const Services::Callback& callback) { ErrorBoundary::Run("service callback", nullptr, callback); });
   });
 }
 
@@ -568,7 +567,8 @@ GameObject* Engine::Instantiate(const GameObject* source, GameObject* parent, bo
   {
     ErrorBoundary::Scope scope(object);
     for (auto& [copy, original] : copies) {
-      ErrorBoundary::Run("OnCloned", copy, [&, copy = copy, original = original] { copy->OnCloned(*original, keepWorld); });
+      ErrorBoundary::Run("OnCloned", copy,
+                         [&, copy = copy, original = original] { copy->OnCloned(*original, keepWorld); });
     }
     object->RefreshActivity();
   }
@@ -638,7 +638,9 @@ GameObject* Engine::FindPath(std::string_view path) const {
 
 // ---- free forms ----
 
-GameObject* CreateObject(std::string name, GameObject* parent) { return Engine::Current().CreateObject(std::move(name), parent); }
+GameObject* CreateObject(std::string name, GameObject* parent) {
+  return Engine::Current().CreateObject(std::move(name), parent);
+}
 void Destroy(Object* target, double delay) { Engine::Current().Destroy(target, delay); }
 void DestroyImmediate(Object* target) { Engine::Current().DestroyImmediate(target); }
 GameObject* Instantiate(const GameObject* source, GameObject* parent, bool keepWorld) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Object.h"
 
 namespace platform {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
-#include "platform/core/Log.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Scene.h"
 
@@ -150,7 +150,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
 }
 
 int GameObject::ChildCount() const {
-  return static_cast<int>(std::count_if(children_.begin(), children_.end(), [](const auto& c) { return c->IsAlive(); }));
+  return static_cast<int>(
+      std::count_if(children_.begin(), children_.end(), [](const auto& c) { return c->IsAlive(); }));
 }
 
 GameObject* GameObject::GetChild(int index) const {

@@ -48,8 +48,7 @@ class GameObject final : public Object {
   GameObject* FindChild(std::string_view path) const;
 
   template <class T, class... A>
-    requires std::is_base_of_v<Component, T>
-  T* AddComponent(A&&... args) {
+  requires std::is_base_of_v<Component, T> T* AddComponent(A&&... args) {
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
     Component::Copier copier = nullptr;

@@ -5,9 +5,9 @@
 #include <deque>
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/EventHandlers.h"
-#include "platform/core/Math.h"
 
 namespace platform {
 

@@ -8,8 +8,7 @@ namespace platform {
 
 class NullRef : public std::runtime_error {
  public:
-  explicit NullRef(const std::string& what = "reference to a destroyed or missing object")
-      : std::runtime_error(what) {}
+  explicit NullRef(const std::string& what = "reference to a destroyed or missing object") : std::runtime_error(what) {}
 };
 
 }  // namespace platform

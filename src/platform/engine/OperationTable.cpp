@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ErrorBoundary.h"
-#include "platform/core/Log.h"
 
 namespace platform {
 namespace {

@@ -39,7 +39,8 @@ class OperationTable {
   }
   template <class T>
   static void Register(std::string name, void (T::*method)(float)) {
-    Register<T>(std::move(name), [method](T& t, const OperationArg& a) { (t.*method)(static_cast<float>(AsNumber(a))); });
+    Register<T>(std::move(name),
+                [method](T& t, const OperationArg& a) { (t.*method)(static_cast<float>(AsNumber(a))); });
   }
   template <class T>
   static void Register(std::string name, void (T::*method)(const std::string&)) {

@@ -20,8 +20,7 @@ class Ref {
   Ref(const Ref& other) : token_(CloneScope::Remap(other.token_)) {}
   Ref(Ref&& other) noexcept = default;
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : token_(CloneScope::Remap(other.Token())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : token_(CloneScope::Remap(other.Token())) {}
 
   Ref& operator=(const Ref& other) {
     token_ = CloneScope::Remap(other.token_);

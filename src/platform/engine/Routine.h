@@ -59,13 +59,11 @@ class Routine {
       return await_transform(std::move(wait));
     }
     template <class T>
-      requires requires(T& t) {
-        { t.AsWait() } -> std::convertible_to<Wait>;
-      }
-    // An HTTP request, a scene operation or anything else that can describe its wait.
-    Awaiter await_transform(T&& awaitable) {
-      return await_transform(Wait(awaitable.AsWait()));
+    requires requires(T& t) {
+      { t.AsWait() } -> std::convertible_to<Wait>;
     }
+    // An HTTP request, a scene operation or anything else that can describe its wait.
+    Awaiter await_transform(T&& awaitable) { return await_transform(Wait(awaitable.AsWait())); }
   };
 
   Routine() = default;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
 #include "platform/engine/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Time.h"
 
 namespace platform {
@@ -95,9 +95,7 @@ void RoutineScheduler::Suspend(const std::shared_ptr<RoutineState>& state) {
   state->minFrame = 0;
   Wait& wait = state->wait;
   switch (wait.kind) {
-    case Wait::Kind::NEXT_FRAME:
-      state->minFrame = frame + 1;
-      break;
+    case Wait::Kind::NEXT_FRAME: state->minFrame = frame + 1; break;
     case Wait::Kind::SECONDS:
       state->waitStart = Time();
       if (wait.seconds <= 0) state->minFrame = frame + 1;
@@ -107,8 +105,7 @@ void RoutineScheduler::Suspend(const std::shared_ptr<RoutineState>& state) {
       if (wait.seconds <= 0) state->minFrame = frame + 1;
       break;
     case Wait::Kind::END_OF_FRAME:
-    case Wait::Kind::UNTIL:
-      break;
+    case Wait::Kind::UNTIL: break;
     case Wait::Kind::NESTED: {
       // The nested routine runs as part of this one, under the same owner.
       std::shared_ptr<Routine> nested = std::move(wait.nested);
@@ -193,10 +190,8 @@ bool RoutineScheduler::IsReady(const std::shared_ptr<RoutineState>& state, bool 
   if (wait.kind == Wait::Kind::END_OF_FRAME) return endOfFrame && endPass_ > state->waitEndPass;
   if (endOfFrame || pass_ <= state->waitPass || FrameCount() < state->minFrame) return false;
   switch (wait.kind) {
-    case Wait::Kind::NEXT_FRAME:
-      return true;
-    case Wait::Kind::SECONDS:
-      return wait.seconds <= 0 || Time() - state->waitStart + TIME_SLACK >= wait.seconds;
+    case Wait::Kind::NEXT_FRAME: return true;
+    case Wait::Kind::SECONDS: return wait.seconds <= 0 || Time() - state->waitStart + TIME_SLACK >= wait.seconds;
     case Wait::Kind::REALTIME:
       return wait.seconds <= 0 || RealtimeSinceStartup() - state->waitStart + TIME_SLACK >= wait.seconds;
     case Wait::Kind::UNTIL: {
@@ -210,10 +205,8 @@ bool RoutineScheduler::IsReady(const std::shared_ptr<RoutineState>& state, bool 
       return ready && state->IsRunning();
     }
     case Wait::Kind::ROUTINE:
-    case Wait::Kind::NESTED:
-      return !wait.routine || !wait.routine->IsRunning();
-    case Wait::Kind::END_OF_FRAME:
-      break;
+    case Wait::Kind::NESTED: return !wait.routine || !wait.routine->IsRunning();
+    case Wait::Kind::END_OF_FRAME: break;
   }
   return false;
 }

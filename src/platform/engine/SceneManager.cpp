@@ -1,8 +1,8 @@
 #include "platform/engine/SceneManager.h"
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 

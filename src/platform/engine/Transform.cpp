@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 float SafeInverse(float s) { return std::fabs(s) < 1e-12f ? 0.0f : 1.0f / s; }
-Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+Vector3 InverseScale(Vector3 v, Vector3 s) {
+  return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)};
+}
 }  // namespace
 
 Transform* Transform::Of(const GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
@@ -29,7 +31,8 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
-  for (const Transform* t = this; t; t = t->ParentTransform()) v = t->localRotation_ * Vector3::Scale(t->localScale_, v);
+  for (const Transform* t = this; t; t = t->ParentTransform())
+    v = t->localRotation_ * Vector3::Scale(t->localScale_, v);
   return v;
 }
 
@@ -93,7 +96,8 @@ void Transform::OnParentChanged(bool keepWorld) {
 
 void Transform::OnCloned(const Component& source, bool keepWorld) {
   if (!keepWorld) return;
-  if (const auto* t = dynamic_cast<const Transform*>(&source)) ApplyWorld({t->Position(), t->Rotation(), t->LossyScale()});
+  if (const auto* t = dynamic_cast<const Transform*>(&source))
+    ApplyWorld({t->Position(), t->Rotation(), t->LossyScale()});
 }
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 // Where an object sits: local position, rotation and scale relative to the nearest ancestor
 // that has a transform, and the world placement they compose to. Re-parenting with keepWorld
 // keeps the world placement (a zero scale axis collapses and stays zero).
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 

@@ -1,6 +1,5 @@
 #include "platform/engine/Wait.h"
 
-
 namespace platform {
 
 Wait WaitForSeconds(double seconds) {

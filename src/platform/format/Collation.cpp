@@ -19,7 +19,8 @@ constexpr int OTHER_BASE = 300;
 // Primary weight of one byte; control characters weigh nothing.
 constexpr std::array<int, 256> BuildPrimary() {
   std::array<int, 256> weights{};
-  for (int c = 0; c < 256; ++c) weights[static_cast<std::size_t>(c)] = c < 0x20 || c == 0x7F ? IGNORABLE : OTHER_BASE + c;
+  for (int c = 0; c < 256; ++c)
+    weights[static_cast<std::size_t>(c)] = c < 0x20 || c == 0x7F ? IGNORABLE : OTHER_BASE + c;
   int next = 0;
   for (const char c : BLANKS) weights[static_cast<unsigned char>(c)] = next++;
   for (const char c : PUNCTUATION) weights[static_cast<unsigned char>(c)] = next++;

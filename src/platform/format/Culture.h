@@ -11,13 +11,13 @@ namespace platform {
 
 class Culture {
  public:
-  std::string_view name;              // "en-US": language, "-", region
-  std::string_view groupSeparator;    // UTF-8, may be a no-break space
+  std::string_view name;            // "en-US": language, "-", region
+  std::string_view groupSeparator;  // UTF-8, may be a no-break space
   std::string_view decimalSeparator;
-  uint8_t primaryGroupSize = 3;       // digits in the group next to the decimal separator
-  uint8_t secondaryGroupSize = 3;     // every further group (2 for the Indian lakh/crore style)
-  std::string_view currencyCode;      // ISO 4217 code of the region's currency
-  std::string_view currencySymbol;    // the region's own symbol for it
+  uint8_t primaryGroupSize = 3;     // digits in the group next to the decimal separator
+  uint8_t secondaryGroupSize = 3;   // every further group (2 for the Indian lakh/crore style)
+  std::string_view currencyCode;    // ISO 4217 code of the region's currency
+  std::string_view currencySymbol;  // the region's own symbol for it
 
   // The part after the "-", e.g. "US".
   std::string_view RegionCode() const;

@@ -75,7 +75,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   int offset = 0;
   if (pos < text.size()) {
     if (text[pos] != 'T' && text[pos] != ' ') return std::nullopt;
-    if (!ReadInt(text, pos + 1, 2, h) || text.size() < pos + 6 || text[pos + 3] != ':' || !ReadInt(text, pos + 4, 2, mi))
+    if (!ReadInt(text, pos + 1, 2, h) || text.size() < pos + 6 || text[pos + 3] != ':' ||
+        !ReadInt(text, pos + 4, 2, mi))
       return std::nullopt;
     pos += 6;
     if (pos < text.size() && text[pos] == ':') {
@@ -149,7 +150,8 @@ int DateTime::DayOfWeek() const {
 
 std::string DateTime::ToIso() const {
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
+                Second());
   std::string out = buffer;
   if (offset_ == 0) return out + "Z";
   const int magnitude = offset_ < 0 ? -offset_ : offset_;

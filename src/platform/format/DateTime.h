@@ -14,8 +14,8 @@ class DateTime {
   DateTime() = default;
   static DateTime FromEpoch(int64_t utcSeconds, int offsetSeconds = 0);
   // Civil fields as seen at offsetSeconds; nullopt when a field is out of range.
-  static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, int offsetSeconds = 0);
+  static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                           int offsetSeconds = 0);
   // "2026-03-01T12:00:00Z", "2026-03-01T12:00:00+02:00", "2026-03-01 12:00:00" (UTC), "2026-03-01".
   static std::optional<DateTime> ParseIso(std::string_view text);
 

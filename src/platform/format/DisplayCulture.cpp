@@ -49,7 +49,8 @@ const Culture& DisplayCulture::FromLocaleName(std::string_view name) {
   if (base.empty() || base == "C" || base == "POSIX") return Culture::EnUs();
   const auto underscore = base.find('_');
   const std::string_view language = base.substr(0, underscore);
-  const std::string_view region = underscore == std::string_view::npos ? std::string_view{} : base.substr(underscore + 1);
+  const std::string_view region =
+      underscore == std::string_view::npos ? std::string_view{} : base.substr(underscore + 1);
   if (!IsLetters(language) || (underscore != std::string_view::npos && !IsLetters(region))) {
     Log("the locale '{}' is not a locale name: numbers show as in en-US", Clip(name, 40));
     return Culture::EnUs();

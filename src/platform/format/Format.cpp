@@ -248,8 +248,8 @@ Decimal FromScientific(std::string_view text, bool negative) {
 template <class Real>
 Decimal ShortestDigits(Real value) {
   std::array<char, 64> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                 std::chars_format::scientific).ptr;
+  const auto end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific).ptr;
   return FromScientific({buffer.data(), static_cast<std::size_t>(end - buffer.data())}, std::signbit(value));
 }
 
@@ -257,7 +257,8 @@ Decimal ShortestDigits(Real value) {
 Decimal SignificantDigits(double value, int significant) {
   std::array<char, 64> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                 std::chars_format::scientific, significant - 1).ptr;
+                                 std::chars_format::scientific, significant - 1)
+                       .ptr;
   return FromScientific({buffer.data(), static_cast<std::size_t>(end - buffer.data())}, std::signbit(value));
 }
 
@@ -324,8 +325,7 @@ std::string Format::Integer(bool negative, uint64_t magnitude, std::string_view 
       case 'G':
         if (precision < 0) return Join(negative, digits, {}, false, culture);
         break;
-      default:
-        break;
+      default: break;
     }
     WarnUnsupported(pattern, "a whole number");
     return Join(negative, digits, {}, false, culture);
@@ -357,7 +357,8 @@ std::string Format::Floating(double value, bool isFloat, std::string_view patter
         // Largest double is 309 digits before the point.
         std::array<char, 320 + MAX_PRECISION> buffer{};
         const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                       std::chars_format::fixed, decimals).ptr;
+                                       std::chars_format::fixed, decimals)
+                             .ptr;
         const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
         const auto point = text.find('.');
         const std::string_view integer = text.substr(0, point);
@@ -368,8 +369,7 @@ std::string Format::Floating(double value, bool isFloat, std::string_view patter
       case 'R':
         if (precision < 0) return shortest();
         break;
-      default:
-        break;
+      default: break;
     }
     WarnUnsupported(pattern, "a real number");
     return shortest();

@@ -10,15 +10,15 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/ErrorBoundary.h"
-#include "platform/system/KeyValueStore.h"
-#include "platform/system/Notifications.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StrictNumber.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ErrorBoundary.h"
 #include "platform/engine/Scene.h"
 #include "platform/net/Http.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Notifications.h"
 
 namespace platform {
 namespace {
@@ -96,8 +96,7 @@ std::optional<std::string> CheckStoreValue(StoreType type, const std::string& va
     case StoreType::BYTES:
       if (!ParseHex(value)) return "not hex bytes: " + value;
       break;
-    case StoreType::STRING:
-      break;
+    case StoreType::STRING: break;
   }
   return std::nullopt;
 }
@@ -353,37 +352,35 @@ void RegisterBuiltIns(std::map<std::string, CommandEntry, std::less<>>& commands
 }
 
 void RegisterBuiltInWaits(std::map<std::string, HeadlessRunner::WaitCondition, std::less<>>& waits) {
-  waits["active"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() < 2 || c.args.size() > 3) return "wait-until active takes PATH [SECONDS]";
-        if (c.args.size() == 3) return CheckNotNegative<double>(c.args[2], "seconds");
-        return std::nullopt;
-      },
-      [](const Command& c) -> std::optional<double> {
-        if (c.args.size() == 3) return ParseNumber<double>(c.args[2]);
-        return std::nullopt;
-      },
-      [](HeadlessRunner& r, const Command& c) -> std::pair<bool, std::string> {
-        GameObject* object = r.GetEngine().FindPath(c.args[1]);
-        return {object && object->ActiveInHierarchy(), ObjectState(object)};
-      },
-      [](const Command& c) { return c.args[1] + " active"; }};
+  waits["active"] = {[](const Command& c) -> std::optional<std::string> {
+                       if (c.args.size() < 2 || c.args.size() > 3) return "wait-until active takes PATH [SECONDS]";
+                       if (c.args.size() == 3) return CheckNotNegative<double>(c.args[2], "seconds");
+                       return std::nullopt;
+                     },
+                     [](const Command& c) -> std::optional<double> {
+                       if (c.args.size() == 3) return ParseNumber<double>(c.args[2]);
+                       return std::nullopt;
+                     },
+                     [](HeadlessRunner& r, const Command& c) -> std::pair<bool, std::string> {
+                       GameObject* object = r.GetEngine().FindPath(c.args[1]);
+                       return {object && object->ActiveInHierarchy(), ObjectState(object)};
+                     },
+                     [](const Command& c) { return c.args[1] + " active"; }};
   // Every request made so far has its answer (or failure), delivered to whoever waits on it.
-  waits["net-idle"] = {
-      [](const Command& c) -> std::optional<std::string> {
-        if (c.args.size() > 2) return "wait-until net-idle takes [SECONDS]";
-        if (c.args.size() == 2) return CheckNotNegative<double>(c.args[1], "seconds");
-        return std::nullopt;
-      },
-      [](const Command& c) -> std::optional<double> {
-        if (c.args.size() == 2) return ParseNumber<double>(c.args[1]);
-        return std::nullopt;
-      },
-      [](HeadlessRunner&, const Command&) -> std::pair<bool, std::string> {
-        const std::size_t pending = Http::PendingCount();
-        return {pending == 0, fmt::format("{} request(s) pending", pending)};
-      },
-      [](const Command&) { return std::string("no request pending"); }};
+  waits["net-idle"] = {[](const Command& c) -> std::optional<std::string> {
+                         if (c.args.size() > 2) return "wait-until net-idle takes [SECONDS]";
+                         if (c.args.size() == 2) return CheckNotNegative<double>(c.args[1], "seconds");
+                         return std::nullopt;
+                       },
+                       [](const Command& c) -> std::optional<double> {
+                         if (c.args.size() == 2) return ParseNumber<double>(c.args[1]);
+                         return std::nullopt;
+                       },
+                       [](HeadlessRunner&, const Command&) -> std::pair<bool, std::string> {
+                         const std::size_t pending = Http::PendingCount();
+                         return {pending == 0, fmt::format("{} request(s) pending", pending)};
+                       },
+                       [](const Command&) { return std::string("no request pending"); }};
 }
 
 std::map<std::string, CommandEntry, std::less<>>& Commands() {
@@ -435,7 +432,8 @@ void HeadlessRunner::RegisterWaitCondition(std::string kind, WaitCondition condi
 HeadlessRunner::HeadlessRunner(Engine& engine, HeadlessOptions options, std::ostream& out, std::ostream& err)
     : engine_(engine), options_(options), out_(out), err_(err) {}
 
-std::optional<HeadlessRunner::Command> HeadlessRunner::ParseLine(std::string_view line, int number, std::string& error) {
+std::optional<HeadlessRunner::Command> HeadlessRunner::ParseLine(std::string_view line, int number,
+                                                                 std::string& error) {
   Command command;
   command.line = number;
   std::size_t pos = 0;

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/core/StrictNumber.h"
-#include "platform/ui/Canvas.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/engine/Input.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRuntime.h"
 #include "platform/widgets/UIInputField.h"
@@ -143,7 +143,8 @@ bool Type(HeadlessRunner& runner, const Command& c) {
 
 bool Screenshot(HeadlessRunner& runner, const Command& c) {
   const std::string file = c.Rest(0);
-  if (!UIRuntime::Get().SaveScreenshot(file)) return runner.Fail(c, "a screenshot in " + file, "it could not be written");
+  if (!UIRuntime::Get().SaveScreenshot(file))
+    return runner.Fail(c, "a screenshot in " + file, "it could not be written");
   return true;
 }
 
@@ -168,7 +169,6 @@ std::optional<std::string> NeedsPathAndText(const HeadlessRunner::Command& c) {
   if (c.args.size() < 2) return c.name + " takes PATH TEXT";
   return std::nullopt;
 }
-
 
 void RegisterLabelCommands() {
   using Command = HeadlessRunner::Command;
@@ -212,13 +212,15 @@ void RegisterUICommands() {
   HeadlessRunner::RegisterCommand("hold", Args(2, 2, 1, 1, "hold PATH SECONDS"), Hold);
   HeadlessRunner::RegisterCommand("drag", Args(3, 4, 1, 3, "drag PATH DX DY [SECONDS]"), Drag);
   HeadlessRunner::RegisterCommand(
-      "type", [](const Command& c) -> std::optional<std::string> {
+      "type",
+      [](const Command& c) -> std::optional<std::string> {
         if (c.args.size() < 2) return "usage: type PATH TEXT";
         return std::nullopt;
       },
       Type);
   HeadlessRunner::RegisterCommand(
-      "screenshot", [](const Command& c) -> std::optional<std::string> {
+      "screenshot",
+      [](const Command& c) -> std::optional<std::string> {
         if (c.args.empty()) return "usage: screenshot FILE.png";
         return std::nullopt;
       },

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
-#include "platform/engine/Engine.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRuntime.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIDropdown.h"
 #include "platform/widgets/UIFactory.h"
@@ -17,12 +19,10 @@
 #include "platform/widgets/UIInputField.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIRecyclingList.h"
-#include "platform/ui/UIRuntime.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/UIToggle.h"
 #include "platform/widgets/UIToggleGroup.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace platform {
 namespace {
@@ -65,8 +65,9 @@ class CardListDelegate : public Component, public IRecyclingListDelegate {
     if (!cell) return nullptr;
     cell->GetGameObject()->SetName("Card " + std::to_string(dataIndex));
     if (auto* label = cell->GetGameObject()->GetComponentInChildren<UILabel>(true)) {
-      label->SetText(dataIndex % 5 == 0 ? "<b>Card " + std::to_string(dataIndex) + "</b>  <color=#FFD700>featured</color>"
-                                        : "Card " + std::to_string(dataIndex));
+      label->SetText(dataIndex % 5 == 0
+                         ? "<b>Card " + std::to_string(dataIndex) + "</b>  <color=#FFD700>featured</color>"
+                         : "Card " + std::to_string(dataIndex));
     }
     return cell;
   }
@@ -108,15 +109,23 @@ void BuildRichText(GameObject* content) {
   Text(content, "Colors",
        "<color=#FF606C>Soft red</color>, <color=white>named white</color>, <#60FFA9>short green</color>, "
        "<color=#FFD70080>gold at half alpha</color> and <color=#4682B4>steel blue</color>.");
-  Text(content, "Sizes", "<size=28>small</size> normal <size=60>large</size> <size=150%>150%</size> <size=-12>minus twelve</size>");
-  Text(content, "Styles", "<b>bold</b>, <i>italic</i>, <u>underlined</u>, <b><i>bold italic</i></b> and <u><color=#FFD700>gold underline</color></u>");
+  Text(content, "Sizes",
+       "<size=28>small</size> normal <size=60>large</size> <size=150%>150%</size> <size=-12>minus twelve</size>");
+  Text(content, "Styles",
+       "<b>bold</b>, <i>italic</i>, <u>underlined</u>, <b><i>bold italic</i></b> and <u><color=#FFD700>gold "
+       "underline</color></u>");
   UIFactory::Label(content, "DisplayFace", "DISPLAY FACE <i>SLANTED</i> <b>BOLD</b> 1,234,567", 52, "display");
   UIFactory::Label(content, "HeadingFace", "Heading face for buttons and titles", 42, "heading");
-  Text(content, "Sprites", "Stars <sprite index=4><sprite index=4><sprite index=4>, coins <sprite name=cash> <sprite name=token> "
-                           "<sprite name=gimmick>, result<sprite name=emoji> and <sprite name=redstar>");
-  Text(content, "LineHeight", "<line-height=75%>Line height at 75%:\nthe second line sits closer\nand so does the third.", 34);
-  Text(content, "Breaks", "Tab\tstops\tline up\\nand an escaped break; no\u00A0break\u00A0space keeps words together.", 36);
-  Text(content, "Malformed", "Shown as written: <color>bare</color>, <size=big>, <unknown tag>, 1 < 2 > 0 and an unclosed <b>bold to the end", 34);
+  Text(content, "Sprites",
+       "Stars <sprite index=4><sprite index=4><sprite index=4>, coins <sprite name=cash> <sprite name=token> "
+       "<sprite name=gimmick>, result<sprite name=emoji> and <sprite name=redstar>");
+  Text(content, "LineHeight",
+       "<line-height=75%>Line height at 75%:\nthe second line sits closer\nand so does the third.", 34);
+  Text(content, "Breaks", "Tab\tstops\tline up\\nand an escaped break; no\u00A0break\u00A0space keeps words together.",
+       36);
+  Text(content, "Malformed",
+       "Shown as written: <color>bare</color>, <size=big>, <unknown tag>, 1 < 2 > 0 and an unclosed <b>bold to the end",
+       34);
 
   UILabel* link = Text(content, "LinkText", "<u><link=\"rules\">Tap this link to read the house rules</link></u>", 40);
   link->SetAlignment(TextAlignH::CENTER, TextAlignV::MIDDLE);
@@ -145,8 +154,9 @@ void BuildRichText(GameObject* content) {
   autoLabel->SetAlignment(TextAlignH::CENTER, TextAlignV::MIDDLE);
   UIImage* cutBox = UIFactory::Panel(boxes->GetGameObject(), "EllipsisBox", theme.panel, {300, 200}, 16);
   AtLeft(cutBox->GetGameObject(), 320, 300, 200);
-  UILabel* cutLabel = Text(cutBox->GetGameObject(), "Ellipsis",
-                           "A long description that does not fit in its box is cut with an ellipsis at the end of the last line", 34);
+  UILabel* cutLabel =
+      Text(cutBox->GetGameObject(), "Ellipsis",
+           "A long description that does not fit in its box is cut with an ellipsis at the end of the last line", 34);
   RectTransform::Of(cutLabel->GetGameObject())->Stretch();
   cutLabel->SetMargins(12, 12, 12, 12);
   cutLabel->SetOverflow(TextOverflow::ELLIPSIS);
@@ -238,8 +248,8 @@ void BuildDropdown(GameObject* content) {
   Heading(content, "DropdownHeading", "DROPDOWN");
   RectTransform* row = Row(content, "DropdownRow", 120);
   UIDropdown* dropdown = UIFactory::Dropdown(row->GetGameObject(), "Dropdown",
-                                             {"Singles match", "Tag team match", "Ladder match", "Cage match", "Battle royal",
-                                              "Iron man match", "Street fight"},
+                                             {"Singles match", "Tag team match", "Ladder match", "Cage match",
+                                              "Battle royal", "Iron man match", "Street fight"},
                                              {520, 110}, 460);
   AtLeft(dropdown->GetGameObject(), 0, 520, 110);
   UILabel* value = Text(row->GetGameObject(), "DropdownValue", "Picked: Singles match", 36);

@@ -13,9 +13,9 @@
 #include <openssl/evp.h>
 #include <zip.h>
 
-#include "platform/net/Http.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
+#include "platform/net/Http.h"
 #include "platform/system/Paths.h"
 
 namespace platform {
@@ -101,8 +101,7 @@ bool IsSymlink(zip_t* archive, zip_uint64_t index) {
 
 // Reads one entry fully, refusing more bytes than its header promised (a lying header is how
 // a bomb gets past the declared-size caps).
-std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t size,
-                                     std::string& error) {
+std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t size, std::string& error) {
   zip_file_t* file = zip_fopen_index(archive, index, 0);
   if (!file) {
     error = fmt::format("entry {} cannot be opened: {}", index, Clip(zip_strerror(archive)));
@@ -137,8 +136,7 @@ std::optional<std::vector<Entry>> ReadArchive(zip_t* archive, std::string& error
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE |
-                                ZIP_STAT_ENCRYPTION_METHOD;
+    const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_ENCRYPTION_METHOD;
     if (zip_stat_index(archive, i, 0, &stat) != 0 || (stat.valid & needed) != needed) {
       error = fmt::format("entry {} unreadable", i);
       return std::nullopt;
@@ -154,8 +152,7 @@ std::optional<std::vector<Entry>> ReadArchive(zip_t* archive, std::string& error
     }
     if (!name.empty() && name.back() == '/' && stat.size == 0) continue;  // a folder
     if (stat.size > Bundles::MAX_ENTRY_BYTES) {
-      error = fmt::format("entry {} holds {} bytes (at most {})", i, stat.size,
-                          Bundles::MAX_ENTRY_BYTES);
+      error = fmt::format("entry {} holds {} bytes (at most {})", i, stat.size, Bundles::MAX_ENTRY_BYTES);
       return std::nullopt;
     }
     total += static_cast<std::size_t>(stat.size);
@@ -176,8 +173,7 @@ std::optional<std::vector<Entry>> ReadArchive(zip_t* archive, std::string& error
   return entries;
 }
 
-std::optional<std::vector<Entry>> ReadBundleFile(const fs::path& path,
-                                                 const std::string& expectedSha256,
+std::optional<std::vector<Entry>> ReadBundleFile(const fs::path& path, const std::string& expectedSha256,
                                                  std::string& error) {
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
@@ -275,8 +271,7 @@ struct BundlesInternals {
 
   static void Download(const std::shared_ptr<HttpRequest>& request, const Job& job) {
     State& s = Get();
-    const fs::path temp =
-        job.dir / fmt::format("{}.zip.{}.part", job.version, ++s.nextDownload);
+    const fs::path temp = job.dir / fmt::format("{}.zip.{}.part", job.version, ++s.nextDownload);
     auto inner = Http::Download(job.url, temp);
     s.downloading.insert(temp);
     request->cancel = [weak = std::weak_ptr<HttpRequest>(inner), temp] {
@@ -318,17 +313,16 @@ std::optional<fs::path> Bundles::CachedPath(std::string_view name, std::string_v
 }
 
 std::shared_ptr<HttpRequest> Bundles::RequestBundle(std::string_view url, std::string_view name,
-                                                    std::string_view version128,
-                                                    std::string_view expectedSha256) {
-  auto request =
-      std::shared_ptr<HttpRequest>(new HttpRequest(std::string(url), HttpRequest::Kind::BUNDLE));
+                                                    std::string_view version128, std::string_view expectedSha256) {
+  auto request = std::shared_ptr<HttpRequest>(new HttpRequest(std::string(url), HttpRequest::Kind::BUNDLE));
   const auto path = CachedPath(name, version128);
   if (!path) return Http::FailLater(request, "bundle name or version not acceptable");
   if (!expectedSha256.empty() && (expectedSha256.size() != 64 || !IsHex(expectedSha256))) {
     return Http::FailLater(request, "expected SHA-256 is not 64 hex digits");
   }
-  BundlesInternals::Job job{std::string(url), std::string(name), path->stem().string(),
-                            AsciiText::Lower(expectedSha256), path->parent_path(), *path};
+  BundlesInternals::Job job{std::string(url),      std::string(name),
+                            path->stem().string(), AsciiText::Lower(expectedSha256),
+                            path->parent_path(),   *path};
   if (!EnsurePrivateDir(job.dir)) return Http::FailLater(request, "bundle cache unavailable");
 
   std::error_code ec;
@@ -364,8 +358,7 @@ bool Bundles::ClearOtherCachedVersions(std::string_view name, std::string_view k
     fs::remove_all(file, removeError);
     if (removeError) {
       allGone = false;
-      LogWarning("bundle cache: could not delete {}: {}", file.filename().string(),
-                 removeError.message());
+      LogWarning("bundle cache: could not delete {}: {}", file.filename().string(), removeError.message());
     } else {
       ++removed;
     }
@@ -399,8 +392,7 @@ void Bundles::UnloadAllBundles() { BundlesInternals::Get().loaded.clear(); }
 
 bool Bundles::IsLoaded(std::string_view name) {
   const auto& loaded = BundlesInternals::Get().loaded;
-  return std::any_of(loaded.begin(), loaded.end(),
-                     [&](const LoadedBundle& b) { return b.name == name; });
+  return std::any_of(loaded.begin(), loaded.end(), [&](const LoadedBundle& b) { return b.name == name; });
 }
 
 bool Bundles::CacheReady() { return EnsurePrivateDir(DataDir() / "bundles"); }

@@ -28,8 +28,7 @@ class Bundles {
   // expectedSha256 (hex, optional) is checked against the whole file. The handle completes in
   // a later Http::Pump; on success the bundle's texts are available through LoadText.
   static std::shared_ptr<HttpRequest> RequestBundle(std::string_view url, std::string_view name,
-                                                    std::string_view version128,
-                                                    std::string_view expectedSha256 = {});
+                                                    std::string_view version128, std::string_view expectedSha256 = {});
   // Deletes every cached version of name except keepVersion; false when one could not go.
   static bool ClearOtherCachedVersions(std::string_view name, std::string_view keepVersion);
   // The text of entry asset from the loaded bundles: the exact entry name first, then an entry
@@ -41,8 +40,7 @@ class Bundles {
   static bool CacheReady();
 
   // Where version of name is cached; empty when name or version is not acceptable.
-  static std::optional<std::filesystem::path> CachedPath(std::string_view name,
-                                                         std::string_view version128);
+  static std::optional<std::filesystem::path> CachedPath(std::string_view name, std::string_view version128);
 };
 
 }  // namespace platform

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <span>
 #include <exception>
+#include <span>
 #include <unordered_map>
 
 #include <curl/curl.h>
@@ -204,9 +204,8 @@ struct HttpInternals {
   }
 
   static long RemainingMs(const Transfer& t) {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             SteadyClock::now() - t.request->started)
-                             .count();
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t.request->started).count();
     return std::max<long>(1, t.totalTimeoutMs - static_cast<long>(elapsed));
   }
 
@@ -241,17 +240,15 @@ struct HttpInternals {
     set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpInternals::OnWrite));
     set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));
     if (t.isPost) {
-      set(curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                           static_cast<curl_off_t>(t.postBody.size())));
+      set(curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size())));
       set(curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.postBody.c_str()));
     }
     ConfigureHop(t);
     return ok;
   }
 
-  static std::shared_ptr<HttpRequest> Start(HttpRequest::Kind kind, std::string_view url,
-                                            bool isPost, std::string postBody,
-                                            const std::filesystem::path* file) {
+  static std::shared_ptr<HttpRequest> Start(HttpRequest::Kind kind, std::string_view url, bool isPost,
+                                            std::string postBody, const std::filesystem::path* file) {
     auto request = std::shared_ptr<HttpRequest>(new HttpRequest(std::string(url), kind));
     if (auto why = Http::CheckUrl(url)) return Http::FailLater(request, *why);
     HttpState& s = State();
@@ -300,8 +297,7 @@ struct HttpInternals {
   }
 
   // Sends the transfer on to location; an error text when that is not allowed.
-  static std::optional<std::string> Redirect(HttpState& s, Transfer& t, long status,
-                                             const std::string& location) {
+  static std::optional<std::string> Redirect(HttpState& s, Transfer& t, long status, const std::string& location) {
     if (t.redirects >= Http::MAX_REDIRECTS) return "too many redirects";
     if (auto why = Http::CheckUrl(location, IsHttps(t.url))) return "redirect refused: " + *why;
     curl_multi_remove_handle(s.multi, t.easy);
@@ -323,8 +319,7 @@ struct HttpInternals {
 
   static std::string TransportError(const Transfer& t, CURLcode code) {
     if (t.capExceeded || code == CURLE_FILESIZE_EXCEEDED) {
-      return fmt::format("answer larger than the {} cap of {} bytes",
-                         KindName(t.request->kind), t.cap);
+      return fmt::format("answer larger than the {} cap of {} bytes", KindName(t.request->kind), t.cap);
     }
     if (t.sinkFailed) return "could not write the download file";
     if (code == CURLE_OPERATION_TIMEDOUT) return "timed out";
@@ -370,16 +365,13 @@ struct HttpInternals {
       if (!r.texture) error = "not a usable PNG or JPEG image";
     }
 
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() -
-                                                                          r.started)
-                        .count();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - r.started).count();
     const char* method = done->isPost ? "POST" : "GET";
     if (error.empty()) {
-      Log("HTTP {} {} -> {} ({} bytes, {} ms)", method, Http::LogName(done->url), status,
-          done->received, ms);
+      Log("HTTP {} {} -> {} ({} bytes, {} ms)", method, Http::LogName(done->url), status, done->received, ms);
     } else {
-      LogWarning("HTTP {} {} failed -> {} ({} bytes, {} ms): {}", method,
-                 Http::LogName(done->url), status, done->received, ms, error);
+      LogWarning("HTTP {} {} failed -> {} ({} bytes, {} ms): {}", method, Http::LogName(done->url), status,
+                 done->received, ms, error);
     }
     auto keep = done->request;
     done.reset();
@@ -422,13 +414,11 @@ std::shared_ptr<HttpRequest> Http::GetTexture(std::string_view url) {
   return HttpInternals::Start(HttpRequest::Kind::IMAGE, url, false, {}, nullptr);
 }
 
-std::shared_ptr<HttpRequest> Http::Download(std::string_view url,
-                                            const std::filesystem::path& file) {
+std::shared_ptr<HttpRequest> Http::Download(std::string_view url, const std::filesystem::path& file) {
   return HttpInternals::Start(HttpRequest::Kind::BUNDLE, url, false, {}, &file);
 }
 
-std::shared_ptr<HttpRequest> Http::FailLater(std::shared_ptr<HttpRequest> request,
-                                             std::string why) {
+std::shared_ptr<HttpRequest> Http::FailLater(std::shared_ptr<HttpRequest> request, std::string why) {
   LogWarning("HTTP {} refused: {}", LogName(request->url), why);
   request->cancel = nullptr;
   RunNextPump([request, why = std::move(why)]() mutable {

@@ -61,11 +61,9 @@ class Http {
   friend struct HttpInternals;
   friend struct BundlesInternals;
   // Streams the answer into file (bundle cap and time-out); Body() stays empty.
-  static std::shared_ptr<HttpRequest> Download(std::string_view url,
-                                               const std::filesystem::path& file);
+  static std::shared_ptr<HttpRequest> Download(std::string_view url, const std::filesystem::path& file);
   // A request that fails at the next pump with why (and is logged now).
-  static std::shared_ptr<HttpRequest> FailLater(std::shared_ptr<HttpRequest> request,
-                                                std::string why);
+  static std::shared_ptr<HttpRequest> FailLater(std::shared_ptr<HttpRequest> request, std::string why);
 };
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 #include <exception>
 #include <utility>
 
-#include "platform/net/Http.h"
 #include "platform/assets/Image.h"
 #include "platform/core/Log.h"
+#include "platform/net/Http.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 // the screen, centred on its transform's position. Cameras draw by depth; the main camera is
 // the first enabled one marked main (else the first enabled one).
 #include "platform/core/Color.h"
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 
@@ -34,7 +34,9 @@ class Camera : public Component {
   Vector3 WorldToScreen(Vector3 world) const;
   // Screen pixels to the world, depth units in front of the camera.
   Vector3 ScreenToWorld(Vector3 screen) const;
-  Vector3 ScreenToWorld(Vector2 screen, float depth = 0) const { return ScreenToWorld(Vector3(screen.x, screen.y, depth)); }
+  Vector3 ScreenToWorld(Vector2 screen, float depth = 0) const {
+    return ScreenToWorld(Vector3(screen.x, screen.y, depth));
+  }
 
   std::string TypeName() const override { return "Camera"; }
 

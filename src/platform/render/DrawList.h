@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/DrawMaterial.h"
 #include "platform/core/Math.h"
+#include "platform/render/DrawMaterial.h"
 
 namespace platform {
 

@@ -7,16 +7,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/assets/Texture.h"
+#include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GraySurface.h"
-#include "platform/core/Log.h"
 #include "platform/render/SoftwareRasterizer.h"
-#include "platform/assets/Texture.h"
 
 namespace platform {
 namespace {
 
-SDL_Color ToSdl(const Color& c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+SDL_Color ToSdl(const Color& c) {
+  return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
 
 }  // namespace
 
@@ -81,8 +83,8 @@ void SdlDrawListBackend::Draw(const DrawList& list) {
     if (cmd.maskWrite == DrawCommand::MaskWrite::ADD) {
       for (const DrawVertex& v : cmd.vertices) {
         const Rect p(v.x, v.y, 0, 0);
-        maskBox = maskBox ? Rect::MinMax(std::min(maskBox->x, v.x), std::min(maskBox->y, v.y), std::max(maskBox->XMax(), v.x),
-                                         std::max(maskBox->YMax(), v.y))
+        maskBox = maskBox ? Rect::MinMax(std::min(maskBox->x, v.x), std::min(maskBox->y, v.y),
+                                         std::max(maskBox->XMax(), v.x), std::max(maskBox->YMax(), v.y))
                           : p;
       }
       continue;

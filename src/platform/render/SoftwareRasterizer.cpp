@@ -10,10 +10,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/assets/Texture.h"
+#include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GraySurface.h"
-#include "platform/core/Log.h"
-#include "platform/assets/Texture.h"
 
 namespace platform {
 namespace {
@@ -173,7 +173,8 @@ bool SoftwareRasterizer::AsQuad(const std::vector<DrawVertex>& vertices, const i
       if (t[a] == t[b] && s < 2) shared[s++] = t[a];
     }
   }
-  return s == 2 && !Near(vertices[shared[0]].x, vertices[shared[1]].x) && !Near(vertices[shared[0]].y, vertices[shared[1]].y);
+  return s == 2 && !Near(vertices[shared[0]].x, vertices[shared[1]].x) &&
+         !Near(vertices[shared[0]].y, vertices[shared[1]].y);
 }
 
 void SoftwareRasterizer::Fill(const Clip& clip, const Quad& q, const uint8_t c[4]) {
@@ -185,8 +186,10 @@ void SoftwareRasterizer::Fill(const Clip& clip, const Quad& q, const uint8_t c[4
   if (c[3] != 255) span_.assign(static_cast<std::size_t>(x1 - x0), colour);
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch);
-    if (c[3] == 255) std::fill(row + x0, row + x1, colour);
-    else BlendRow(row + x0, span_.data(), span_.size());
+    if (c[3] == 255)
+      std::fill(row + x0, row + x1, colour);
+    else
+      BlendRow(row + x0, span_.data(), span_.size());
   }
 }
 
@@ -202,7 +205,8 @@ void SoftwareRasterizer::Copy(const Clip& clip, const Quad& q, const uint8_t c[4
   const float ux = q.u0 * tw - q.x0 * kx, vy = q.v0 * th - q.y0 * ky;
   const std::size_t width = static_cast<std::size_t>(x1 - x0);
   columns_.resize(width);
-  for (int x = x0; x < x1; ++x) columns_[x - x0] = std::clamp(static_cast<int>(std::floor(ux + (x + 0.5f) * kx)), 0, tw - 1);
+  for (int x = x0; x < x1; ++x)
+    columns_[x - x0] = std::clamp(static_cast<int>(std::floor(ux + (x + 0.5f) * kx)), 0, tw - 1);
   const bool plain = c[0] == 255 && c[1] == 255 && c[2] == 255 && c[3] == 255;
   // Premultiplied colour takes the tint's alpha as well as its colour.
   const uint8_t tint[4] = {static_cast<uint8_t>(Mul(c[0], c[3])), static_cast<uint8_t>(Mul(c[1], c[3])),
@@ -311,7 +315,8 @@ void SoftwareRasterizer::DrawOne(const DrawCommand& cmd, const Clip& clip) {
   const bool gray = cmd.material == MaterialKind::GRAYSCALE;
   const std::shared_ptr<const Texture>& texture = cmd.texture ? cmd.texture : Texture::White();
   const bool solid = texture == Texture::White();
-  const bool drawable = solid || texture->Premultiplied(gray).size() == static_cast<std::size_t>(texture->Width()) * texture->Height();
+  const bool drawable =
+      solid || texture->Premultiplied(gray).size() == static_cast<std::size_t>(texture->Width()) * texture->Height();
   const std::size_t count = cmd.indices.size() - cmd.indices.size() % 3;
   pending.clear();
   for (std::size_t i = 0; i < count;) {
@@ -322,8 +327,10 @@ void SoftwareRasterizer::DrawOne(const DrawCommand& cmd, const Clip& clip) {
       pending.clear();
       uint8_t c[4];
       Shade(cmd.vertices[t[0]].color, gray, c);
-      if (solid) Fill(clip, q, c);
-      else Copy(clip, q, c, *texture, gray);
+      if (solid)
+        Fill(clip, q, c);
+      else
+        Copy(clip, q, c, *texture, gray);
       i += 6;
     } else {
       pending.insert(pending.end(), t, t + 3);
@@ -389,8 +396,10 @@ void SoftwareRasterizer::DrawMasked(const DrawCommand& cmd, const Clip& clip) {
     fx1 = std::max(fx1, v.x);
     fy1 = std::max(fy1, v.y);
   }
-  const int x0 = std::max(clip.x0, static_cast<int>(std::floor(fx0)) - 1), x1 = std::min(clip.x1, static_cast<int>(std::ceil(fx1)) + 1);
-  const int y0 = std::max(clip.y0, static_cast<int>(std::floor(fy0)) - 1), y1 = std::min(clip.y1, static_cast<int>(std::ceil(fy1)) + 1);
+  const int x0 = std::max(clip.x0, static_cast<int>(std::floor(fx0)) - 1),
+            x1 = std::min(clip.x1, static_cast<int>(std::ceil(fx1)) + 1);
+  const int y0 = std::max(clip.y0, static_cast<int>(std::floor(fy0)) - 1),
+            y1 = std::min(clip.y1, static_cast<int>(std::ceil(fy1)) + 1);
   if (x0 >= x1 || y0 >= y1) return;
   const bool inside = cmd.maskInteraction == SpriteMaskInteraction::VISIBLE_INSIDE_MASK;
   // No mask drawn yet: nothing is inside one.
@@ -455,8 +464,10 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
       clip = Clip{std::max(0, x), std::max(0, y), std::min(screen.x1, x + w), std::min(screen.y1, y + h)};
     }
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
-    if (cmd.maskInteraction != SpriteMaskInteraction::NONE) DrawMasked(cmd, clip);
-    else DrawOne(cmd, clip);
+    if (cmd.maskInteraction != SpriteMaskInteraction::NONE)
+      DrawMasked(cmd, clip);
+    else
+      DrawOne(cmd, clip);
   }
   if (locked) SDL_UnlockSurface(target_);
 }

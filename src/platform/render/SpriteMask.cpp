@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "platform/render/Mesh.h"
 #include "platform/assets/Sprite.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
 
-void SpriteMask::SetSortingRange(const std::string& backLayer, int backOrder, const std::string& frontLayer, int frontOrder) {
+void SpriteMask::SetSortingRange(const std::string& backLayer, int backOrder, const std::string& frontLayer,
+                                 int frontOrder) {
   range_ = Range{SpriteRenderer::SortingLayerIndex(backLayer), backOrder, SpriteRenderer::SortingLayerIndex(frontLayer),
                  frontOrder};
 }
@@ -16,7 +17,8 @@ void SpriteMask::SetSortingRange(const std::string& backLayer, int backOrder, co
 bool SpriteMask::Affects(int layer, int order) const {
   if (!range_) return true;
   const std::pair<int, int> at{layer, order};
-  return std::pair{range_->backLayer, range_->backOrder} < at && at <= std::pair{range_->frontLayer, range_->frontOrder};
+  return std::pair{range_->backLayer, range_->backOrder} < at &&
+         at <= std::pair{range_->frontLayer, range_->frontOrder};
 }
 
 void SpriteMask::PopulateMesh(Mesh& mesh) const {

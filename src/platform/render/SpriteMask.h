@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 

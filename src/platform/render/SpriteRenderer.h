@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/render/DrawMaterial.h"
 #include "platform/render/Mesh.h"
-#include "platform/core/Math.h"
 
 namespace platform {
 

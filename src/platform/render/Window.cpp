@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Screen.h"
 
 namespace platform {

@@ -52,9 +52,12 @@ bool Links::IsSafeUrl(std::string_view url) {
     if (u <= 0x20 || u == 0x7f) return false;
   }
   std::string_view rest;
-  if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-  else if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-  else return false;
+  if (StartsWithNoCase(url, "http://"))
+    rest = url.substr(7);
+  else if (StartsWithNoCase(url, "https://"))
+    rest = url.substr(8);
+  else
+    return false;
   std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
   if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority = authority.substr(at + 1);
   if (authority.empty()) return false;

@@ -54,8 +54,7 @@ fs::path Ensured(fs::path dir, fs::path& lastEnsured) {
 
 fs::path DataDir() {
   static fs::path lastEnsured;
-  return Ensured(Overrides().data ? *Overrides().data : XdgDir("XDG_DATA_HOME", ".local/share") / "tuvex",
-                 lastEnsured);
+  return Ensured(Overrides().data ? *Overrides().data : XdgDir("XDG_DATA_HOME", ".local/share") / "tuvex", lastEnsured);
 }
 
 fs::path ConfigDir() {

@@ -4,8 +4,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/system/Links.h"
 #include "platform/core/Log.h"
+#include "platform/system/Links.h"
 #include "platform/system/Notifications.h"
 
 namespace platform {
@@ -43,8 +43,10 @@ void Services::DrainPending(const Runner& run) {
   std::vector<Callback> due;
   due.swap(State().pending);
   for (const Callback& callback : due) {
-    if (run) run(callback);
-    else RunGuarded(callback);
+    if (run)
+      run(callback);
+    else
+      RunGuarded(callback);
   }
   Notifications::FireDue(WallClockNow());
   Links::ReapLaunchers();

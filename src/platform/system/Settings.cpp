@@ -44,8 +44,10 @@ constexpr auto Trim = &AsciiText::TrimBlanks;
 std::string VariableName(std::string_view key) {
   std::string out = "TUVEX_";
   for (char c : key) {
-    if (c == '.' || c == '-') out += '_';
-    else out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c == '.' || c == '-')
+      out += '_';
+    else
+      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return out;
 }
@@ -209,7 +211,8 @@ bool Settings::IsSecret(std::string_view key) {
   // The account's id and name are the player's identity and are never shown either.
   if (name.starts_with("account.user")) return true;
   const auto last = name.rfind('.');
-  const std::string_view leaf = last == std::string::npos ? std::string_view(name) : std::string_view(name).substr(last + 1);
+  const std::string_view leaf =
+      last == std::string::npos ? std::string_view(name) : std::string_view(name).substr(last + 1);
   return name.find("secret") != std::string::npos || name.find("password") != std::string::npos ||
          name.find("token") != std::string::npos || leaf.find("key") != std::string::npos;
 }

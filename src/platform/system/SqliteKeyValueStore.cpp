@@ -63,11 +63,16 @@ std::string Escaped(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else if (u < 0x20 || u == 0x7f) out += fmt::format("\\x{:02x}", u);
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else if (u < 0x20 || u == 0x7f)
+      out += fmt::format("\\x{:02x}", u);
+    else
+      out += c;
   }
   return out;
 }
@@ -138,8 +143,8 @@ bool SqliteKeyValueStore::OpenFile(const fs::path& file) {
 
   std::error_code ec;
   const bool fresh = !fs::exists(file, ec);
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     LogError("store: cannot open {}: {}", fileLabel_, db_ ? sqlite3_errmsg(db_) : "out of memory");
     CloseDatabase();
     return false;
@@ -153,8 +158,7 @@ bool SqliteKeyValueStore::OpenFile(const fs::path& file) {
       !Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
             "value BLOB NOT NULL, tag BLOB NOT NULL) WITHOUT ROWID") ||
       !Prepare() || !LoadRows()) {
-    LogError("store: {} is not a usable store ({}); keeping values in memory only", fileLabel_,
-             sqlite3_errmsg(db_));
+    LogError("store: {} is not a usable store ({}); keeping values in memory only", fileLabel_, sqlite3_errmsg(db_));
     CloseDatabase();
     entries_.clear();
     rejected_.clear();
@@ -274,7 +278,9 @@ SqliteKeyValueStore::Tag SqliteKeyValueStore::ComputeTag(std::string_view key, S
   return tag;
 }
 
-bool SqliteKeyValueStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool SqliteKeyValueStore::Exec(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 const SqliteKeyValueStore::Entry* SqliteKeyValueStore::Find(std::string_view key, StoreType type) const {
   auto it = entries_.find(key);
@@ -470,7 +476,9 @@ std::vector<std::string> SqliteKeyValueStore::Dump(std::string_view prefix) cons
       case StoreType::INT: value = fmt::format("{}", GetInt(it->first, 0)); break;
       case StoreType::FLOAT: value = fmt::format("{}", GetFloat(it->first, 0)); break;
       case StoreType::BOOL: value = e.value[0] ? "true" : "false"; break;
-      case StoreType::STRING: value = Escaped(std::string_view(reinterpret_cast<const char*>(e.value.data()), e.value.size())); break;
+      case StoreType::STRING:
+        value = Escaped(std::string_view(reinterpret_cast<const char*>(e.value.data()), e.value.size()));
+        break;
       case StoreType::BYTES:
         value.reserve(e.value.size() * 2);
         for (uint8_t b : e.value) value += fmt::format("{:02x}", b);

@@ -40,17 +40,15 @@ void AddBuiltInFaces(std::map<std::string, FontFaceSpec, std::less<>>& faces) {
                    {"Lato-Italic.ttf", "OpenSans-Italic.ttf"},
                    {"Lato-BoldItalic.ttf", "OpenSans-BoldItalic.ttf"},
                    {"body", "fallback"}};
-  faces["fallback"] = {{"DejaVuSans.ttf"},
-                       {"DejaVuSans-Bold.ttf"},
-                       {"DejaVuSans-Oblique.ttf"},
-                       {"DejaVuSans-BoldOblique.ttf"},
-                       {}};
+  faces["fallback"] = {
+      {"DejaVuSans.ttf"}, {"DejaVuSans-Bold.ttf"}, {"DejaVuSans-Oblique.ttf"}, {"DejaVuSans-BoldOblique.ttf"}, {}};
 }
 
 std::vector<std::filesystem::path> DefaultRoots() {
   std::vector<std::filesystem::path> roots;
   roots.push_back(ContentDir() / "fonts");
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) roots.emplace_back(std::filesystem::path(data) / "fonts");
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    roots.emplace_back(std::filesystem::path(data) / "fonts");
   if (const char* home = std::getenv("HOME"); home && *home) {
     roots.emplace_back(std::filesystem::path(home) / ".local/share/fonts");
     roots.emplace_back(std::filesystem::path(home) / ".fonts");
@@ -126,7 +124,8 @@ void FontLibrary::ScanRoots() const {
   for (const auto& root : roots) {
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) continue;
-    std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied, ec);
+    std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied,
+                                                     ec);
     const std::filesystem::recursive_directory_iterator end;
     int visited = 0;
     for (; !ec && it != end && visited < 20000; it.increment(ec), ++visited) {
@@ -158,10 +157,17 @@ std::optional<FontLibrary::Resolved> FontLibrary::Resolve(std::string_view face,
     bool synthBold, synthItalic;
   };
   std::vector<Try> order;
-  if (bold && italic) order = {{FontStyle::BOLD_ITALIC, false, false}, {FontStyle::BOLD, false, true}, {FontStyle::ITALIC, true, false}, {FontStyle::REGULAR, true, true}};
-  else if (bold) order = {{FontStyle::BOLD, false, false}, {FontStyle::REGULAR, true, false}};
-  else if (italic) order = {{FontStyle::ITALIC, false, false}, {FontStyle::REGULAR, false, true}};
-  else order = {{FontStyle::REGULAR, false, false}};
+  if (bold && italic)
+    order = {{FontStyle::BOLD_ITALIC, false, false},
+             {FontStyle::BOLD, false, true},
+             {FontStyle::ITALIC, true, false},
+             {FontStyle::REGULAR, true, true}};
+  else if (bold)
+    order = {{FontStyle::BOLD, false, false}, {FontStyle::REGULAR, true, false}};
+  else if (italic)
+    order = {{FontStyle::ITALIC, false, false}, {FontStyle::REGULAR, false, true}};
+  else
+    order = {{FontStyle::REGULAR, false, false}};
   for (const Try& t : order) {
     if (auto file = FindFile(CutFiles(spec, t.cut))) return Resolved{*file, t.synthBold, t.synthItalic};
   }
@@ -282,7 +288,8 @@ float FontLibrary::Kerning(std::string_view face, FontStyle style, float size, c
   OpenFont* a = ForGlyph(face, style, whole, previous, &providedA);
   OpenFont* b = ForGlyph(face, style, whole, codepoint, &providedB);
   if (!a || a != b || previous > 0x10FFFF || codepoint > 0x10FFFF) return 0;
-  const int kern = TTF_GetFontKerningSizeGlyphs32(a->font, static_cast<Uint32>(previous), static_cast<Uint32>(codepoint));
+  const int kern =
+      TTF_GetFontKerningSizeGlyphs32(a->font, static_cast<Uint32>(previous), static_cast<Uint32>(codepoint));
   return static_cast<float>(kern) * std::max(size, 0.0f) / static_cast<float>(whole);
 }
 

@@ -38,9 +38,9 @@ enum class RichTextKind { CHARACTER, SPRITE, LINE_BREAK, TAB };
 struct RichTextElement {
   RichTextKind kind = RichTextKind::CHARACTER;
   char32_t codepoint = 0;
-  int style = 0;          // index into RichText::styles
-  int spriteIndex = -1;   // <sprite index=N>
-  std::string spriteName; // <sprite name=X>
+  int style = 0;           // index into RichText::styles
+  int spriteIndex = -1;    // <sprite index=N>
+  std::string spriteName;  // <sprite name=X>
 };
 
 struct RichText {

@@ -192,9 +192,12 @@ class Builder {
     std::string spriteName;
     if (auto direct = AssignedValue(rest)) {
       // <sprite=4> or <sprite="name">
-      if (auto n = StrictNumber::Parse<int>(*direct); n && *n >= 0) index = *n;
-      else if (!direct->empty() && direct->find(' ') == std::string_view::npos) spriteName = std::string(*direct);
-      else return false;
+      if (auto n = StrictNumber::Parse<int>(*direct); n && *n >= 0)
+        index = *n;
+      else if (!direct->empty() && direct->find(' ') == std::string_view::npos)
+        spriteName = std::string(*direct);
+      else
+        return false;
     } else {
       auto attributes = Attributes(rest);
       if (!attributes) return false;

@@ -140,7 +140,8 @@ PixelBox PictureBox(PixelBox box, const TextLayoutResult& layout, float pixelSca
   for (const PlacedSprite& s : layout.sprites) AddUnitRect(box, s.x, s.y, s.width, s.height, pixelScale);
   for (const TextBox& u : layout.underlines) AddUnitRect(box, u.x, u.y, u.width, u.height, pixelScale);
   if (clip) {
-    const PixelBox rect{0, 0, static_cast<int>(std::ceil(width * pixelScale)), static_cast<int>(std::ceil(height * pixelScale))};
+    const PixelBox rect{0, 0, static_cast<int>(std::ceil(width * pixelScale)),
+                        static_cast<int>(std::ceil(height * pixelScale))};
     box.x0 = std::max(box.x0, rect.x0);
     box.y0 = std::max(box.y0, rect.y0);
     box.x1 = std::min(box.x1, rect.x1);
@@ -192,7 +193,8 @@ void DrawOutline(PixelCanvas& canvas, const std::vector<GlyphDraw>& glyphs, int 
         best = std::max(best, mask[static_cast<std::size_t>(sy) * w + sx]);
         if (best == 255) break;
       }
-      if (best) canvas.Blend(x, y, oc.RedFraction(), oc.GreenFraction(), oc.BlueFraction(), best / 255.0f * oc.AlphaFraction());
+      if (best)
+        canvas.Blend(x, y, oc.RedFraction(), oc.GreenFraction(), oc.BlueFraction(), best / 255.0f * oc.AlphaFraction());
     }
   }
 }
@@ -217,7 +219,8 @@ void DrawSprite(PixelCanvas& canvas, const PlacedSprite& s, float pixelScale, in
 }
 
 void DrawGlyph(PixelCanvas& canvas, const GlyphDraw& d, int ox, int oy) {
-  const float r = d.color.RedFraction(), g = d.color.GreenFraction(), b = d.color.BlueFraction(), a = d.color.AlphaFraction();
+  const float r = d.color.RedFraction(), g = d.color.GreenFraction(), b = d.color.BlueFraction(),
+              a = d.color.AlphaFraction();
   for (int y = 0; y < d.bitmap->height; ++y) {
     const uint8_t* row = &d.bitmap->coverage[static_cast<std::size_t>(y) * d.bitmap->width];
     for (int x = 0; x < d.bitmap->width; ++x)
@@ -227,12 +230,14 @@ void DrawGlyph(PixelCanvas& canvas, const GlyphDraw& d, int ox, int oy) {
 
 // At least one pixel tall, however thin the line.
 void DrawUnderline(PixelCanvas& canvas, const TextBox& u, float pixelScale, int ox, int oy) {
-  const int x0 = static_cast<int>(std::lround(u.x * pixelScale)), x1 = static_cast<int>(std::lround((u.x + u.width) * pixelScale));
+  const int x0 = static_cast<int>(std::lround(u.x * pixelScale)),
+            x1 = static_cast<int>(std::lround((u.x + u.width) * pixelScale));
   const int y0 = static_cast<int>(std::lround(u.y * pixelScale));
   const int y1 = std::max(y0 + 1, static_cast<int>(std::lround((u.y + u.height) * pixelScale)));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
-      canvas.Blend(x - ox, y - oy, u.color.RedFraction(), u.color.GreenFraction(), u.color.BlueFraction(), u.color.AlphaFraction());
+      canvas.Blend(x - ox, y - oy, u.color.RedFraction(), u.color.GreenFraction(), u.color.BlueFraction(),
+                   u.color.AlphaFraction());
 }
 
 }  // namespace

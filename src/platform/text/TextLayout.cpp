@@ -22,11 +22,11 @@ struct Item {
   char32_t codepoint = 0;  // after case mapping
   FontStyle style = FontStyle::REGULAR;
   float size = 0;
-  float advance = 0;       // spacing included; tabs measure when placed
+  float advance = 0;  // spacing included; tabs measure when placed
   float ascent = 0, descent = 0, lineSkip = 0;
   float lineHeight = 100;
-  bool whitespace = false; // a break opportunity that takes no room at a line end
-  bool breakAfter = false; // a hyphen: the line may end after it
+  bool whitespace = false;  // a break opportunity that takes no room at a line end
+  bool breakAfter = false;  // a hyphen: the line may end after it
   HtmlColor color;
   bool underline = false;
   int link = -1;
@@ -56,9 +56,10 @@ class LayoutPass {
       const RichTextStyle& st = text_.styles[std::clamp<std::size_t>(e.style, 0, text_.styles.size() - 1)];
       Item item;
       item.kind = e.kind;
-      item.size = st.size ? std::max(0.0f, st.size->kind == TextSizeSpec::Kind::ABSOLUTE ? st.size->Resolve(size) * ratio
-                                                                                           : st.size->Resolve(size))
-                          : size;
+      item.size = st.size
+                      ? std::max(0.0f, st.size->kind == TextSizeSpec::Kind::ABSOLUTE ? st.size->Resolve(size) * ratio
+                                                                                     : st.size->Resolve(size))
+                      : size;
       item.style = MakeFontStyle(settings_.bold || st.bold, settings_.italic || st.italic);
       item.lineHeight = st.lineHeightPercent;
       item.color = st.color.value_or(settings_.color);
@@ -92,8 +93,10 @@ class LayoutPass {
         case RichTextKind::SPRITE: {
           std::shared_ptr<const Image> image = e.spriteName.empty() ? TextSpriteAtlas::Instance().Find(e.spriteIndex)
                                                                     : TextSpriteAtlas::Instance().Find(e.spriteName);
-          if (!e.spriteName.empty()) item.spriteIndex = TextSpriteAtlas::Instance().IndexOf(e.spriteName).value_or(-1);
-          else item.spriteIndex = e.spriteIndex;
+          if (!e.spriteName.empty())
+            item.spriteIndex = TextSpriteAtlas::Instance().IndexOf(e.spriteName).value_or(-1);
+          else
+            item.spriteIndex = e.spriteIndex;
           if (image && image->Height() > 0) {
             // As tall as the capitals, keeping the picture's aspect.
             const float height = item.size * 1.0f;
@@ -109,9 +112,7 @@ class LayoutPass {
           item.whitespace = true;
           previous = 0;
           break;
-        case RichTextKind::LINE_BREAK:
-          previous = 0;
-          break;
+        case RichTextKind::LINE_BREAK: previous = 0; break;
       }
       items_.push_back(item);
     }
@@ -136,7 +137,10 @@ class LayoutPass {
       const Item& it = items_[i];
       if (it.kind == RichTextKind::LINE_BREAK) continue;
       x += Advance(it, x);
-      if (!it.whitespace) visible = x - (it.kind == RichTextKind::CHARACTER || it.kind == RichTextKind::SPRITE ? settings_.characterSpacing : 0);
+      if (!it.whitespace)
+        visible =
+            x -
+            (it.kind == RichTextKind::CHARACTER || it.kind == RichTextKind::SPRITE ? settings_.characterSpacing : 0);
     }
     return std::max(0.0f, visible);
   }
@@ -186,7 +190,8 @@ class LayoutPass {
   // Line boxes for the given ranges; height of all of them.
   std::vector<TextLine> Stack(const std::vector<Range>& ranges, float baseSize) const {
     std::vector<TextLine> out;
-    const FontMetrics base = FontLibrary::Instance().Metrics(settings_.font, MakeFontStyle(settings_.bold, settings_.italic), baseSize);
+    const FontMetrics base =
+        FontLibrary::Instance().Metrics(settings_.font, MakeFontStyle(settings_.bold, settings_.italic), baseSize);
     float top = 0;
     for (const Range& r : ranges) {
       float ascent = 0, descent = 0, skip = 0, height = 0;
@@ -246,7 +251,8 @@ class LayoutPass {
     auto ranges = BreakLines(settings_.wrap ? innerW : UNBOUNDED, &out.brokeWord);
     auto lines = Stack(ranges, size);
 
-    const bool cut = fixedRect && (settings_.overflow == TextOverflow::TRUNCATE || settings_.overflow == TextOverflow::ELLIPSIS);
+    const bool cut =
+        fixedRect && (settings_.overflow == TextOverflow::TRUNCATE || settings_.overflow == TextOverflow::ELLIPSIS);
     if (cut) {
       std::size_t keep = lines.size();
       for (std::size_t k = 1; k < lines.size(); ++k) {
@@ -273,16 +279,20 @@ class LayoutPass {
 
     float contentH = Height(lines);
     float offsetY = 0;
-    if (settings_.alignV == TextAlignV::MIDDLE) offsetY = (innerH - contentH) / 2;
-    else if (settings_.alignV == TextAlignV::BOTTOM) offsetY = innerH - contentH;
+    if (settings_.alignV == TextAlignV::MIDDLE)
+      offsetY = (innerH - contentH) / 2;
+    else if (settings_.alignV == TextAlignV::BOTTOM)
+      offsetY = innerH - contentH;
     out.contentHeight = contentH;
 
     for (std::size_t li = 0; li < lines.size(); ++li) {
       TextLine& line = lines[li];
       const Range& r = ranges[li];
       line.left = 0;
-      if (settings_.alignH == TextAlignH::CENTER) line.left = (innerW - line.width) / 2;
-      else if (settings_.alignH == TextAlignH::RIGHT) line.left = innerW - line.width;
+      if (settings_.alignH == TextAlignH::CENTER)
+        line.left = (innerW - line.width) / 2;
+      else if (settings_.alignH == TextAlignH::RIGHT)
+        line.left = innerW - line.width;
       line.left += settings_.marginLeft;
       line.top += settings_.marginTop + offsetY;
       line.baseline += settings_.marginTop + offsetY;
@@ -290,14 +300,18 @@ class LayoutPass {
 
       // Trailing whitespace draws nothing and adds no underline or link room.
       int visibleEnd = r.end;
-      while (visibleEnd > r.begin && (items_[visibleEnd - 1].whitespace || items_[visibleEnd - 1].kind == RichTextKind::LINE_BREAK)) --visibleEnd;
+      while (visibleEnd > r.begin &&
+             (items_[visibleEnd - 1].whitespace || items_[visibleEnd - 1].kind == RichTextKind::LINE_BREAK))
+        --visibleEnd;
       float x = 0;
       for (int i = r.begin; i < r.end; ++i) {
         const Item& it = items_[i];
         if (it.kind == RichTextKind::LINE_BREAK) continue;
         const float advance = Advance(it, x);
         const float penX = line.left + x;
-        const float ink = advance - ((it.kind == RichTextKind::CHARACTER || it.kind == RichTextKind::SPRITE) ? settings_.characterSpacing : 0);
+        const float ink =
+            advance -
+            ((it.kind == RichTextKind::CHARACTER || it.kind == RichTextKind::SPRITE) ? settings_.characterSpacing : 0);
         if (it.kind == RichTextKind::CHARACTER && !it.whitespace && it.codepoint != NO_BREAK_SPACE) {
           PlacedGlyph g;
           g.x = penX;
@@ -322,7 +336,9 @@ class LayoutPass {
           out.sprites.push_back(s);
         }
         if (i < visibleEnd) {
-          if (it.underline) AddRun(out.underlines, penX, line.baseline + it.size * 0.1f, ink, std::max(1.0f, it.size * 0.06f), it.color, -1);
+          if (it.underline)
+            AddRun(out.underlines, penX, line.baseline + it.size * 0.1f, ink, std::max(1.0f, it.size * 0.06f), it.color,
+                   -1);
           if (it.link >= 0) AddRun(out.links, penX, line.top, ink, line.height, it.color, it.link);
         }
         x += advance;
@@ -336,7 +352,8 @@ class LayoutPass {
   int ElementOf(int item) const { return item < static_cast<int>(elementIndex_.size()) ? elementIndex_[item] : item; }
 
   // Extends the previous box when this run continues it on the same row.
-  void AddRun(std::vector<TextBox>& boxes, float x, float y, float width, float height, HtmlColor color, int link) const {
+  void AddRun(std::vector<TextBox>& boxes, float x, float y, float width, float height, HtmlColor color,
+              int link) const {
     if (!boxes.empty()) {
       TextBox& b = boxes.back();
       if (b.link == link && b.y == y && (link >= 0 || b.color == color) &&
@@ -363,9 +380,11 @@ class LayoutPass {
     dots.codepoint = ELLIPSIS;
     dots.whitespace = false;
     dots.breakAfter = false;
-    dots.advance = FontLibrary::Instance().Glyph(settings_.font, dots.style, dots.size, ELLIPSIS).advance + settings_.characterSpacing;
+    dots.advance = FontLibrary::Instance().Glyph(settings_.font, dots.style, dots.size, ELLIPSIS).advance +
+                   settings_.characterSpacing;
     int end = r.end;
-    while (end > r.begin && (Width(r.begin, end) + dots.advance - settings_.characterSpacing > innerW + FIT_SLACK || items_[end - 1].whitespace))
+    while (end > r.begin && (Width(r.begin, end) + dots.advance - settings_.characterSpacing > innerW + FIT_SLACK ||
+                             items_[end - 1].whitespace))
       --end;
     // The dots go in place of the first item cut (or after the line when nothing was cut).
     items_.insert(items_.begin() + end, dots);
@@ -373,7 +392,9 @@ class LayoutPass {
       elementIndex_.resize(items_.size() - 1);
       for (std::size_t k = 0; k < elementIndex_.size(); ++k) elementIndex_[k] = static_cast<int>(k);
     }
-    elementIndex_.insert(elementIndex_.begin() + end, end > r.begin ? elementIndex_[end - 1] : (end < static_cast<int>(elementIndex_.size()) ? elementIndex_[end] : 0));
+    elementIndex_.insert(elementIndex_.begin() + end,
+                         end > r.begin ? elementIndex_[end - 1]
+                                       : (end < static_cast<int>(elementIndex_.size()) ? elementIndex_[end] : 0));
     r.end = end + 1;
   }
 
@@ -405,8 +426,10 @@ TextLayoutResult TextLayout::Layout(const RichText& text, const TextSettings& se
       } else {
         while (bad - good > 1) {
           const int mid = good + (bad - good) / 2;
-          if (engine.Fits(mid / 2.0f, innerW, innerH)) good = mid;
-          else bad = mid;
+          if (engine.Fits(mid / 2.0f, innerW, innerH))
+            good = mid;
+          else
+            bad = mid;
         }
         size = good / 2.0f;
       }

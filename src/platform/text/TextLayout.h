@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/FontLibrary.h"
 #include "platform/core/HtmlColor.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/text/RichText.h"
 
 namespace platform {
@@ -46,14 +46,14 @@ struct TextSettings {
 };
 
 struct PlacedGlyph {
-  float x = 0;         // pen position
+  float x = 0;  // pen position
   float baseline = 0;
   float advance = 0;
   float size = 0;
   char32_t codepoint = 0;
   FontStyle style = FontStyle::REGULAR;
   HtmlColor color;
-  int element = 0;     // index into RichText::elements
+  int element = 0;  // index into RichText::elements
   int line = 0;
 };
 
@@ -79,15 +79,15 @@ struct TextLine {
 };
 
 struct TextLayoutResult {
-  std::vector<PlacedGlyph> glyphs;   // visible characters (spaces left out)
+  std::vector<PlacedGlyph> glyphs;  // visible characters (spaces left out)
   std::vector<PlacedSprite> sprites;
   std::vector<TextBox> underlines;
-  std::vector<TextBox> links;        // hit boxes, one per link run per line
+  std::vector<TextBox> links;  // hit boxes, one per link run per line
   std::vector<TextLine> lines;
-  float fontSize = 0;                // after auto-size
-  float contentWidth = 0;            // widest line shown
-  float contentHeight = 0;           // all lines shown
-  bool truncated = false;            // some text was left out
+  float fontSize = 0;       // after auto-size
+  float contentWidth = 0;   // widest line shown
+  float contentHeight = 0;  // all lines shown
+  bool truncated = false;   // some text was left out
   // Set when a word had to break between letters.
   bool brokeWord = false;
 };

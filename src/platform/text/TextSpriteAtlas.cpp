@@ -149,7 +149,8 @@ std::shared_ptr<const Image> TextSpriteAtlas::Find(int index) {
 
 std::shared_ptr<const Image> TextSpriteAtlas::Find(std::string_view name) {
   EnsureDefaults();
-  if (auto it = byName_.find(name); it != byName_.end() && entries_[it->second].image) return entries_[it->second].image;
+  if (auto it = byName_.find(name); it != byName_.end() && entries_[it->second].image)
+    return entries_[it->second].image;
   if (!reported_.contains(name)) {
     reported_[std::string(name)] = true;
     LogWarning("text sprites: no sprite named \"{}\"", Clip(name, 60));

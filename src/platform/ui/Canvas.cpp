@@ -1,9 +1,9 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/render/Camera.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 

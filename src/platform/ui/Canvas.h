@@ -6,10 +6,10 @@
 // then it draws as its own unit by its sort order, above neighbours with a lower order.
 #include <string>
 
-#include "platform/render/Camera.h"
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/render/Camera.h"
 
 namespace platform {
 

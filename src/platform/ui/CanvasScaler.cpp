@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Canvas.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 

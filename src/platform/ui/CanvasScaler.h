@@ -3,8 +3,8 @@
 // window: with SCALE_WITH_SCREEN_SIZE the factor blends the width and height ratios
 // logarithmically by matchWidthOrHeight (0 width, 1 height); with EXPAND the whole reference fits
 // on the screen and the canvas grows along the screen's longer side instead.
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 

@@ -11,7 +11,8 @@ void ContentSizeFitter::SetLayoutVertical() { Fit(1, vertical_); }
 void ContentSizeFitter::Fit(int axis, FitMode mode) {
   RectTransform* rt = RectTransform::Of(GetGameObject());
   if (!rt || mode == FitMode::UNCONSTRAINED) return;
-  const float size = mode == FitMode::MIN_SIZE ? LayoutRebuilder::GetMinSize(rt, axis) : LayoutRebuilder::GetPreferredSize(rt, axis);
+  const float size =
+      mode == FitMode::MIN_SIZE ? LayoutRebuilder::GetMinSize(rt, axis) : LayoutRebuilder::GetPreferredSize(rt, axis);
   rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "platform/ui/CanvasScaler.h"
 #include "platform/engine/Screen.h"
-#include "platform/ui/UIRuntime.h"
 #include "platform/render/Window.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UIRuntime.h"
 
 namespace platform {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <SDL.h>
 
-#include "platform/ui/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
-#include "platform/ui/Graphic.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RenderQueue.h"
 #include "platform/ui/UIRuntime.h"
 
@@ -79,13 +79,11 @@ bool EventSystem::ForwardToParent(const GameObject* self, PointerEventData& data
   GameObject* parent = self ? self->Parent() : nullptr;
   switch (phase) {
     case DragPhase::INITIALIZE:
-      return ExecuteHierarchy<IInitializePotentialDragHandler>(parent, [&](auto& h) { h.OnInitializePotentialDrag(data); });
-    case DragPhase::BEGIN:
-      return ExecuteHierarchy<IBeginDragHandler>(parent, [&](auto& h) { h.OnBeginDrag(data); });
-    case DragPhase::DRAG:
-      return ExecuteHierarchy<IDragHandler>(parent, [&](auto& h) { h.OnDrag(data); });
-    case DragPhase::END:
-      return ExecuteHierarchy<IEndDragHandler>(parent, [&](auto& h) { h.OnEndDrag(data); });
+      return ExecuteHierarchy<IInitializePotentialDragHandler>(parent,
+                                                               [&](auto& h) { h.OnInitializePotentialDrag(data); });
+    case DragPhase::BEGIN: return ExecuteHierarchy<IBeginDragHandler>(parent, [&](auto& h) { h.OnBeginDrag(data); });
+    case DragPhase::DRAG: return ExecuteHierarchy<IDragHandler>(parent, [&](auto& h) { h.OnDrag(data); });
+    case DragPhase::END: return ExecuteHierarchy<IEndDragHandler>(parent, [&](auto& h) { h.OnEndDrag(data); });
   }
   return false;
 }
@@ -125,7 +123,8 @@ void EventSystem::UpdateHover(GameObject* hit) {
   data.hit = hit;
   for (const Ref<GameObject>& old : before) {
     GameObject* g = old.Get();
-    if (g && std::find(now.begin(), now.end(), g) == now.end()) Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    if (g && std::find(now.begin(), now.end(), g) == now.end())
+      Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
   }
   for (auto it = now.rbegin(); it != now.rend(); ++it) {
     bool was = false;
@@ -149,13 +148,15 @@ void EventSystem::OnDown(Vector2 position) {
   pressed_ = true;
   UpdateHover(hit);
   SetSelectedObject(GetEventHandler<ISelectHandler>(hit));
-  GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+  GameObject* press =
+      ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
   if (!press) press = GetEventHandler<IPointerClickHandler>(hit);
   pointer_.pointerPress = press;
   GameObject* drag = GetEventHandler<IDragHandler>(hit);
   pointer_.pointerDrag = drag;
   if (drag) {
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer_); });
   }
 }
 
@@ -196,7 +197,8 @@ void EventSystem::OnUp(Vector2 position) {
     Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
   }
   if (pointer_.dragging) {
-    if (GameObject* drag = pointer_.pointerDrag.Get()) Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+    if (GameObject* drag = pointer_.pointerDrag.Get())
+      Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
   }
   pointer_.dragging = false;
   pointer_.pointerPress = nullptr;
@@ -219,7 +221,8 @@ void EventSystem::CancelPress() {
   pressed_ = false;
   // A scroll view mid-drag must still let go.
   if (pointer_.dragging) {
-    if (GameObject* drag = pointer_.pointerDrag.Get()) Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
+    if (GameObject* drag = pointer_.pointerDrag.Get())
+      Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });
   }
   pointer_.dragging = false;
   pointer_.eligibleForClick = false;
@@ -235,8 +238,10 @@ void EventSystem::UpdateTextInput() {
   // Only a window has a keyboard to switch; headless text arrives through the queue.
   UIRuntime* ui = UIRuntime::TryGet();
   if (!ui || !ui->AttachedWindow()) return;
-  if (want) SDL_StartTextInput();
-  else SDL_StopTextInput();
+  if (want)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 }  // namespace platform

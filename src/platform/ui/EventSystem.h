@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/EventHandlers.h"
 #include "platform/core/Math.h"
+#include "platform/engine/EventHandlers.h"
 #include "platform/engine/Ref.h"
 
 namespace platform {

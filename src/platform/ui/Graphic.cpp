@@ -1,12 +1,12 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/ui/Canvas.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/MeshModifier.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/assets/Texture.h"
 
 namespace platform {
 

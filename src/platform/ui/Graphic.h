@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine/Component.h"
 #include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/render/DrawMaterial.h"
 #include "platform/render/Mesh.h"
 

@@ -56,8 +56,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
   child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::LEFT : RectTransform::Edge::TOP, pos, size);
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool expand, float& min,
-                                                    float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool control, bool expand,
+                                                    float& min, float& preferred, float& flexible) const {
   if (!control) {
     min = preferred = child->SizeDelta()[axis];
     flexible = 0;

@@ -4,9 +4,9 @@
 // reports to the layout above it.
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/ILayoutElement.h"
-#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -19,9 +19,15 @@ struct Padding {
 };
 
 enum class TextAnchor {
-  UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
-  MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-  LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT,
+  UPPER_LEFT,
+  UPPER_CENTER,
+  UPPER_RIGHT,
+  MIDDLE_LEFT,
+  MIDDLE_CENTER,
+  MIDDLE_RIGHT,
+  LOWER_LEFT,
+  LOWER_CENTER,
+  LOWER_RIGHT,
 };
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {

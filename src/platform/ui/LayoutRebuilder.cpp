@@ -47,8 +47,10 @@ void Calculate(GameObject* g, int axis) {
   if (!RectTransform::Of(g)) return;
   ForEnabled(g, [&](Component* c) {
     if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
-      if (axis == 0) e->CalculateLayoutInputHorizontal();
-      else e->CalculateLayoutInputVertical();
+      if (axis == 0)
+        e->CalculateLayoutInputHorizontal();
+      else
+        e->CalculateLayoutInputVertical();
     }
   });
 }
@@ -60,10 +62,13 @@ void SetLayout(GameObject* g, int axis) {
     ForEnabled(g, [&](Component* c) {
       if (auto* l = dynamic_cast<ILayoutController*>(c)) controllers.push_back(l);
     });
-    std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* l) { return l->IsSelfController(); });
+    std::stable_partition(controllers.begin(), controllers.end(),
+                          [](ILayoutController* l) { return l->IsSelfController(); });
     for (ILayoutController* l : controllers) {
-      if (axis == 0) l->SetLayoutHorizontal();
-      else l->SetLayoutVertical();
+      if (axis == 0)
+        l->SetLayoutHorizontal();
+      else
+        l->SetLayoutVertical();
     }
   }
   const int n = g->ChildCount();
@@ -73,16 +78,21 @@ void SetLayout(GameObject* g, int axis) {
 }  // namespace
 
 float LayoutRebuilder::GetMinSize(const RectTransform* rect, int axis) {
-  return LayoutProperty(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0);
+  return LayoutProperty(
+      rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.MinWidth() : e.MinHeight(); }, 0);
 }
 
 float LayoutRebuilder::GetPreferredSize(const RectTransform* rect, int axis) {
   const float min = GetMinSize(rect, axis);
-  return std::max(min, LayoutProperty(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); }, 0));
+  return std::max(
+      min,
+      LayoutProperty(
+          rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.PreferredWidth() : e.PreferredHeight(); }, 0));
 }
 
 float LayoutRebuilder::GetFlexibleSize(const RectTransform* rect, int axis) {
-  return LayoutProperty(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0);
+  return LayoutProperty(
+      rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.FlexibleWidth() : e.FlexibleHeight(); }, 0);
 }
 
 bool LayoutRebuilder::IgnoresLayout(const GameObject* object) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/Canvas.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -13,7 +13,8 @@ Rect RectMask2D::ScreenRect() const {
   const Canvas* canvas = Canvas::Of(GetGameObject());
   if (!rt) return {};
   Rect r = rt->GetRect();
-  r = Rect::MinMax(r.XMin() + padding_.x, r.YMin() + padding_.y, std::max(r.XMin() + padding_.x, r.XMax() - padding_.width),
+  r = Rect::MinMax(r.XMin() + padding_.x, r.YMin() + padding_.y,
+                   std::max(r.XMin() + padding_.x, r.XMax() - padding_.width),
                    std::max(r.YMin() + padding_.y, r.YMax() - padding_.height));
   const Vector3 local[4] = {{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -38,7 +39,8 @@ std::optional<Rect> RectMask2D::ClipFor(const GameObject* object) {
     }
     // A canvas sorted on its own (an open dropdown's list, a pop-up) draws above everything and
     // is not cut by the masks of what it sits inside.
-    if (const Canvas* canvas = g->GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->OverrideSorting()) break;
+    if (const Canvas* canvas = g->GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->OverrideSorting())
+      break;
   }
   return clip;
 }

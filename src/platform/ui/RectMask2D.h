@@ -3,8 +3,8 @@
 // taps outside it from everything below. A graphic that is not maskable draws unclipped.
 #include <optional>
 
-#include "platform/engine/Component.h"
 #include "platform/core/Rect.h"
+#include "platform/engine/Component.h"
 
 namespace platform {
 

@@ -94,7 +94,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 std::array<Vector3, 4> RectTransform::LocalCorners() const {
   const Rect r = GetRect();
-  return {Vector3(r.XMin(), r.YMin()), Vector3(r.XMin(), r.YMax()), Vector3(r.XMax(), r.YMax()), Vector3(r.XMax(), r.YMin())};
+  return {Vector3(r.XMin(), r.YMin()), Vector3(r.XMin(), r.YMax()), Vector3(r.XMax(), r.YMax()),
+          Vector3(r.XMax(), r.YMin())};
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

@@ -30,7 +30,10 @@ class RectTransform : public Transform {
   Vector2 SizeDelta() const { return sizeDelta_; }
   void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
   void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-  void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  }
   void SetPivot(Vector2 v) { pivot_ = v; }
   void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
   void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }

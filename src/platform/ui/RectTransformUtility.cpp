@@ -7,7 +7,8 @@
 
 namespace platform {
 
-std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen) {
+std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                                                Vector2 screen) {
   if (!rect) return std::nullopt;
   const Canvas* canvas = Canvas::Of(rect->GetGameObject());
   const Vector3 world = canvas ? canvas->ScreenToWorld(screen) : Vector3(screen);

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldMesh.h"
-#include "platform/assets/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
@@ -69,7 +69,8 @@ void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& t
     if (!bounds.Overlaps(screen) && !(bounds.width == 0 || bounds.height == 0)) continue;
     if (sdlClip && !bounds.Overlaps(*sdlClip)) continue;
     const std::shared_ptr<const Texture>& texture = batch.texture ? batch.texture : Texture::White();
-    DrawCommand& cmd = maskCutoff >= 0 ? list.BeginMask(texture, maskCutoff) : list.Begin(texture, sdlClip, material, interaction);
+    DrawCommand& cmd =
+        maskCutoff >= 0 ? list.BeginMask(texture, maskCutoff) : list.Begin(texture, sdlClip, material, interaction);
     const int base = static_cast<int>(cmd.vertices.size());
     cmd.vertices.insert(cmd.vertices.end(), out.begin(), out.end());
     for (int i : batch.indices) {
@@ -86,8 +87,10 @@ void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& t
 bool WorldBefore(const RenderQueue::Unit* a, const RenderQueue::Unit* b) {
   const std::size_t depth = std::max(a->groups.size(), b->groups.size()) + 1;
   for (std::size_t i = 0; i < depth; ++i) {
-    const std::array<int, 3> ka = i < a->groups.size() ? a->groups[i] : std::array<int, 3>{a->layer, a->order, a->sequence};
-    const std::array<int, 3> kb = i < b->groups.size() ? b->groups[i] : std::array<int, 3>{b->layer, b->order, b->sequence};
+    const std::array<int, 3> ka =
+        i < a->groups.size() ? a->groups[i] : std::array<int, 3>{a->layer, a->order, a->sequence};
+    const std::array<int, 3> kb =
+        i < b->groups.size() ? b->groups[i] : std::array<int, 3>{b->layer, b->order, b->sequence};
     if (ka != kb) return ka < kb;
     if (i >= a->groups.size() || i >= b->groups.size()) break;
   }
@@ -241,8 +244,8 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
             if (!mt) continue;
             maskMesh.Clear();
             m->PopulateMesh(maskMesh);
-            Emit(list, maskMesh, ScreenAffine(*mt, toScreen), Color::White(), std::nullopt, MaterialKind::DEFAULT, width, height,
-                 SpriteMaskInteraction::NONE, std::max(0.0f, m->AlphaCutoff()));
+            Emit(list, maskMesh, ScreenAffine(*mt, toScreen), Color::White(), std::nullopt, MaterialKind::DEFAULT,
+                 width, height, SpriteMaskInteraction::NONE, std::max(0.0f, m->AlphaCutoff()));
           }
           lastMasks = std::move(applying);
           maskCamera = camera;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/DrawList.h"
 #include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/SafeArea.h"
 
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 

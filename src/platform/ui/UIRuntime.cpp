@@ -2,19 +2,19 @@
 
 #include <SDL.h>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Display.h"
-#include "platform/engine/Engine.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/engine/Input.h"
-#include "platform/ui/LayoutRebuilder.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RenderQueue.h"
-#include "platform/ui/SafeArea.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/SdlDrawListBackend.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RenderQueue.h"
+#include "platform/ui/SafeArea.h"
 
 namespace platform {
 namespace {
@@ -95,18 +95,22 @@ void UIRuntime::OnWindowEvent(const void* raw) {
   };
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) Input::QueuePointer({PointerSample::Kind::DOWN, toScreen(e.button.x, e.button.y), {}});
+      if (e.button.button == SDL_BUTTON_LEFT)
+        Input::QueuePointer({PointerSample::Kind::DOWN, toScreen(e.button.x, e.button.y), {}});
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) Input::QueuePointer({PointerSample::Kind::UP, toScreen(e.button.x, e.button.y), {}});
+      if (e.button.button == SDL_BUTTON_LEFT)
+        Input::QueuePointer({PointerSample::Kind::UP, toScreen(e.button.x, e.button.y), {}});
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.state & SDL_BUTTON_LMASK) Input::QueuePointer({PointerSample::Kind::MOVE, toScreen(e.motion.x, e.motion.y), {}});
+      if (e.motion.state & SDL_BUTTON_LMASK)
+        Input::QueuePointer({PointerSample::Kind::MOVE, toScreen(e.motion.x, e.motion.y), {}});
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      Input::QueuePointer({PointerSample::Kind::WHEEL, toScreen(x, y), {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}});
+      Input::QueuePointer(
+          {PointerSample::Kind::WHEEL, toScreen(x, y), {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}});
       break;
     }
     case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
@@ -123,10 +127,18 @@ void UIRuntime::OnWindowEvent(const void* raw) {
         case SDLK_END: Input::QueueEditKey(EditKey::END); break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: Input::QueueEditKey(EditKey::SUBMIT); break;
-        case SDLK_v: if (ctrl) Input::QueueEditKey(EditKey::PASTE); break;
-        case SDLK_c: if (ctrl) Input::QueueEditKey(EditKey::COPY); break;
-        case SDLK_x: if (ctrl) Input::QueueEditKey(EditKey::CUT); break;
-        case SDLK_a: if (ctrl) Input::QueueEditKey(EditKey::SELECT_ALL); break;
+        case SDLK_v:
+          if (ctrl) Input::QueueEditKey(EditKey::PASTE);
+          break;
+        case SDLK_c:
+          if (ctrl) Input::QueueEditKey(EditKey::COPY);
+          break;
+        case SDLK_x:
+          if (ctrl) Input::QueueEditKey(EditKey::CUT);
+          break;
+        case SDLK_a:
+          if (ctrl) Input::QueueEditKey(EditKey::SELECT_ALL);
+          break;
         default: break;
       }
       break;

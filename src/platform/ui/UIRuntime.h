@@ -40,7 +40,6 @@ class UIRuntime {
 
   // tap, tap-at, hold, drag, type, screenshot, back; safe to call more than once.
 
-
  private:
   explicit UIRuntime(Engine* engine);
   void Install(const std::shared_ptr<UIRuntime>& self);

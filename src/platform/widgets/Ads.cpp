@@ -1,9 +1,9 @@
 #include "platform/widgets/Ads.h"
 
 #include "platform/core/Log.h"
-#include "platform/widgets/RewardedAd.h"
 #include "platform/system/Services.h"
 #include "platform/system/Settings.h"
+#include "platform/widgets/RewardedAd.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/widgets/RewardedAd.h"
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ErrorBoundary.h"
-#include "platform/core/Log.h"
-#include "platform/widgets/RewardedAdOverlay.h"
 #include "platform/system/Services.h"
 #include "platform/system/Settings.h"
+#include "platform/widgets/RewardedAdOverlay.h"
 
 namespace platform {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include "platform/widgets/Ads.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/widgets/Ads.h"
 
 namespace platform {
 

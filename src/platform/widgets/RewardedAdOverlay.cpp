@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/engine/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/RewardedAd.h"
-#include "platform/engine/Time.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"

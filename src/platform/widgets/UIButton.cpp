@@ -69,7 +69,8 @@ void UIButton::Update() {
   if (target == currentFactor_) return;
   float next = target;
   if (target > currentFactor_) {
-    next = std::min(target, currentFactor_ + static_cast<float>(UnscaledDeltaTime()) * SCALE_SPEED * (1 - pressedScale_));
+    next =
+        std::min(target, currentFactor_ + static_cast<float>(UnscaledDeltaTime()) * SCALE_SPEED * (1 - pressedScale_));
   }
   ApplyScale(next);
 }

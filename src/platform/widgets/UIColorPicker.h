@@ -5,21 +5,18 @@
 // strays outside. SetColor places the picker without firing. Grey colours keep the hue the
 // picker had, so dragging back into colour does not jump to red.
 #include <string>
+#include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/EventHandlers.h"
-#include "platform/core/Math.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Component.h"
 
 namespace platform {
 
 class RectTransform;
 class UIHsvGradient;
 
-class UIColorPicker : public Component,
-                      public IPointerDownHandler,
-                      public IDragHandler,
-                      public IEndDragHandler {
+class UIColorPicker : public Component, public IPointerDownHandler, public IDragHandler, public IEndDragHandler {
  public:
   static constexpr float HUE_BAR_WIDTH = 80;
   static constexpr float GAP = 24;

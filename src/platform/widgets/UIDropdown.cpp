@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/Canvas.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
@@ -67,8 +67,10 @@ void UIDropdown::SetTemplate(RectTransform* listTemplate) {
 
 void UIDropdown::OnPointerClick(PointerEventData& data) {
   if (!IsInteractable()) return;
-  if (IsExpanded()) Hide();
-  else Show();
+  if (IsExpanded())
+    Hide();
+  else
+    Show();
 }
 
 void UIDropdown::Show() {

@@ -34,7 +34,10 @@ class UIDropdown : public UISelectable, public IPointerClickHandler {
   // Writes the chosen option into the caption.
   void RefreshShownValue();
 
-  void SetCaptionText(UILabel* caption) { caption_ = caption; RefreshShownValue(); }
+  void SetCaptionText(UILabel* caption) {
+    caption_ = caption;
+    RefreshShownValue();
+  }
   UILabel* CaptionText() const { return caption_.Get(); }
   // The inactive child the list is copied from.
   void SetTemplate(RectTransform* listTemplate);

@@ -43,8 +43,10 @@ class UIFactory {
                         const std::string& face = "body", Color color = Color::White());
   // A sliced rounded panel ("ui/rounded/R") tinted color.
   static UIImage* Panel(GameObject* parent, const std::string& name, Color color, Vector2 size, int radius = 24);
-  static UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, Vector2 size = {360, 120});
-  static UIToggle* Toggle(GameObject* parent, const std::string& name, const std::string& text, Vector2 size = {420, 90});
+  static UIButton* Button(GameObject* parent, const std::string& name, const std::string& text,
+                          Vector2 size = {360, 120});
+  static UIToggle* Toggle(GameObject* parent, const std::string& name, const std::string& text,
+                          Vector2 size = {420, 90});
   static UISlider* Slider(GameObject* parent, const std::string& name, Vector2 size = {600, 60});
   // direction: true for a vertical bar (bottom to top).
   static UIScrollbar* Scrollbar(GameObject* parent, const std::string& name, bool vertical, Vector2 size);

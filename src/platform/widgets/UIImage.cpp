@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/RectTransform.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
@@ -43,7 +43,8 @@ float UIImage::PreferredHeight() const { return sprite_ ? sprite_->Height() * 10
 Rect UIImage::DrawRect() const {
   const RectTransform* rt = GetRectTransform();
   Rect r = rt ? rt->GetRect() : Rect{};
-  if (preserveAspect_ && sprite_ && sprite_->Height() > 0 && r.height > 0 && (type_ == Type::SIMPLE || type_ == Type::FILLED)) {
+  if (preserveAspect_ && sprite_ && sprite_->Height() > 0 && r.height > 0 &&
+      (type_ == Type::SIMPLE || type_ == Type::FILLED)) {
     const float spriteAspect = sprite_->Width() / sprite_->Height();
     const float rectAspect = r.width / r.height;
     if (spriteAspect > rectAspect) {
@@ -64,7 +65,10 @@ void UIImage::PopulateMesh(Mesh& mesh) const {
   switch (type_) {
     case Type::SIMPLE: AddSimple(mesh, r); break;
     case Type::SLICED:
-      if (sprite_ && !sprite_->Border().IsZero()) AddSliced(mesh, r); else AddSimple(mesh, r);
+      if (sprite_ && !sprite_->Border().IsZero())
+        AddSliced(mesh, r);
+      else
+        AddSimple(mesh, r);
       break;
     case Type::TILED: AddTiled(mesh, r); break;
     case Type::FILLED: AddFilled(mesh, r); break;
@@ -91,7 +95,8 @@ void UIImage::AddSliced(Mesh& mesh, const Rect& r, const std::optional<Rect>& ke
     top *= k;
   }
   const Rect uv = sprite_->UV();
-  const float tw = static_cast<float>(sprite_->GetTexture()->Width()), th = static_cast<float>(sprite_->GetTexture()->Height());
+  const float tw = static_cast<float>(sprite_->GetTexture()->Width()),
+              th = static_cast<float>(sprite_->GetTexture()->Height());
   const float xs[4] = {r.XMin(), r.XMin() + left, r.XMax() - right, r.XMax()};
   const float ys[4] = {r.YMin(), r.YMin() + bottom, r.YMax() - top, r.YMax()};
   // u left to right; v top to bottom, so the rows run from the picture's bottom upwards.
@@ -108,8 +113,9 @@ void UIImage::AddSliced(Mesh& mesh, const Rect& r, const std::optional<Rect>& ke
         const Rect cut = Rect::Intersect(part, *keep);
         if (cut.width <= 0 || cut.height <= 0) continue;
         const float du = uvPart.width / part.width, dv = uvPart.height / part.height;
-        uvPart = Rect::MinMax(uvPart.XMin() + (cut.XMin() - part.XMin()) * du, uvPart.YMin() + (part.YMax() - cut.YMax()) * dv,
-                              uvPart.XMax() - (part.XMax() - cut.XMax()) * du, uvPart.YMax() - (cut.YMin() - part.YMin()) * dv);
+        uvPart = Rect::MinMax(
+            uvPart.XMin() + (cut.XMin() - part.XMin()) * du, uvPart.YMin() + (part.YMax() - cut.YMax()) * dv,
+            uvPart.XMax() - (part.XMax() - cut.XMax()) * du, uvPart.YMax() - (cut.YMin() - part.YMin()) * dv);
         part = cut;
       }
       mesh.AddQuad(part, uvPart, color_);
@@ -177,7 +183,8 @@ void UIImage::AddFilled(Mesh& mesh, const Rect& r) const {
     range = 90;
     start = fillClockwise_ ? inward[o] + 45 : inward[o] - 45;
   } else if (fillMethod_ == FillMethod::RADIAL_180) {
-    const Vector2 edges[4] = {{r.Center().x, r.YMin()}, {r.XMin(), r.Center().y}, {r.Center().x, r.YMax()}, {r.XMax(), r.Center().y}};
+    const Vector2 edges[4] = {
+        {r.Center().x, r.YMin()}, {r.XMin(), r.Center().y}, {r.Center().x, r.YMax()}, {r.XMax(), r.Center().y}};
     const float inward[4] = {90, 0, 270, 180};
     centre = edges[o];
     range = 180;

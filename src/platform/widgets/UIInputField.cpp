@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Utf8Text.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/engine/Time.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "platform/core/Utf8Text.h"
 
 namespace platform {
 namespace {
@@ -23,7 +23,9 @@ std::u32string Decode(std::string_view text) { return Utf8Text::ToCodepoints(tex
 std::string Encode(std::u32string_view chars) { return Utf8Text::FromCodepoints(chars); }
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7); }
+bool IsLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
 
 }  // namespace
 
@@ -33,17 +35,13 @@ bool UIInputField::Accepts(char32_t c, const std::u32string& chars, int at) cons
   if (c == U'\n') return multiLine_;
   if (c < 0x20 || c == 0x7F) return false;
   switch (contentType_) {
-    case ContentType::INTEGER:
-      return IsDigit(c) || (c == U'-' && at == 0 && chars.find(U'-') == std::u32string::npos);
+    case ContentType::INTEGER: return IsDigit(c) || (c == U'-' && at == 0 && chars.find(U'-') == std::u32string::npos);
     case ContentType::DECIMAL:
       return IsDigit(c) || (c == U'-' && at == 0 && chars.find(U'-') == std::u32string::npos) ||
              (c == U'.' && chars.find(U'.') == std::u32string::npos);
-    case ContentType::ALPHANUMERIC:
-      return IsDigit(c) || IsLetter(c);
-    case ContentType::NAME:
-      return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
-    default:
-      return true;
+    case ContentType::ALPHANUMERIC: return IsDigit(c) || IsLetter(c);
+    case ContentType::NAME: return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
+    default: return true;
   }
 }
 
@@ -112,8 +110,10 @@ std::string UIInputField::SelectedText() const {
 
 void UIInputField::Refresh() {
   if (UILabel* label = textComponent_.Get()) {
-    if (contentType_ == ContentType::PASSWORD) label->SetText(std::string(Chars().size(), static_cast<char>(PASSWORD_MARK)));
-    else label->SetText(text_);
+    if (contentType_ == ContentType::PASSWORD)
+      label->SetText(std::string(Chars().size(), static_cast<char>(PASSWORD_MARK)));
+    else
+      label->SetText(text_);
   }
   if (GameObject* placeholder = placeholder_.Get()) placeholder->SetActive(text_.empty());
   PlaceCaret();
@@ -173,7 +173,8 @@ void UIInputField::ActivateInputField() {
   const int n = static_cast<int>(Chars().size());
   caret_ = n;
   anchor_ = selectAllOnFocus_ ? 0 : n;
-  if (EventSystem::Current().SelectedObject() != GetGameObject()) EventSystem::Current().SetSelectedObject(GetGameObject());
+  if (EventSystem::Current().SelectedObject() != GetGameObject())
+    EventSystem::Current().SetSelectedObject(GetGameObject());
   PlaceCaret();
 }
 
@@ -234,7 +235,8 @@ void UIInputField::OnEditKey(EditKey key) {
   focusTime_ = UnscaledTime();  // the caret shows at once after a key
   switch (key) {
     case EditKey::BACKSPACE:
-      if (caret_ != anchor_) DeleteSelection(chars);
+      if (caret_ != anchor_)
+        DeleteSelection(chars);
       else if (caret_ > 0) {
         chars.erase(caret_ - 1, 1);
         anchor_ = --caret_;
@@ -242,8 +244,10 @@ void UIInputField::OnEditKey(EditKey key) {
       SetChars(chars, true);
       break;
     case EditKey::DELETE:
-      if (caret_ != anchor_) DeleteSelection(chars);
-      else if (caret_ < n) chars.erase(caret_, 1);
+      if (caret_ != anchor_)
+        DeleteSelection(chars);
+      else if (caret_ < n)
+        chars.erase(caret_, 1);
       SetChars(chars, true);
       break;
     case EditKey::LEFT:
@@ -289,7 +293,8 @@ void UIInputField::OnEditKey(EditKey key) {
         Insert(U"\n");
       } else {
         EndEdit(true);
-        if (EventSystem::Current().SelectedObject() == GetGameObject()) EventSystem::Current().SetSelectedObject(nullptr);
+        if (EventSystem::Current().SelectedObject() == GetGameObject())
+          EventSystem::Current().SetSelectedObject(nullptr);
       }
       break;
     case EditKey::CANCEL:

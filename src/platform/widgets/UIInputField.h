@@ -16,8 +16,11 @@ namespace platform {
 class UILabel;
 class UIImage;
 
-class UIInputField : public UISelectable, public IPointerClickHandler, public ISelectHandler,
-                     public IDeselectHandler, public ITextInputHandler {
+class UIInputField : public UISelectable,
+                     public IPointerClickHandler,
+                     public ISelectHandler,
+                     public IDeselectHandler,
+                     public ITextInputHandler {
  public:
   enum class ContentType { STANDARD, INTEGER, DECIMAL, ALPHANUMERIC, NAME, PASSWORD };
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "platform/ui/Canvas.h"
-#include "platform/engine/Engine.h"
 #include "platform/assets/Image.h"
+#include "platform/assets/Texture.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Mesh.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/RectTransformUtility.h"
 #include "platform/text/RichTextParser.h"
 #include "platform/text/TextBaker.h"
-#include "platform/assets/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/widgets/UIInputField.h"
 
 namespace platform {
@@ -174,8 +174,8 @@ void UILabel::PopulateMesh(Mesh& mesh) const {
   EnsureLayout();
   const float scale = PixelScale();
   if (!bakeValid_ || scale != bakeScale_) {
-    const BakedText baked =
-        TextBaker::Bake(layout_, settings_, scale, settings_.overflow == TextOverflow::MASKED, layoutWidth_, layoutHeight_);
+    const BakedText baked = TextBaker::Bake(layout_, settings_, scale, settings_.overflow == TextOverflow::MASKED,
+                                            layoutWidth_, layoutHeight_);
     texture_ = baked.image ? Texture::FromImage(baked.image, "label") : nullptr;
     bakeX_ = baked.x;
     bakeY_ = baked.y;
@@ -210,4 +210,3 @@ std::optional<std::string> UILabel::LinkAt(Vector2 screen) const {
 }
 
 }  // namespace platform
-

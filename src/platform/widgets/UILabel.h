@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/RichText.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/text/RichText.h"
-#include "platform/text/TextLayout.h"
 
 namespace platform {
 

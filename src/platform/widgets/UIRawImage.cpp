@@ -1,7 +1,7 @@
 #include "platform/widgets/UIRawImage.h"
 
-#include "platform/ui/RectTransform.h"
 #include "platform/assets/Texture.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 

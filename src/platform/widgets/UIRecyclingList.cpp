@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIScrollView.h"
 
 namespace platform {
@@ -81,8 +81,10 @@ void UIRecyclingList::SetScrollPosition(float position) {
   RectTransform* content = ContentRect();
   if (!content || !std::isfinite(position)) return;
   Vector2 p = content->AnchoredPosition();
-  if (Vertical()) p.y = position;
-  else p.x = -position;
+  if (Vertical())
+    p.y = position;
+  else
+    p.x = -position;
   content->SetAnchoredPosition(p);
   UpdateVisible(false);
 }
@@ -261,7 +263,8 @@ void UIRecyclingList::JumpToDataIndex(int dataIndex, float scrollerOffset, float
     return;
   }
   dataIndex = std::clamp(dataIndex, 0, static_cast<int>(sizes_.size()) - 1);
-  const float target = std::clamp(starts_[dataIndex] + sizes_[dataIndex] * cellOffset - ViewSize() * scrollerOffset, 0.0f, ScrollSize());
+  const float target =
+      std::clamp(starts_[dataIndex] + sizes_[dataIndex] * cellOffset - ViewSize() * scrollerOffset, 0.0f, ScrollSize());
   if (UIScrollView* view = ScrollView()) view->StopMovement();
   if (!animated || time <= 0) {
     jumping_ = false;
@@ -277,8 +280,8 @@ void UIRecyclingList::JumpToDataIndex(int dataIndex, float scrollerOffset, float
   jumpDone_ = std::move(done);
 }
 
-void UIRecyclingList::SetSnapping(bool on, float velocityThreshold, float watchOffset, float jumpOffset, float cellOffset,
-                                  float time) {
+void UIRecyclingList::SetSnapping(bool on, float velocityThreshold, float watchOffset, float jumpOffset,
+                                  float cellOffset, float time) {
   snapping_ = on;
   snapThreshold_ = std::max(0.0f, velocityThreshold);
   snapWatch_ = watchOffset;

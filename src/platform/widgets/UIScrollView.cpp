@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/engine/Time.h"
 #include "platform/widgets/UIScrollbar.h"
 
 namespace platform {
@@ -128,12 +128,16 @@ Vector2 UIScrollView::CalculateOffset(Vector2 delta) const {
   const Rect view = ViewBounds();
   const Vector2 min = content.Min() + delta, max = content.Max() + delta;
   if (horizontal_) {
-    if (min.x > view.XMin()) offset.x = view.XMin() - min.x;
-    else if (max.x < view.XMax()) offset.x = view.XMax() - max.x;
+    if (min.x > view.XMin())
+      offset.x = view.XMin() - min.x;
+    else if (max.x < view.XMax())
+      offset.x = view.XMax() - max.x;
   }
   if (vertical_) {
-    if (max.y < view.YMax()) offset.y = view.YMax() - max.y;
-    else if (min.y > view.YMin()) offset.y = view.YMin() - min.y;
+    if (max.y < view.YMax())
+      offset.y = view.YMax() - max.y;
+    else if (min.y > view.YMin())
+      offset.y = view.YMin() - min.y;
   }
   return offset;
 }
@@ -187,8 +191,8 @@ void UIScrollView::OnInitializePotentialDrag(PointerEventData& data) {
 void UIScrollView::OnBeginDrag(PointerEventData& data) {
   routeToParent_ = false;
   const Vector2 moved = data.position - data.pressPosition;
-  if ((horizontal_ != vertical_) &&
-      ((horizontal_ && std::fabs(moved.y) > std::fabs(moved.x)) || (vertical_ && std::fabs(moved.x) > std::fabs(moved.y)))) {
+  if ((horizontal_ != vertical_) && ((horizontal_ && std::fabs(moved.y) > std::fabs(moved.x)) ||
+                                     (vertical_ && std::fabs(moved.x) > std::fabs(moved.y)))) {
     routeToParent_ = EventSystem::ForwardToParent(GetGameObject(), data, EventSystem::DragPhase::BEGIN);
     if (routeToParent_) return;
   }
@@ -302,7 +306,8 @@ void UIScrollView::LateUpdate() {
     velocity_ = Vector2::Lerp(velocity_, fresh, std::min(1.0f, dt * 10));
   }
   const Rect contentBounds = ContentBounds(), view = ViewBounds();
-  if (!havePrev_ || !(contentBounds == prevContent_) || !(view == prevView_) || !(content->AnchoredPosition() == prevPosition_)) {
+  if (!havePrev_ || !(contentBounds == prevContent_) || !(view == prevView_) ||
+      !(content->AnchoredPosition() == prevPosition_)) {
     UpdateScrollbars(CalculateOffset({}));
     if (havePrev_) onValueChanged.Invoke(NormalizedPosition());
     prevContent_ = contentBounds;
@@ -319,12 +324,14 @@ void UIScrollView::UpdateScrollbars(Vector2 offset) {
   if (UIScrollbar* bar = hbar_.Get()) {
     bar->SetSize(content.width > 0 ? Clamp01((view.width - std::fabs(offset.x)) / content.width) : 1);
     bar->SetValueWithoutNotify(HorizontalNormalizedPosition());
-    if (visibility_ == ScrollbarVisibility::AUTO_HIDE) bar->GetGameObject()->SetActive(content.width > view.width + 0.01f);
+    if (visibility_ == ScrollbarVisibility::AUTO_HIDE)
+      bar->GetGameObject()->SetActive(content.width > view.width + 0.01f);
   }
   if (UIScrollbar* bar = vbar_.Get()) {
     bar->SetSize(content.height > 0 ? Clamp01((view.height - std::fabs(offset.y)) / content.height) : 1);
     bar->SetValueWithoutNotify(VerticalNormalizedPosition());
-    if (visibility_ == ScrollbarVisibility::AUTO_HIDE) bar->GetGameObject()->SetActive(content.height > view.height + 0.01f);
+    if (visibility_ == ScrollbarVisibility::AUTO_HIDE)
+      bar->GetGameObject()->SetActive(content.height > view.height + 0.01f);
   }
   syncing_ = false;
 }

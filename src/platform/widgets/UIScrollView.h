@@ -5,11 +5,11 @@
 // view stands: 0 at the bottom (or left), 1 at the top (or right). Scroll bars follow and drive
 // it. Drags that start on its children reach it (a button in a list passes its drag on); a
 // nested view passes a drag across its axis to the view around it.
+#include "platform/core/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/EventHandlers.h"
-#include "platform/core/Math.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIScrollbar.h"
 
@@ -18,8 +18,12 @@ namespace platform {
 class RectTransform;
 class UIScrollbar;
 
-class UIScrollView : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                     public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class UIScrollView : public Component,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IScrollHandler {
  public:
   enum class MovementType { UNRESTRICTED, ELASTIC, CLAMPED };
   enum class ScrollbarVisibility { PERMANENT, AUTO_HIDE };

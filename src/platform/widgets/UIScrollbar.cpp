@@ -77,7 +77,8 @@ void UIScrollbar::OnPointerDown(PointerEventData& data) {
   // Beside the handle: one page towards the press.
   auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(container, data.position);
   if (!local) return;
-  const Vector3 handleCentre = container->InverseTransformPoint(handle->TransformPoint(Vector3(handle->GetRect().Center())));
+  const Vector3 handleCentre =
+      container->InverseTransformPoint(handle->TransformPoint(Vector3(handle->GetRect().Center())));
   const bool towardsEnd = ((*local)[axis] > (axis == 0 ? handleCentre.x : handleCentre.y)) != Reversed();
   const float page = size_ > 0 ? size_ : 0.1f;
   SetValue(Value() + (towardsEnd ? page : -page));

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-class UIScrollbar : public UISelectable, public IBeginDragHandler, public IDragHandler,
+class UIScrollbar : public UISelectable,
+                    public IBeginDragHandler,
+                    public IDragHandler,
                     public IInitializePotentialDragHandler {
  public:
   enum class Direction { LEFT_TO_RIGHT, RIGHT_TO_LEFT, BOTTOM_TO_TOP, TOP_TO_BOTTOM };
@@ -44,7 +46,9 @@ class UIScrollbar : public UISelectable, public IBeginDragHandler, public IDragH
   void Set(float v, bool notify);
   void UpdateVisuals();
   RectTransform* Container() const;
-  int Axis() const { return (direction_ == Direction::LEFT_TO_RIGHT || direction_ == Direction::RIGHT_TO_LEFT) ? 0 : 1; }
+  int Axis() const {
+    return (direction_ == Direction::LEFT_TO_RIGHT || direction_ == Direction::RIGHT_TO_LEFT) ? 0 : 1;
+  }
   bool Reversed() const { return direction_ == Direction::RIGHT_TO_LEFT || direction_ == Direction::TOP_TO_BOTTOM; }
 
   float value_ = 0;

@@ -1,10 +1,10 @@
 #include "platform/widgets/UISelectable.h"
 
+#include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/engine/Time.h"
 
 namespace platform {
 

@@ -3,11 +3,11 @@
 // input field): the interactable switch (also off under a non-interactable canvas group), the
 // pressed state, and the colour tint of a target graphic for normal, pressed, selected and
 // disabled, faded over a short time (through the graphic's tint multiplier).
+#include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EventHandlers.h"
-#include "platform/core/Math.h"
-#include "platform/ui/Graphic.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -26,8 +26,11 @@ struct ColorBlock {
   float fadeDuration = 0.1f;
 };
 
-class UISelectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                     public IPointerEnterHandler, public IPointerExitHandler {
+class UISelectable : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler {
  public:
   enum class State { NORMAL, HIGHLIGHTED, PRESSED, SELECTED, DISABLED };
 

@@ -67,8 +67,10 @@ void UISlider::UpdateVisuals() {
   const int axis = Horizontal() ? 0 : 1;
   if (RectTransform* fill = fill_.Get()) {
     Vector2 lo(0, 0), hi(1, 1);
-    if (Reversed()) lo[axis] = 1 - n;
-    else hi[axis] = n;
+    if (Reversed())
+      lo[axis] = 1 - n;
+    else
+      hi[axis] = n;
     fill->SetAnchors(lo, hi);
   }
   if (RectTransform* handle = handle_.Get()) {
@@ -81,8 +83,10 @@ void UISlider::UpdateVisuals() {
 void UISlider::SetFromPointer(Vector2 screen) {
   // The area the handle (or fill) moves in; the slider's own rect when it has neither.
   RectTransform* area = OwnRect();
-  if (RectTransform* handle = handle_.Get(); handle && handle->ParentRect()) area = handle->ParentRect();
-  else if (RectTransform* fill = fill_.Get(); fill && fill->ParentRect()) area = fill->ParentRect();
+  if (RectTransform* handle = handle_.Get(); handle && handle->ParentRect())
+    area = handle->ParentRect();
+  else if (RectTransform* fill = fill_.Get(); fill && fill->ParentRect())
+    area = fill->ParentRect();
   if (!area) return;
   auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screen);
   if (!local) return;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/StrictNumber.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/core/StrictNumber.h"
 #include "player/PlayerController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
@@ -58,7 +58,8 @@ std::optional<std::string> TemplateAndText(const Command& c) {
 }
 
 std::optional<std::string> Currency(const Command& c) {
-  if (c.args.size() != 1 || (c.args[0] != "Cash" && c.args[0] != "Tokens" && c.args[0] != "Gimmick" && c.args[0] != "Power"))
+  if (c.args.size() != 1 ||
+      (c.args[0] != "Cash" && c.args[0] != "Tokens" && c.args[0] != "Gimmick" && c.args[0] != "Power"))
     return "usage: no-enough Cash|Tokens|Gimmick|Power";
   return std::nullopt;
 }
@@ -82,7 +83,8 @@ bool SetGift(platform::HeadlessRunner& runner, const Command& c) {
 
 // A script writes a line break as a backslash and an n.
 std::string Unescaped(std::string text) {
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
   return text;
 }
 

@@ -125,7 +125,8 @@ void Show(const Ref<UILabel>& label, const std::string& text) {
 
 // A wheel with its boxes, clipped to its rectangle, on a dark panel that takes its presses.
 ListPositionCtrl* Wheel(GameObject* row, const std::string& name, float x, Vector2 size,
-                        ListPositionCtrl::Direction direction, const std::vector<std::string>& labels, Vector2 boxSize) {
+                        ListPositionCtrl::Direction direction, const std::vector<std::string>& labels,
+                        Vector2 boxSize) {
   platform::UIImage* panel = UIFactory::Panel(row, name, UIFactory::Theme().field, size, 24);
   At(panel->GetGameObject(), x, size);
   GameObject* object = panel->GetGameObject();
@@ -155,12 +156,12 @@ ListPositionCtrl* Wheel(GameObject* row, const std::string& name, float x, Vecto
 void BuildWheels(GameObject* content) {
   Heading(content, "WheelsHeading", "CIRCULAR LIST");
   platform::RectTransform* row = Row(content, "Wheels", 520);
-  ListPositionCtrl* segments = Wheel(row->GetGameObject(), "SegmentWheel", 200, {380, 500},
-                                     ListPositionCtrl::Direction::VERTICAL,
-                                     {"Singles", "Tag Team", "Battle Royal", "Mic Spot", "Skit"}, {320, 90});
-  ListPositionCtrl* years = Wheel(row->GetGameObject(), "YearWheel", 690, {560, 180},
-                                  ListPositionCtrl::Direction::HORIZONTAL,
-                                  {"1980", "1981", "1982", "1983", "1984", "1985", "1986"}, {140, 80});
+  ListPositionCtrl* segments =
+      Wheel(row->GetGameObject(), "SegmentWheel", 200, {380, 500}, ListPositionCtrl::Direction::VERTICAL,
+            {"Singles", "Tag Team", "Battle Royal", "Mic Spot", "Skit"}, {320, 90});
+  ListPositionCtrl* years =
+      Wheel(row->GetGameObject(), "YearWheel", 690, {560, 180}, ListPositionCtrl::Direction::HORIZONTAL,
+            {"1980", "1981", "1982", "1983", "1984", "1985", "1986"}, {140, 80});
   platform::RectTransform::Of(years->GetGameObject())->SetAnchoredPosition({690, 150});
   years->divideFactor = 3;
   years->MeasureLayout();
@@ -187,7 +188,8 @@ void BuildWheels(GameObject* content) {
 
 // A button of the gallery with a hold widget, and the label that counts its completed holds.
 template <class Hold>
-Hold* HoldButton(GameObject* row, const std::string& name, const std::string& text, float x, const std::string& counted) {
+Hold* HoldButton(GameObject* row, const std::string& name, const std::string& text, float x,
+                 const std::string& counted) {
   platform::UIButton* button = UIFactory::Button(row, name, text, {300, 120});
   At(button->GetGameObject(), x, {300, 120});
   auto* hold = button->GetGameObject()->AddComponent<Hold>();
@@ -289,15 +291,19 @@ void BuildTabs(GameObject* content) {
   templateRect->GetGameObject()->AddComponent<SimpleRotator>()->Speed = 120;
   std::vector<platform::UIButton*> tabs;
   for (int k = 1; k <= BottonController::TABS; ++k) {
-    platform::UIButton* tab = UIFactory::Button(set->GetGameObject(), "Category_Button" + std::to_string(k), std::to_string(k), {130, 90});
+    platform::UIButton* tab =
+        UIFactory::Button(set->GetGameObject(), "Category_Button" + std::to_string(k), std::to_string(k), {130, 90});
     At(tab->GetGameObject(), 65.0f + (k - 1) * 140.0f, {130, 90});
     // The tabs' pictures turn white and green: their numbers are dark.
-    if (auto* number = tab->GetGameObject()->GetComponentInChildren<UILabel>()) number->SetColor(Color::FromHex(0x0D1020));
+    if (auto* number = tab->GetGameObject()->GetComponentInChildren<UILabel>())
+      number->SetColor(Color::FromHex(0x0D1020));
     tabs.push_back(tab);
-    platform::RectTransform* page = UIFactory::Rect("Anim_ButtonSet_Category" + std::to_string(k), controller, {500, 240});
+    platform::RectTransform* page =
+        UIFactory::Rect("Anim_ButtonSet_Category" + std::to_string(k), controller, {500, 240});
     page->Place({0, 0.5f}, {280, -60}, {500, 240});
     page->SetPivot({0.5f, 0.5f});
-    platform::UIButton* spawn = UIFactory::Button(page->GetGameObject(), "Spawn", "Page " + std::to_string(k) + ": play", {420, 110});
+    platform::UIButton* spawn =
+        UIFactory::Button(page->GetGameObject(), "Spawn", "Page " + std::to_string(k) + ": play", {420, 110});
     platform::RectTransform::Of(spawn->GetGameObject())->Place({0.5f, 1}, {0, -10}, {420, 110});
     auto* anim = spawn->GetGameObject()->AddComponent<AnimButton>();
     anim->AnimGameObj = templateRect->GetGameObject();
@@ -327,10 +333,20 @@ void BuildTabs(GameObject* content) {
 void BuildMoveList(GameObject* content) {
   Heading(content, "MovesHeading", "MOVE LIST DROPDOWN");
   platform::RectTransform* row = Row(content, "MoveRow", 120);
-  std::vector<std::string> moves = {std::string(ToggleDropdown::HEADERS[0]), "Chop", "Forearm", "Kick",
-                                    std::string(ToggleDropdown::HEADERS[6]), "Suplex", "Piledriver", "DDT",
-                                    "Powerbomb", "Hip Toss", std::string(ToggleDropdown::HEADERS[9]), "Plancha",
-                                    "Tope", "Senton"};
+  std::vector<std::string> moves = {std::string(ToggleDropdown::HEADERS[0]),
+                                    "Chop",
+                                    "Forearm",
+                                    "Kick",
+                                    std::string(ToggleDropdown::HEADERS[6]),
+                                    "Suplex",
+                                    "Piledriver",
+                                    "DDT",
+                                    "Powerbomb",
+                                    "Hip Toss",
+                                    std::string(ToggleDropdown::HEADERS[9]),
+                                    "Plancha",
+                                    "Tope",
+                                    "Senton"};
   platform::UIDropdown* dropdown = UIFactory::Dropdown(row->GetGameObject(), "MoveDropdown", moves, {520, 110}, 460);
   At(dropdown->GetGameObject(), 270, {520, 110});
   dropdown->SetValueWithoutNotify(12);

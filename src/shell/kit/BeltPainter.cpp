@@ -16,8 +16,8 @@ using platform::Color;
 constexpr auto* Shade = &PaintSurface::Shade;
 
 // A second holder's slot (TAG2 ...) wears its title's belt.
-constexpr std::array<int, BeltPainter::TITLE_TYPES> BASE_TITLE{0,  1,  2,  3,  4, 5,  6,  7,  8,  9,  10, 11,
-                                                               12, 13, 0,  5,  9, 10, 11, 12, 13, 12, 13, 23};
+constexpr std::array<int, BeltPainter::TITLE_TYPES> BASE_TITLE{0,  1,  2, 3, 4, 5,  6,  7,  8,  9,  10, 11,
+                                                               12, 13, 0, 5, 9, 10, 11, 12, 13, 12, 13, 23};
 
 constexpr std::array<uint32_t, 14> STRAPS{0x1B4F9C, 0x8E1B1B, 0x141414, 0x2E86C1, 0xEDEDED, 0xD94F8A, 0x4B5320,
                                           0x5B2C83, 0x117A65, 0xA04000, 0x1F2F5A, 0x9B7FCF, 0x1E6B30, 0xB03060};
@@ -68,8 +68,11 @@ std::vector<platform::Vector2> PlatePoints(int federation, float cx, float cy, f
   switch (federation) {
     case 1: regular(8, 22.5f); break;
     case 2:
-      points = {{cx - r * 1.1f, cy - r * 0.9f}, {cx + r * 1.1f, cy - r * 0.9f}, {cx + r * 1.1f, cy + r * 0.15f},
-                {cx, cy + r * 1.0f},            {cx - r * 1.1f, cy + r * 0.15f}};
+      points = {{cx - r * 1.1f, cy - r * 0.9f},
+                {cx + r * 1.1f, cy - r * 0.9f},
+                {cx + r * 1.1f, cy + r * 0.15f},
+                {cx, cy + r * 1.0f},
+                {cx - r * 1.1f, cy + r * 0.15f}};
       break;
     case 3: regular(4, 0); break;
     case 4: regular(6, 30); break;
@@ -97,7 +100,8 @@ void PaintCentrePlate(PaintSurface& p, int federation, bool gold, Color gem, Col
   Plate(p, federation, cx, cy, r - 26, PaintSurface::Solid(MetalEdge(gold)));
   Plate(p, federation, cx, cy, r - 30, PaintSurface::Vertical(Shade(strap, 1.2f), Shade(strap, 0.6f), cy - r, cy + r));
   p.Star(cx, cy - 4, 44, 18, 5, Metal(gold, cy - 48, cy + 40));
-  p.Ellipse(cx, cy - r + 14, 10, 10, PaintSurface::Vertical(Shade(gem, 1.6f), Shade(gem, 0.6f), cy - r + 4, cy - r + 24));
+  p.Ellipse(cx, cy - r + 14, 10, 10,
+            PaintSurface::Vertical(Shade(gem, 1.6f), Shade(gem, 0.6f), cy - r + 4, cy - r + 24));
   p.Ellipse(cx - r + 4, cy, 8, 8, PaintSurface::Vertical(Shade(gem, 1.6f), Shade(gem, 0.6f), cy - 8, cy + 8));
   p.Ellipse(cx + r - 4, cy, 8, 8, PaintSurface::Vertical(Shade(gem, 1.6f), Shade(gem, 0.6f), cy - 8, cy + 8));
 }

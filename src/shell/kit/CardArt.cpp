@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Color.h"
@@ -62,12 +62,15 @@ std::optional<Person> ReadPortraitKey(std::string_view rest) {
 std::shared_ptr<const platform::Image> Portrait(const Person& person) {
   static constexpr std::array<uint32_t, 6> SKINS{0xF1C9A5, 0xE0AC84, 0xC68642, 0x8D5524, 0xA86B4A, 0xFFDBAC};
   static constexpr std::array<uint32_t, 6> HAIRS{0x1B1B1B, 0x4A2C17, 0x8B5A2B, 0xD9B25F, 0x9B9B9B, 0xA02A1E};
-  static constexpr std::array<uint32_t, 8> ATTIRES{0xC0392B, 0x2E86DE, 0x27AE60, 0x8E44AD, 0xF39C12, 0x16A085, 0x2C3E50, 0xD35400};
+  static constexpr std::array<uint32_t, 8> ATTIRES{0xC0392B, 0x2E86DE, 0x27AE60, 0x8E44AD,
+                                                   0xF39C12, 0x16A085, 0x2C3E50, 0xD35400};
   const uint32_t h = Mix(static_cast<uint32_t>(person.character));
   const Color skin = Color::FromHex(SKINS[h % SKINS.size()]);
   const Color hair = Color::FromHex(HAIRS[(h >> 4) % HAIRS.size()]);
-  const Color attireA = Color::FromHex(ATTIRES[((h >> 8) + static_cast<uint32_t>(person.version) * 3) % ATTIRES.size()]);
-  const Color attireB = Color::FromHex(ATTIRES[((h >> 12) + static_cast<uint32_t>(person.version) * 5 + 1) % ATTIRES.size()]);
+  const Color attireA =
+      Color::FromHex(ATTIRES[((h >> 8) + static_cast<uint32_t>(person.version) * 3) % ATTIRES.size()]);
+  const Color attireB =
+      Color::FromHex(ATTIRES[((h >> 12) + static_cast<uint32_t>(person.version) * 5 + 1) % ATTIRES.size()]);
   const bool masked = (h >> 16) % 7 == 0;
   const float s = static_cast<float>(SIDE);
   PaintSurface p(SIDE, SIDE);
@@ -75,7 +78,8 @@ std::shared_ptr<const platform::Image> Portrait(const Person& person) {
   // Build: broad shoulders for men, narrower for women.
   const float shoulder = person.woman ? 40 : 52;
   p.Ellipse(s / 2, s + 6, shoulder, 44, PaintSurface::Solid(attireA));
-  p.Polygon({{s / 2 - 10, s - 40}, {s / 2 + 10, s - 40}, {s / 2 + 18, s}, {s / 2 - 18, s}}, PaintSurface::Solid(attireB));
+  p.Polygon({{s / 2 - 10, s - 40}, {s / 2 + 10, s - 40}, {s / 2 + 18, s}, {s / 2 - 18, s}},
+            PaintSurface::Solid(attireB));
   p.RoundedRect(s / 2 - 10, 70, s / 2 + 10, 92, 6, PaintSurface::Solid(PaintSurface::Shade(skin, 0.85f)));
   // Long hair falls behind the head.
   if (person.woman) p.RoundedRect(s / 2 - 30, 34, s / 2 + 30, 98, 22, PaintSurface::Solid(hair));
@@ -90,8 +94,12 @@ std::shared_ptr<const platform::Image> Portrait(const Person& person) {
   }
   const int style = static_cast<int>((h >> 20) % 3);
   if (style == 0) p.Ellipse(s / 2, 32, 25, 12, PaintSurface::Solid(hair));
-  if (style == 1) p.Polygon({{s / 2 - 24, 40}, {s / 2 - 16, 22}, {s / 2, 28}, {s / 2 + 16, 22}, {s / 2 + 24, 40}}, PaintSurface::Solid(hair));
-  const Color rim = person.icon ? Color::FromHex(0xFFD24A) : person.plain ? Color::FromHex(0x8A8F99) : Color::FromHex(0x4682B4);
+  if (style == 1)
+    p.Polygon({{s / 2 - 24, 40}, {s / 2 - 16, 22}, {s / 2, 28}, {s / 2 + 16, 22}, {s / 2 + 24, 40}},
+              PaintSurface::Solid(hair));
+  const Color rim = person.icon    ? Color::FromHex(0xFFD24A)
+                    : person.plain ? Color::FromHex(0x8A8F99)
+                                   : Color::FromHex(0x4682B4);
   p.RoundedRectOutline(0, 0, s, s, 18, person.icon ? 6 : 4, PaintSurface::Solid(rim));
   return p.TakeImage();
 }
@@ -117,7 +125,8 @@ std::shared_ptr<const platform::Image> Emblem(int type) {
   const float s = static_cast<float>(SIDE);
   const Color base = Color::FromHex(colour);
   PaintSurface p(SIDE, SIDE);
-  p.RoundedRect(0, 0, s, s, 18, PaintSurface::Vertical(PaintSurface::Shade(base, 1.25f), PaintSurface::Shade(base, 0.7f), 0, s));
+  p.RoundedRect(0, 0, s, s, 18,
+                PaintSurface::Vertical(PaintSurface::Shade(base, 1.25f), PaintSurface::Shade(base, 0.7f), 0, s));
   const auto white = PaintSurface::Solid(Color(1, 1, 1, 0.9f));
   switch (static_cast<CardType>(type)) {
     case CardType::MATCH:  // a ring seen from above
@@ -132,9 +141,7 @@ std::shared_ptr<const platform::Image> Emblem(int type) {
       p.RoundedRect(26, 50, s - 26, s - 28, 6, white);
       p.Polygon({{26, 30}, {s - 26, 30}, {s - 26, 44}, {26, 44}}, white);
       break;
-    case CardType::XFACTOR:
-      p.Polygon({{70, 16}, {38, 70}, {60, 70}, {50, 112}, {90, 52}, {66, 52}}, white);
-      break;
+    case CardType::XFACTOR: p.Polygon({{70, 16}, {38, 70}, {60, 70}, {50, 112}, {90, 52}, {66, 52}}, white); break;
     case CardType::TAG_TEAM:
       p.Ellipse(s / 2 - 16, s / 2, 22, 14, white);
       p.Ellipse(s / 2 + 16, s / 2, 22, 14, white);
@@ -144,9 +151,7 @@ std::shared_ptr<const platform::Image> Emblem(int type) {
       p.Polygon({{30, 34}, {42, 26}, {98, 90}, {86, 98}}, white);
       p.Polygon({{98, 34}, {86, 26}, {30, 90}, {42, 98}}, white);
       break;
-    case CardType::VENUE:
-      p.Polygon({{20, 96}, {s / 2, 30}, {s - 20, 96}}, white);
-      break;
+    case CardType::VENUE: p.Polygon({{20, 96}, {s / 2, 30}, {s - 20, 96}}, white); break;
     default:  // a banner
       p.Polygon({{34, 24}, {s - 34, 24}, {s - 34, 104}, {s / 2, 88}, {34, 104}}, white);
       break;
@@ -157,8 +162,8 @@ std::shared_ptr<const platform::Image> Emblem(int type) {
 std::shared_ptr<const platform::Sprite> Make(std::shared_ptr<const platform::Image> image, std::string_view key) {
   if (!image) return nullptr;
   const std::string name(key);
-  return platform::Sprite::Create(platform::Texture::FromImage(image, name), std::nullopt, platform::Vector2::Half(), 100, {},
-                                  name);
+  return platform::Sprite::Create(platform::Texture::FromImage(image, name), std::nullopt, platform::Vector2::Half(),
+                                  100, {}, name);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ struct Glint {
   float x, y, size, phase;
 };
 constexpr std::array<Glint, 6> GLINTS{{{0.22f, 0.18f, 9, 0.0f},
-                                        {0.78f, 0.30f, 7, 0.35f},
-                                        {0.40f, 0.52f, 11, 0.6f},
-                                        {0.70f, 0.72f, 8, 0.15f},
-                                        {0.18f, 0.84f, 6, 0.8f},
-                                        {0.58f, 0.12f, 5, 0.5f}}};
+                                       {0.78f, 0.30f, 7, 0.35f},
+                                       {0.40f, 0.52f, 11, 0.6f},
+                                       {0.70f, 0.72f, 8, 0.15f},
+                                       {0.18f, 0.84f, 6, 0.8f},
+                                       {0.58f, 0.12f, 5, 0.5f}}};
 
 const Color FIELD_TOP = Color::FromHex(0x1A2040);
 const Color FIELD_BOTTOM = Color::FromHex(0x0D1020);
@@ -62,7 +62,8 @@ void Glints(PaintSurface& p, float t, float strength) {
     const float flare = 0.5f + 0.5f * std::cos(TAU * (t - g.phase));
     const float alpha = strength * (0.15f + 0.85f * flare * flare);
     const float size = g.size * (0.6f + 0.4f * flare);
-    p.Star(g.x * FoilFrames::WIDTH, g.y * FoilFrames::HEIGHT, size, size * 0.3f, 4, PaintSurface::Solid(Color(1, 1, 1, alpha)));
+    p.Star(g.x * FoilFrames::WIDTH, g.y * FoilFrames::HEIGHT, size, size * 0.3f, 4,
+           PaintSurface::Solid(Color(1, 1, 1, alpha)));
   }
 }
 
@@ -72,7 +73,8 @@ std::shared_ptr<const platform::Image> FoilFrames::Paint(int frame) {
   if (frame < 0 || frame >= FRAMES) return nullptr;
   const float t = static_cast<float>(frame) / FRAMES;
   PaintSurface p(WIDTH, HEIGHT);
-  Card(p, [t](float x, float y) { return Sheen(x, y, t); }, 0.55f);
+  Card(
+      p, [t](float x, float y) { return Sheen(x, y, t); }, 0.55f);
   Glints(p, t, 1);
   return p.TakeImage();
 }

@@ -18,7 +18,7 @@ constexpr int TYPE_FONT_BASE = 24;
 constexpr int PURPLE_SCHEME = 3;
 
 // The wrestler types with an entry of their own, at positions 1 to 9 of typeFonts.
-constexpr std::array<std::string_view, 9> WRESTLER_TYPES{"Bigmouth", "Flyer",    "Ghoulie",  "Strong Style", "Loner",
+constexpr std::array<std::string_view, 9> WRESTLER_TYPES{"Bigmouth", "Flyer",      "Ghoulie", "Strong Style", "Loner",
                                                          "Patriot",  "Technician", "Showman", "Specimen"};
 
 int TypePosition(std::string_view wrestlerType) {

@@ -118,29 +118,37 @@ void PaintSurface::Shape(float x0, float y0, float x1, float y1, const Distance&
 }
 
 void PaintSurface::RoundedRect(float x0, float y0, float x1, float y1, float radius, const Fill& fill) {
-  Shape(x0, y0, x1, y1, [=](float x, float y) { return platform::SpriteFactory::RoundedRectDistance(x, y, x0, y0, x1, y1, radius); }, fill);
+  Shape(
+      x0, y0, x1, y1,
+      [=](float x, float y) { return platform::SpriteFactory::RoundedRectDistance(x, y, x0, y0, x1, y1, radius); },
+      fill);
 }
 
-void PaintSurface::RoundedRectOutline(float x0, float y0, float x1, float y1, float radius, float width, const Fill& fill) {
-  Shape(x0, y0, x1, y1,
-        [=](float x, float y) {
-          const float d = platform::SpriteFactory::RoundedRectDistance(x, y, x0, y0, x1, y1, radius);
-          return std::max(d, -d - width);
-        },
-        fill);
+void PaintSurface::RoundedRectOutline(float x0, float y0, float x1, float y1, float radius, float width,
+                                      const Fill& fill) {
+  Shape(
+      x0, y0, x1, y1,
+      [=](float x, float y) {
+        const float d = platform::SpriteFactory::RoundedRectDistance(x, y, x0, y0, x1, y1, radius);
+        return std::max(d, -d - width);
+      },
+      fill);
 }
 
 void PaintSurface::Ellipse(float cx, float cy, float rx, float ry, const Fill& fill) {
-  Shape(cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return EllipseDistance(x, y, cx, cy, rx, ry); }, fill);
+  Shape(
+      cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return EllipseDistance(x, y, cx, cy, rx, ry); },
+      fill);
 }
 
 void PaintSurface::EllipseOutline(float cx, float cy, float rx, float ry, float width, const Fill& fill) {
-  Shape(cx - rx, cy - ry, cx + rx, cy + ry,
-        [=](float x, float y) {
-          const float d = EllipseDistance(x, y, cx, cy, rx, ry);
-          return std::max(d, -d - width);
-        },
-        fill);
+  Shape(
+      cx - rx, cy - ry, cx + rx, cy + ry,
+      [=](float x, float y) {
+        const float d = EllipseDistance(x, y, cx, cy, rx, ry);
+        return std::max(d, -d - width);
+      },
+      fill);
 }
 
 void PaintSurface::Polygon(const std::vector<platform::Vector2>& points, const Fill& fill) {
@@ -151,7 +159,8 @@ void PaintSurface::Polygon(const std::vector<platform::Vector2>& points, const F
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
   const std::vector<Edge> edges = Edges(points);
-  Shape(x0, y0, x1, y1, [&edges](float x, float y) { return PolygonDistance(edges, x, y); }, fill);
+  Shape(
+      x0, y0, x1, y1, [&edges](float x, float y) { return PolygonDistance(edges, x, y); }, fill);
 }
 
 void PaintSurface::RegularPolygon(float cx, float cy, float radius, int sides, float rotation, const Fill& fill) {

@@ -50,8 +50,8 @@ std::shared_ptr<const platform::Sprite> Make(std::shared_ptr<const platform::Ima
                                              platform::SpriteBorder border = {}) {
   if (!image) return nullptr;
   const std::string name(key);
-  return platform::Sprite::Create(platform::Texture::FromImage(image, name), std::nullopt, platform::Vector2::Half(), 100,
-                                  border, name);
+  return platform::Sprite::Create(platform::Texture::FromImage(image, name), std::nullopt, platform::Vector2::Half(),
+                                  100, border, name);
 }
 
 // A button face: the scheme colour of its kind, lit from the top, with a lighter rim.
@@ -62,7 +62,8 @@ std::shared_ptr<const platform::Image> Button(int scheme, int kind) {
   PaintSurface p(BUTTON_SIDE, BUTTON_SIDE);
   const float s = static_cast<float>(BUTTON_SIDE);
   p.RoundedRect(2, 4, s - 2, s - 1, BUTTON_RADIUS, PaintSurface::Solid(Color(0, 0, 0, 0.35f)));
-  p.RoundedRect(2, 1, s - 2, s - 4, BUTTON_RADIUS, PaintSurface::Vertical(Shade(base, 1.3f), Shade(base, 0.75f), 1, s - 4));
+  p.RoundedRect(2, 1, s - 2, s - 4, BUTTON_RADIUS,
+                PaintSurface::Vertical(Shade(base, 1.3f), Shade(base, 0.75f), 1, s - 4));
   p.RoundedRectOutline(2, 1, s - 2, s - 4, BUTTON_RADIUS, 3, PaintSurface::Solid(Shade(base, 1.6f).WithAlpha(0.8f)));
   return p.TakeImage();
 }
@@ -73,8 +74,10 @@ std::shared_ptr<const platform::Image> Coin(bool in) {
   const float c = COIN_SIDE / 2.0f;
   const Color field = in ? Color::FromHex(0x2EAF62) : Color::FromHex(0xD8434F);
   p.Ellipse(c, c, c - 2, c - 2, PaintSurface::Solid(Color::FromHex(0x7A4A08)));
-  p.Ellipse(c, c, c - 6, c - 6, PaintSurface::Vertical(Color::FromHex(0xFFF0B0), Color::FromHex(0xC7891A), 6, COIN_SIDE - 6.0f));
-  p.Ellipse(c, c, c - 16, c - 16, PaintSurface::Vertical(Shade(field, 1.3f), Shade(field, 0.7f), 16, COIN_SIDE - 16.0f));
+  p.Ellipse(c, c, c - 6, c - 6,
+            PaintSurface::Vertical(Color::FromHex(0xFFF0B0), Color::FromHex(0xC7891A), 6, COIN_SIDE - 6.0f));
+  p.Ellipse(c, c, c - 16, c - 16,
+            PaintSurface::Vertical(Shade(field, 1.3f), Shade(field, 0.7f), 16, COIN_SIDE - 16.0f));
   p.Star(c, c + 1, c - 24, (c - 24) * 0.42f, 5, PaintSurface::Solid(Color::FromHex(0xFFF6D0)));
   return p.TakeImage();
 }
@@ -85,7 +88,8 @@ std::shared_ptr<const platform::Image> MailRow(bool read) {
   const float s = static_cast<float>(BUTTON_SIDE);
   const Color base = read ? Color::FromHex(0x1F6F6A) : Color::FromHex(0x3A5C9A);
   p.RoundedRect(2, 4, s - 2, s - 1, BUTTON_RADIUS, PaintSurface::Solid(Color(0, 0, 0, 0.35f)));
-  p.RoundedRect(2, 1, s - 2, s - 4, BUTTON_RADIUS, PaintSurface::Vertical(Shade(base, 1.2f), Shade(base, 0.8f), 1, s - 4));
+  p.RoundedRect(2, 1, s - 2, s - 4, BUTTON_RADIUS,
+                PaintSurface::Vertical(Shade(base, 1.2f), Shade(base, 0.8f), 1, s - 4));
   if (!read) p.RoundedRectOutline(2, 1, s - 2, s - 4, BUTTON_RADIUS, 4, PaintSurface::Solid(Color::FromHex(0xFFD24A)));
   return p.TakeImage();
 }
@@ -115,7 +119,8 @@ void Ring(PaintSurface& p, int people) {
   for (int i = 0; i < shown; ++i) {
     const float angle = 6.2831853f * i / shown;
     const float r = shown <= 2 ? 18 : 26;
-    p.Ellipse(s / 2 + r * std::sin(angle), s / 2 - r * std::cos(angle), 7, 7, PaintSurface::Solid(Color::FromHex(0x1A2040)));
+    p.Ellipse(s / 2 + r * std::sin(angle), s / 2 - r * std::cos(angle), 7, 7,
+              PaintSurface::Solid(Color::FromHex(0x1A2040)));
   }
 }
 
@@ -181,7 +186,8 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
   }
   if (auto rest = after("SchemeButtons/")) {
     const auto n = Numbers(*rest, 2);
-    if (!n || (*n)[0] < 0 || (*n)[0] > ShellPalette::NO_SCHEME_BUTTONS || (*n)[1] < 0 || (*n)[1] >= ShellPalette::BUTTON_KINDS)
+    if (!n || (*n)[0] < 0 || (*n)[0] > ShellPalette::NO_SCHEME_BUTTONS || (*n)[1] < 0 ||
+        (*n)[1] >= ShellPalette::BUTTON_KINDS)
       return nullptr;
     const float b = BUTTON_RADIUS + 4;
     return Make(Button((*n)[0], (*n)[1]), key, {b, b, b, b});
@@ -209,8 +215,8 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
 }
 
 void ShellArt::Register() {
-  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/",
-                           "Streak/"})
+  for (const char* prefix :
+       {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/", "Streak/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

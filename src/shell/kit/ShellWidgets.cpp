@@ -83,8 +83,8 @@ platform::UILabel* ShellWidgets::Body(platform::GameObject* parent, const std::s
   return label;
 }
 
-platform::UILabel* ShellWidgets::CurrencyPill(platform::GameObject* parent, const std::string& name, const std::string& icon,
-                                             platform::Vector2 size, float fontSize) {
+platform::UILabel* ShellWidgets::CurrencyPill(platform::GameObject* parent, const std::string& name,
+                                              const std::string& icon, platform::Vector2 size, float fontSize) {
   platform::UIImage* pill = platform::UIFactory::Panel(parent, name, Night(), size, static_cast<int>(size.y / 2));
   pill->SetRaycastTarget(false);
   const float iconSide = size.y * 0.8f;
@@ -95,8 +95,8 @@ platform::UILabel* ShellWidgets::CurrencyPill(platform::GameObject* parent, cons
   iconRect->SetPivot({0, 0.5f});
   iconLabel->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   iconLabel->SetRaycastTarget(false);
-  platform::UILabel* amount = platform::UIFactory::Label(pill->GetGameObject(), "Amount", "0", fontSize, "display",
-                                                         platform::Color::White());
+  platform::UILabel* amount =
+      platform::UIFactory::Label(pill->GetGameObject(), "Amount", "0", fontSize, "display", platform::Color::White());
   Inset(platform::RectTransform::Of(amount->GetGameObject()), size.y * 0.15f + iconSide + 8, 0, size.y * 0.3f, 0);
   amount->SetAlignment(platform::TextAlignH::RIGHT, platform::TextAlignV::MIDDLE);
   amount->SetAutoSize(true, fontSize / 2, fontSize);

@@ -24,8 +24,9 @@ constexpr std::array<uint32_t, 6> FIELDS{0x2F6FD0, 0xC8323F, 0x2E9E5B, 0x7B3FC4,
 
 std::vector<Vector2> Shield(float inset) {
   const float top = 10 + inset, side = 18 + inset, bottom = S - 8 - inset;
-  return {{side, top + 14}, {C, top}, {S - side, top + 14}, {S - side, C + 10 - inset * 0.3f},
-          {C, bottom},      {side, C + 10 - inset * 0.3f}};
+  return {{side, top + 14},     {C, top},
+          {S - side, top + 14}, {S - side, C + 10 - inset * 0.3f},
+          {C, bottom},          {side, C + 10 - inset * 0.3f}};
 }
 
 std::vector<Vector2> Crown() {

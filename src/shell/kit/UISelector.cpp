@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "shell/kit/PickerOwners.h"
 #include "data/cards/AchievementType.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
+#include "shell/kit/PickerOwners.h"
 
 namespace tuvex {
 
@@ -76,7 +76,6 @@ TitleLimits LimitsOf(const PlayerController& player, Title title) {
   }
   return {Gender::ANY, false, Title::NONE, 0};
 }
-
 
 }  // namespace
 
@@ -263,7 +262,8 @@ void UISelector::SelectAward(const std::shared_ptr<BaseCard>& card) {
   bool ready = std::all_of(awards->awardHolders.begin(), awards->awardHolders.end(), [](int32_t h) { return h != 0; });
   for (std::size_t i = 0; ready && i < awards->statHolders.size(); ++i) {
     UISelector* const* picker = at(awards->selectors, static_cast<int32_t>(i) + 6);
-    const bool hidden = !picker || !*picker || !(*picker)->GetGameObject() || !(*picker)->GetGameObject()->ActiveInHierarchy();
+    const bool hidden =
+        !picker || !*picker || !(*picker)->GetGameObject() || !(*picker)->GetGameObject()->ActiveInHierarchy();
     ready = hidden || awards->statHolders[i] != 0;
   }
   awards->giveAwardsInteractable = ready;

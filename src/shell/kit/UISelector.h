@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "shell/kit/PickerPlace.h"
-#include "shell/kit/SelectorType.h"
 #include "data/cards/BaseCard.h"
 #include "data/cards/CardType.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/show/Segment.h"
 #include "platform/engine/Component.h"
+#include "shell/kit/PickerPlace.h"
+#include "shell/kit/SelectorType.h"
 
 namespace tuvex {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/kit/CardArt.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -13,8 +12,9 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/ListRows.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/CardArt.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 
@@ -51,7 +51,8 @@ platform::UILabel* Pill(GameObject* parent, const std::string& name, float x, Co
   platform::UIImage* pill = platform::UIFactory::Panel(parent, name, color, {92, 52}, 26);
   RectTransform::Of(pill->GetGameObject())->Place({0, 0}, {x, 14}, {92, 52});
   pill->SetRaycastTarget(false);
-  platform::UILabel* value = platform::UIFactory::Label(pill->GetGameObject(), "Value", "", 34, "display", Color::White());
+  platform::UILabel* value =
+      platform::UIFactory::Label(pill->GetGameObject(), "Value", "", 34, "display", Color::White());
   RectTransform::Of(value->GetGameObject())->Stretch();
   value->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   value->SetRaycastTarget(false);
@@ -60,9 +61,9 @@ platform::UILabel* Pill(GameObject* parent, const std::string& name, float x, Co
 
 void BuildTile(GameObject* row, int column) {
   const float x = 24 + static_cast<float>(column) * (UISelectorList::TILE_WIDTH + 28);
-  platform::UIImage* frame =
-      ShellWidgets::Box(row, "Tile" + std::to_string(column), ShellWidgets::PanelColor());
-  RectTransform::Of(frame->GetGameObject())->Place({0, 0.5f}, {x, 0}, {UISelectorList::TILE_WIDTH, UISelectorList::TILE_HEIGHT});
+  platform::UIImage* frame = ShellWidgets::Box(row, "Tile" + std::to_string(column), ShellWidgets::PanelColor());
+  RectTransform::Of(frame->GetGameObject())
+      ->Place({0, 0.5f}, {x, 0}, {UISelectorList::TILE_WIDTH, UISelectorList::TILE_HEIGHT});
   frame->GetGameObject()->AddComponent<platform::UIButton>();
   GameObject* tile = frame->GetGameObject();
   // The picture fills the upper two thirds.
@@ -155,7 +156,8 @@ void UISelectorList::SetPicker(UISelector* picker) {
   picker_ = picker;
   shown_ = picker ? picker->cards : std::vector<std::shared_ptr<BaseCard>>{};
   std::erase(shown_, nullptr);
-  if (platform::UILabel* title = title_.Get()) title->SetText("Choose a " + KindName(picker ? picker->type : CardType::ALL));
+  if (platform::UILabel* title = title_.Get())
+    title->SetText("Choose a " + KindName(picker ? picker->type : CardType::ALL));
   if (platform::UILabel* count = count_.Get())
     count->SetText(std::to_string(shown_.size()) + (shown_.size() == 1 ? " card" : " cards"));
   platform::UIRecyclingList* list = list_.Get();
@@ -213,7 +215,8 @@ void UISelectorList::FillTile(GameObject* tile, int index) {
   if (!shown) return;
   const BaseCard& card = *shown_[static_cast<std::size_t>(index)];
   if (GameObject* art = tile->FindChild("Picture"))
-    if (auto* image = art->GetComponent<platform::UIImage>()) image->SetSprite(CardArt::Picture(CardArt::TileImage(card), card));
+    if (auto* image = art->GetComponent<platform::UIImage>())
+      image->SetSprite(CardArt::Picture(CardArt::TileImage(card), card));
   if (GameObject* name = tile->FindChild("Name"))
     if (auto* label = name->GetComponent<platform::UILabel>()) label->SetText(card.Name());
   if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(&card)) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/kit/UISelector.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIRecyclingList.h"
 #include "shell/Panel.h"
+#include "shell/kit/UISelector.h"
 
 namespace tuvex {
 

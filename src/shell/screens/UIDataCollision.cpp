@@ -6,8 +6,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
-#include "platform/widgets/UIImage.h"
 #include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIImage.h"
 #include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
@@ -22,8 +22,8 @@ platform::UILabel* Side(GameObject* parent, const std::string& name, const std::
                         platform::UIButton*& button) {
   platform::UIImage* box = ShellWidgets::Box(parent, name, ShellWidgets::PanelColor());
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {x, -120}, {440, 560});
-  platform::UILabel* title = platform::UIFactory::Label(box->GetGameObject(), "Heading", heading, 48, "heading",
-                                                        Color::FromHex(0xFFD24A));
+  platform::UILabel* title =
+      platform::UIFactory::Label(box->GetGameObject(), "Heading", heading, 48, "heading", Color::FromHex(0xFFD24A));
   RectTransform::Of(title->GetGameObject())->Place({0.5f, 1}, {0, -30}, {400, 60});
   title->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   platform::UILabel* text = ShellWidgets::Body(box->GetGameObject(), "Data", "", 42);
@@ -60,8 +60,8 @@ UIDataCollision* UIDataCollision::Build(GameObject* parent) {
   local->onClick.Add([self] {
     if (UIDataCollision* s = self.Get()) s->ChooseLocal();
   });
-  platform::UILabel* account = platform::UIFactory::Label(root->FindChild("Server"), "Account", "", 36, "body",
-                                                          ShellWidgets::DimText());
+  platform::UILabel* account =
+      platform::UIFactory::Label(root->FindChild("Server"), "Account", "", 36, "body", ShellWidgets::DimText());
   RectTransform::Of(account->GetGameObject())->Place({0.5f, 1}, {0, -96}, {400, 46});
   account->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
 
@@ -74,7 +74,8 @@ UIDataCollision* UIDataCollision::Build(GameObject* parent) {
   ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 90, 560, 90, 580);
   platform::UILabel* question = ShellWidgets::Body(box->GetGameObject(), "Question", "", 44);
   ShellWidgets::Inset(RectTransform::Of(question->GetGameObject()), 50, 210, 50, 50);
-  platform::UIButton* yes = ShellWidgets::Button(box->GetGameObject(), "Yes", "YES", {340, 130}, Color::FromHex(0x2E8B57));
+  platform::UIButton* yes =
+      ShellWidgets::Button(box->GetGameObject(), "Yes", "YES", {340, 130}, Color::FromHex(0x2E8B57));
   RectTransform::Of(yes->GetGameObject())->Place({0.5f, 0}, {190, 50}, {340, 130});
   yes->onClick.Add([self] {
     if (UIDataCollision* s = self.Get()) s->Confirm();

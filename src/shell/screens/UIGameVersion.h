@@ -12,8 +12,7 @@ namespace tuvex {
 
 class UIGameVersion : public Panel {
  public:
-  static constexpr const char* MESSAGE =
-      "A newer version of Tuvex is out. Update the game from the store to play on.";
+  static constexpr const char* MESSAGE = "A newer version of Tuvex is out. Update the game from the store to play on.";
 
   UIGameVersion() = default;
   UIGameVersion(const UIGameVersion&) = default;

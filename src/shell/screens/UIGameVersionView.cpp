@@ -20,7 +20,8 @@ using platform::RectTransform;
 
 constexpr platform::Vector2 STORE_BUTTON{560, 140};
 
-platform::UILabel* Caption(platform::GameObject* parent, const std::string& name, const std::string& text, float fromTop) {
+platform::UILabel* Caption(platform::GameObject* parent, const std::string& name, const std::string& text,
+                           float fromTop) {
   platform::UILabel* label = ShellWidgets::Body(parent, name, text, 40);
   ShellWidgets::TopBand(RectTransform::Of(label->GetGameObject()), fromTop, 60, 50);
   label->SetColor(ShellWidgets::DimText());
@@ -44,8 +45,8 @@ UIGameVersion* UIGameVersion::Build(platform::GameObject* parent) {
   platform::UIImage* box = ShellWidgets::Box(root, "Box", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 560, 60, 400);
   platform::GameObject* inner = box->GetGameObject();
-  platform::UILabel* heading = platform::UIFactory::Label(inner, "Heading", "A NEWER VERSION IS NEEDED", 52, "heading",
-                                                          Look::NOTICE_GOLD);
+  platform::UILabel* heading =
+      platform::UIFactory::Label(inner, "Heading", "A NEWER VERSION IS NEEDED", 52, "heading", Look::NOTICE_GOLD);
   ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 50, 70, 40);
   heading->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   heading->SetAutoSize(true, 32, 52);

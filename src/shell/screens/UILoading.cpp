@@ -7,10 +7,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
-#include "shell/kit/ShellWidgets.h"
-#include "shell/screens/UIStars.h"
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ShellWidgets.h"
+#include "shell/screens/UIStars.h"
 
 namespace tuvex {
 namespace {
@@ -66,16 +66,18 @@ UILoading* UILoading::Build(GameObject* parent) {
   fill->SetColor(Accent());
   fill->SetRaycastTarget(false);
 
-  platform::UILabel* caption = platform::UIFactory::Label(root, "Caption", "LOADING", 40, "heading", ShellWidgets::DimText());
-  RectTransform::Of(caption->GetGameObject())->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM + BAR_HEIGHT + 20}, {BAR_WIDTH, 50});
+  platform::UILabel* caption =
+      platform::UIFactory::Label(root, "Caption", "LOADING", 40, "heading", ShellWidgets::DimText());
+  RectTransform::Of(caption->GetGameObject())
+      ->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM + BAR_HEIGHT + 20}, {BAR_WIDTH, 50});
   caption->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
   platform::UILabel* amount = platform::UIFactory::Label(root, "Percent", "0 %", 40, "heading", Color::White());
   RectTransform::Of(amount->GetGameObject())->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM + BAR_HEIGHT + 20}, {BAR_WIDTH, 50});
   amount->SetAlignment(platform::TextAlignH::RIGHT, platform::TextAlignV::MIDDLE);
 
   platform::UILabel* note = ShellWidgets::Body(root, "Note", WAITING, 40);
-  RectTransform::Of(note->GetGameObject())->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM - NOTE_GAP - NOTE_HEIGHT},
-                                                  {BAR_WIDTH, NOTE_HEIGHT});
+  RectTransform::Of(note->GetGameObject())
+      ->Place({0.5f, 0}, {0, BAR_FROM_BOTTOM - NOTE_GAP - NOTE_HEIGHT}, {BAR_WIDTH, NOTE_HEIGHT});
   note->SetColor(Color::FromHex(0xFFD24A));
   note->GetGameObject()->SetActive(false);
 

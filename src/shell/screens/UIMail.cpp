@@ -5,8 +5,8 @@
 #include "data/catalogue/DataLoader.h"
 #include "online/GameController.h"
 #include "online/StartupSteps.h"
-#include "platform/core/AsciiText.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
 #include "platform/core/StrictNumber.h"
 #include "platform/engine/GameObject.h"
@@ -67,7 +67,8 @@ void UIMail::Wire() {
 
 void UIMail::Init(int32_t id, std::string headerText, std::string dateText, std::string message, int32_t cash,
                   int32_t token, int32_t gimmick, std::string cards) {
-  inbox_ = Inbox{id, std::move(headerText), std::move(dateText), std::move(message), cash, token, gimmick, std::move(cards)};
+  inbox_ =
+      Inbox{id, std::move(headerText), std::move(dateText), std::move(message), cash, token, gimmick, std::move(cards)};
   if (platform::UILabel* label = header.Get()) label->SetText(inbox_.header);
   if (platform::UILabel* label = date.Get()) label->SetText(inbox_.date);
   if (Store().GetBool(DataLoader::InboxKey(inbox_.id), false)) {

@@ -16,8 +16,8 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/HUDController.h"
 #include "shell/ListRows.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/ShellWidgets.h"
 #include "shell/screens/UIReward.h"
 
 namespace tuvex {

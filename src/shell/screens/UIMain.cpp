@@ -5,8 +5,8 @@
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/UIActivitySeam.h"
 #include "data/seams/UICalendarSeam.h"
-#include "data/session/BookingSession.h"
 #include "data/seams/UITutorialSeam.h"
+#include "data/session/BookingSession.h"
 #include "data/session/TutorialState.h"
 #include "data/show/Segment.h"
 #include "online/GameController.h"
@@ -14,8 +14,8 @@
 #include "platform/assets/SpriteFactory.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Links.h"
 #include "platform/system/Settings.h"
@@ -23,15 +23,15 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
 #include "player/PlayerController.h"
-#include "shell/kit/BeltPainter.h"
 #include "shell/HUDController.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/SoundScene.h"
-#include "shell/screens/UILink.h"
+#include "shell/UIController.h"
 #include "shell/UIModal.h"
+#include "shell/kit/BeltPainter.h"
+#include "shell/kit/ShellWidgets.h"
+#include "shell/screens/UILink.h"
 #include "shell/screens/UINews.h"
 #include "shell/screens/UIPlaceholderPanel.h"
-#include "shell/UIController.h"
 
 namespace tuvex {
 namespace {
@@ -44,24 +44,55 @@ using TitleMatchType = Segment::TitleMatchType;
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
 // The plain keys of a career.
-constexpr const char* CAREER_KEYS[] = {
-    "Level", "Federation", "Commissioner", "Year", "Month", "MyVantorShows", "HouseShows", "MyRerollSegment",
-    "MyAutofill", "CloudShows", "CanRedeemTVRating", "TVPlace", "SECONDTVPlace", "ThirdTVPlace", "Fed1", "Fed2",
-    "Fed3", "Fed4", "FloatFed1", "FloatFed2", "FloatFed3", "FloatFed4", "Fed1RosterCards", "Fed2RosterCards",
-    "Fed3RosterCards", "Fed1DraftCards", "Fed2DraftCards", "Fed3DraftCards", "Fed1FailCards", "Fed2FailCards",
-    "Fed3FailCards", "FedChams0", "FedChams1", "FedChams2", "MyAwards", "MyVantorCalendar", "CanRedeemPower"};
+constexpr const char* CAREER_KEYS[] = {"Level",
+                                       "Federation",
+                                       "Commissioner",
+                                       "Year",
+                                       "Month",
+                                       "MyVantorShows",
+                                       "HouseShows",
+                                       "MyRerollSegment",
+                                       "MyAutofill",
+                                       "CloudShows",
+                                       "CanRedeemTVRating",
+                                       "TVPlace",
+                                       "SECONDTVPlace",
+                                       "ThirdTVPlace",
+                                       "Fed1",
+                                       "Fed2",
+                                       "Fed3",
+                                       "Fed4",
+                                       "FloatFed1",
+                                       "FloatFed2",
+                                       "FloatFed3",
+                                       "FloatFed4",
+                                       "Fed1RosterCards",
+                                       "Fed2RosterCards",
+                                       "Fed3RosterCards",
+                                       "Fed1DraftCards",
+                                       "Fed2DraftCards",
+                                       "Fed3DraftCards",
+                                       "Fed1FailCards",
+                                       "Fed2FailCards",
+                                       "Fed3FailCards",
+                                       "FedChams0",
+                                       "FedChams1",
+                                       "FedChams2",
+                                       "MyAwards",
+                                       "MyVantorCalendar",
+                                       "CanRedeemPower"};
 
 // The career's champions: the title and how many holders its key is numbered for (0: one key
 // without a number).
 constexpr std::pair<TitleMatchType, int> CHAMPIONS[] = {
-    {TitleMatchType::CONTINENTAL, 0}, {TitleMatchType::CRUISERWEIGHT, 0}, {TitleMatchType::HARDCORE, 0},
-    {TitleMatchType::LADIES, 0},      {TitleMatchType::POWER, 2},         {TitleMatchType::TAG, 2},
+    {TitleMatchType::CONTINENTAL, 0}, {TitleMatchType::CRUISERWEIGHT, 0},  {TitleMatchType::HARDCORE, 0},
+    {TitleMatchType::LADIES, 0},      {TitleMatchType::POWER, 2},          {TitleMatchType::TAG, 2},
     {TitleMatchType::TAGLADIES, 2},   {TitleMatchType::TAGLADIESTRIOS, 3}, {TitleMatchType::TAGTRIOS, 3},
-    {TitleMatchType::TAGTV, 2},       {TitleMatchType::TAGTVLADIES, 2},   {TitleMatchType::TECHNICAL, 0},
+    {TitleMatchType::TAGTV, 2},       {TitleMatchType::TAGTVLADIES, 2},    {TitleMatchType::TECHNICAL, 0},
     {TitleMatchType::UNISEX, 0},      {TitleMatchType::WORLD, 0}};
 
-constexpr const char* ANGLE_KEYS[] = {"IsAngle", "SECONDIsAngle", "Angle100000", "Angle100001", "Angle100002",
-                                      "Angle100003", "Angle100004", "Angle100005", "SFed"};
+constexpr const char* ANGLE_KEYS[] = {"IsAngle",     "SECONDIsAngle", "Angle100000", "Angle100001", "Angle100002",
+                                      "Angle100003", "Angle100004",   "Angle100005", "SFed"};
 
 void Tint(platform::UIImage* image, float v) {
   if (image) image->SetColor(Color(v, v, v, 1));
@@ -78,8 +109,8 @@ void Disable(HUDController* hud) {
 std::shared_ptr<const platform::Sprite> ArenaSprite() {
   static const std::shared_ptr<const platform::Sprite> sprite = [] {
     auto image = platform::SpriteFactory::RadialGradient(512, Color::FromHex(0x6A80E0), Color::FromHex(0x1A2040));
-    return platform::Sprite::Create(platform::Texture::FromImage(image, "MainMenu/Arena"), {}, platform::Vector2::Half(),
-                                    100, {}, "MainMenu/Arena");
+    return platform::Sprite::Create(platform::Texture::FromImage(image, "MainMenu/Arena"), {},
+                                    platform::Vector2::Half(), 100, {}, "MainMenu/Arena");
   }();
   return sprite;
 }
@@ -98,7 +129,8 @@ void FromMiddle(RectTransform* rect) {
   rect->SetAnchoredPosition(rect->AnchoredPosition() + platform::Vector2{0, HALF_REFERENCE});
 }
 
-platform::UIButton* MenuButton(GameObject* parent, const std::string& name, const std::string& text, float y, Color color) {
+platform::UIButton* MenuButton(GameObject* parent, const std::string& name, const std::string& text, float y,
+                               Color color) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, {BUTTON_WIDTH, BUTTON_HEIGHT}, color);
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {0, y}, {BUTTON_WIDTH, BUTTON_HEIGHT});
   return button;
@@ -118,7 +150,8 @@ GameObject* BuildConfirmation(GameObject* root, UIMain* menu) {
   ShellWidgets::Inset(RectTransform::Of(question->GetGameObject()), 50, 200, 50, 50);
   platform::Ref<UIMain> self(menu);
   platform::Ref<GameObject> dialog(object);
-  platform::UIButton* yes = ShellWidgets::Button(box->GetGameObject(), "Yes", "YES", {340, 130}, Color::FromHex(0x2E8B57));
+  platform::UIButton* yes =
+      ShellWidgets::Button(box->GetGameObject(), "Yes", "YES", {340, 130}, Color::FromHex(0x2E8B57));
   RectTransform::Of(yes->GetGameObject())->Place({0.5f, 0}, {190, 50}, {340, 130});
   yes->onClick.Add([self, dialog] {
     if (GameObject* d = dialog.Get()) d->SetActive(false);
@@ -141,8 +174,8 @@ platform::UISlider* SettingSlider(GameObject* parent, const std::string& name, c
   rect->Place({x, 0}, {0, SLIDER_ROW}, {420, 110});
   rect->SetPivot({0.5f, 0});
   rect->SetAnchoredPosition({0, SLIDER_ROW});
-  platform::UILabel* label = platform::UIFactory::Label(rect->GetGameObject(), "Caption", caption, 32, "heading",
-                                                        ShellWidgets::DimText());
+  platform::UILabel* label =
+      platform::UIFactory::Label(rect->GetGameObject(), "Caption", caption, 32, "heading", ShellWidgets::DimText());
   RectTransform::Of(label->GetGameObject())->Place({0.5f, 1}, {0, -20}, {420, 40});
   platform::UISlider* slider = platform::UIFactory::Slider(rect->GetGameObject(), name, {380, 40});
   RectTransform::Of(slider->GetGameObject())->Place({0.5f, 0}, {0, 25}, {380, 40});
@@ -178,7 +211,8 @@ std::string SupportLink() {
 Panel* UIMain::BuildCredits(GameObject* parent) {
   UIPlaceholderPanel* panel = UIPlaceholderPanel::Build(parent, ScreenType::Credits);
   // The card takes the room between the title and the back button.
-  if (GameObject* card = panel->GetGameObject()->FindChild("Card")) ShellWidgets::Inset(RectTransform::Of(card), 60, 330, 60, 420);
+  if (GameObject* card = panel->GetGameObject()->FindChild("Card"))
+    ShellWidgets::Inset(RectTransform::Of(card), 60, 330, 60, 420);
   if (GameObject* body = panel->GetGameObject()->FindChild("Card/Body")) {
     if (auto* label = body->GetComponent<platform::UILabel>()) {
       label->SetRichText(true);
@@ -231,7 +265,8 @@ UIMain* UIMain::Build(GameObject* parent) {
   platform::UILabel* tagline = ShellWidgets::Body(root, "Tagline", "WRESTLING PROMOTION MANAGER", 44);
   ShellWidgets::TopBand(RectTransform::Of(tagline->GetGameObject()), 880, 60, 40);
   tagline->SetColor(ShellWidgets::DimText());
-  for (RectTransform* piece : {beltRect, RectTransform::Of(title->GetGameObject()), RectTransform::Of(tagline->GetGameObject())})
+  for (RectTransform* piece :
+       {beltRect, RectTransform::Of(title->GetGameObject()), RectTransform::Of(tagline->GetGameObject())})
     FromMiddle(piece);
 
   auto* menu = root->AddComponent<UIMain>();
@@ -256,15 +291,17 @@ UIMain* UIMain::Build(GameObject* parent) {
   menu->newGamePlus = plus->GetGameObject();
   // Beside the settings button (the sound manager's): the support panel and the credits.
   const float small = SoundScene::SETTINGS_BUTTON.x;
-  platform::UIButton* support = ShellWidgets::Button(root, "Support", "SUPPORT", SoundScene::SETTINGS_BUTTON,
-                                                     Color::FromHex(0x4682B4));
-  RectTransform::Of(support->GetGameObject())->Place({0.5f, 0}, {0, SoundScene::SETTINGS_ROW}, SoundScene::SETTINGS_BUTTON);
+  platform::UIButton* support =
+      ShellWidgets::Button(root, "Support", "SUPPORT", SoundScene::SETTINGS_BUTTON, Color::FromHex(0x4682B4));
+  RectTransform::Of(support->GetGameObject())
+      ->Place({0.5f, 0}, {0, SoundScene::SETTINGS_ROW}, SoundScene::SETTINGS_BUTTON);
   support->onClick.Add([] {
     if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::News);
   });
-  platform::UIButton* credits = ShellWidgets::Button(root, "CreditsButton", "CREDITS", SoundScene::SETTINGS_BUTTON,
-                                                     Color::FromHex(0x4682B4));
-  RectTransform::Of(credits->GetGameObject())->Place({0.5f, 0}, {small + 30, SoundScene::SETTINGS_ROW}, SoundScene::SETTINGS_BUTTON);
+  platform::UIButton* credits =
+      ShellWidgets::Button(root, "CreditsButton", "CREDITS", SoundScene::SETTINGS_BUTTON, Color::FromHex(0x4682B4));
+  RectTransform::Of(credits->GetGameObject())
+      ->Place({0.5f, 0}, {small + 30, SoundScene::SETTINGS_ROW}, SoundScene::SETTINGS_BUTTON);
   credits->onClick.Add([self] {
     if (UIMain* m = self.Get()) m->OnCredits(CREDITS_TEMPLATE);
   });

@@ -9,8 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {
@@ -20,7 +20,8 @@ using platform::RectTransform;
 
 constexpr platform::Vector2 BUTTON{420, 130};
 
-platform::UILabel* Caption(platform::GameObject* parent, const std::string& name, const std::string& text, float fromTop) {
+platform::UILabel* Caption(platform::GameObject* parent, const std::string& name, const std::string& text,
+                           float fromTop) {
   platform::UILabel* label = ShellWidgets::Body(parent, name, text, 40);
   ShellWidgets::TopBand(RectTransform::Of(label->GetGameObject()), fromTop, 60, 50);
   label->SetColor(ShellWidgets::DimText());
@@ -47,8 +48,8 @@ UINews* UINews::Build(platform::GameObject* parent) {
   platform::UIImage* box = ShellWidgets::Box(root, "Box", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 620, 60, 400);
   platform::GameObject* inner = box->GetGameObject();
-  platform::UILabel* help =
-      ShellWidgets::Body(inner, "Help", "When you write to us, give us your support key: it lets us find your records.", 40);
+  platform::UILabel* help = ShellWidgets::Body(
+      inner, "Help", "When you write to us, give us your support key: it lets us find your records.", 40);
   ShellWidgets::TopBand(RectTransform::Of(help->GetGameObject()), 40, 160, 50);
   Caption(inner, "KeyCaption", "SUPPORT KEY", 230);
   auto* panel = root->AddComponent<UINews>();

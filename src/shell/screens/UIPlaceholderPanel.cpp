@@ -6,9 +6,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {

@@ -21,9 +21,9 @@
 #include "player/PlayerController.h"
 #include "player/YearEndChampionships.h"
 #include "shell/Panel.h"
-#include "shell/kit/ShellWidgets.h"
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
 namespace {
@@ -77,7 +77,8 @@ platform::GameObject* GiftItem(platform::GameObject* row, const std::string& nam
   auto* element = rt->GetGameObject()->AddComponent<platform::LayoutElement>();
   element->SetPreferredWidth(280);
   element->SetPreferredHeight(GIFT_ROW);
-  platform::UILabel* iconLabel = platform::UIFactory::Label(rt->GetGameObject(), "Icon", "<sprite name=" + icon + ">", 72);
+  platform::UILabel* iconLabel =
+      platform::UIFactory::Label(rt->GetGameObject(), "Icon", "<sprite name=" + icon + ">", 72);
   platform::RectTransform* iconRect = platform::RectTransform::Of(iconLabel->GetGameObject());
   iconRect->Place({0, 0.5f}, {0, 0}, {90, GIFT_ROW});
   iconLabel->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
@@ -91,7 +92,8 @@ platform::GameObject* GiftItem(platform::GameObject* row, const std::string& nam
 
 platform::GameObject* TradePanel(platform::GameObject* band, const std::string& name, const std::string& text,
                                  void (*trade)()) {
-  platform::UIImage* panel = platform::UIFactory::Panel(band, name, platform::Color::FromHex(0x10142A), {100, TRADE_ROW}, 24);
+  platform::UIImage* panel =
+      platform::UIFactory::Panel(band, name, platform::Color::FromHex(0x10142A), {100, TRADE_ROW}, 24);
   platform::UILabel* caption = ShellWidgets::Body(panel->GetGameObject(), "Caption", text, 38);
   ShellWidgets::Inset(platform::RectTransform::Of(caption->GetGameObject()), 24, 0, 280, 0);
   caption->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
@@ -139,7 +141,8 @@ UIPopUp* UIPopUp::Build(platform::GameObject* safeArea) {
   platform::UILabel* text = ShellWidgets::Body(boxObject, "Message", "", 46);
   popUp->message = text;
 
-  platform::UIImage* picture = platform::UIFactory::Panel(boxObject, "Image", ShellWidgets::Night(), {100, IMAGE_HEIGHT}, 24);
+  platform::UIImage* picture =
+      platform::UIFactory::Panel(boxObject, "Image", ShellWidgets::Night(), {100, IMAGE_HEIGHT}, 24);
   picture->SetRaycastTarget(false);
   platform::UILabel* brand = ShellWidgets::Title(picture->GetGameObject(), "Brand", "TUVEX\nWRESTLING", 150);
   ShellWidgets::Inset(platform::RectTransform::Of(brand->GetGameObject()), 20, 20, 20, 20);
@@ -156,9 +159,11 @@ UIPopUp* UIPopUp::Build(platform::GameObject* safeArea) {
       platform::UIFactory::Label(strip->GetGameObject(), "Label", "TUTORIAL", 34, "heading", ShellWidgets::DimText());
   ShellWidgets::Inset(platform::RectTransform::Of(stripLabel->GetGameObject()), 0, 0, 0, 0);
   stripLabel->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
-  platform::UIImage* track = platform::UIFactory::Panel(strip->GetGameObject(), "Track", ShellWidgets::Night(), {100, 26}, 13);
+  platform::UIImage* track =
+      platform::UIFactory::Panel(strip->GetGameObject(), "Track", ShellWidgets::Night(), {100, 26}, 13);
   ShellWidgets::Inset(platform::RectTransform::Of(track->GetGameObject()), 220, 12, 0, 12);
-  platform::UIImage* bar = platform::UIFactory::Panel(track->GetGameObject(), "Bar", platform::Color::FromHex(0x4682B4), {100, 26}, 13);
+  platform::UIImage* bar =
+      platform::UIFactory::Panel(track->GetGameObject(), "Bar", platform::Color::FromHex(0x4682B4), {100, 26}, 13);
   ShellWidgets::Inset(platform::RectTransform::Of(bar->GetGameObject()), 0, 0, 0, 0);
   bar->SetType(platform::UIImage::Type::FILLED);
   bar->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
@@ -184,10 +189,12 @@ UIPopUp* UIPopUp::Build(platform::GameObject* safeArea) {
   giftRow->GetGameObject()->SetActive(false);
   popUp->gift = giftRow->GetGameObject();
 
-  popUp->cashTrade = TradePanel(bandObject, "CashTrade",
-                                "Trade <sprite name=token> Tokens for <color=#60FFA9>Game Cash</color>", &UIShopSeam::TradeToken);
-  popUp->tokenTrade = TradePanel(bandObject, "TokenTrade",
-                                 "Trade <color=#60FFA9>Game Cash</color> for <sprite name=token> Tokens", &UIShopSeam::TradeForToken);
+  popUp->cashTrade =
+      TradePanel(bandObject, "CashTrade", "Trade <sprite name=token> Tokens for <color=#60FFA9>Game Cash</color>",
+                 &UIShopSeam::TradeToken);
+  popUp->tokenTrade =
+      TradePanel(bandObject, "TokenTrade", "Trade <color=#60FFA9>Game Cash</color> for <sprite name=token> Tokens",
+                 &UIShopSeam::TradeForToken);
   popUp->gimmickTrade = TradePanel(bandObject, "GimmickTrade",
                                    "Trade <color=#60FFA9>Game Cash</color> for <sprite name=gimmick> Gimmick Coins",
                                    &UIShopSeam::TradeForGimmick);
@@ -235,7 +242,8 @@ void UIPopUp::OnEnable() {
   }
   if (const Look* controller = Look::Instance()) {
     if (platform::UIButton* ok = okButton.Get())
-      if (auto* image = ok->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(controller->CurrentScheme(0));
+      if (auto* image = ok->GetGameObject()->GetComponent<platform::UIImage>())
+        image->SetColor(controller->CurrentScheme(0));
   }
   Layout();
   if (!isYear) CreditGifts();
@@ -290,7 +298,8 @@ void UIPopUp::Layout() {
   boxRect->SetAnchors({0, 0}, {1, 1});
   boxRect->SetOffsetMin({SIDE_INSET, margin});
   boxRect->SetOffsetMax({-SIDE_INSET, -margin});
-  ShellWidgets::Inset(platform::RectTransform::Of(label->GetGameObject()), TEXT_SIDE, OK_ROW + extra, TEXT_SIDE, TOP_PAD);
+  ShellWidgets::Inset(platform::RectTransform::Of(label->GetGameObject()), TEXT_SIDE, OK_ROW + extra, TEXT_SIDE,
+                      TOP_PAD);
   if (platform::GameObject* picture = image.Get())
     ShellWidgets::Inset(platform::RectTransform::Of(picture), TEXT_SIDE, OK_ROW, TEXT_SIDE, TOP_PAD);
   PlaceBand(extra);
@@ -341,7 +350,8 @@ void UIPopUp::GiveCards() {
   platform::KeyValueStore& store = platform::KeyValueStore::Instance();
   std::vector<uint8_t> purchased = store.GetBytes("StorePurchases");
   if (purchased.size() != SHOP_SLOTS) {
-    if (!purchased.empty()) platform::Log("UIPopUp: \"StorePurchases\" holds {} flags, not 9; read as 9", purchased.size());
+    if (!purchased.empty())
+      platform::Log("UIPopUp: \"StorePurchases\" holds {} flags, not 9; read as 9", purchased.size());
     purchased.resize(SHOP_SLOTS, 0);
   }
   std::vector<int32_t> offers(SHOP_SLOTS);

@@ -36,16 +36,14 @@ UIReward* UIReward::Build(platform::GameObject* parent, int32_t days) {
   platform::GameObject* root = box->GetGameObject();
   auto* reward = root->AddComponent<UIReward>();
   reward->days = days;
-  platform::UILabel* caption =
-      ShellWidgets::Body(root, "Days", std::to_string(days) + " DAYS", 44);
+  platform::UILabel* caption = ShellWidgets::Body(root, "Days", std::to_string(days) + " DAYS", 44);
   RectTransform::Of(caption->GetGameObject())->Place({0.5f, 1}, {0, -20}, {300, 56});
   // One star per day of the reward, in rows of ten.
   for (int i = 0; i < days; ++i) {
     const int row = i / STARS_PER_ROW;
     const int inRow = std::min(days - row * STARS_PER_ROW, STARS_PER_ROW);
     RectTransform* star = RectTransform::Create("Star" + std::to_string(i), root);
-    star->Place({0.5f, 1},
-                {(i % STARS_PER_ROW - (inRow - 1) / 2.0f) * SMALL_STAR, -92 - row * SMALL_STAR},
+    star->Place({0.5f, 1}, {(i % STARS_PER_ROW - (inRow - 1) / 2.0f) * SMALL_STAR, -92 - row * SMALL_STAR},
                 {SMALL_STAR, SMALL_STAR});
     auto* image = star->GetGameObject()->AddComponent<platform::UIImage>();
     image->SetSprite("Streak/star");

@@ -87,8 +87,8 @@ void UIStars::Show() {
   for (std::size_t i = 0; i < lit; ++i) {
     platform::UIImage* star = stars[i].Get();
     if (!star) continue;
-    const bool isCheckpoint = std::find(std::begin(CHECKPOINTS), std::end(CHECKPOINTS), static_cast<int>(i)) !=
-                              std::end(CHECKPOINTS);
+    const bool isCheckpoint =
+        std::find(std::begin(CHECKPOINTS), std::end(CHECKPOINTS), static_cast<int>(i)) != std::end(CHECKPOINTS);
     star->SetColor(isCheckpoint ? checkpoint : LIT);
   }
   if (lit > 0) {

@@ -17,7 +17,8 @@ float AutoscrollDropdown::ScrollValue(int index, int count, bool topToBottom) {
 
 void AutoscrollDropdown::OnPointerClick(platform::PointerEventData&) {
   // A tap on the list's own scrollbar is left alone.
-  if (platform::GameObject* selected = platform::SelectedObject(); selected && selected->GetComponent<platform::UIScrollbar>())
+  if (platform::GameObject* selected = platform::SelectedObject();
+      selected && selected->GetComponent<platform::UIScrollbar>())
     return;
   auto* dropdown = GetGameObject()->GetComponent<platform::UIDropdown>();
   if (!dropdown || !dropdown->IsActiveAndEnabled() || !dropdown->IsInteractable()) return;

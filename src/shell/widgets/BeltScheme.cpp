@@ -29,7 +29,8 @@ int BeltScheme::Federation() const {
 void BeltScheme::SetBelt(int index) {
   const Look* controller = Look::Instance();
   if (!controller) {
-    platform::Log("BeltScheme on {}: no screen manager to give the belts; the picture is left as it is", GetGameObject()->Name());
+    platform::Log("BeltScheme on {}: no screen manager to give the belts; the picture is left as it is",
+                  GetGameObject()->Name());
     return;
   }
   auto* image = GetGameObject()->GetComponent<platform::UIImage>();

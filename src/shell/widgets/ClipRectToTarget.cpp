@@ -46,7 +46,8 @@ void ClipRectToTarget::Clip() {
   const platform::RectTransform* rootRect = root->GetRectTransform();
   const platform::Rect local = RectInRootCanvas(rect);
   const platform::Vector2 a = root->WorldToScreen(rootRect->TransformPoint({local.x, local.y, 0}));
-  const platform::Vector2 b = root->WorldToScreen(rootRect->TransformPoint({local.x + local.width, local.y + local.height, 0}));
+  const platform::Vector2 b =
+      root->WorldToScreen(rootRect->TransformPoint({local.x + local.width, local.y + local.height, 0}));
   graphic->SetClipRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
 }
 

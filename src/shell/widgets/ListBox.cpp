@@ -43,7 +43,8 @@ void ListBox::initialPosition(int index) {
   if (wheel->direction == ListPositionCtrl::Direction::HORIZONTAL) {
     t->SetLocalPosition(Arc({unitPos_.x * static_cast<float>(index - n / 2), 0, 0}));
   } else {
-    const float y = wheel->isShow ? unitPos_.y * static_cast<float>(n / 2 - index) : -unitPos_.y * static_cast<float>(index);
+    const float y =
+        wheel->isShow ? unitPos_.y * static_cast<float>(n / 2 - index) : -unitPos_.y * static_cast<float>(index);
     t->SetLocalPosition(Arc({0, y, 0}));
   }
   // A move by nothing applies the wrap-around.

@@ -65,9 +65,7 @@ void ListPositionCtrl::InitBoxes() {
   }
 }
 
-bool ListPositionCtrl::IsInit() const {
-  return GetGameObject()->ActiveInHierarchy() && parentCanvas_.Get() != nullptr;
-}
+bool ListPositionCtrl::IsInit() const { return GetGameObject()->ActiveInHierarchy() && parentCanvas_.Get() != nullptr; }
 
 void ListPositionCtrl::InvokeSelection() {
   if (OnSelected.Count() == 0) return;
@@ -120,10 +118,8 @@ Color ListPositionCtrl::OutlineFor(Color c) {
   };
   // The first row whose three limits c stays under wins.
   static constexpr Row ROWS[] = {
-      {0.01f, 0.01f, 0.01f, {0.49f, 0.49f, 0.49f, 0.5f}},
-      {0.34f, 0.14f, 0.71f, {0.169f, 0.031f, 0.416f, 0.5f}},
-      {0.01f, 0.5f, 0.04f, {0.035f, 0.234f, 0.047f, 0.5f}},
-      {0.48f, 0.34f, 0.29f, {0.274f, 0.114f, 0.059f, 0.5f}},
+      {0.01f, 0.01f, 0.01f, {0.49f, 0.49f, 0.49f, 0.5f}},   {0.34f, 0.14f, 0.71f, {0.169f, 0.031f, 0.416f, 0.5f}},
+      {0.01f, 0.5f, 0.04f, {0.035f, 0.234f, 0.047f, 0.5f}}, {0.48f, 0.34f, 0.29f, {0.274f, 0.114f, 0.059f, 0.5f}},
       {0.38f, 0.5f, 0.55f, {0.176f, 0.29f, 0.345f, 0.5f}},
   };
   for (const Row& row : ROWS) {
@@ -142,7 +138,8 @@ void ListPositionCtrl::ColorClosest(Color color) {
   platform::UILabel* label = middle ? middle->label.Get() : nullptr;
   if (!label) return;
   label->SetColor(color);
-  if (auto* outline = label->GetGameObject()->GetComponent<platform::UIOutline>()) outline->SetEffectColor(OutlineFor(color));
+  if (auto* outline = label->GetGameObject()->GetComponent<platform::UIOutline>())
+    outline->SetEffectColor(OutlineFor(color));
 }
 
 void ListPositionCtrl::nextContent() { unitMove(1); }

@@ -22,7 +22,9 @@ void LongClickBase::Update() {
   Held();
 }
 
-platform::UISelectable* LongClickBase::Button() const { return GetGameObject()->GetComponent<platform::UISelectable>(); }
+platform::UISelectable* LongClickBase::Button() const {
+  return GetGameObject()->GetComponent<platform::UISelectable>();
+}
 
 bool LongClickBase::ButtonInteractable() const {
   const platform::UISelectable* button = Button();

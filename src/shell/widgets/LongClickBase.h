@@ -12,7 +12,9 @@ class UISelectable;
 
 namespace tuvex {
 
-class LongClickBase : public platform::Component, public platform::IPointerDownHandler, public platform::IPointerUpHandler {
+class LongClickBase : public platform::Component,
+                      public platform::IPointerDownHandler,
+                      public platform::IPointerUpHandler {
  public:
   LongClickBase() = default;
   LongClickBase(const LongClickBase&) = default;

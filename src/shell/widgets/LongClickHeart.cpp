@@ -17,7 +17,8 @@ void LongClickHeart::Held() {
     onLongClick.Invoke();
     Reset();
   }
-  if (platform::UIImage* fill = fillImage.Get()) fill->SetFillAmount(requiredHoldTime > 0 ? pointerDownTimer / requiredHoldTime : 0);
+  if (platform::UIImage* fill = fillImage.Get())
+    fill->SetFillAmount(requiredHoldTime > 0 ? pointerDownTimer / requiredHoldTime : 0);
 }
 
 }  // namespace tuvex

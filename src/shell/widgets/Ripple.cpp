@@ -16,7 +16,8 @@ void Ripple::Start() {
 void Ripple::OnEnable() {
   // Hidden objects' routines stop, and a show's end kills the tweens: shown again, pulse anew.
   if (!started_) return;
-  const bool running = std::any_of(tweens_.begin(), tweens_.end(), [](const platform::Tween& t) { return t.IsActive(); });
+  const bool running =
+      std::any_of(tweens_.begin(), tweens_.end(), [](const platform::Tween& t) { return t.IsActive(); });
   if (!running) Begin();
 }
 

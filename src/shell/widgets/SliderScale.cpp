@@ -9,7 +9,8 @@ namespace tuvex {
 void SliderScale::Start() {
   // Found by name unless the scene set them.
   if (!_slider.Get()) {
-    if (platform::GameObject* slider = platform::FindActive("Slider")) _slider = slider->GetComponent<platform::UISlider>();
+    if (platform::GameObject* slider = platform::FindActive("Slider"))
+      _slider = slider->GetComponent<platform::UISlider>();
   }
   if (!GaneratePoint_scale.Get()) GaneratePoint_scale = platform::FindActive("GaneratePoint");
 }

@@ -9,14 +9,19 @@ namespace tuvex {
 
 class ToggleDropdown : public platform::Component {
  public:
-  static constexpr std::array<std::string_view, 13> HEADERS{
-      "<size=25><b>~Strikes~</b></size>",          "<size=25><b>~Big Strikes~</b></size>",
-      "<size=25><b>~Running Attack~</b></size>",   "<size=25><b>~Victim Running~</b></size>",
-      "<size=25><b>~Top Rope Standing~</b></size>", "<size=25><b>~Top Rope Ground~</b></size>",
-      "<size=25><b>~Grapple~</b></size>",          "<size=25><b>~Victim Down~</b></size>",
-      "<size=25><b>~Toss Out Moves~</b></size>",   "<size=25><b>~Jump Out~</b></size>",
-      "<size=25><b>~Top Rope Jump Out~</b></size>", "<size=25><b>~Toss In~</b></size>",
-      ""};
+  static constexpr std::array<std::string_view, 13> HEADERS{"<size=25><b>~Strikes~</b></size>",
+                                                            "<size=25><b>~Big Strikes~</b></size>",
+                                                            "<size=25><b>~Running Attack~</b></size>",
+                                                            "<size=25><b>~Victim Running~</b></size>",
+                                                            "<size=25><b>~Top Rope Standing~</b></size>",
+                                                            "<size=25><b>~Top Rope Ground~</b></size>",
+                                                            "<size=25><b>~Grapple~</b></size>",
+                                                            "<size=25><b>~Victim Down~</b></size>",
+                                                            "<size=25><b>~Toss Out Moves~</b></size>",
+                                                            "<size=25><b>~Jump Out~</b></size>",
+                                                            "<size=25><b>~Top Rope Jump Out~</b></size>",
+                                                            "<size=25><b>~Toss In~</b></size>",
+                                                            ""};
 
   static constexpr std::string_view ITEM_LABEL = "Item Label";
 

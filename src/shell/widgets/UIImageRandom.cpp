@@ -9,7 +9,8 @@
 namespace tuvex {
 
 std::string UIImageRandom::Key(int number, int letter) {
-  return "Dravik2_0/" + std::to_string(number) + std::string(WrestlerBaseCard::letters.at(static_cast<std::size_t>(letter)));
+  return "Dravik2_0/" + std::to_string(number) +
+         std::string(WrestlerBaseCard::letters.at(static_cast<std::size_t>(letter)));
 }
 
 void UIImageRandom::Start() {
@@ -18,7 +19,8 @@ void UIImageRandom::Start() {
   if (!picture) return;
   // A look only: drawn from the cosmetic generator, never the rules'.
   const int number = std::uniform_int_distribution<int>(1, HEADSHOTS)(Utils::Rand());
-  const int letter = std::uniform_int_distribution<int>(0, static_cast<int>(WrestlerBaseCard::letters.size()) - 1)(Utils::Rand());
+  const int letter =
+      std::uniform_int_distribution<int>(0, static_cast<int>(WrestlerBaseCard::letters.size()) - 1)(Utils::Rand());
   picture->SetSprite(Key(number, letter));
   picture->SetColor(platform::Color::White());
 }

@@ -13,7 +13,8 @@ namespace tuvex {
 namespace {
 
 bool Same(const platform::Color& a, const platform::Color& b) {
-  const float d = (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b) + (a.a - b.a) * (a.a - b.a);
+  const float d =
+      (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b) + (a.a - b.a) * (a.a - b.a);
   return d < 1e-10f;
 }
 
@@ -33,7 +34,8 @@ void UIScheme::OnEnable() { ApplyScheme(); }
 void UIScheme::ApplyScheme() {
   const Look* controller = Look::Instance();
   if (!controller) {
-    platform::Log("UIScheme on {}: no screen manager to give the colour scheme; left as it is", GetGameObject()->Name());
+    platform::Log("UIScheme on {}: no screen manager to give the colour scheme; left as it is",
+                  GetGameObject()->Name());
     return;
   }
   const PlayerController* player = UIController::Player();

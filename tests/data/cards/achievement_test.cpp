@@ -48,7 +48,8 @@ class AchievementTest : public ::testing::Test {
     return a;
   }
 
-  std::shared_ptr<WrestlerBaseCard> OwnWrestler(int32_t id, Status printed = Status::Jobber, Status max = Status::Jobber) {
+  std::shared_ptr<WrestlerBaseCard> OwnWrestler(int32_t id, Status printed = Status::Jobber,
+                                                Status max = Status::Jobber) {
     auto card = player.Own<WrestlerBaseCard>(id);
     card->characterStatus = printed;
     card->maxCharacterStatus = max;
@@ -217,14 +218,9 @@ TEST_F(AchievementTest, CollectionCountsOfVersionsStatsAndCardKinds) {
     int32_t expected;
   };
   const std::vector<Case> cases{
-      {Type::Abcd25, 1},  // only character 7 is complete with exactly four versions
-      {Type::Abcd100, 1},
-      {Type::ShakeUp1, 7},  // every version but the first of each character (11, 21, 31)
-      {Type::TutorialMax1, 2},
-      {Type::TutorialMax2, 1},
-      {Type::TutorialMax3, 2},
-      {Type::MicSpot1, 1},
-      {Type::Skit2, 2},
+      {Type::Abcd25, 1},                             // only character 7 is complete with exactly four versions
+      {Type::Abcd100, 1},      {Type::ShakeUp1, 7},  // every version but the first of each character (11, 21, 31)
+      {Type::TutorialMax1, 2}, {Type::TutorialMax2, 1}, {Type::TutorialMax3, 2}, {Type::MicSpot1, 1}, {Type::Skit2, 2},
   };
   for (const Case& c : cases) {
     Achievement a = Open(c.type, 50);
@@ -291,11 +287,18 @@ TEST_F(AchievementTest, TitleDefenceStreakKeepsNonCleanFinishesAndStopsAtTheFirs
   const std::vector<Case> cases{
       {"three clean defences", {{world(10, 10)}, {world(10, 10)}, {world(10, 10)}}, 5, 3},
       {"a clean loss ends the run counted back from the latest",
-       {{world(10, 10)}, {world(10, 11)}, {world(11, 11)}, {world(11, 11)}}, 5, 2},
-      {"a lost title by disqualification is still a defence", {{world(10, 11)}, {world(10, 11, 2)}, {world(10, 10)}}, 5, 2},
+       {{world(10, 10)}, {world(10, 11)}, {world(11, 11)}, {world(11, 11)}},
+       5,
+       2},
+      {"a lost title by disqualification is still a defence",
+       {{world(10, 11)}, {world(10, 11, 2)}, {world(10, 10)}},
+       5,
+       2},
       {"a draw without winner keeps the run", {{world(10, 0, 1)}, {world(10, 10)}}, 5, 2},
       {"other titles in between do not break it",
-       {{world(10, 10)}, {TitleMatch(TitleMatchType::TAG, 20, 21)}, {world(10, 10)}}, 5, 2},
+       {{world(10, 10)}, {TitleMatch(TitleMatchType::TAG, 20, 21)}, {world(10, 10)}},
+       5,
+       2},
       {"counting stops at the goal", {{world(10, 10)}, {world(10, 10)}, {world(10, 10)}, {world(10, 10)}}, 2, 2},
       {"a clean loss in the latest show", {{world(10, 10)}, {world(10, 10), world(10, 12)}}, 5, 1},
   };
@@ -536,10 +539,10 @@ TEST_F(AchievementTest, WorldDefenceRunsStartAgainOnALoss) {
 
 TEST_F(AchievementTest, EveryTypeHasExactlyOneKindOfRule) {
   // The progress counters are the types that neither recomputes.
-  const std::vector<Type> counters{Type::Freshmaker,     Type::TutorialWatch1, Type::TutorialWatch2, Type::TutorialFaction,
-                                   Type::TutorialAngle,  Type::TutorialHouse,  Type::TutorialStats,  Type::Xfactor15,
-                                   Type::Xfactor30,      Type::XfactorPass,    Type::XfactorFail,    Type::VenueMedium,
-                                   Type::VenueLarge,     Type::VenueMax};
+  const std::vector<Type> counters{
+      Type::Freshmaker,    Type::TutorialWatch1, Type::TutorialWatch2, Type::TutorialFaction, Type::TutorialAngle,
+      Type::TutorialHouse, Type::TutorialStats,  Type::Xfactor15,      Type::Xfactor30,       Type::XfactorPass,
+      Type::XfactorFail,   Type::VenueMedium,    Type::VenueLarge,     Type::VenueMax};
   for (int32_t t = 0; t <= static_cast<int32_t>(Type::ProductPlacement); ++t) {
     const auto type = static_cast<Type>(t);
     const bool counter = std::find(counters.begin(), counters.end(), type) != counters.end();

@@ -83,10 +83,10 @@ TEST_F(FlavourCatalogue, TeamsCouplesAndTheirGenders) {
 TEST_F(FlavourCatalogue, EveryFilterOfATagSegmentHasTeamsEitherWay) {
   ASSERT_TRUE(loaded);
   const auto teams = OfKind(CardType::TAG_TEAM);
-  for (CardFilter filter : {CardFilter::WRESTLERS_CRUISERWEIGHT, CardFilter::WRESTLERS_HARDCORE,
-                            CardFilter::WRESTLERS_SOFTCORE}) {
-    const auto fits = std::count_if(teams.begin(), teams.end(),
-                                    [&](const auto& team) { return team->IsWrestlersFitFilter(filter); });
+  for (CardFilter filter :
+       {CardFilter::WRESTLERS_CRUISERWEIGHT, CardFilter::WRESTLERS_HARDCORE, CardFilter::WRESTLERS_SOFTCORE}) {
+    const auto fits =
+        std::count_if(teams.begin(), teams.end(), [&](const auto& team) { return team->IsWrestlersFitFilter(filter); });
     EXPECT_GT(fits, 0) << static_cast<int>(filter);
     EXPECT_LT(fits, static_cast<long>(teams.size())) << static_cast<int>(filter);
   }

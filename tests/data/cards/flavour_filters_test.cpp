@@ -25,8 +25,8 @@ class FlavourFilters : public FlavourTest {
 TEST_F(FlavourFilters, FiltersThatAlwaysOrNeverHold) {
   // No member is owned, yet these filters hold regardless.
   auto team = Flavor(640, CardType::TAG_TEAM, "41", "43");
-  for (CardFilter filter : {CardFilter::ALL, CardFilter::WRESTLERS_ALL, CardFilter::WRESTLERS_LADIES,
-                            CardFilter::WRESTLERS_MIXED})
+  for (CardFilter filter :
+       {CardFilter::ALL, CardFilter::WRESTLERS_ALL, CardFilter::WRESTLERS_LADIES, CardFilter::WRESTLERS_MIXED})
     EXPECT_TRUE(team->IsWrestlersFitFilter(filter)) << static_cast<int>(filter);
   Member(41, 180, Status::Midcard, false);
   Member(43, 180, Status::Midcard, false);
@@ -81,8 +81,8 @@ TEST_F(FlavourFilters, MemberMissingFromTheCollectionFailsTheMemberFilters) {
   auto team = Flavor(640, CardType::TAG_TEAM, "41", "43");
   Member(41, 180, Status::Midcard, false);
   CatalogueWrestler(43, true);  // in the catalogue, not owned
-  for (CardFilter filter : {CardFilter::WRESTLERS_CRUISERWEIGHT, CardFilter::WRESTLERS_MIDCARDER,
-                            CardFilter::WRESTLERS_SOFTCORE})
+  for (CardFilter filter :
+       {CardFilter::WRESTLERS_CRUISERWEIGHT, CardFilter::WRESTLERS_MIDCARDER, CardFilter::WRESTLERS_SOFTCORE})
     EXPECT_FALSE(team->IsWrestlersFitFilter(filter)) << static_cast<int>(filter);
 }
 
@@ -94,9 +94,11 @@ TEST_F(FlavourFilters, CoupleFilterComparesTheFirstTwoOfEachSide) {
   // One member a side: nothing to compare.
   EXPECT_TRUE(Flavor(660, CardType::TAG_TEAM, "101", "72")->IsWrestlersFitFilter(CardFilter::WRESTLERS_COUPLE));
   // A man and a woman on each side.
-  EXPECT_TRUE(Flavor(728, CardType::BLOOD_FEUD, "101,72", "75,103")->IsWrestlersFitFilter(CardFilter::WRESTLERS_COUPLE));
+  EXPECT_TRUE(
+      Flavor(728, CardType::BLOOD_FEUD, "101,72", "75,103")->IsWrestlersFitFilter(CardFilter::WRESTLERS_COUPLE));
   // Two men on side A.
-  EXPECT_FALSE(Flavor(728, CardType::BLOOD_FEUD, "101,103", "75,72")->IsWrestlersFitFilter(CardFilter::WRESTLERS_COUPLE));
+  EXPECT_FALSE(
+      Flavor(728, CardType::BLOOD_FEUD, "101,103", "75,72")->IsWrestlersFitFilter(CardFilter::WRESTLERS_COUPLE));
   // A side member the catalogue lacks fails the test and is logged.
   EXPECT_FALSE(Flavor(729, CardType::BLOOD_FEUD, "101,5555", "72")->IsWrestlersFitFilter(CardFilter::WRESTLERS_COUPLE));
   EXPECT_FALSE(LogLinesWith("Flavour card 729 names 5555").empty());
@@ -239,9 +241,9 @@ TEST_F(FlavourMerch, SingleVersionWrestlerSellsByCurrentStatus) {
   DataLoader::Instance().gimmicks.Add(41, {41});
   merch->unlockRequirements.MaxOut = 41;
   auto owned = Own(catalogue);
-  const std::vector<std::pair<Status, int32_t>> table = {
-      {Status::Opener, 50}, {Status::Midcard, 75}, {Status::Upper_Midcard, 100}, {Status::Main_Eventer, 125},
-      {Status::Legendary, 150}, {Status::Jobber, 50}};
+  const std::vector<std::pair<Status, int32_t>> table = {{Status::Opener, 50},         {Status::Midcard, 75},
+                                                         {Status::Upper_Midcard, 100}, {Status::Main_Eventer, 125},
+                                                         {Status::Legendary, 150},     {Status::Jobber, 50}};
   for (const auto& [status, cash] : table) {
     owned->currentCharacterStatus = status;
     EXPECT_EQ(merch->MerchCash(), cash) << static_cast<int>(status);

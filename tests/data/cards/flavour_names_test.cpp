@@ -57,10 +57,18 @@ TEST_F(FlavourNames, OptionalBeltStipulationsNameTheBrandsBelts) {
 
 TEST_F(FlavourNames, ShortTitles) {
   const std::vector<std::pair<TitleType, std::string>> table = {
-      {TitleType::CRUISERWEIGHT, "Cruiser"}, {TitleType::TAGLADIES, "L. Tag"},    {TitleType::HARDCORE, "Hardcore"},
-      {TitleType::UNISEX, "Unisex"},         {TitleType::TECHNICAL, "Tech"},      {TitleType::POWER, "P. C."},
-      {TitleType::TAGTV, "TV Tag"},          {TitleType::TAGTVLADIES, "L. TV Tag"}, {TitleType::TAGTRIOS, "Trios"},
-      {TitleType::TAGLADIESTRIOS, "L. Trios"}, {TitleType::TAG, ""},             {TitleType::TAGTRIOS2, ""},
+      {TitleType::CRUISERWEIGHT, "Cruiser"},
+      {TitleType::TAGLADIES, "L. Tag"},
+      {TitleType::HARDCORE, "Hardcore"},
+      {TitleType::UNISEX, "Unisex"},
+      {TitleType::TECHNICAL, "Tech"},
+      {TitleType::POWER, "P. C."},
+      {TitleType::TAGTV, "TV Tag"},
+      {TitleType::TAGTVLADIES, "L. TV Tag"},
+      {TitleType::TAGTRIOS, "Trios"},
+      {TitleType::TAGLADIESTRIOS, "L. Trios"},
+      {TitleType::TAG, ""},
+      {TitleType::TAGTRIOS2, ""},
       {TitleType::NONE, ""},
   };
   for (const auto& [type, text] : table) EXPECT_EQ(FlavorBaseCard::ShortTitle(type), text) << static_cast<int>(type);
@@ -72,7 +80,8 @@ class FlavourImages : public FlavourTest {
     FlavourTest::SetUp();
     for (int32_t federation : {0, 2}) {
       std::vector<std::string> list;
-      for (int32_t type = 0; type < 24; ++type) list.push_back("Belts/" + std::to_string(federation) + "_" + std::to_string(type));
+      for (int32_t type = 0; type < 24; ++type)
+        list.push_back("Belts/" + std::to_string(federation) + "_" + std::to_string(type));
       screens.belts[federation] = list;
     }
   }
@@ -81,8 +90,9 @@ class FlavourImages : public FlavourTest {
 TEST_F(FlavourImages, StipulationsShowTheActiveBrandsBelts) {
   player.champOne = TitleType::HARDCORE;
   player.champTwo = TitleType::UNISEX;
-  const std::vector<std::pair<int32_t, std::string>> table = {
-      {618, "Belts/0_2"}, {619, "Belts/0_1"}, {620, "Belts/0_6"}, {621, "Belts/0_0"}, {622, "Belts/0_4"}, {623, "Belts/0_7"}};
+  const std::vector<std::pair<int32_t, std::string>> table = {{618, "Belts/0_2"}, {619, "Belts/0_1"},
+                                                              {620, "Belts/0_6"}, {621, "Belts/0_0"},
+                                                              {622, "Belts/0_4"}, {623, "Belts/0_7"}};
   for (const auto& [id, picture] : table) {
     auto card = Flavor(id, CardType::SPONSOR, "", "");
     EXPECT_EQ(card->FrontImage(), picture) << id;

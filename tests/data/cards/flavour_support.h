@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/VenueBaseCard.h"
-#include "platform/system/KeyValueStore.h"
+#include "data/catalogue/DataLoader.h"
 #include "platform/core/Log.h"
+#include "platform/system/KeyValueStore.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
 

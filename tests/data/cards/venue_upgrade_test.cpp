@@ -96,8 +96,8 @@ TEST_F(VenueUpgrade, OtherCodesGiveNoDiscount) {
 }
 
 TEST_F(VenueUpgrade, DiscountedRentInSinglePrecision) {
-  const std::vector<std::pair<int32_t, int32_t>> table = {
-      {0, 0}, {1, 1}, {10, 9}, {62, 56}, {100, 90}, {125, 113}, {400, 360}, {1000, 900}, {1001, 901}};
+  const std::vector<std::pair<int32_t, int32_t>> table = {{0, 0},     {1, 1},     {10, 9},     {62, 56},   {100, 90},
+                                                          {125, 113}, {400, 360}, {1000, 900}, {1001, 901}};
   for (const auto& [rent, discounted] : table) EXPECT_EQ(VenueBaseCard::DiscountedRent(rent), discounted) << rent;
 }
 

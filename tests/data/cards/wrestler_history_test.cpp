@@ -129,8 +129,10 @@ class WrestlerHistoryTest : public ::testing::Test {
   // without this wrestler.
   void At(std::size_t index, std::shared_ptr<Show> show) {
     while (weekly.size() < index) weekly.push_back(Played({{.team1 = {90}, .team2 = {91}, .winners = {90}}}));
-    if (weekly.size() == index) weekly.push_back(std::move(show));
-    else weekly[index] = std::move(show);
+    if (weekly.size() == index)
+      weekly.push_back(std::move(show));
+    else
+      weekly[index] = std::move(show);
   }
 
   static std::size_t LogLinesWith(const std::string& needle) {
@@ -158,7 +160,7 @@ TEST_F(WrestlerHistoryTest, WinsAndLossesByShowKind) {
   At(3, Played({Singles(true)}));
   weekly[3]->isP4V = true;
   At(5, Played({Singles(true, true, 2)}));  // a count-out win
-  At(48, Played({Singles(true)}));           // the next year
+  At(48, Played({Singles(true)}));          // the next year
   house.push_back(Played({Singles(true)}, true, 0));
   house.push_back(Played({Singles(false)}, true, 3));
   house.push_back(Played({Singles(true)}, false, 4));  // not played yet
@@ -212,18 +214,18 @@ TEST_F(WrestlerHistoryTest, AwardPoints) {
     seg.rating = rating;
     return seg;
   };
-  At(0, Played({rated(TitleSingles(TMT::WORLD, true, true), FIVE_STARS)}));        // 5 × 2
+  At(0, Played({rated(TitleSingles(TMT::WORLD, true, true), FIVE_STARS)}));          // 5 × 2
   At(1, Played({rated(TitleSingles(TMT::CONTINENTAL, true, false), THREE_STARS)}));  // 3 × 1.5
-  At(2, Played({rated(TitleSingles(TMT::LADIES, true, true), FIVE_STARS)}));       // other belts: nothing
+  At(2, Played({rated(TitleSingles(TMT::LADIES, true, true), FIVE_STARS)}));         // other belts: nothing
   Seg threeWay = rated(Singles(true), THREE_STARS);
   threeWay.type = SegmentType::MATCH3;
-  At(3, Played({threeWay}));                                                       // 3
-  At(4, Played({rated(Teams(SegmentType::TAG_MATCH, true), FIVE_STARS)}));         // tag 5
+  At(3, Played({threeWay}));                                                // 3
+  At(4, Played({rated(Teams(SegmentType::TAG_MATCH, true), FIVE_STARS)}));  // tag 5
   Seg tagTitle = rated(Teams(SegmentType::TAG_MATCH, true), THREE_STARS);
   tagTitle.title = true;
   tagTitle.belt = TMT::TAG;
-  At(5, Played({tagTitle}));                                                       // tag 3 × 2
-  At(48, Played({rated(Singles(true), FIVE_STARS)}));                              // next year
+  At(5, Played({tagTitle}));                           // tag 3 × 2
+  At(48, Played({rated(Singles(true), FIVE_STARS)}));  // next year
 
   EXPECT_FLOAT_EQ(me->GetWinMatchPoints(0, History()), 10 + 4.5f + 3);
   EXPECT_FLOAT_EQ(me->GetWinMatchPoints(1, History()), 5);
@@ -346,7 +348,8 @@ TEST_F(WrestlerHistoryTest, LastAppearanceCountsTheWeeksSince) {
 
 TEST_F(WrestlerHistoryTest, LastAppearanceTakesTheLastSegmentOfTheLastShowWithTheCard) {
   At(0, Played({Singles(false, false)}));
-  At(1, Played({Singles(true), {.type = SegmentType::MIC_SPOT, .team1 = {ME}},
+  At(1, Played({Singles(true),
+                {.type = SegmentType::MIC_SPOT, .team1 = {ME}},
                 {.team1 = {RIVAL}, .team2 = {OTHER}, .winners = {OTHER}}}));
   At(2, Played({Singles(true)}, false));
   EXPECT_EQ(me->GetLastAppearance(History()), "Delivered a\nMic spot\n1 week ago");
@@ -395,15 +398,15 @@ TEST_F(WrestlerHistoryTest, RepresentativeOfTheCharacterCountsOnce) {
 }
 
 TEST_F(WrestlerHistoryTest, RecentForm) {
-  weekly = {Played({Singles(true)}), Played({Singles(true)}),  Played({Singles(false)}),
-            nullptr,                 Played({Singles(false)}), Played({Singles(true)}, false)};
+  weekly = {Played({Singles(true)}),  Played({Singles(true)}),       Played({Singles(false)}), nullptr,
+            Played({Singles(false)}), Played({Singles(true)}, false)};
   struct Case {
     int32_t count;
     std::string line;
     int32_t rating;
   };
-  for (const Case& c : std::vector<Case>{{0, "0-0", 0}, {2, "0-1", -1}, {4, "0-2", -2}, {5, "1-2", -1},
-                                         {60, "2-2", 0}, {-3, "0-0", 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, "0-0", 0}, {2, "0-1", -1}, {4, "0-2", -2}, {5, "1-2", -1}, {60, "2-2", 0}, {-3, "0-0", 0}}) {
     SCOPED_TRACE(c.count);
     EXPECT_EQ(me->GetWinLossLatestString(c.count, weekly), c.line);
     EXPECT_EQ(me->GetWinLossLatestRating(c.count, weekly), c.rating);

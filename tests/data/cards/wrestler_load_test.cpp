@@ -28,8 +28,8 @@ std::string Stats(const char* element, int base) {
 std::string Record(const Versions& v) {
   const std::string n = std::to_string(v.cNumber);
   return "<card><CNumber>" + n + "</CNumber><CardA>" + n + "</CardA><CardB>100" + n + "</CardB><CardC>200" + n +
-         "</CardC><CardD>300" + n + "</CardD>" + "<NameA>" + v.nameA + "</NameA><NameB>" + v.nameB +
-         "</NameB><NameC>" + v.nameC + "</NameC><NameD>" + v.nameD + "</NameD>" +
+         "</CardC><CardD>300" + n + "</CardD>" + "<NameA>" + v.nameA + "</NameA><NameB>" + v.nameB + "</NameB><NameC>" +
+         v.nameC + "</NameC><NameD>" + v.nameD + "</NameD>" +
          "<AllignmentA>Heroic</AllignmentA><AllignmentB>Tweener</AllignmentB><AllignmentC>Dirty</AllignmentC>"
          "<AllignmentD>Pure_Evil</AllignmentD><StatusA>Opener</StatusA><StatusB>Midcard</StatusB>"
          "<StatusCD>Main_Eventer</StatusCD><RarityA>Common</RarityA><RarityB>Uncommon</RarityB>"
@@ -135,7 +135,12 @@ TEST_F(WrestlerLoadTest, FourVersionsBorrowFinishersAndShareTheCdTier) {
 }
 
 TEST_F(WrestlerLoadTest, UniqueNamesKeepTheFirstVersionOfEachName) {
-  struct Case { const char* b; const char* c; const char* d; std::vector<int32_t> expected; };
+  struct Case {
+    const char* b;
+    const char* c;
+    const char* d;
+    std::vector<int32_t> expected;
+  };
   const Case cases[] = {
       {"Alder Quill", "Alder Quill", "Alder Quill", {7}},
       {"The Quill", "Alder Quill", "The Quill", {7, 1007}},

@@ -72,7 +72,11 @@ TEST_F(WrestlerRulesTest, PromotionRaisesCapsAndWorkingStatusMovesPush) {
 }
 
 TEST_F(WrestlerRulesTest, IsEqualAligmentFollowsTheSides) {
-  struct Case { Align wanted; Align current; bool expected; };
+  struct Case {
+    Align wanted;
+    Align current;
+    bool expected;
+  };
   const Case cases[] = {
       {Align::Heroic, Align::Tweener, true},      {Align::Heroic, Align::Dirty, false},
       {Align::Despicable, Align::Tweener, true},  {Align::Despicable, Align::Honorable, false},
@@ -91,9 +95,9 @@ TEST_F(WrestlerRulesTest, IsEqualAligmentFollowsTheSides) {
 
 TEST_F(WrestlerRulesTest, ColorAlignGivesTheRichTextOfTheCurrentAlignment) {
   const std::pair<Align, const char*> cases[] = {
-      {Align::Pure_Good, "<color=#0000FF>Pure Good</color>"},   {Align::Heroic, "<color=#5555FF>Heroic</color>"},
-      {Align::Honorable, "<color=#9B9BFF>Honorable</color>"},   {Align::Tweener, "Tweener"},
-      {Align::Dirty, "<color=#FF9B9B>Dirty</color>"},           {Align::Despicable, "<color=#FF5555>Despicable</color>"},
+      {Align::Pure_Good, "<color=#0000FF>Pure Good</color>"}, {Align::Heroic, "<color=#5555FF>Heroic</color>"},
+      {Align::Honorable, "<color=#9B9BFF>Honorable</color>"}, {Align::Tweener, "Tweener"},
+      {Align::Dirty, "<color=#FF9B9B>Dirty</color>"},         {Align::Despicable, "<color=#FF5555>Despicable</color>"},
       {Align::Pure_Evil, "<color=#FF0000>Pure Evil</color>"},
   };
   for (const auto& [align, text] : cases) {

@@ -34,7 +34,9 @@ class CardCountsTest : public CatalogueTest {
     ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
   }
 
-  static int32_t Count(CardFilter type, CardFilter gender) { return DataLoader::Instance().CardTypeCount(type, gender); }
+  static int32_t Count(CardFilter type, CardFilter gender) {
+    return DataLoader::Instance().CardTypeCount(type, gender);
+  }
 };
 
 constexpr int32_t ALL_CARDS = 24;

@@ -96,9 +96,9 @@ TEST_F(CatalogueLayoutTest, EveryCardReadsTheSameWhateverTheOrderOfItsElements) 
     for (const auto& [name, text] : shipped) files[name] = Relaid(text, layout);
     const std::string relaid = LoadedFingerprint();
     EXPECT_EQ(relaid.size(), asShipped.size());
-    EXPECT_TRUE(relaid == asShipped) << "the first difference is at byte "
-                                     << std::mismatch(relaid.begin(), relaid.end(), asShipped.begin(),
-                                                      asShipped.end()).first - relaid.begin();
+    EXPECT_TRUE(relaid == asShipped)
+        << "the first difference is at byte "
+        << std::mismatch(relaid.begin(), relaid.end(), asShipped.begin(), asShipped.end()).first - relaid.begin();
   }
 }
 

@@ -3,9 +3,9 @@
 #include "support/catalogue_fixture.h"
 
 #include "data/cards/FactionCardCollection.h"
-#include "data/show/Show.h"
 #include "data/cards/FlavorCardCollection.h"
 #include "data/cards/VenueCardCollection.h"
+#include "data/show/Show.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ std::string VenueCard(int id, const char* size) {
 class CatalogueLoadsTest : public CatalogueTest {};
 
 TEST_F(CatalogueLoadsTest, VenueSeatsRentAndPriceComeFromItsSize) {
-  const auto venues = VenueCardCollection::Load(DataSet(VenueCard(280, "Large") + VenueCard(271, "Large") +
-                                                               VenueCard(282, "Small")));
+  const auto venues =
+      VenueCardCollection::Load(DataSet(VenueCard(280, "Large") + VenueCard(271, "Large") + VenueCard(282, "Small")));
   ASSERT_TRUE(venues);
   const auto& sold = **venues->Find(280);
   EXPECT_EQ(sold.currentCapacity, 3000);
@@ -59,10 +59,10 @@ TEST_F(CatalogueLoadsTest, FlavourKindAndClassFollowTheFile) {
   EXPECT_TRUE((**couples->Find(651)).isExclusive);
   EXPECT_FALSE((**couples->Find(650)).isExclusive);
 
-  const std::pair<const char*, CardType> kinds[] = {
-      {"TagTeam", CardType::TAG_TEAM}, {"Feud", CardType::FACTION_FEUD}, {"Merch", CardType::MERCH},
-      {"Blood", CardType::BLOOD_FEUD}, {"Event", CardType::EVENT},       {"Sponsor", CardType::SPONSOR},
-      {"Other", CardType::FLAVOR}};
+  const std::pair<const char*, CardType> kinds[] = {{"TagTeam", CardType::TAG_TEAM}, {"Feud", CardType::FACTION_FEUD},
+                                                    {"Merch", CardType::MERCH},      {"Blood", CardType::BLOOD_FEUD},
+                                                    {"Event", CardType::EVENT},      {"Sponsor", CardType::SPONSOR},
+                                                    {"Other", CardType::FLAVOR}};
   for (const auto& [cls, kind] : kinds) {
     const auto cards = FlavorCardCollection::Load(DataSet(FlavorCard(670)), cls);
     ASSERT_TRUE(cards) << cls;
@@ -86,9 +86,9 @@ TEST_F(CatalogueLoadsTest, HeatedRematchIsWorthOneStarAndIconsAreCollected) {
 }
 
 TEST_F(CatalogueLoadsTest, FactionFeudListsAreParsed) {
-  const auto factions = FactionCardCollection::Load(DataSet(
-      "<card><Card>1</Card><Name>One</Name><Feud>2, 5</Feud></card><card><Card>2</Card><Feud></Feud></card>"
-      "<card><Card>3</Card></card>"));
+  const auto factions = FactionCardCollection::Load(
+      DataSet("<card><Card>1</Card><Name>One</Name><Feud>2, 5</Feud></card><card><Card>2</Card><Feud></Feud></card>"
+              "<card><Card>3</Card></card>"));
   ASSERT_TRUE(factions);
   ASSERT_EQ(factions->size(), 3u);
   EXPECT_EQ((*factions)[0].feud, (std::vector<int32_t>{2, 5}));
@@ -189,34 +189,50 @@ TEST_P(CatalogueBrokenFile, LeavesThatCollectionEmptyAndLogsOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CatalogueBrokenFile,
-    ::testing::Values(
-        BrokenFile{"EmptyFile", "matches.xml", "", "not well-formed"},
-        BrokenFile{"NotXml", "venues.xml", "{\"json\": true}", "not well-formed"},
-        BrokenFile{"TypeMismatch", "matches.xml",
-                   DataSet("<card><Card>226</Card><InjuryChance>high</InjuryChance></card>"),
-                   "record card 1, element InjuryChance"},
-        BrokenFile{"UnknownEnum", "venues.xml", DataSet("<card><Card>271</Card><Region>Mars</Region></card>"),
-                   "record card 1, element Region"},
-        BrokenFile{"RepeatedId", "micspots.xml",
-                   DataSet("<card><Card>297</Card></card><card><Card>297</Card></card>"),
-                   "record card 2, element Card"}),
+    ::testing::Values(BrokenFile{"EmptyFile", "matches.xml", "", "not well-formed"},
+                      BrokenFile{"NotXml", "venues.xml", "{\"json\": true}", "not well-formed"},
+                      BrokenFile{"TypeMismatch", "matches.xml",
+                                 DataSet("<card><Card>226</Card><InjuryChance>high</InjuryChance></card>"),
+                                 "record card 1, element InjuryChance"},
+                      BrokenFile{"UnknownEnum", "venues.xml",
+                                 DataSet("<card><Card>271</Card><Region>Mars</Region></card>"),
+                                 "record card 1, element Region"},
+                      BrokenFile{"RepeatedId", "micspots.xml",
+                                 DataSet("<card><Card>297</Card></card><card><Card>297</Card></card>"),
+                                 "record card 2, element Card"}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.label); });
 
 TEST_F(CatalogueLoadsTest, IdPredicatesMarkExactlyTheirRanges) {
-  struct Case { int32_t id; bool (BaseCard::*predicate)() const; bool expected; };
+  struct Case {
+    int32_t id;
+    bool (BaseCard::*predicate)() const;
+    bool expected;
+  };
   const Case cases[] = {
-      {782, &BaseCard::IsCelebrity, true},     {783, &BaseCard::IsCelebrity, true},
-      {781, &BaseCard::IsCelebrity, false},    {784, &BaseCard::IsCelebrity, false},
-      {589, &BaseCard::IsDrawSponsor, true},   {591, &BaseCard::IsDrawSponsor, true},
-      {592, &BaseCard::IsDrawSponsor, false},  {588, &BaseCard::IsDrawSponsor, false},
-      {618, &BaseCard::IsStipulationSponsor, true}, {624, &BaseCard::IsStipulationSponsor, false},
-      {297, &BaseCard::IsHouseMicSpot, true},  {303, &BaseCard::IsHouseMicSpot, false},
-      {100002, &BaseCard::IsAngleFirst, true}, {100003, &BaseCard::IsAngleFirst, false},
-      {100003, &BaseCard::IsAngleSecond, true}, {100005, &BaseCard::IsAngle, true},
-      {100006, &BaseCard::IsAngle, false},     {731, &BaseCard::IsDuplicate, true},
-      {745, &BaseCard::IsUpset, true},         {743, &BaseCard::IsSingleChamp, true},
-      {744, &BaseCard::IsTagChamp, true},      {905, &BaseCard::IsReferee, true},
-      {904, &BaseCard::IsLoser, true},         {1258, &BaseCard::IsCrossover, true},
+      {782, &BaseCard::IsCelebrity, true},
+      {783, &BaseCard::IsCelebrity, true},
+      {781, &BaseCard::IsCelebrity, false},
+      {784, &BaseCard::IsCelebrity, false},
+      {589, &BaseCard::IsDrawSponsor, true},
+      {591, &BaseCard::IsDrawSponsor, true},
+      {592, &BaseCard::IsDrawSponsor, false},
+      {588, &BaseCard::IsDrawSponsor, false},
+      {618, &BaseCard::IsStipulationSponsor, true},
+      {624, &BaseCard::IsStipulationSponsor, false},
+      {297, &BaseCard::IsHouseMicSpot, true},
+      {303, &BaseCard::IsHouseMicSpot, false},
+      {100002, &BaseCard::IsAngleFirst, true},
+      {100003, &BaseCard::IsAngleFirst, false},
+      {100003, &BaseCard::IsAngleSecond, true},
+      {100005, &BaseCard::IsAngle, true},
+      {100006, &BaseCard::IsAngle, false},
+      {731, &BaseCard::IsDuplicate, true},
+      {745, &BaseCard::IsUpset, true},
+      {743, &BaseCard::IsSingleChamp, true},
+      {744, &BaseCard::IsTagChamp, true},
+      {905, &BaseCard::IsReferee, true},
+      {904, &BaseCard::IsLoser, true},
+      {1258, &BaseCard::IsCrossover, true},
   };
   for (const auto& c : cases) {
     BaseCard card;
@@ -275,8 +291,13 @@ TEST_F(CatalogueLoadsTest, FinisherNamesWithListSeparatorsAreNamed) {
   std::string wrestlers;
   const std::pair<int32_t, const char*> finishers[] = {{1, "Quarry Slam"}, {2, "F.U."}, {3, "Slam, Jam"}};
   for (const auto& [id, finisher] : finishers)
-    wrestlers += test::CharacterCard({id, {{id, "Wrestler", "Heroic", "Flyer"}}, {"Midcard"}, {1000},
-                                {{{20, 20, 20, 5, 40, 40, 40}}}, finisher, ""});
+    wrestlers += test::CharacterCard({id,
+                                      {{id, "Wrestler", "Heroic", "Flyer"}},
+                                      {"Midcard"},
+                                      {1000},
+                                      {{{20, 20, 20, 5, 40, 40, 40}}},
+                                      finisher,
+                                      ""});
   files["allwrestlers.xml"] = DataSet(wrestlers);
   platform::ClearLogRing();
   ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());

@@ -46,8 +46,7 @@ TEST_F(LoaderServicesTest, VersionCompareStopsAtTheFirstPartThatDiffers) {
 
 TEST_F(LoaderServicesTest, IdPredicates) {
   for (int id = 220; id <= 260; ++id) {
-    const bool withAnimation =
-        id >= 228 && id <= 250 && id != 235 && id != 237 && id != 239 && id != 240 && id != 243;
+    const bool withAnimation = id >= 228 && id <= 250 && id != 235 && id != 237 && id != 239 && id != 240 && id != 243;
     EXPECT_EQ(DataLoader::CheckMatch(id), withAnimation) << id;
   }
   EXPECT_FALSE(DataLoader::CheckMatch(235));
@@ -126,7 +125,8 @@ TEST_F(LoaderServicesTest, FinisherTableKeepsTheFirstNumberOfEachName) {
   auto& loader = DataLoader::Instance();
   loader.finishersText = "Quarry Slam,1\nVelvet Hammer,14\nQuarry Slam,3\nno number here\nLantern Dive,x\nGull Swoop,7";
   loader.LoadFinishers();
-  const std::map<std::string, int32_t, std::less<>> expected{{"Quarry Slam", 1}, {"Velvet Hammer", 14}, {"Gull Swoop", 7}};
+  const std::map<std::string, int32_t, std::less<>> expected{
+      {"Quarry Slam", 1}, {"Velvet Hammer", 14}, {"Gull Swoop", 7}};
   EXPECT_EQ(loader.finishers, expected);
 }
 

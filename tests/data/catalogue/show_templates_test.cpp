@@ -68,10 +68,13 @@ TEST_F(ShowTemplatesShipped, PayPerViewsCoverEveryBracketAndKind) {
     for (const SegmentSO& seg : ppv) {
       if (Segment::IsBattleRoyal(seg.segmentType)) royals.insert({seg.segmentType, seg.segmentFilter});
       if (seg.isTournamentMatch && seg.segmentTournament == Segment::Tournament::FINAL) {
-        if (seg.segmentType == SegmentType::TAG_MATCH) tagFinal = true;
-        else fullBrackets.insert(seg.segmentFilter);
+        if (seg.segmentType == SegmentType::TAG_MATCH)
+          tagFinal = true;
+        else
+          fullBrackets.insert(seg.segmentFilter);
       }
-      if (seg.isTournamentMatch && seg.segmentTournament == Segment::Tournament::ABFINAL) shortBrackets.insert(seg.segmentFilter);
+      if (seg.isTournamentMatch && seg.segmentTournament == Segment::Tournament::ABFINAL)
+        shortBrackets.insert(seg.segmentFilter);
       eliminationTag |= seg.isEliminationMatch && Segment::IsTagKind(seg.segmentType);
       three |= seg.segmentType == SegmentType::MATCH3;
       four |= seg.segmentType == SegmentType::MATCH4;
@@ -116,7 +119,8 @@ TEST_F(ShowTemplatesShipped, TournamentFinalsFollowTheirRounds) {
 
 TEST_F(ShowTemplatesShipped, HouseShowAndTutorial) {
   const auto& house = Shipped().houseShow.segments;
-  EXPECT_TRUE(std::any_of(house.begin(), house.end(), [](const SegmentSO& s) { return s.segmentType == SegmentType::MIC_SPOT; }));
+  EXPECT_TRUE(std::any_of(house.begin(), house.end(),
+                          [](const SegmentSO& s) { return s.segmentType == SegmentType::MIC_SPOT; }));
   const Show& tutorial = Shipped().tutorial;
   EXPECT_TRUE(tutorial.isP4V);
   ASSERT_GE(tutorial.segments.size(), 5u);

@@ -82,9 +82,9 @@ TEST_F(StandInCatalogueTest, LoadsWithNoErrorAndNoDuplicate) {
 TEST_F(StandInCatalogueTest, EveryReservedIdExistsWithItsKind) {
   ASSERT_TRUE(loaded);
   std::vector<std::pair<Kind, std::vector<int32_t>>> table = {
-      {Kind::WRESTLER, {2, 22, 8, 27, 46, 49, 6, 21, 12, 47, 48, 30, 43, 58, 135, 128, 130, 121, 571, 11, 124, 132,
-                        34, 13, 24, 33, 140, 567, 569, 32, 749, 752, 112, 79, 108, 110, 144, 111, 158, 70, 161, 60,
-                        574, 575, 588, 629, 689, 694, 719, 839, 866, 131, 843, 845, 9995, 10000}},
+      {Kind::WRESTLER, {2,   22,  8,   27, 46,  49,  6,   21,  12,  47,  48,  30,  43,  58,  135, 128, 130,  121,  571,
+                        11,  124, 132, 34, 13,  24,  33,  140, 567, 569, 32,  749, 752, 112, 79,  108, 110,  144,  111,
+                        158, 70,  161, 60, 574, 575, 588, 629, 689, 694, 719, 839, 866, 131, 843, 845, 9995, 10000}},
       {Kind::WRESTLER, Span(9989, 9994)},
       {Kind::WRESTLER, Span(1, 105)},
       {Kind::MATCH, Span(226, 250)},
@@ -156,10 +156,12 @@ TEST_F(StandInCatalogueTest, EveryReservedIdExistsWithItsKind) {
   }
   EXPECT_TRUE((*loader.xfactors.Find(834))->hardcore);
   // Free venues cost nothing; the sold ones do.
-  for (const auto& [id, venue] : loader.venues) EXPECT_EQ(venue->cashCost == 0, DataLoader::CheckVenue(id) || venue->cashMultiplier == 0) << id;
+  for (const auto& [id, venue] : loader.venues)
+    EXPECT_EQ(venue->cashCost == 0, DataLoader::CheckVenue(id) || venue->cashMultiplier == 0) << id;
   EXPECT_EQ(loader.achievements.size(), 130u);
   EXPECT_EQ(loader.factions.size(), 24u);
-  for (std::size_t i = 0; i < loader.factions.size(); ++i) EXPECT_EQ(loader.factions[i].id, static_cast<int32_t>(i + 1));
+  for (std::size_t i = 0; i < loader.factions.size(); ++i)
+    EXPECT_EQ(loader.factions[i].id, static_cast<int32_t>(i + 1));
 }
 
 TEST_F(StandInCatalogueTest, WrestlersCoverEveryFilter) {

@@ -6,8 +6,8 @@
 #include <tuple>
 
 #include "data/cards/FlavorBaseCard.h"
-#include "data/rules/RatingRules.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/rules/RatingRules.h"
 #include "data/rules/rating_support.h"
 
 namespace {
@@ -103,8 +103,8 @@ TEST_F(MatchRulesTest, ThreeWayTieDrawsAmongAllThreeSides) {
   const Team a{Wrestler(1, 10, 7)};
   const Team b{Wrestler(2, 10, 7)};
   const Team c{Wrestler(3, 10, 1)};
-  for (const auto& [r, expected] : std::vector<std::pair<float, const Team*>>{
-           {0.3299f, &a}, {0.33f, &b}, {0.6599f, &b}, {0.66f, &c}, {1.0f, &c}}) {
+  for (const auto& [r, expected] :
+       std::vector<std::pair<float, const Team*>>{{0.3299f, &a}, {0.33f, &b}, {0.6599f, &b}, {0.66f, &c}, {1.0f, &c}}) {
     Script({r}, {});
     EXPECT_EQ(&match.GetMatchFavorite(a, nullptr, b, nullptr, c, nullptr), expected) << r;
   }
@@ -118,8 +118,8 @@ TEST_F(MatchRulesTest, FourWayTieDrawsInQuarters) {
   const Team b{Wrestler(2, 10, 3)};
   const Team c{Wrestler(3, 10, 3)};
   const Team d{Wrestler(4, 10, 3)};
-  for (const auto& [r, expected] : std::vector<std::pair<float, const Team*>>{
-           {0.2499f, &a}, {0.25f, &b}, {0.5f, &c}, {0.7499f, &c}, {0.75f, &d}}) {
+  for (const auto& [r, expected] :
+       std::vector<std::pair<float, const Team*>>{{0.2499f, &a}, {0.25f, &b}, {0.5f, &c}, {0.7499f, &c}, {0.75f, &d}}) {
     Script({r}, {});
     EXPECT_EQ(&match.GetMatchFavorite(a, nullptr, b, nullptr, c, nullptr, d, nullptr), expected) << r;
   }
@@ -201,11 +201,10 @@ TEST_F(MatchRulesTest, TargetDividesTheUnderdogsByTheirNumber) {
             6);
   segment.segmentType = SegmentType::MATCH3;
   const Team two{Wrestler(2, 10, 4), Wrestler(3, 10, 3)};
-  EXPECT_EQ(match.GetMatchTarget(favourite, nullptr, nullptr, two, Flavors{nullptr, nullptr}, XFactors{}, segment),
-            7);
-  EXPECT_EQ(match.GetMatchTarget(favourite, nullptr, nullptr, two, Flavors{pushed.get(), pushed.get()}, XFactors{},
-                                 segment),
-            5);
+  EXPECT_EQ(match.GetMatchTarget(favourite, nullptr, nullptr, two, Flavors{nullptr, nullptr}, XFactors{}, segment), 7);
+  EXPECT_EQ(
+      match.GetMatchTarget(favourite, nullptr, nullptr, two, Flavors{pushed.get(), pushed.get()}, XFactors{}, segment),
+      5);
   segment.segmentType = SegmentType::MATCH4;
   const Team three{Wrestler(2, 10, 4), Wrestler(3, 10, 3), Wrestler(4, 10, 2)};
   const XFactorBaseCard failed = Rolled(false, false, 0, 0, 0, -3);
@@ -221,9 +220,8 @@ TEST_F(MatchRulesTest, TwoUnderdogFlavoursLeaveTheCombinedPushWithoutAFlavour) {
   const auto team = Flavor(800, CardType::TAG_TEAM);
   const Team favourite{Wrestler(1, 10, 20)};
   segment.segmentType = SegmentType::MATCH;
-  EXPECT_EQ(match.GetMatchTarget(favourite, nullptr, nullptr, stable, Flavors{team.get(), nullptr}, XFactors{},
-                                 segment),
-            16);
+  EXPECT_EQ(
+      match.GetMatchTarget(favourite, nullptr, nullptr, stable, Flavors{team.get(), nullptr}, XFactors{}, segment), 16);
   EXPECT_EQ(match.GetMatchTarget(favourite, nullptr, nullptr, stable, Flavors{team.get()}, XFactors{}, segment), 18);
 }
 
@@ -381,8 +379,8 @@ TEST_F(MatchRulesTest, OneOnOneRatingWithMarkDownAndMirroredAlignments) {
   EXPECT_EQ(bonuses[0].type, BonusType::GoodBadMatch);
   EXPECT_TRUE(bonuses[0].favGood);
   EXPECT_FLOAT_EQ(bonuses[0].value, 2);
-  EXPECT_EQ(draws->calls, (std::vector<std::string>{"I(1,51)", "I(2,21)", "I(1,51)", "I(1,51)", "I(2,21)",
-                                                    "I(1,51)", "F"}));
+  EXPECT_EQ(draws->calls,
+            (std::vector<std::string>{"I(1,51)", "I(2,21)", "I(1,51)", "I(1,51)", "I(2,21)", "I(1,51)", "F"}));
 }
 
 TEST_F(MatchRulesTest, AlignmentBonusTable) {
@@ -495,8 +493,8 @@ TEST_F(MatchRulesTest, MatchBonusFromRivalriesPairsAndTheFlavour) {
   EXPECT_EQ(bonuses[0].cardNumber, 0);
 
   // Established tag teams on both sides.
-  for (const auto& [id, a, b] : std::vector<std::tuple<int32_t, const char*, const char*>>{{840, "1", "2"},
-                                                                                          {841, "3", "4"}}) {
+  for (const auto& [id, a, b] :
+       std::vector<std::tuple<int32_t, const char*, const char*>>{{840, "1", "2"}, {841, "3", "4"}}) {
     auto pair = Flavor(id, CardType::TAG_TEAM);
     pair->cardClass = "TagTeam";
     pair->unlockRequirements.CardA = a;
@@ -533,17 +531,18 @@ TEST_P(SwingTable, MovesTheScoreAsTheBandSays) {
   EXPECT_TRUE(draws->Spent());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, SwingTable,
-    ::testing::Values(SwingCase{36, 0.8501f, 29}, SwingCase{40.5f, 1.0f, 29}, SwingCase{36, 0.85f, 32},
-                      SwingCase{36, 0.6601f, 32}, SwingCase{36, 0.66f, 36}, SwingCase{35.9f, 0.9f, 35},
-                      SwingCase{28, 0.8501f, 20}, SwingCase{31.9f, 0.85f, 24}, SwingCase{31.9f, 0.66f, 31},
-                      SwingCase{32, 0.99f, 32}, SwingCase{27.9f, 0.99f, 27}, SwingCase{4, 0.9501f, 0},
-                      SwingCase{5.9f, 0.95f, 2}, SwingCase{4, 0.7501f, 2}, SwingCase{4, 0.75f, 6},
-                      SwingCase{4, 0.6601f, 6}, SwingCase{4, 0.66f, 12}, SwingCase{4, 0.5001f, 12},
-                      SwingCase{4.5f, 0.5f, 4}, SwingCase{6, 0.99f, 6}, SwingCase{2, 0.8001f, 0},
-                      SwingCase{3.9f, 0.8f, 3}, SwingCase{1.9f, 0.99f, 1}, SwingCase{-3, 0.1f, 0},
-                      SwingCase{12.7f, 0.1f, 12}));
+INSTANTIATE_TEST_SUITE_P(Bands, SwingTable,
+                         ::testing::Values(SwingCase{36, 0.8501f, 29}, SwingCase{40.5f, 1.0f, 29},
+                                           SwingCase{36, 0.85f, 32}, SwingCase{36, 0.6601f, 32},
+                                           SwingCase{36, 0.66f, 36}, SwingCase{35.9f, 0.9f, 35},
+                                           SwingCase{28, 0.8501f, 20}, SwingCase{31.9f, 0.85f, 24},
+                                           SwingCase{31.9f, 0.66f, 31}, SwingCase{32, 0.99f, 32},
+                                           SwingCase{27.9f, 0.99f, 27}, SwingCase{4, 0.9501f, 0},
+                                           SwingCase{5.9f, 0.95f, 2}, SwingCase{4, 0.7501f, 2}, SwingCase{4, 0.75f, 6},
+                                           SwingCase{4, 0.6601f, 6}, SwingCase{4, 0.66f, 12}, SwingCase{4, 0.5001f, 12},
+                                           SwingCase{4.5f, 0.5f, 4}, SwingCase{6, 0.99f, 6}, SwingCase{2, 0.8001f, 0},
+                                           SwingCase{3.9f, 0.8f, 3}, SwingCase{1.9f, 0.99f, 1}, SwingCase{-3, 0.1f, 0},
+                                           SwingCase{12.7f, 0.1f, 12}));
 
 // ---- battle royal ----
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/MatchBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/show/Show.h"
 #include "data/show/Week.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
 #include "support/scripted_random.h"

@@ -142,8 +142,8 @@ TEST_F(TalkRatingTest, SkitFailsOnTheDrawAndLosesTen) {
     int32_t expected;
     bool passed;
   };
-  for (const Case c : {Case{4, 0.5001f, 0, false}, Case{4, 0.5f, 8, true}, Case{5, 1.0f, 0, false},
-                       Case{6, 1.0f, 12, true}}) {
+  for (const Case c :
+       {Case{4, 0.5001f, 0, false}, Case{4, 0.5f, 8, true}, Case{5, 1.0f, 0, false}, Case{6, 1.0f, 12, true}}) {
     Script({0.1f, c.r}, Talks({c.ratingDraw}));
     EXPECT_EQ(RateSkit(Team{Wrestler(1, 30)}), c.expected);
     EXPECT_EQ(skit.lastCheckPassed, c.passed);
@@ -287,9 +287,9 @@ TEST_F(TalkRatingTest, ActiveYears) {
     int32_t year;
     bool active;
   };
-  for (const Case c : {Case{0, 0, 1999, true}, Case{1985, 0, 1990, false}, Case{1985, 0, 1980, false},
-                       Case{1982, 1984, 1982, true}, Case{1982, 1984, 1984, true}, Case{1982, 1984, 1985, false},
-                       Case{1982, 1984, 1981, false}}) {
+  for (const Case c :
+       {Case{0, 0, 1999, true}, Case{1985, 0, 1990, false}, Case{1985, 0, 1980, false}, Case{1982, 1984, 1982, true},
+        Case{1982, 1984, 1984, true}, Case{1982, 1984, 1985, false}, Case{1982, 1984, 1981, false}}) {
     player.yearCurrent = c.year;
     mic.firstActiveYear = skit.firstActiveYear = c.first;
     mic.lastActiveYear = skit.lastActiveYear = c.last;

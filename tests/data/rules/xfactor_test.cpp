@@ -93,8 +93,8 @@ TEST_F(XFactorDiceTest, SideRollWithoutListIsTheMatchRoll) {
   card.universalRoll = 0.6f;
   card.backfireRoll = 0.3f;
   const Team side{Wrestler(1, 10)};
-  for (const std::vector<float>& sequence : {std::vector<float>{0.6f, 0.3f}, std::vector<float>{0.7f},
-                                             std::vector<float>{0.1f, 0.31f}}) {
+  for (const std::vector<float>& sequence :
+       {std::vector<float>{0.6f, 0.3f}, std::vector<float>{0.7f}, std::vector<float>{0.1f, 0.31f}}) {
     Script(sequence, {});
     card.RollDice();
     const bool pass = card.isPass;
@@ -119,8 +119,8 @@ TEST_F(XFactorDiceTest, OutcomeMovesPushAndScore) {
     int32_t other;
     float score;
   };
-  for (const Case c : {Case{true, false, 13, 10, 12.0f}, Case{true, true, 10, 13, 12.0f},
-                       Case{false, false, 8, 10, -4.0f}}) {
+  for (const Case c :
+       {Case{true, false, 13, 10, 12.0f}, Case{true, true, 10, 13, 12.0f}, Case{false, false, 8, 10, -4.0f}}) {
     card.isPass = c.pass;
     card.isBackfire = c.backfire;
     int32_t own = 10;

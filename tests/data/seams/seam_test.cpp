@@ -29,8 +29,8 @@ class SeamTest : public ::testing::Test {
 
   static std::size_t LinesWith(const std::string& needle) {
     const auto lines = platform::RecentLogLines();
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(needle) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(needle) != std::string::npos; }));
   }
 };
 

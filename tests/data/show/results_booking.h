@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/show/Show.h"
 #include "data/catalogue/ShowTemplates.h"
+#include "data/show/Show.h"
 #include "data/show/Week.h"
 #include "platform/system/KeyValueStore.h"
 #include "support/fake_player.h"
@@ -83,8 +83,10 @@ struct YearPlayer : FakePlayer {
         const int32_t id = store.GetInt(key, 0);
         if (id == 0) continue;
         auto w = std::dynamic_pointer_cast<WrestlerBaseCard>(GetCard(id));
-        if (!w) ok = false;
-        else belt.holders[slot] = w;
+        if (!w)
+          ok = false;
+        else
+          belt.holders[slot] = w;
         store.DeleteKey(key);
       }
     }
@@ -106,7 +108,8 @@ inline std::vector<std::size_t> WrestlerSlots(Segment::SegmentType type) {
     case Segment::SegmentType::BATTLE_ROYAL_10:
     case Segment::SegmentType::BATTLE_ROYAL_20: {
       std::vector<std::size_t> slots;
-      for (std::size_t i = 0; i < (type == Segment::SegmentType::BATTLE_ROYAL_10 ? 10u : 20u); ++i) slots.push_back(i + 2);
+      for (std::size_t i = 0; i < (type == Segment::SegmentType::BATTLE_ROYAL_10 ? 10u : 20u); ++i)
+        slots.push_back(i + 2);
       return slots;
     }
   }

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
-#include "data/show/Show.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/VenueBaseCard.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/show/Show.h"
 #include "data/show/Week.h"
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
 #include "support/scripted_random.h"

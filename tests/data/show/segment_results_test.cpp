@@ -25,7 +25,8 @@ class SegmentResultsTest : public ResultsTest {
       case SegmentType::TAG3_MATCH: slots = {2, 3, 4, 6, 7, 8}; break;
       default: break;
     }
-    for (std::size_t i = 0; i < slots.size(); ++i) seats.emplace_back(slots[i], Wrestler(first + static_cast<int32_t>(i), 20));
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      seats.emplace_back(slots[i], Wrestler(first + static_cast<int32_t>(i), 20));
     return Booked(type, seats);
   }
 };
@@ -51,17 +52,16 @@ TEST_P(FirstMonthTest, OnlyTheRollsOfTheMonthRuleInjure) {
   EXPECT_TRUE(seg.segmentFinished);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Segments, FirstMonthTest,
-    ::testing::Values(FirstMonthCase{"Singles1980", 1980, SegmentType::MATCH, {}},
-                      FirstMonthCase{"Tag1980", 1980, SegmentType::TAG_MATCH, {}},
-                      FirstMonthCase{"FourWay1980", 1980, SegmentType::MATCH4, {}},
-                      FirstMonthCase{"Singles1985", 1985, SegmentType::MATCH, {1, 2}},
-                      FirstMonthCase{"ThreeWay1985", 1985, SegmentType::MATCH3, {1, 2}},
-                      FirstMonthCase{"FourWay1985", 1985, SegmentType::MATCH4, {1, 2}},
-                      FirstMonthCase{"Tag1985", 1985, SegmentType::TAG_MATCH, {}},
-                      FirstMonthCase{"Trios1985", 1985, SegmentType::TAG3_MATCH, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Segments, FirstMonthTest,
+                         ::testing::Values(FirstMonthCase{"Singles1980", 1980, SegmentType::MATCH, {}},
+                                           FirstMonthCase{"Tag1980", 1980, SegmentType::TAG_MATCH, {}},
+                                           FirstMonthCase{"FourWay1980", 1980, SegmentType::MATCH4, {}},
+                                           FirstMonthCase{"Singles1985", 1985, SegmentType::MATCH, {1, 2}},
+                                           FirstMonthCase{"ThreeWay1985", 1985, SegmentType::MATCH3, {1, 2}},
+                                           FirstMonthCase{"FourWay1985", 1985, SegmentType::MATCH4, {1, 2}},
+                                           FirstMonthCase{"Tag1985", 1985, SegmentType::TAG_MATCH, {}},
+                                           FirstMonthCase{"Trios1985", 1985, SegmentType::TAG3_MATCH, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SegmentResultsTest, AfterTheFirstMonthEverySideRollsInOrder) {
   player.month = 1;
@@ -292,7 +292,7 @@ TEST_F(SegmentResultsTest, BadBookingsFinishUnrated) {
   player.month = 1;
   auto match = Match(226, 100);
   std::vector<Segment> bad;
-  bad.push_back(Booked(SegmentType::MATCH, {{0, match}, {2, Wrestler(1, 20)}}));              // side 2 empty
+  bad.push_back(Booked(SegmentType::MATCH, {{0, match}, {2, Wrestler(1, 20)}}));  // side 2 empty
   bad.push_back(Booked(SegmentType::TAG_MATCH, {{0, match}, {2, Wrestler(2, 20)}, {6, Wrestler(3, 20)}}));
   bad.push_back(Booked(SegmentType::MATCH, {{2, Wrestler(4, 20)}, {4, Wrestler(5, 20)}}));  // no match card
   bad.push_back(Booked(SegmentType::MIC_SPOT, {{0, std::make_shared<MicSpotBaseCard>()}}));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/MatchBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/show/Segment.h"
 #include "support/fake_player.h"
 #include "support/fake_screens.h"
@@ -14,10 +14,11 @@ using TitleMatchType = Segment::TitleMatchType;
 
 TEST(ShowSegment, SlotCountsByKind) {
   const std::pair<SegmentType, int32_t> table[] = {
-      {SegmentType::MATCH, 15},           {SegmentType::TAG_MATCH, 13},       {SegmentType::MIC_SPOT, 7},
-      {SegmentType::SKIT, 8},             {SegmentType::MATCH3, 15},          {SegmentType::TAG3_MATCH, 13},
-      {SegmentType::BATTLE_ROYAL_10, 22}, {SegmentType::BATTLE_ROYAL_20, 22}, {SegmentType::TAG2_MATCH, 13},
-      {SegmentType::MATCH4, 15},
+      {SegmentType::MATCH, 15},           {SegmentType::TAG_MATCH, 13},
+      {SegmentType::MIC_SPOT, 7},         {SegmentType::SKIT, 8},
+      {SegmentType::MATCH3, 15},          {SegmentType::TAG3_MATCH, 13},
+      {SegmentType::BATTLE_ROYAL_10, 22}, {SegmentType::BATTLE_ROYAL_20, 22},
+      {SegmentType::TAG2_MATCH, 13},      {SegmentType::MATCH4, 15},
   };
   for (const auto& [type, slots] : table) EXPECT_EQ(Segment::SlotCount(type), slots) << static_cast<int>(type);
   EXPECT_EQ(Segment::SlotCount(static_cast<SegmentType>(10)), 0);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/show/CloudShow.h"
-#include "data/util/Helper.h"
 #include "data/show/Show.h"
+#include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
 
 namespace {
@@ -195,10 +195,11 @@ TEST(ShowJson, CloudRecordsUseTheirShortKeys) {
   seg.dq = 2;
   show.s = {seg};
   const std::string text = Helper::ToJson(std::vector<CloudShow>{show});
-  EXPECT_EQ(text,
-            R"({"Items":[{"id":14,"vCard":288,"sA":{"aModifier":1.25,"aString":"Packed"},"sE":1000,"tD":80,"tC":3000,)"
-            R"("vC":200,"sC":50,"mC":600,"mE":90,"shR":3.8,"s":[{"id":2,"iTM":true,"tT":2,"cF":37,"iT":6,)"
-            R"("c":[226,0,2,0,46],"sTp":0,"iE":true,"w":[2],"sR":33,"sP":true,"ts":[1,-1],"ti":[false,true],"dq":2}]}]})");
+  EXPECT_EQ(
+      text,
+      R"({"Items":[{"id":14,"vCard":288,"sA":{"aModifier":1.25,"aString":"Packed"},"sE":1000,"tD":80,"tC":3000,)"
+      R"("vC":200,"sC":50,"mC":600,"mE":90,"shR":3.8,"s":[{"id":2,"iTM":true,"tT":2,"cF":37,"iT":6,)"
+      R"("c":[226,0,2,0,46],"sTp":0,"iE":true,"w":[2],"sR":33,"sP":true,"ts":[1,-1],"ti":[false,true],"dq":2}]}]})");
   const auto back = Helper::TryFromJson<CloudShow>(text);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->size(), 1u);

@@ -80,14 +80,16 @@ TEST(ShowQueries, LossesCountDoubleFinishesForEverybodyAndDrawsForNobody) {
   EXPECT_EQ(draw.IsLoser(5, WLState::All), 0);
   EXPECT_EQ(draw.IsLoser(6, WLState::All), 0);
 
-  const Show fourWay = Played({{.type = SegmentType::MATCH4, .code = 0, .winners = {1}, .teams = {{1}, {2}, {3}, {4}}}});
+  const Show fourWay =
+      Played({{.type = SegmentType::MATCH4, .code = 0, .winners = {1}, .teams = {{1}, {2}, {3}, {4}}}});
   for (int32_t id : {2, 3, 4}) EXPECT_EQ(fourWay.IsLoser(id, WLState::All), 1) << id;
   EXPECT_EQ(fourWay.IsLoser(1, WLState::All), 0);
   EXPECT_EQ(fourWay.IsLoser(4, WLState::Pin), 1);
   EXPECT_EQ(fourWay.IsLoser(4, WLState::DQ), 0);
   EXPECT_EQ(fourWay.IsLoser(9, WLState::All), 0);
 
-  const Show disqualified = Played({{.code = 5, .winners = {1}, .teams = {{1}, {2}}}, {.code = 0, .winners = {3}, .teams = {{2}, {3}}}});
+  const Show disqualified =
+      Played({{.code = 5, .winners = {1}, .teams = {{1}, {2}}}, {.code = 0, .winners = {3}, .teams = {{2}, {3}}}});
   EXPECT_EQ(disqualified.IsLoser(2, WLState::All), 2);
   EXPECT_EQ(disqualified.IsLoser(2, WLState::DQ), 1);
   EXPECT_EQ(disqualified.IsLoser(2, WLState::Pin), 1);
@@ -109,7 +111,8 @@ TEST(ShowQueries, TagWinsAndLossesNeedTheWholeTeam) {
                                   {.type = SegmentType::TAG_MATCH, .winners = {8, 27}, .tournament = true}});
   EXPECT_EQ(tournament.IsTagWinner(team), 2);
 
-  const Show doubleCountOut = Played({{.type = SegmentType::TAG_MATCH, .code = 4, .winners = {8, 27}, .teams = {{8, 27}, {40, 41}}}});
+  const Show doubleCountOut =
+      Played({{.type = SegmentType::TAG_MATCH, .code = 4, .winners = {8, 27}, .teams = {{8, 27}, {40, 41}}}});
   EXPECT_EQ(doubleCountOut.IsTagWinner(team), 0);
   EXPECT_EQ(doubleCountOut.IsTagLoser(team), 1);
   const Show draw = Played({{.type = SegmentType::TAG_MATCH, .code = 1, .teams = {{8, 27}, {40, 41}}}});

@@ -2,9 +2,9 @@
 // boosts of weak segments, the winners carried forward, and shows that are badly formed.
 #include <limits>
 
-#include "data/show/Attendance.h"
-#include "data/rules/RatingBands.h"
 #include "data/cards/XFactorBaseCard.h"
+#include "data/rules/RatingBands.h"
+#include "data/show/Attendance.h"
 #include "data/show/results_support.h"
 
 namespace {
@@ -50,14 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Bands, BandTest,
                                            BandCase{35.5f, 0.9f, 1.5f, 2}, BandCase{36, 1.0f, 2.0f, NO_NEXT_BAND},
                                            BandCase{90, 1.0f, 2.0f, NO_NEXT_BAND}));
 
-TEST(RatingBandsTest, FreeRatingOfAShowWithoutSegmentsIsZero) {
-  EXPECT_EQ(RatingBands::FreeRating(30, 0), 0);
-}
+TEST(RatingBandsTest, FreeRatingOfAShowWithoutSegmentsIsZero) { EXPECT_EQ(RatingBands::FreeRating(30, 0), 0); }
 
 class ShowResultsTest : public ResultsTest {
  protected:
   std::shared_ptr<VenueBaseCard> Venue(int32_t id, int32_t capacity, int32_t rent, VenueSize size,
-                                              Region region = Region::NAE) {
+                                       Region region = Region::NAE) {
     auto venue = std::make_shared<VenueBaseCard>();
     venue->id = id;
     venue->currentCapacity = capacity;
@@ -152,7 +150,8 @@ TEST_P(CrowdTest, DrawSizeAndHeatGiveTheCrowd) {
   player.heat[Region::Europe] = c.heat;
   Constant(c.heatFraction);
   Attendance crowd;
-  crowd.GetAttendance(static_cast<int32_t>(Region::Europe), 250, 5000, static_cast<int32_t>(c.size), c.draw, c.duplicate);
+  crowd.GetAttendance(static_cast<int32_t>(Region::Europe), 250, 5000, static_cast<int32_t>(c.size), c.draw,
+                      c.duplicate);
   EXPECT_FLOAT_EQ(crowd.aModifier, c.modifier);
   EXPECT_EQ(crowd.aString, c.label);
   EXPECT_EQ(crowd.cashGross, c.gross);
@@ -228,8 +227,12 @@ TEST_F(ShowResultsTest, CardsOnTheShowAddUp) {
   Show show;
   show.venueCard = 500;
   show.merchEarnings = 20;
-  show.segments.push_back(Played(10, {{0, Match(226, 0, 50)}, {1, event}, {2, Wrestler(1, 10, 0)}, {4, Wrestler(2, 20, 0)},
-                                      {10, xPass}, {11, xFail}}));
+  show.segments.push_back(Played(10, {{0, Match(226, 0, 50)},
+                                      {1, event},
+                                      {2, Wrestler(1, 10, 0)},
+                                      {4, Wrestler(2, 20, 0)},
+                                      {10, xPass},
+                                      {11, xFail}}));
   Segment skit = Booked(SegmentType::SKIT, {{0, merchSkit}, {1, Wrestler(3, 30, 0)}}, 1);
   skit.segmentRating = 10;
   skit.segmentFinished = true;
@@ -250,7 +253,8 @@ TEST_F(ShowResultsTest, WeakSegmentsAreBoostedWithinTheFreeRating) {
   // rating (floor((20 - 16.6) x 5) = 17) allows.
   Show show;
   show.venueCard = 500;
-  for (float r : {10.0f, 10.0f, 10.0f, 26.0f, 27.0f}) show.segments.push_back(Played(r, {}, static_cast<int32_t>(show.segments.size())));
+  for (float r : {10.0f, 10.0f, 10.0f, 26.0f, 27.0f})
+    show.segments.push_back(Played(r, {}, static_cast<int32_t>(show.segments.size())));
   show.GenerateShowResults();
   EXPECT_FLOAT_EQ(show.showRating, 16.6f);
   float total = 0;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/core/Random.h"
 #include "data/show/results_booking.h"
+#include "platform/core/Random.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST_F(ResultsYearTest, AYearOfShowsKeepsEveryInvariant) {
     const auto venue = player.GetVenueCard(show->venueCard);
     ASSERT_NE(venue, nullptr);
     const auto& crowd = show->showAttendance;
-    EXPECT_TRUE(crowd.aModifier == 0.25f || crowd.aModifier == 0.5f || crowd.aModifier == 0.75f || crowd.aModifier == 1.0f)
+    EXPECT_TRUE(crowd.aModifier == 0.25f || crowd.aModifier == 0.5f || crowd.aModifier == 0.75f ||
+                crowd.aModifier == 1.0f)
         << crowd.aModifier;
     EXPECT_FALSE(crowd.aString.empty());
     EXPECT_GE(crowd.cashGross, 0);

@@ -13,9 +13,8 @@ TEST(UtilsCurrency, KnownCodes) {
     const char* code;
     const char* symbol;
   } cases[] = {
-      {"USD", "$"},          {"EUR", "\u20AC"}, {"GBP", "\u00A3"}, {"JPY", "\uFFE5"}, {"INR", "\u20B9"},
-      {"CHF", "CHF"},        {"BRL", "R$"},     {"SEK", "kr"},     {"KRW", "\u20A9"}, {"PLN", "z\u0142"},
-      {"CNY", "\u00A5"},     {"RUB", "\u20BD"},
+      {"USD", "$"},  {"EUR", "\u20AC"}, {"GBP", "\u00A3"}, {"JPY", "\uFFE5"},  {"INR", "\u20B9"}, {"CHF", "CHF"},
+      {"BRL", "R$"}, {"SEK", "kr"},     {"KRW", "\u20A9"}, {"PLN", "z\u0142"}, {"CNY", "\u00A5"}, {"RUB", "\u20BD"},
   };
   for (const auto& c : cases) EXPECT_EQ(CurrencyCodeMapper::GetSymbol(c.code), c.symbol) << c.code;
 }
@@ -27,8 +26,7 @@ TEST(UtilsCurrency, UnknownCodesGiveEmptyText) {
 TEST(UtilsCurrency, BuildKeepsTheFirstRegionsSymbol) {
   using platform::Culture;
   const Culture usFirst[] = {
-      Culture{"en-US", ",", ".", 3, 3, "USD", "$"},
-      Culture{"es-EC", ".", ",", 3, 3, "USD", "US$"},
+      Culture{"en-US", ",", ".", 3, 3, "USD", "$"}, Culture{"es-EC", ".", ",", 3, 3, "USD", "US$"},
       Culture{"xx", ",", ".", 3, 3, "XXX", "?"},  // no region: not a specific culture
   };
   const auto built = CurrencyCodeMapper::Build(usFirst);

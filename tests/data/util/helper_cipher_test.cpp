@@ -62,11 +62,11 @@ TEST_F(HelperCipher, RoundTripsTextsAndIntegers) {
 
 TEST_F(HelperCipher, NonAsciiBecomesOneQuestionMarkPerCharacter) {
   const std::pair<std::string, std::string> cases[] = {
-      {"Café", "Caf?"},             // two-byte character
-      {"日本", "??"},               // three-byte characters
-      {"a🎉b", "a?b"},              // four-byte character
-      {"x\xffy", "x?y"},            // a stray byte that is no character
-      {"\xc3", "?"},                // a character cut short
+      {"Café", "Caf?"},   // two-byte character
+      {"日本", "??"},     // three-byte characters
+      {"a🎉b", "a?b"},     // four-byte character
+      {"x\xffy", "x?y"},  // a stray byte that is no character
+      {"\xc3", "?"},      // a character cut short
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(Helper::Decrypt(Helper::Encrypt(text)), expected) << text;

@@ -141,7 +141,7 @@ TEST(HelperZip, EmptyTextIsAValidEmptyStream) {
 
 TEST(HelperZip, RoundTripsUtf8) {
   for (const std::string& text : {std::string("plain"), std::string("Ünïcødé 日本 🎉 ñ"), std::string(100000, 'x'),
-                                 std::string("nul\0inside", 10)}) {
+                                  std::string("nul\0inside", 10)}) {
     EXPECT_EQ(StringZipExtensions::DecompressToString(StringZipExtensions::Compress(text)), text);
   }
   const std::string json = Helper::ToJson(std::vector<ShowEntry>{SAMPLE});
@@ -166,10 +166,12 @@ TEST(HelperZip, TakesATextEncodingAndDefaultsToUtf8) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.encoding));
-    const auto stored = platform::Gzip::Decompress(platform::Base64::Decode(StringZipExtensions::Compress("A", c.encoding)).value());
+    const auto stored =
+        platform::Gzip::Decompress(platform::Base64::Decode(StringZipExtensions::Compress("A", c.encoding)).value());
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, c.bytesOfA);
-    EXPECT_EQ(StringZipExtensions::DecompressToString(StringZipExtensions::Compress(text, c.encoding), c.encoding), c.back);
+    EXPECT_EQ(StringZipExtensions::DecompressToString(StringZipExtensions::Compress(text, c.encoding), c.encoding),
+              c.back);
     EXPECT_EQ(StringZipExtensions::DecompressToString(StringZipExtensions::Compress("", c.encoding), c.encoding), "");
   }
   EXPECT_EQ(StringZipExtensions::Compress(text), StringZipExtensions::Compress(text, TextEncoding::UTF8));
@@ -179,12 +181,15 @@ TEST(HelperZip, TakesATextEncodingAndDefaultsToUtf8) {
 }
 
 TEST(HelperZip, BytesThatDoNotDecodeReadAsReplacementsInEveryEncoding) {
-  const auto packed = [](std::vector<uint8_t> bytes) { return platform::Base64::Encode(platform::Gzip::Compress(bytes)); };
+  const auto packed = [](std::vector<uint8_t> bytes) {
+    return platform::Base64::Encode(platform::Gzip::Compress(bytes));
+  };
   const std::string replacement = "\uFFFD";
   // A lone surrogate, and an odd byte at the end.
   EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0x00, 0xD8, 0x41, 0x00, 0x42}), TextEncoding::UTF16LE),
             replacement + "A" + replacement);
-  EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0xD8, 0x3D, 0xDE, 0x00}), TextEncoding::UTF16BE), "\U0001F600");
+  EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0xD8, 0x3D, 0xDE, 0x00}), TextEncoding::UTF16BE),
+            "\U0001F600");
   // Beyond U+10FFFF, and three bytes short of a unit.
   EXPECT_EQ(StringZipExtensions::DecompressToString(packed({0x00, 0x00, 0x11, 0x00, 0x41}), TextEncoding::UTF32LE),
             replacement + replacement);
@@ -195,8 +200,12 @@ TEST(HelperZip, BytesThatDoNotDecodeReadAsReplacementsInEveryEncoding) {
 }
 
 TEST(HelperZip, InvalidUtf8ReadsAsReplacementCharacters) {
-  const std::string packed = platform::Gzip::CompressToBase64(std::string("a\xff" "b"));
-  EXPECT_EQ(StringZipExtensions::DecompressToString(packed), "a\xEF\xBF\xBD" "b");
+  const std::string packed =
+      platform::Gzip::CompressToBase64(std::string("a\xff"
+                                                   "b"));
+  EXPECT_EQ(StringZipExtensions::DecompressToString(packed),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(HelperZip, MalformedInputFails) {
@@ -206,8 +215,8 @@ TEST(HelperZip, MalformedInputFails) {
     b.resize(b.size() - 3);
     return platform::Base64::Encode(b);
   }();
-  for (const std::string& text : {std::string("not base64"), platform::Base64::Encode(std::string_view("not gzip")),
-                                  truncated, bomb}) {
+  for (const std::string& text :
+       {std::string("not base64"), platform::Base64::Encode(std::string_view("not gzip")), truncated, bomb}) {
     EXPECT_FALSE(StringZipExtensions::TryDecompressToString(text).has_value());
     EXPECT_THROW(StringZipExtensions::DecompressToString(text), CodecError);
   }

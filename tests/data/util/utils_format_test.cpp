@@ -33,11 +33,25 @@ TEST(UtilsFormat, FormatNumberInEnUs) {
     int32_t num;
     const char* expected;
   } cases[] = {
-      {0, "0"},           {1000, "1,000"},     {9999, "9,999"},         {10000, "10K"},
-      {12345, "12.3K"},   {10050, "10.1K"},    {99949, "99.9K"},        {99950, "100K"},
-      {99999, "100K"},    {100000, "100K"},    {123456, "123K"},        {999999, "999K"},
-      {1234567, "1,234K"}, {12345678, "12.3KK"}, {123456789, "123KK"}, {2147483647, "2,147KK"},
-      {-5, "-5"},         {-12345, "-12,345"}, {-2147483647 - 1, "-2,147,483,648"},
+      {0, "0"},
+      {1000, "1,000"},
+      {9999, "9,999"},
+      {10000, "10K"},
+      {12345, "12.3K"},
+      {10050, "10.1K"},
+      {99949, "99.9K"},
+      {99950, "100K"},
+      {99999, "100K"},
+      {100000, "100K"},
+      {123456, "123K"},
+      {999999, "999K"},
+      {1234567, "1,234K"},
+      {12345678, "12.3KK"},
+      {123456789, "123KK"},
+      {2147483647, "2,147KK"},
+      {-5, "-5"},
+      {-12345, "-12,345"},
+      {-2147483647 - 1, "-2,147,483,648"},
   };
   for (const auto& c : cases) EXPECT_EQ(Utils::FormatNumber(c.num), c.expected) << c.num;
 }
@@ -79,12 +93,11 @@ TEST(UtilsFormat, EveryThresholdGivesItsSuffix) {
     double threshold;
     const char* suffix;
   } steps[] = {
-      {Utils::m, "m"},   {Utils::B, "B"},   {Utils::T, "T"},   {Utils::q, "q"},   {Utils::Q, "Q"},
-      {Utils::s, "s"},   {Utils::S, "S"},   {Utils::o, "o"},   {Utils::N, "N"},   {Utils::d, "d"},
-      {Utils::U, "U"},   {Utils::D, "D"},   {Utils::Td, "Td"}, {Utils::qd, "qd"}, {Utils::Qd, "Qd"},
-      {Utils::sd, "sd"}, {Utils::Sd, "Sd"}, {Utils::Od, "Od"}, {Utils::Nd, "Nd"}, {Utils::V, "V"},
-      {Utils::Uv, "Uv"}, {Utils::Dv, "Dv"}, {Utils::Tv, "Tv"}, {Utils::qv, "qv"}, {Utils::Qv, "Qv"},
-      {Utils::sv, "sv"},
+      {Utils::m, "m"},   {Utils::B, "B"},   {Utils::T, "T"},   {Utils::q, "q"},   {Utils::Q, "Q"},   {Utils::s, "s"},
+      {Utils::S, "S"},   {Utils::o, "o"},   {Utils::N, "N"},   {Utils::d, "d"},   {Utils::U, "U"},   {Utils::D, "D"},
+      {Utils::Td, "Td"}, {Utils::qd, "qd"}, {Utils::Qd, "Qd"}, {Utils::sd, "sd"}, {Utils::Sd, "Sd"}, {Utils::Od, "Od"},
+      {Utils::Nd, "Nd"}, {Utils::V, "V"},   {Utils::Uv, "Uv"}, {Utils::Dv, "Dv"}, {Utils::Tv, "Tv"}, {Utils::qv, "qv"},
+      {Utils::Qv, "Qv"}, {Utils::sv, "sv"},
   };
   double expectedThreshold = 1e6;
   for (std::size_t i = 0; i < std::size(steps); ++i) {

@@ -21,8 +21,8 @@ TEST(UtilsMath, RangeToPercent) {
   const struct {
     float value, min, max, expected;
   } cases[] = {
-      {15, 10, 20, 0.5f}, {25, 10, 20, 1.0f}, {5, 10, 20, 0.0f}, {10, 10, 20, 0.0f},
-      {12, 10, 20, 0.2f}, {-5, -10, 0, 0.5f},
+      {15, 10, 20, 0.5f}, {25, 10, 20, 1.0f}, {5, 10, 20, 0.0f},
+      {10, 10, 20, 0.0f}, {12, 10, 20, 0.2f}, {-5, -10, 0, 0.5f},
   };
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(Utils::RangeToPercent(c.value, c.min, c.max), c.expected) << c.value;
@@ -43,7 +43,13 @@ TEST(UtilsMath, PercentToCount) {
     float total, percent;
     int32_t expected;
   } cases[] = {
-      {7, 50, 3}, {10, 33, 3}, {100, 100, 100}, {0, 50, 0}, {-7, 50, -4}, {3, 99.9f, 2}, {200, 0.5f, 1},
+      {7, 50, 3},
+      {10, 33, 3},
+      {100, 100, 100},
+      {0, 50, 0},
+      {-7, 50, -4},
+      {3, 99.9f, 2},
+      {200, 0.5f, 1},
       {3e9f, 100, std::numeric_limits<int32_t>::max()},
       {-3e9f, 100, std::numeric_limits<int32_t>::min()},
       {std::numeric_limits<float>::quiet_NaN(), 50, 0},

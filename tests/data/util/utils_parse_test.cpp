@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "data/util/Utils.h"
-#include "platform/format/Culture.h"
 #include "platform/core/Log.h"
+#include "platform/format/Culture.h"
 
 namespace {
 
@@ -18,8 +18,18 @@ TEST(UtilsParse, WholeNumbers) {
     std::optional<std::string_view> text;
     int32_t expected;
   } cases[] = {
-      {std::nullopt, 0}, {"", 0},    {"42", 42},   {" 7 ", 7},      {"-13", -13}, {"+3", 3},
-      {"1.5", 0},        {"1,5", 0}, {"1,000", 0}, {"abc", 0},      {"   ", 0},   {"2147483648", 0},
+      {std::nullopt, 0},
+      {"", 0},
+      {"42", 42},
+      {" 7 ", 7},
+      {"-13", -13},
+      {"+3", 3},
+      {"1.5", 0},
+      {"1,5", 0},
+      {"1,000", 0},
+      {"abc", 0},
+      {"   ", 0},
+      {"2147483648", 0},
       {"2147483647", 2147483647},
   };
   for (const auto& c : cases) EXPECT_EQ(Utils::ParseInt(c.text), c.expected) << c.text.value_or("(absent)");
@@ -30,7 +40,7 @@ TEST(UtilsParse, RealNumbersReadEitherMarkAsThePoint) {
     std::optional<std::string_view> text;
     double expected;
   } cases[] = {
-      {std::nullopt, 0.0}, {"", 0.0},       {" 1,5 ", 1.5}, {"1.5", 1.5},    {"2,25", 2.25},
+      {std::nullopt, 0.0}, {"", 0.0},       {" 1,5 ", 1.5}, {"1.5", 1.5},     {"2,25", 2.25},
       {"-0,5", -0.5},      {"1e3", 1000.0}, {"\t3\n", 3.0}, {"1.234,5", 0.0}, {"x", 0.0},
   };
   for (const auto& c : cases) {

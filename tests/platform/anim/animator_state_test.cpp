@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/ui/Graphic.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Graphic.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -207,8 +207,8 @@ TEST(AnimatorControllerBuild, BadTransitionsAreRefused) {
   const int base = c.AddLayer("Base");
   c.AddState(base, {"A", nullptr, 1, true});
   c.AddState(base, {"B", nullptr, 1, true});
-  c.AddTransition(base, {"A", "B", {}, false, 1, 0});             // never takeable
-  c.AddTransition(base, {"A", "C", {{"go", Mode::IF}}, false, 1, 0});  // unknown state
+  c.AddTransition(base, {"A", "B", {}, false, 1, 0});                    // never takeable
+  c.AddTransition(base, {"A", "C", {{"go", Mode::IF}}, false, 1, 0});    // unknown state
   c.AddTransition(base, {"A", "B", {{"stop", Mode::IF}}, false, 1, 0});  // unknown parameter
   c.AddTransition(base, {"A", "B", {{"go", Mode::IF}}, false, 1, 0});
   EXPECT_EQ(c.Layers()[0].transitions.size(), 1u);

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/render/Camera.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -300,7 +300,7 @@ TEST_F(ParticlesTest, WorldSpaceParticlesStayBehindWhenTheEmitterMovesAndLocalOn
     for (const UIVertex& v : mesh.Batches().at(0).vertices) sum += v.position.x;
     return sum / 4;
   };
-  EXPECT_NEAR(centreX(local), 0, 1e-4);  // in the emitter's own space, it moved along
+  EXPECT_NEAR(centreX(local), 0, 1e-4);   // in the emitter's own space, it moved along
   EXPECT_NEAR(centreX(world), -3, 1e-4);  // left where it was made, 3 units behind
 }
 

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Ease.h"
 #include "platform/anim/Sequence.h"
-#include "platform/engine/Time.h"
 #include "platform/anim/TweenManager.h"
 #include "platform/anim/Tweens.h"
+#include "platform/core/Ease.h"
+#include "platform/engine/Time.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -28,22 +28,14 @@ struct EaseCase {
 TEST(TweenEase, CurvesAtKnownPoints) {
   const double s = std::sin(std::numbers::pi / 4);
   const std::vector<EaseCase> cases = {
-      {Ease::LINEAR, 0.3, 0.3},
-      {Ease::IN_QUAD, 0.5, 0.25},
-      {Ease::OUT_QUAD, 0.5, 0.75},
-      {Ease::IN_OUT_QUAD, 0.25, 0.125},
-      {Ease::IN_OUT_QUAD, 0.75, 0.875},
-      {Ease::IN_CUBIC, 0.5, 0.125},
-      {Ease::OUT_CUBIC, 0.5, 0.875},
-      {Ease::IN_OUT_CUBIC, 0.25, 0.0625},
-      {Ease::IN_OUT_CUBIC, 0.75, 0.9375},
-      {Ease::IN_SINE, 0.5, 1 - s},
-      {Ease::OUT_SINE, 0.5, s},
-      {Ease::IN_OUT_SINE, 0.25, (1 - s) / 2},
-      {Ease::IN_OUT_SINE, 0.5, 0.5},
-      {Ease::IN_QUINT, 0.5, 1.0 / 32},
-      {Ease::OUT_QUINT, 0.5, 31.0 / 32},
-      {Ease::IN_OUT_QUINT, 0.25, 16.0 / 1024},
+      {Ease::LINEAR, 0.3, 0.3},           {Ease::IN_QUAD, 0.5, 0.25},
+      {Ease::OUT_QUAD, 0.5, 0.75},        {Ease::IN_OUT_QUAD, 0.25, 0.125},
+      {Ease::IN_OUT_QUAD, 0.75, 0.875},   {Ease::IN_CUBIC, 0.5, 0.125},
+      {Ease::OUT_CUBIC, 0.5, 0.875},      {Ease::IN_OUT_CUBIC, 0.25, 0.0625},
+      {Ease::IN_OUT_CUBIC, 0.75, 0.9375}, {Ease::IN_SINE, 0.5, 1 - s},
+      {Ease::OUT_SINE, 0.5, s},           {Ease::IN_OUT_SINE, 0.25, (1 - s) / 2},
+      {Ease::IN_OUT_SINE, 0.5, 0.5},      {Ease::IN_QUINT, 0.5, 1.0 / 32},
+      {Ease::OUT_QUINT, 0.5, 31.0 / 32},  {Ease::IN_OUT_QUINT, 0.25, 16.0 / 1024},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(platform::EaseValue(c.ease, c.t), c.expected, 1e-9) << static_cast<int>(c.ease) << " at " << c.t;
@@ -63,7 +55,16 @@ class TweenTest : public EngineTest {
  protected:
   // A float tween on value_, counting getter and setter calls.
   Tween ValueTween(float end, double duration) {
-    return Tweens::To([this] { ++gets; return value; }, [this](float v) { ++sets; value = v; }, end, duration);
+    return Tweens::To(
+        [this] {
+          ++gets;
+          return value;
+        },
+        [this](float v) {
+          ++sets;
+          value = v;
+        },
+        end, duration);
   }
   void Frames(int n) { engine->RunFrames(n); }
 
@@ -91,10 +92,9 @@ TEST_F(TweenTest, NothingRunsInTheCreatingCallAndTheDefaultEaseIsOutQuad) {
 
 TEST_F(TweenTest, TheStartValueIsReadWhenTheDelayEnds) {
   std::vector<std::string> log;
-  ValueTween(10, 1)
-      .SetDelay(0.5)
-      .SetEase(Ease::LINEAR)
-      .OnStart([&] { log.push_back("start@" + std::to_string(platform::FrameCount())); });
+  ValueTween(10, 1).SetDelay(0.5).SetEase(Ease::LINEAR).OnStart([&] {
+    log.push_back("start@" + std::to_string(platform::FrameCount()));
+  });
   Frames(10);
   EXPECT_EQ(gets, 0);
   EXPECT_EQ(sets, 0) << "nothing is touched during the delay";
@@ -148,9 +148,8 @@ TEST_F(TweenTest, YoyoLoopsRunBackAndCountOneLoopPerDirection) {
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   int steps = 0, completes = 0;
-  Tween t = ValueTween(1, 0.5).SetLoops(-1, LoopType::YOYO).OnStepComplete([&] { ++steps; }).OnComplete([&] {
-    ++completes;
-  });
+  Tween t =
+      ValueTween(1, 0.5).SetLoops(-1, LoopType::YOYO).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
   Frames(100);
   EXPECT_EQ(steps, 6);
   EXPECT_EQ(completes, 0);
@@ -257,7 +256,12 @@ TEST_F(TweenTest, KillAllInsideACallbackStopsTheRestOfThePass) {
   ValueTween(1, 1).OnUpdate([&] {
     if (platform::FrameCount() == 3) Tweens::KillAll();
   });
-  Tweens::To([&] { return other; }, [&](float v) { other = v; ++otherSets; }, 1, 1);
+  Tweens::To([&] { return other; },
+             [&](float v) {
+               other = v;
+               ++otherSets;
+             },
+             1, 1);
   Frames(2);
   EXPECT_EQ(otherSets, 2);
   Frames(1);

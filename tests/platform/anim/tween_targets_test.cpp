@@ -2,13 +2,13 @@
 // canvas groups, with their start values read when the tween starts.
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "platform/anim/Tweens.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/engine/Transform.h"
-#include "platform/anim/Tweens.h"
 #include "platform/widgets/UIImage.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -80,14 +80,12 @@ TEST_F(TweenTargetTest, RotatesTheShortWayOrBeyond360) {
   float maxSeen = 0;
   float previous = 0;
   int wraps = 0;
-  Tweens::RotateLocal(transform, Vector3{0, 0, 720}, 1, RotateMode::BEYOND_360)
-      .SetEase(Ease::LINEAR)
-      .OnUpdate([&] {
-        const float z = transform->LocalEulerAngles().z;
-        if (z + 1 < previous) ++wraps;
-        previous = z;
-        maxSeen = std::max(maxSeen, z);
-      });
+  Tweens::RotateLocal(transform, Vector3{0, 0, 720}, 1, RotateMode::BEYOND_360).SetEase(Ease::LINEAR).OnUpdate([&] {
+    const float z = transform->LocalEulerAngles().z;
+    if (z + 1 < previous) ++wraps;
+    previous = z;
+    maxSeen = std::max(maxSeen, z);
+  });
   engine->RunFrames(5);  // a sixth of the way: 120 degrees
   EXPECT_NEAR(transform->LocalEulerAngles().z, 120, 1e-2);
   engine->RunFrames(25);

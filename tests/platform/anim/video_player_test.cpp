@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/anim/VideoPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
+#include "platform/assets/VideoClip.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIImage.h"
-#include "platform/assets/VideoClip.h"
-#include "platform/anim/VideoPlayer.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -21,15 +21,17 @@ void RegisterFrames() {
   static bool done = false;
   if (done) return;
   done = true;
-  platform::Sprite::RegisterGenerator("videotest/", [](std::string_view key) -> std::shared_ptr<const platform::Sprite> {
-    const std::string k(key);
-    for (int i = 0; i < 3; ++i) {
-      if (k == "videotest/three/" + std::to_string(i)) {
-        return platform::Sprite::Create(platform::Texture::White(), std::nullopt, platform::Vector2::Half(), 100, {}, k);
-      }
-    }
-    return nullptr;
-  });
+  platform::Sprite::RegisterGenerator("videotest/",
+                                      [](std::string_view key) -> std::shared_ptr<const platform::Sprite> {
+                                        const std::string k(key);
+                                        for (int i = 0; i < 3; ++i) {
+                                          if (k == "videotest/three/" + std::to_string(i)) {
+                                            return platform::Sprite::Create(platform::Texture::White(), std::nullopt,
+                                                                            platform::Vector2::Half(), 100, {}, k);
+                                          }
+                                        }
+                                        return nullptr;
+                                      });
 }
 
 class VideoTest : public UiTest {

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "platform/assets/Image.h"
-#include "platform/system/Paths.h"
 #include "platform/assets/Resources.h"
+#include "platform/system/Paths.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -114,7 +114,8 @@ TEST_F(ServicesResourcesTest, LinksLeavingTheRootAreRefusedAndLinksInsideWork) {
   Write(root / "inside/real.txt", "inside");
   std::filesystem::create_symlink(outside / "secret.txt", root / "escape.txt");
   std::filesystem::create_directory_symlink(outside.Path(), root / "escapedir");
-  std::filesystem::create_symlink("../../" + outside.Path().filename().string() + "/secret.txt", root / "inside/relative.txt");
+  std::filesystem::create_symlink("../../" + outside.Path().filename().string() + "/secret.txt",
+                                  root / "inside/relative.txt");
   std::filesystem::create_symlink("real.txt", root / "inside/alias.txt");
   LogCapture log;
 

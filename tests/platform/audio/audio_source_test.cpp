@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "platform/anim/Tweens.h"
+#include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/system/Paths.h"
-#include "platform/assets/Resources.h"
 #include "platform/engine/Time.h"
-#include "platform/anim/Tweens.h"
+#include "platform/system/Paths.h"
+#include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -166,8 +166,10 @@ class AudioTest : public EngineTest {
     EngineTest::TearDown();
     AudioClip::ClearCache();
     platform::Resources::ClearCache();
-    if (const char* content = std::getenv("TUVEX_CONTENT_DIR")) platform::SetContentDir(std::filesystem::path(content));
-    else platform::SetContentDir(std::nullopt);
+    if (const char* content = std::getenv("TUVEX_CONTENT_DIR"))
+      platform::SetContentDir(std::filesystem::path(content));
+    else
+      platform::SetContentDir(std::nullopt);
   }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(dir / name, std::ios::binary);

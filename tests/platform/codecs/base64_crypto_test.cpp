@@ -14,8 +14,13 @@ using namespace platform;
 
 TEST(CodecsBase64, EncodesTheRfcExamples) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, encoded] : cases) {
     EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
@@ -38,20 +43,20 @@ TEST(CodecsBase64, RoundTripsEveryByteValueAndLength) {
 
 TEST(CodecsBase64, RefusesEveryMalformedInput) {
   const char* bad[] = {
-      "Zg",        // not a multiple of four
-      "Zg=",       // padding cut short
-      "Z===",      // too much padding
-      "====",      // padding only
-      "Zm9v====",  // a whole group of padding
-      "Zg==Zg==",  // padding inside the text
-      "Zm=v",      // "=" before data
-      "Zh==",      // bits set after the last byte
-      "Zm9=",      // likewise with one "="
-      "Zm9v\n",    // line break
-      " Zm9v",     // blank
-      "Zm9v Zm9v", // blank inside
-      "Zm-_",      // URL-safe alphabet
-      "Zm9\x80",   // byte outside ASCII
+      "Zg",         // not a multiple of four
+      "Zg=",        // padding cut short
+      "Z===",       // too much padding
+      "====",       // padding only
+      "Zm9v====",   // a whole group of padding
+      "Zg==Zg==",   // padding inside the text
+      "Zm=v",       // "=" before data
+      "Zh==",       // bits set after the last byte
+      "Zm9=",       // likewise with one "="
+      "Zm9v\n",     // line break
+      " Zm9v",      // blank
+      "Zm9v Zm9v",  // blank inside
+      "Zm-_",       // URL-safe alphabet
+      "Zm9\x80",    // byte outside ASCII
   };
   for (const char* text : bad) {
     EXPECT_FALSE(Base64::Decode(text).has_value()) << "accepted \"" << text << "\"";
@@ -63,10 +68,8 @@ TEST(CodecsBase64, RefusesEveryMalformedInput) {
 TEST(CodecsCrypto, DigestsMatchPublishedValues) {
   EXPECT_EQ(Crypto::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Crypto::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("abc")),
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("")),
-            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   // RFC 4231, test cases 1 and 2.
   const std::vector<uint8_t> key1(20, 0x0b);
   EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256(key1, "Hi There")),

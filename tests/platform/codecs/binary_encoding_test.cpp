@@ -289,14 +289,14 @@ TEST(CodecsBinary, IsLittleEndianAndStable) {
   Week w{0x01020304, {}};
   const Bytes bytes = platform::SerializeToBytes(w);
   // Header, root record "Week" (tag, name, body length), int32 tag and value, empty list.
-  const Bytes expected = {'T', 'V', 'X', 'B', 1, 11, 4, 0, 0, 0, 'W', 'e', 'e', 'k', 10, 0, 0, 0,
-                          1, 4, 3, 2, 1, 8, 0, 0, 0, 0};
+  const Bytes expected = {'T', 'V', 'X', 'B', 1, 11, 4, 0, 0, 0, 'W', 'e', 'e', 'k',
+                          10,  0,   0,   0,   1, 4,  3, 2, 1, 8, 0,   0,   0,   0};
   EXPECT_EQ(bytes, expected);
 }
 
 TEST(CodecsBinary, EveryTruncationReadsAsMissing) {
-  for (const Bytes& blob : {platform::SerializeToBytes(SampleEverything()), platform::SerializeToBytes(SampleCalendar()),
-                            platform::SerializeToBytes(SampleDeck())}) {
+  for (const Bytes& blob : {platform::SerializeToBytes(SampleEverything()),
+                            platform::SerializeToBytes(SampleCalendar()), platform::SerializeToBytes(SampleDeck())}) {
     for (std::size_t n = 0; n < blob.size(); ++n) {
       const std::span<const uint8_t> cut(blob.data(), n);
       EXPECT_FALSE(platform::DeserializeFromBytes<Everything>(cut)) << n;
@@ -384,12 +384,26 @@ TEST(CodecsBinary, MismatchesReadAsMissing) {
   const std::vector<BadCase> cases = {
       {"empty", {}},
       {"header only", Blob().bytes},
-      {"wrong magic", [] { Blob b; b.bytes[0] = 'X'; b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close(); return b.bytes; }()},
-      {"wrong version", [] { Blob b; b.bytes[4] = 2; b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close(); return b.bytes; }()},
+      {"wrong magic",
+       [] {
+         Blob b;
+         b.bytes[0] = 'X';
+         b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close();
+         return b.bytes;
+       }()},
+      {"wrong version",
+       [] {
+         Blob b;
+         b.bytes[4] = 2;
+         b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close();
+         return b.bytes;
+       }()},
       {"wrong root record", Blob().Open("Month").Int(1).Tag(BinaryTag::LIST).U32(0).Close().bytes},
       {"root is no record", Blob().Int(1).bytes},
-      {"float for an int", Blob().Open("Week").Tag(BinaryTag::FLOAT32).U32(0).Tag(BinaryTag::LIST).U32(0).Close().bytes},
-      {"int64 for an int", Blob().Open("Week").Tag(BinaryTag::INT64).U32(1).U32(0).Tag(BinaryTag::LIST).U32(0).Close().bytes},
+      {"float for an int",
+       Blob().Open("Week").Tag(BinaryTag::FLOAT32).U32(0).Tag(BinaryTag::LIST).U32(0).Close().bytes},
+      {"int64 for an int",
+       Blob().Open("Week").Tag(BinaryTag::INT64).U32(1).U32(0).Tag(BinaryTag::LIST).U32(0).Close().bytes},
       {"null for an int", Blob().Open("Week").Tag(BinaryTag::NULL_VALUE).Tag(BinaryTag::LIST).U32(0).Close().bytes},
       {"text for an int", Blob().Open("Week").Text("1").Tag(BinaryTag::LIST).U32(0).Close().bytes},
       {"set for a list", Blob().Open("Week").Int(1).Tag(BinaryTag::SET).U32(0).Close().bytes},
@@ -399,15 +413,28 @@ TEST(CodecsBinary, MismatchesReadAsMissing) {
       {"trailing byte", Blob().Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close().Byte(0).bytes},
       {"huge list count", Blob().Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0xffffffff).Int(1).Close().bytes},
       {"count beyond the bytes", Blob().Open("Week").Int(1).Tag(BinaryTag::LIST).U32(3).Int(1).Int(2).Close().bytes},
-      {"body length beyond the bytes", [] { Blob b; b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close(); b.bytes[14] = 0xff; return b.bytes; }()},
-      {"body length short", [] { Blob b; b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close(); b.bytes[14] -= 1; return b.bytes; }()},
+      {"body length beyond the bytes",
+       [] {
+         Blob b;
+         b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close();
+         b.bytes[14] = 0xff;
+         return b.bytes;
+       }()},
+      {"body length short",
+       [] {
+         Blob b;
+         b.Open("Week").Int(1).Tag(BinaryTag::LIST).U32(0).Close();
+         b.bytes[14] -= 1;
+         return b.bytes;
+       }()},
       {"huge record name", Blob().Tag(BinaryTag::RECORD).U32(0x7fffffff).bytes},
   };
   for (const BadCase& c : cases) {
     EXPECT_FALSE(platform::DeserializeFromBytes<Week>(c.bytes)) << c.name;
   }
   // The control: the same builder makes a blob that does read.
-  auto good = platform::DeserializeFromBytes<Week>(Blob().Open("Week").Int(1).Tag(BinaryTag::LIST).U32(1).Int(5).Close().bytes);
+  auto good =
+      platform::DeserializeFromBytes<Week>(Blob().Open("Week").Int(1).Tag(BinaryTag::LIST).U32(1).Int(5).Close().bytes);
   ASSERT_TRUE(good);
   EXPECT_EQ(*good, (Week{1, {5}}));
 }
@@ -422,7 +449,8 @@ Bytes EverythingWith(int field, const std::function<void(Blob&)>& replace) {
       continue;
     }
     switch (i) {
-      case 0: case 7: b.Int(0); break;
+      case 0:
+      case 7: b.Int(0); break;
       case 1: b.Tag(BinaryTag::INT64).U32(0).U32(0); break;
       case 2: b.Tag(BinaryTag::FLOAT32).U32(0); break;
       case 3: b.Tag(BinaryTag::FLOAT64).U32(0).U32(0); break;
@@ -430,8 +458,10 @@ Bytes EverythingWith(int field, const std::function<void(Blob&)>& replace) {
       case 5: b.Text(""); break;
       case 6: b.Tag(BinaryTag::BYTES).U32(0); break;
       case 8: b.Tag(BinaryTag::NULL_VALUE); break;
-      case 9: case 10: b.Tag(BinaryTag::SET).U32(0); break;
-      case 11: case 12: b.Tag(BinaryTag::LIST).U32(0); break;
+      case 9:
+      case 10: b.Tag(BinaryTag::SET).U32(0); break;
+      case 11:
+      case 12: b.Tag(BinaryTag::LIST).U32(0); break;
       default: b.Tag(BinaryTag::MAP).U32(0); break;
     }
   }
@@ -548,8 +578,9 @@ TEST(CodecsBinary, ABrokenFrameStillFailsAnEntryByEntryRead) {
   };
   const BadCase cases[] = {
       {"count beyond the bytes", entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1000); })},
-      {"entry record longer than its list",
-       entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1).Tag(BinaryTag::RECORD).U32(4).Byte('W').Byte('e').Byte('e').Byte('k').U32(5000); })},
+      {"entry record longer than its list", entries([](Blob& b) {
+         b.Tag(BinaryTag::LIST).U32(1).Tag(BinaryTag::RECORD).U32(4).Byte('W').Byte('e').Byte('e').Byte('k').U32(5000);
+       })},
       {"unknown tag", entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1).Byte(0x7f); })},
       {"string cut short", entries([](Blob& b) { b.Tag(BinaryTag::LIST).U32(1).Tag(BinaryTag::STRING).U32(900); })},
       {"not a list", entries([](Blob& b) { b.Int(3); })},

@@ -87,7 +87,8 @@ TEST(CodecsGzip, StreamsWrittenHereAndByZlibReadBothWays) {
     SCOPED_TRACE(n);
     const Bytes data = RandomText(n);
     EXPECT_EQ(ZlibInflate(Gzip::Compress(data), n), std::optional(data));
-    for (int level : {1, Z_DEFAULT_COMPRESSION, 9}) EXPECT_EQ(Gzip::Decompress(ZlibCompress(data, level)), std::optional(data));
+    for (int level : {1, Z_DEFAULT_COMPRESSION, 9})
+      EXPECT_EQ(Gzip::Decompress(ZlibCompress(data, level)), std::optional(data));
   }
 }
 

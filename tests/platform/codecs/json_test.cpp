@@ -13,7 +13,9 @@ namespace {
 
 using namespace platform;
 
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 TEST(CodecsJson, ParseHonoursTheDepthCap) {
   EXPECT_TRUE(Json::Parse(Nested(Json::MAX_DEPTH)).has_value());
@@ -37,9 +39,9 @@ TEST(CodecsJson, NestingCountsOnlyBracketsOutsideStrings) {
       {"[{}]", 1, false},
       {"[[],[],{}]", 2, true},
       {"[\"[[[\"]", 1, true},
-      {"[\"\\\"[[\"]", 1, true},      // an escaped quote does not end the string
-      {"[\"\\\\\"[[]]", 1, false},   // an escaped backslash does
-      {"]]][[", 2, true},              // closers count down: only the depth reached matters
+      {"[\"\\\"[[\"]", 1, true},    // an escaped quote does not end the string
+      {"[\"\\\\\"[[]]", 1, false},  // an escaped backslash does
+      {"]]][[", 2, true},           // closers count down: only the depth reached matters
       {"{\"a\":[1,{\"b\":[]}]}", 3, false},
       {"{\"a\":[1,{\"b\":[]}]}", 4, true},
   };
@@ -79,9 +81,15 @@ TEST(CodecsJson, ToIntegerTakesWholeValuesWithinRange) {
     double value;
     std::optional<int32_t> expected;
   } reals[] = {
-      {3.0, 3},         {-0.0, 0},           {2147483647.0, INT32_MAX}, {-2147483648.0, INT32_MIN},
-      {2.5, std::nullopt}, {2147483648.0, std::nullopt}, {-2147483649.0, std::nullopt},
-      {std::numeric_limits<double>::infinity(), std::nullopt}, {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+      {3.0, 3},
+      {-0.0, 0},
+      {2147483647.0, INT32_MAX},
+      {-2147483648.0, INT32_MIN},
+      {2.5, std::nullopt},
+      {2147483648.0, std::nullopt},
+      {-2147483649.0, std::nullopt},
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
   };
   for (const auto& c : reals) EXPECT_EQ(Json::ToInteger<int32_t>(c.value), c.expected) << c.value;
   EXPECT_EQ(Json::ToInteger<int64_t>(9223372036854775808.0), std::nullopt);
@@ -97,8 +105,8 @@ TEST(CodecsJson, ParseHonoursTheSizeCap) {
 }
 
 TEST(CodecsJson, ParseRefusesMalformedTextWithoutThrowing) {
-  for (const char* text : {"", "{", "[1,]", "{\"a\":}", "nul", "{} {}", "[1] x", "\"\\uZZZZ\"",
-                           "\"\xff\"", "{'a':1}", "[1 2]", "01"}) {
+  for (const char* text :
+       {"", "{", "[1,]", "{\"a\":}", "nul", "{} {}", "[1] x", "\"\\uZZZZ\"", "\"\xff\"", "{'a':1}", "[1 2]", "01"}) {
     EXPECT_FALSE(Json::Parse(text).has_value()) << text;
   }
   auto v = Json::Parse(" {\"a\": [1, 2.5, \"x\", null, true]} ");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Random.h"
 #include "platform/codecs/Rijndael256.h"
+#include "platform/core/Random.h"
 
 namespace {
 
@@ -86,8 +86,7 @@ TEST(Rijndael256, IteratedThousandTimes) {
   Rijndael256 r(Block(key));
   uint8_t block[32] = {};
   for (int i = 0; i < 1000; ++i) r.EncryptBlock(block, block);
-  EXPECT_EQ(Bytes(block, block + 32),
-            FromHex("16990d2f01f21a61678538bd10f1f231a1dcb8d4e73cddf6a33b5b5fa2368e14"));
+  EXPECT_EQ(Bytes(block, block + 32), FromHex("16990d2f01f21a61678538bd10f1f231a1dcb8d4e73cddf6a33b5b5fa2368e14"));
   for (int i = 0; i < 1000; ++i) r.DecryptBlock(block, block);
   EXPECT_EQ(Bytes(block, block + 32), Bytes(32, 0));
 }
@@ -168,10 +167,10 @@ TEST(Rijndael256, CbcDecryptRefusesBadLengthsAndPadding) {
     std::copy(tail.begin(), tail.end(), block.end() - static_cast<std::ptrdiff_t>(tail.size()));
     return McryptCbc(key, iv, block, true);
   };
-  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({0})));                       // zero pad byte
-  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({33})));                      // longer than a block
-  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({2, 3, 3})));                 // one byte differs
-  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({'p'})));                     // no padding at all
+  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({0})));        // zero pad byte
+  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({33})));       // longer than a block
+  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({2, 3, 3})));  // one byte differs
+  EXPECT_FALSE(r.DecryptCbc(Block(iv), withTail({'p'})));      // no padding at all
   auto three = r.DecryptCbc(Block(iv), withTail({3, 3, 3}));
   ASSERT_TRUE(three);
   EXPECT_EQ(*three, Bytes(29, 'p'));

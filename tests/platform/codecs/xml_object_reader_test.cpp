@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
 #include "platform/codecs/XmlObjectReader.h"
+#include "platform/core/Log.h"
 
 namespace {
 
 using namespace platform;
 
 enum class Colour { Red, Green, Blue };
-constexpr std::array<platform::XmlEnumMember<Colour>, 3> COLOURS{{
-    {"Red", Colour::Red}, {"Green", Colour::Green}, {"Blue", Colour::Blue}}};
+constexpr std::array<platform::XmlEnumMember<Colour>, 3> COLOURS{
+    {{"Red", Colour::Red}, {"Green", Colour::Green}, {"Blue", Colour::Blue}}};
 
 struct Item {
   int32_t id = -1;
@@ -122,7 +122,8 @@ TEST_F(XmlObjectReaderTest, ElementNamesAreCaseSensitive) {
 }
 
 TEST_F(XmlObjectReaderTest, ARepeatedSingleFieldTakesItsFirstValue) {
-  const auto outcome = ReadAll("<data-set><card><Name>later</Name><Id>1</Id><Name>x</Name><Id>2</Id></card></data-set>");
+  const auto outcome =
+      ReadAll("<data-set><card><Name>later</Name><Id>1</Id><Name>x</Name><Id>2</Id></card></data-set>");
   ASSERT_TRUE(outcome.ok);
   EXPECT_EQ(outcome.items[0].id, 1);
   EXPECT_EQ(outcome.items[0].name, "later");
@@ -131,12 +132,14 @@ TEST_F(XmlObjectReaderTest, ARepeatedSingleFieldTakesItsFirstValue) {
 TEST_F(XmlObjectReaderTest, ManyFieldsAreAllFound) {
   // More elements than the look-up table's first size, written in reverse order.
   std::string body;
-  for (int i = 40; i >= 0; --i) body += "<F" + std::to_string(i) + ">" + std::to_string(i * 3) + "</F" + std::to_string(i) + ">";
+  for (int i = 40; i >= 0; --i)
+    body += "<F" + std::to_string(i) + ">" + std::to_string(i * 3) + "</F" + std::to_string(i) + ">";
   platform::XmlObjectReader reader("wide.xml");
   std::vector<int32_t> values(41, -1);
   ASSERT_TRUE(reader.ReadItems("<data-set><card>" + body + "</card></data-set>", "data-set", "card",
                                [&values](platform::XmlRecord& r) {
-                                 for (int i = 0; i <= 40; ++i) r.Read("F" + std::to_string(i), values[static_cast<std::size_t>(i)]);
+                                 for (int i = 0; i <= 40; ++i)
+                                   r.Read("F" + std::to_string(i), values[static_cast<std::size_t>(i)]);
                                  int32_t missing = 7;
                                  r.Read("F41", missing);
                                  EXPECT_EQ(missing, 7);
@@ -145,7 +148,8 @@ TEST_F(XmlObjectReaderTest, ManyFieldsAreAllFound) {
 }
 
 TEST_F(XmlObjectReaderTest, EmptyStringElementGivesEmptyTextAndCdataIsText) {
-  const auto outcome = ReadAll("<data-set><card><Name></Name></card><card><Name><![CDATA[<b>]]></Name></card></data-set>");
+  const auto outcome =
+      ReadAll("<data-set><card><Name></Name></card><card><Name><![CDATA[<b>]]></Name></card></data-set>");
   ASSERT_TRUE(outcome.ok);
   EXPECT_EQ(outcome.items[0].name, "");
   EXPECT_EQ(outcome.items[1].name, "<b>");
@@ -172,7 +176,7 @@ TEST_F(XmlObjectReaderTest, EveryRecordReadsItsOwnFieldsWhateverTheLayoutBefore)
     const char* name;
     int32_t innerA, innerB, outerA;
   };
-  const Expected expected[] = {{1, "one", 10, 11, 12}, {2, "two", 20, 21, 22}, {3, "three", -1, 31, -1},
+  const Expected expected[] = {{1, "one", 10, 11, 12},  {2, "two", 20, 21, 22},   {3, "three", -1, 31, -1},
                                {4, "four", 40, 41, 42}, {5, "unset", 50, -1, -1}, {6, "six", 60, 61, 62}};
   for (const bool reversed : {false, true}) {
     platform::XmlObjectReader reader("layouts.xml");
@@ -185,8 +189,10 @@ TEST_F(XmlObjectReaderTest, EveryRecordReadsItsOwnFieldsWhateverTheLayoutBefore)
       const bool flip = reversed && seen.size() % 2 == 1;
       for (const char* name : flip ? std::vector<const char*>{"Name", "Id"} : std::vector<const char*>{"Id", "Name"}) {
         key = name;
-        if (key == "Id") r.Read(key, s.id);
-        else r.Read(key, s.name);
+        if (key == "Id")
+          r.Read(key, s.id);
+        else
+          r.Read(key, s.name);
       }
       r.ReadRecord("Inner", [&s](platform::XmlRecord& inner) {
         inner.Read("A", s.innerA);
@@ -213,7 +219,8 @@ TEST_F(XmlObjectReaderTest, ListsAreWholeWhereverTheirItemsStand) {
       "<data-set>"
       "<card><Id>1</Id><Step>1</Step><Step>2</Step><Tag>a</Tag><Tag>b</Tag><Inner><A>5</A></Inner></card>"
       "<card><Step>1</Step><Id>1</Id><Step>2</Step><Inner><A>5</A></Inner><Tag>a</Tag><Tag>b</Tag></card>"
-      "<card><Tag>a</Tag><Step>1</Step><Name>unset</Name><Step>2</Step><Tag>b</Tag><Id>1</Id><Inner><A>5</A></Inner></card>"
+      "<card><Tag>a</Tag><Step>1</Step><Name>unset</Name><Step>2</Step><Tag>b</Tag><Id>1</Id><Inner><A>5</A></Inner></"
+      "card>"
       "<card><Id>1</Id><Step>1</Step><Step>2</Step><Tag>a</Tag><Tag>b</Tag><Inner><A>5</A></Inner></card>"
       "</data-set>");
   ASSERT_TRUE(outcome.ok) << outcome.error;
@@ -238,20 +245,20 @@ TEST_F(XmlObjectReaderTest, AskingAgainForANameGivesItsFirstElementAgain) {
     std::vector<int32_t> steps, stepsAgain;
   };
   std::vector<Seen> seen;
-  ASSERT_TRUE(reader.ReadItems(
-      "<data-set>"
-      "<card><Id>1</Id><Id>2</Id><Name>n</Name><Step>3</Step><Step>4</Step><Id>5</Id></card>"
-      "<card><Id>1</Id><Name>n</Name><Id>2</Id><Step>3</Step><Id>5</Id><Step>4</Step></card>"
-      "</data-set>",
-      "data-set", "card", [&seen](platform::XmlRecord& r) {
-        Seen& s = seen.emplace_back();
-        r.Read("Id", s.first);
-        r.Read("Id", s.second);
-        r.Read("Name", s.name);
-        r.ReadList("Step", s.steps);
-        r.Read("Id", s.third);
-        r.ReadList("Step", s.stepsAgain);
-      }));
+  ASSERT_TRUE(
+      reader.ReadItems("<data-set>"
+                       "<card><Id>1</Id><Id>2</Id><Name>n</Name><Step>3</Step><Step>4</Step><Id>5</Id></card>"
+                       "<card><Id>1</Id><Name>n</Name><Id>2</Id><Step>3</Step><Id>5</Id><Step>4</Step></card>"
+                       "</data-set>",
+                       "data-set", "card", [&seen](platform::XmlRecord& r) {
+                         Seen& s = seen.emplace_back();
+                         r.Read("Id", s.first);
+                         r.Read("Id", s.second);
+                         r.Read("Name", s.name);
+                         r.ReadList("Step", s.steps);
+                         r.Read("Id", s.third);
+                         r.ReadList("Step", s.stepsAgain);
+                       }));
   ASSERT_EQ(seen.size(), 2u);
   for (const Seen& s : seen) {
     EXPECT_EQ(s.first, 1);
@@ -297,8 +304,8 @@ TEST_F(XmlObjectReaderTest, WholeNumbersOfEveryLengthAndForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::string text = std::string("<data-set><card><Id>") + c.text + "</Id><Step>" + c.text +
-                             "</Step></card></data-set>";
+    const std::string text =
+        std::string("<data-set><card><Id>") + c.text + "</Id><Step>" + c.text + "</Step></card></data-set>";
     const auto outcome = ReadAll(text);
     EXPECT_EQ(outcome.ok, c.ok) << outcome.error;
     if (!c.ok) continue;
@@ -351,18 +358,19 @@ TEST_P(XmlObjectReaderBadInput, FailsWithOneLogLineNamingFileRecordAndElement) {
   EXPECT_NE(lines[0].find(outcome.error), std::string::npos);
 }
 
-std::string Card(const std::string& body) { return "<data-set><card><Id>1</Id></card><card>" + body + "</card></data-set>"; }
+std::string Card(const std::string& body) {
+  return "<data-set><card><Id>1</Id></card><card>" + body + "</card></data-set>";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, XmlObjectReaderBadInput,
     ::testing::Values(
         BadCase{"IllFormed", "<data-set><card><Id>1</Id></card>", "", ""},
         BadCase{"MismatchedTag", "<data-set><card><Id>1</Name></card></data-set>", "", ""},
-        BadCase{"Empty", "", "", ""},
-        BadCase{"OnlyWhitespace", "  \n ", "", ""},
-        BadCase{"NotXml", "this is not xml", "", ""},
-        BadCase{"WrongRoot", "<dataset><card/></dataset>", "", "dataset"},
-        BadCase{"DocumentType", "<!DOCTYPE data-set [<!ENTITY x \"boom\">]><data-set><card><Name>&x;</Name></card></data-set>", "", ""},
+        BadCase{"Empty", "", "", ""}, BadCase{"OnlyWhitespace", "  \n ", "", ""},
+        BadCase{"NotXml", "this is not xml", "", ""}, BadCase{"WrongRoot", "<dataset><card/></dataset>", "", "dataset"},
+        BadCase{"DocumentType",
+                "<!DOCTYPE data-set [<!ENTITY x \"boom\">]><data-set><card><Name>&x;</Name></card></data-set>", "", ""},
         BadCase{"IntNotNumber", Card("<Id>twelve</Id>"), "card 2", "Id"},
         BadCase{"IntEmpty", Card("<Id></Id>"), "card 2", "Id"},
         BadCase{"IntFraction", Card("<Id>1.5</Id>"), "card 2", "Id"},
@@ -418,7 +426,8 @@ TEST_F(XmlObjectReaderTest, ReportedFailureUsesTheSameLineForm) {
   platform::XmlObjectReader reader("dupes.xml");
   reader.Fail("card 3", "Card", "id 9 is already in the collection");
   EXPECT_TRUE(reader.Failed());
-  EXPECT_EQ(reader.Error(), "XML load failed: file dupes.xml, record card 3, element Card: id 9 is already in the collection");
+  EXPECT_EQ(reader.Error(),
+            "XML load failed: file dupes.xml, record card 3, element Card: id 9 is already in the collection");
   reader.Fail("card 4", "Card", "second");
   EXPECT_EQ(LinesContaining("dupes.xml").size(), 1u);
 }

@@ -27,10 +27,10 @@ TEST(AsciiText, ComparesIgnoringAsciiCase) {
     std::string_view a, b;
     bool equal;
   } cases[] = {
-      {"color", "COLOR", true},   {"en-US", "EN-us", true},  {"", "", true},
-      {"b", "B", true},           {"px", "pX", true},        {"color", "colour", false},
-      {"color", "colo", false},   {"a", "", false},          {"\xC3\xA4", "\xC3\x84", false},
-      {"[", "{", false},          {"@", "`", false},
+      {"color", "COLOR", true}, {"en-US", "EN-us", true}, {"", "", true},
+      {"b", "B", true},         {"px", "pX", true},       {"color", "colour", false},
+      {"color", "colo", false}, {"a", "", false},         {"\xC3\xA4", "\xC3\x84", false},
+      {"[", "{", false},        {"@", "`", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AsciiText::EqualsNoCase(c.a, c.b), c.equal) << '"' << c.a << "\" \"" << c.b << '"';

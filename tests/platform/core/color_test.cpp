@@ -16,12 +16,9 @@ TEST(FormatColor, ParsesHexForms) {
     const char* text;
     HtmlColor expected;
   } cases[] = {
-      {"#FFF", {255, 255, 255, 255}},
-      {"#f80", {0xFF, 0x88, 0x00, 255}},
-      {"#1234", {0x11, 0x22, 0x33, 0x44}},
-      {"#FF8000", {0xFF, 0x80, 0x00, 255}},
-      {"#ff800080", {0xFF, 0x80, 0x00, 0x80}},
-      {"#00000000", {0, 0, 0, 0}},
+      {"#FFF", {255, 255, 255, 255}},          {"#f80", {0xFF, 0x88, 0x00, 255}},
+      {"#1234", {0x11, 0x22, 0x33, 0x44}},     {"#FF8000", {0xFF, 0x80, 0x00, 255}},
+      {"#ff800080", {0xFF, 0x80, 0x00, 0x80}}, {"#00000000", {0, 0, 0, 0}},
       {"#aBcDeF", {0xAB, 0xCD, 0xEF, 255}},
   };
   for (const auto& c : cases) EXPECT_EQ(HtmlColor::Parse(c.text), c.expected) << c.text;
@@ -32,8 +29,8 @@ TEST(FormatColor, ParsesNames) {
     const char* text;
     HtmlColor expected;
   } cases[] = {
-      {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},         {"Red", {255, 0, 0, 255}},
-      {"GREEN", {0, 0x80, 0, 255}},    {"blue", {0, 0, 255, 255}},        {"yellow", {255, 255, 0, 255}},
+      {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},        {"Red", {255, 0, 0, 255}},
+      {"GREEN", {0, 0x80, 0, 255}},    {"blue", {0, 0, 255, 255}},       {"yellow", {255, 255, 0, 255}},
       {"orange", {255, 0xA5, 0, 255}}, {"purple", {0x80, 0, 0x80, 255}},
   };
   for (const auto& c : cases) EXPECT_EQ(HtmlColor::Parse(c.text), c.expected) << c.text;

@@ -29,8 +29,8 @@ TEST(StrictNumber, ReadsWholeNumbersWithinTheTypesRange) {
 
 TEST(StrictNumber, RefusesAnyOtherWholeNumberText) {
   for (std::string_view text :
-       {"", " ", "-", "+", "+1", " 1", "1 ", "\t1", "1\n", "1.0", "1e3", "0x10", "--1", "1,000", "1 000", "abc", "12a",
-        "2147483648", "-2147483649", "99999999999999999999"}) {
+       {"",    " ",    "-",   "+",     "+1",    " 1",  "1 ",  "\t1",        "1\n",         "1.0",
+        "1e3", "0x10", "--1", "1,000", "1 000", "abc", "12a", "2147483648", "-2147483649", "99999999999999999999"}) {
     EXPECT_EQ(StrictNumber::Parse<int32_t>(text), std::nullopt) << '"' << text << '"';
   }
   for (std::string_view text : {"-1", "-0", "18446744073709551616"})
@@ -43,9 +43,9 @@ TEST(StrictNumber, ReadsRealNumbers) {
     std::string_view text;
     double expected;
   } cases[] = {
-      {"1.5", 1.5},   {"-0.25", -0.25}, {".5", 0.5},       {"5.", 5.0},
-      {"7", 7.0},     {"1e3", 1000.0},  {"1E-3", 0.001},    {"-2.5e+2", -250.0},
-      {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+      {"1.5", 1.5},    {"-0.25", -0.25},    {".5", 0.5},
+      {"5.", 5.0},     {"7", 7.0},          {"1e3", 1000.0},
+      {"1E-3", 0.001}, {"-2.5e+2", -250.0}, {"1.7976931348623157e308", std::numeric_limits<double>::max()},
   };
   for (const auto& c : cases) EXPECT_EQ(StrictNumber::Parse<double>(c.text), c.expected) << c.text;
   EXPECT_EQ(StrictNumber::Parse<float>("0.1"), 0.1f);

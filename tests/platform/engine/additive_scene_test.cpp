@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/engine_fixture.h"
+#include "platform/anim/Tweens.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "platform/anim/Tweens.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ TEST_F(SceneTest, AnAdditiveLoadCompletesInALaterFrameOnTopOfTheFirst) {
   EXPECT_TRUE(journal.empty()) << "nothing is built inside the starting call";
   engine->RunFrame();
   EXPECT_TRUE(operation->IsDone());
-  const Journal expected = {"ring.build", "Ring.Awake", "Ring.OnEnable", "Mat.Awake", "Mat.OnEnable", "loaded(1)",
-                            "Ring.Start", "Mat.Start"};
+  const Journal expected = {"ring.build",   "Ring.Awake", "Ring.OnEnable", "Mat.Awake",
+                            "Mat.OnEnable", "loaded(1)",  "Ring.Start",    "Mat.Start"};
   EXPECT_EQ(journal, expected);
   EXPECT_NE(engine->FindPath("1:Ring/Mat"), nullptr);
   EXPECT_NE(engine->FindPath("Menu"), nullptr) << "the first scene stays";

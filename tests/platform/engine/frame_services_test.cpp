@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/Routine.h"
+#include "platform/net/Http.h"
+#include "platform/system/Services.h"
 #include "support/engine_fixture.h"
 #include "support/http_test_server.h"
-#include "platform/net/Http.h"
-#include "platform/engine/Routine.h"
-#include "platform/system/Services.h"
 
 namespace {
 

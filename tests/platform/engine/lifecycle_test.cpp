@@ -1,10 +1,10 @@
 // Object lifecycle: hook order, activation, destroys inside callbacks, references, queries.
 #include <stdexcept>
 
-#include "support/engine_fixture.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
+#include "support/engine_fixture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Routines and delayed calls: when each awaitable resumes, how routines stop, and time scale 0.
 #include <stdexcept>
 
-#include "support/engine_fixture.h"
 #include "platform/engine/OperationTable.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Wait.h"
+#include "support/engine_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Time and the wall clock: frame time on the virtual clock, civil date conversions, ISO parsing.
-#include "support/engine_fixture.h"
-#include "platform/engine/Clock.h"
-#include "platform/format/DateTime.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Screen.h"
+#include "platform/format/DateTime.h"
+#include "support/engine_fixture.h"
 
 namespace {
 

@@ -12,11 +12,37 @@ namespace {
 using namespace platform;
 
 TEST(FormatCollation, SortsNamesAsEnUs) {
-  std::vector<std::string> names = {"bob", "Adam", "\xC3\xA1" "bc", "adam", "Carl", "10 Men", "9 Lives",
-                                    "_x",  "Zed",  "Bob",            "al",   "a b",  "co-op",  "coop"};
+  std::vector<std::string> names = {"bob",
+                                    "Adam",
+                                    "\xC3\xA1"
+                                    "bc",
+                                    "adam",
+                                    "Carl",
+                                    "10 Men",
+                                    "9 Lives",
+                                    "_x",
+                                    "Zed",
+                                    "Bob",
+                                    "al",
+                                    "a b",
+                                    "co-op",
+                                    "coop"};
   std::sort(names.begin(), names.end(), Collation::Less);
-  const std::vector<std::string> expected = {"_x",  "10 Men", "9 Lives", "a b", "adam", "Adam", "al", "bob",
-                                             "Bob", "Carl",   "co-op",   "coop", "Zed", "\xC3\xA1" "bc"};
+  const std::vector<std::string> expected = {"_x",
+                                             "10 Men",
+                                             "9 Lives",
+                                             "a b",
+                                             "adam",
+                                             "Adam",
+                                             "al",
+                                             "bob",
+                                             "Bob",
+                                             "Carl",
+                                             "co-op",
+                                             "coop",
+                                             "Zed",
+                                             "\xC3\xA1"
+                                             "bc"};
   EXPECT_EQ(names, expected);
 }
 
@@ -26,8 +52,18 @@ TEST(FormatCollation, CaseOnlyBreaksTies) {
     const char* b;
     int sign;
   } cases[] = {
-      {"abc", "ABC", -1}, {"ABC", "abd", -1}, {"Abd", "abc", 1}, {"x", "x", 0},     {"", "a", -1},
-      {"a", "", 1},       {"ab", "abc", -1},  {"A", "a", 1},     {"Ab", "aB", 1},   {"a\x01" "b", "ab", -1},
+      {"abc", "ABC", -1},
+      {"ABC", "abd", -1},
+      {"Abd", "abc", 1},
+      {"x", "x", 0},
+      {"", "a", -1},
+      {"a", "", 1},
+      {"ab", "abc", -1},
+      {"A", "a", 1},
+      {"Ab", "aB", 1},
+      {"a\x01"
+       "b",
+       "ab", -1},
   };
   const auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const auto& c : cases) {

@@ -40,9 +40,8 @@ TEST(FormatCulture, TableIsSortedAndWellFormed) {
     EXPECT_GT(c.primaryGroupSize, 0);
     EXPECT_GT(c.secondaryGroupSize, 0);
   }
-  for (const char* required : {"en-US", "de-DE", "fr-FR", "en-GB", "ja-JP", "pt-BR", "ru-RU", "sv-SE", "nb-NO",
-                               "fr-CH", "es-ES", "it-IT", "pl-PL", "tr-TR", "zh-CN", "ko-KR", "en-IN", "hi-IN",
-                               "ar-SA"})
+  for (const char* required : {"en-US", "de-DE", "fr-FR", "en-GB", "ja-JP", "pt-BR", "ru-RU", "sv-SE", "nb-NO", "fr-CH",
+                               "es-ES", "it-IT", "pl-PL", "tr-TR", "zh-CN", "ko-KR", "en-IN", "hi-IN", "ar-SA"})
     EXPECT_TRUE(names.count(required)) << required;
 }
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/format/Culture.h"
 #include "platform/format/Format.h"
-#include "platform/core/Log.h"
 
 namespace {
 

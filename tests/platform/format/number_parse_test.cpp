@@ -67,33 +67,14 @@ TEST(FormatParse, RealNumbersInEnUs) {
     const char* text;
     std::optional<double> expected;
   } cases[] = {
-      {"1.5", 1.5},
-      {" -2.25 ", -2.25},
-      {"+0.5", 0.5},
-      {"1,234.5", 1234.5},
+      {"1.5", 1.5},          {" -2.25 ", -2.25},    {"+0.5", 0.5},           {"1,234.5", 1234.5},
       {"1,5", 15.0},  // "," groups in en-US
-      {".5", 0.5},
-      {"5.", 5.0},
-      {"1e3", 1000.0},
-      {"1E-2", 0.01},
-      {"2.5e+2", 250.0},
-      {"0.1", 0.1},
-      {"Infinity", inf},
-      {"-infinity", -inf},
-      {"\u221E", inf},
-      {"1e400", inf},
-      {"-1e400", -inf},
-      {"1e-400", 0.0},
-      {"1e", std::nullopt},
-      {"1e+", std::nullopt},
-      {"1.2.3", std::nullopt},
-      {"", std::nullopt},
-      {".", std::nullopt},
-      {",5", std::nullopt},
-      {"1.5,0", std::nullopt},
-      {"abc", std::nullopt},
-      {"1 5", std::nullopt},
-      {"--1", std::nullopt},
+      {".5", 0.5},           {"5.", 5.0},           {"1e3", 1000.0},         {"1E-2", 0.01},
+      {"2.5e+2", 250.0},     {"0.1", 0.1},          {"Infinity", inf},       {"-infinity", -inf},
+      {"\u221E", inf},       {"1e400", inf},        {"-1e400", -inf},        {"1e-400", 0.0},
+      {"1e", std::nullopt},  {"1e+", std::nullopt}, {"1.2.3", std::nullopt}, {"", std::nullopt},
+      {".", std::nullopt},   {",5", std::nullopt},  {"1.5,0", std::nullopt}, {"abc", std::nullopt},
+      {"1 5", std::nullopt}, {"--1", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberParser::TryParseDouble(c.text, Culture::EnUs()), c.expected) << c.text;
   const auto nan = NumberParser::TryParseDouble("NaN", Culture::EnUs());

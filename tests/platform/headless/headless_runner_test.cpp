@@ -2,13 +2,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/engine_fixture.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/system/KeyValueStore.h"
-#include "platform/system/Notifications.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Wait.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/net/Http.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Notifications.h"
+#include "support/engine_fixture.h"
 #include "support/http_test_server.h"
 
 namespace {
@@ -59,27 +59,27 @@ class HeadlessTest : public EngineTest {
 };
 
 TEST_F(HeadlessTest, PassingScriptExitsZero) {
-  const int code = Run(
-      "# the popup shows after a second\n"
-      "assert-inactive SafeArea/Main/Popup\n"
-      "wait-until active SafeArea/Main/Popup 2\n"
-      "assert-active SafeArea/Main/Popup\n"
-      "set-store Cash int 1500\n"
-      "set-store \"Player Name\" string Big Vic\n"
-      "set-store Rate float 0.87\n"
-      "set-store Music bool true\n"
-      "set-store Blob bytes 00ff10\n"
-      "assert-store Cash 1500\n"
-      "assert-store \"Player Name\" Big Vic\n"
-      "assert-store Rate 0.87\n"
-      "assert-store Music true\n"
-      "assert-store Blob 00FF10\n"
-      "assert-store-missing Tokens\n"
-      "frames 3\n"
-      "advance 0.5\n"
-      "seed 42\n"
-      "focus off\n"
-      "frames 1\n");
+  const int code =
+      Run("# the popup shows after a second\n"
+          "assert-inactive SafeArea/Main/Popup\n"
+          "wait-until active SafeArea/Main/Popup 2\n"
+          "assert-active SafeArea/Main/Popup\n"
+          "set-store Cash int 1500\n"
+          "set-store \"Player Name\" string Big Vic\n"
+          "set-store Rate float 0.87\n"
+          "set-store Music bool true\n"
+          "set-store Blob bytes 00ff10\n"
+          "assert-store Cash 1500\n"
+          "assert-store \"Player Name\" Big Vic\n"
+          "assert-store Rate 0.87\n"
+          "assert-store Music true\n"
+          "assert-store Blob 00FF10\n"
+          "assert-store-missing Tokens\n"
+          "frames 3\n"
+          "advance 0.5\n"
+          "seed 42\n"
+          "focus off\n"
+          "frames 1\n");
   EXPECT_EQ(code, 0) << out.str() << err.str();
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(platform::KeyValueStore::Instance().GetString("Player Name"), "Big Vic");
@@ -89,14 +89,14 @@ TEST_F(HeadlessTest, PassingScriptExitsZero) {
 }
 
 TEST_F(HeadlessTest, FailuresPrintTheLineAndExitOne) {
-  const int code = Run(
-      "set-store Cash int 10\n"
-      "assert-store Cash 11\n"
-      "\n"
-      "assert-active SafeArea/Main/Popup\n"
-      "assert-active SafeArea/Nowhere\n"
-      "assert-store-missing Cash\n"
-      "assert-log a line nobody wrote\n");
+  const int code =
+      Run("set-store Cash int 10\n"
+          "assert-store Cash 11\n"
+          "\n"
+          "assert-active SafeArea/Main/Popup\n"
+          "assert-active SafeArea/Nowhere\n"
+          "assert-store-missing Cash\n"
+          "assert-log a line nobody wrote\n");
   EXPECT_EQ(code, 1);
   EXPECT_EQ(out.str(),
             "FAIL line 2: expected Cash = 11 got int 10\n"
@@ -135,16 +135,16 @@ TEST_F(HeadlessTest, WaitUntilNetIdleRunsFramesUntilEveryRequestIsAnswered) {
 }
 
 TEST_F(HeadlessTest, MalformedScriptExitsTwoBeforeRunningAnything) {
-  const int code = Run(
-      "frames 5\n"
-      "advance soon\n"
-      "teleport SafeArea\n"
-      "set-store Cash int lots\n"
-      "set-store Cash money 5\n"
-      "focus maybe\n"
-      "assert-store \"unclosed 5\n"
-      "wait-until sunrise\n"
-      "wait-until net-idle soon\n");
+  const int code =
+      Run("frames 5\n"
+          "advance soon\n"
+          "teleport SafeArea\n"
+          "set-store Cash int lots\n"
+          "set-store Cash money 5\n"
+          "focus maybe\n"
+          "assert-store \"unclosed 5\n"
+          "wait-until sunrise\n"
+          "wait-until net-idle soon\n");
   EXPECT_EQ(code, 2);
   EXPECT_EQ(platform::FrameCount(), 0) << "nothing runs when a line is malformed";
   const std::string errors = err.str();
@@ -156,14 +156,14 @@ TEST_F(HeadlessTest, MalformedScriptExitsTwoBeforeRunningAnything) {
 
 TEST_F(HeadlessTest, DumpsAndLogAssertions) {
   platform::Log("catalogue loaded with 3 cards");
-  const int code = Run(
-      "set-store b int 2\n"
-      "set-store a string x\n"
-      "set-store other bool false\n"
-      "dump-store\n"
-      "dump-store a\n"
-      "dump-tree SafeArea\n"
-      "assert-log catalogue loaded\n");
+  const int code =
+      Run("set-store b int 2\n"
+          "set-store a string x\n"
+          "set-store other bool false\n"
+          "dump-store\n"
+          "dump-store a\n"
+          "dump-tree SafeArea\n"
+          "assert-log catalogue loaded\n");
   EXPECT_EQ(code, 0) << out.str();
   EXPECT_EQ(out.str(),
             "a string x\n"

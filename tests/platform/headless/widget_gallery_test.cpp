@@ -11,14 +11,14 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 #include "platform/engine/Engine.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/engine/Screen.h"
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/WidgetGallery.h"
+#include "platform/ui/RectTransform.h"
 #include "support/gallery_fixture.h"
 
 namespace {
@@ -79,17 +79,22 @@ TEST_F(GalleryTest, ScreenshotsMatchTheReferences) {
   const std::string out = outDir.string();
   const std::string script =
       "frames 3\n"
-      "screenshot " + out + "/top.png\n"
+      "screenshot " +
+      out +
+      "/top.png\n"
       "drag Gallery/Scroll 0 900 1\n"
       "advance 3\n"
       "tap Gallery/Scroll/Viewport/Content/Toggles/Toggle\n"
       "type Gallery/Scroll/Viewport/Content/InputRow/InputField Tuvex Wrestling\n"
       "tap Gallery/Title\n"
       "advance 1\n"
-      "screenshot " + out + "/controls.png\n"
+      "screenshot " +
+      out +
+      "/controls.png\n"
       "tap Gallery/Scroll/Viewport/Content/DropdownRow/Dropdown\n"
       "advance 1\n"
-      "screenshot " + out + "/dropdown.png\n";
+      "screenshot " +
+      out + "/dropdown.png\n";
   ASSERT_EQ(Run(script), 0) << output.str();
   ExpectScreenshotsMatch({"top", "controls", "dropdown"}, GALLERY_DIR, "ref_");
 }

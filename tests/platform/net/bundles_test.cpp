@@ -63,8 +63,7 @@ std::string BuildZip(const std::vector<ZipEntry>& entries, bool* encryptionUnsup
                                        static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
     }
     if (entry.mode == ZipEntry::Mode::ENCRYPTED &&
-        zip_file_set_encryption(archive, index, ZIP_EM_AES_256, "secret") != 0 &&
-        encryptionUnsupported) {
+        zip_file_set_encryption(archive, index, ZIP_EM_AES_256, "secret") != 0 && encryptionUnsupported) {
       *encryptionUnsupported = true;
     }
   }
@@ -84,9 +83,7 @@ std::string Sha256Hex(const std::string& data) {
 }
 
 std::vector<ZipEntry> Catalogue() {
-  return {{"catalogue/teams.xml", "<teams><team>A</team></teams>"},
-          {"venues.xml", "<venues/>"},
-          {"notes/", ""}};
+  return {{"catalogue/teams.xml", "<teams><team>A</team></teams>"}, {"venues.xml", "<venues/>"}, {"notes/", ""}};
 }
 
 class BundleTest : public ::testing::Test {
@@ -106,8 +103,7 @@ class BundleTest : public ::testing::Test {
     fs::remove_all(dataDir, ec);
   }
 
-  std::shared_ptr<HttpRequest> Request(const std::string& file, const char* version,
-                                       const std::string& sha = {}) {
+  std::shared_ptr<HttpRequest> Request(const std::string& file, const char* version, const std::string& sha = {}) {
     auto request = Bundles::RequestBundle(server.Url("/files/" + file), "data", version, sha);
     EXPECT_FALSE(request->IsDone()) << "completed inside the starting call";
     EXPECT_TRUE(PumpUntil([&] { return request->IsDone(); }));
@@ -203,18 +199,15 @@ TEST_F(BundleTest, ArchivesBreakingACapFailAndAreDeleted) {
   std::vector<ZipEntry> bomb = {{"venues.xml", "<venues/>"}, {"bomb.xml", std::string(2u << 20, '\0')}};
   std::vector<ZipEntry> large = {{"venues.xml", "<venues/>"},
                                  {"large.xml", std::string((16u << 20) + 1, 'a'), ZipEntry::Mode::STORE}};
-  std::vector<ZipEntry> link = {{"venues.xml", "<venues/>"},
-                                {"link.xml", "/etc/passwd", ZipEntry::Mode::SYMLINK}};
+  std::vector<ZipEntry> link = {{"venues.xml", "<venues/>"}, {"link.xml", "/etc/passwd", ZipEntry::Mode::SYMLINK}};
   struct Case {
     const char* file;
     std::string bytes;
     const char* reason;
   };
   const Case cases[] = {
-      {"many", BuildZip(many), "entries"},
-      {"bomb", BuildZip(bomb), "compressed"},
-      {"large", BuildZip(large), "bytes"},
-      {"link", BuildZip(link), "symbolic link"},
+      {"many", BuildZip(many), "entries"},        {"bomb", BuildZip(bomb), "compressed"},
+      {"large", BuildZip(large), "bytes"},        {"link", BuildZip(link), "symbolic link"},
       {"garbage", std::string(5000, 'G'), "zip"},
   };
   for (const auto& c : cases) {

@@ -17,8 +17,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "platform/net/Http.h"
 #include "platform/assets/Image.h"
+#include "platform/net/Http.h"
 #include "support/http_test_server.h"
 
 namespace {

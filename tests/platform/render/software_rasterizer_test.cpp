@@ -7,9 +7,9 @@
 
 #include <SDL.h>
 
+#include "platform/assets/Texture.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SoftwareRasterizer.h"
-#include "platform/assets/Texture.h"
 #include "support/pixels.h"
 
 namespace {
@@ -67,7 +67,8 @@ TEST_F(RasterizerTest, PicturesAtTheirOwnSizeCopyExactlyAndStretchedOnesRepeatTe
   EXPECT_EQ(PixelAt(surface, 9, 6), (Rgba{0, 0, 0, 255}));
   for (int y = 0; y < 9; ++y) {
     for (int x = 0; x < 8; ++x) {
-      EXPECT_EQ(PixelAt(surface, 20 + x, 10 + y), (Rgba{10 * (2 + x / 4) + 1, 10 * (y / 3) + 2, 3, 255})) << x << "," << y;
+      EXPECT_EQ(PixelAt(surface, 20 + x, 10 + y), (Rgba{10 * (2 + x / 4) + 1, 10 * (y / 3) + 2, 3, 255}))
+          << x << "," << y;
     }
   }
 }
@@ -82,8 +83,9 @@ TEST_F(RasterizerTest, TintAndAlphaBlendOverWhatIsThere) {
   Draw(list);
   // Texel (1, 0) = (11, 2, 3) at alpha 128, tinted by (1, .5, 1) and alpha .5: alpha 64.
   const double a = 64 / 255.0;
-  ExpectNear(PixelAt(surface, 1, 0), {static_cast<int>(11 * a + 200 * (1 - a) + 0.5), static_cast<int>(1 * a + 100 * (1 - a) + 0.5),
-                                      static_cast<int>(3 * a + 0.5), 255},
+  ExpectNear(PixelAt(surface, 1, 0),
+             {static_cast<int>(11 * a + 200 * (1 - a) + 0.5), static_cast<int>(1 * a + 100 * (1 - a) + 0.5),
+              static_cast<int>(3 * a + 0.5), 255},
              2, "tinted texel");
   ExpectNear(PixelAt(surface, 10, 1), {150, 75, 64, 255}, 2, "translucent fill");
   ExpectNear(PixelAt(surface, 5, 1), {200, 100, 0, 255}, 0, "untouched");
@@ -139,7 +141,8 @@ TEST(RasterizerQuads, OnlyPlainRectanglesCount) {
       {"picture turned", {v(0, 10, 1, 1), v(0, 0, 0, 1), v(10, 0, 0, 0), v(10, 10, 1, 0)}, {0, 1, 2, 2, 3, 0}},
       {"shaded", {v(0, 10, 0, 1, Color::Red()), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1)}, {0, 1, 2, 2, 3, 0}},
       {"two halves on one side", {v(0, 10, 0, 1), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1)}, {0, 1, 2, 0, 1, 3}},
-      {"two triangles apart", {v(0, 10, 0, 1), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1), v(20, 20, 0, 0)},
+      {"two triangles apart",
+       {v(0, 10, 0, 1), v(0, 0, 0, 0), v(10, 0, 1, 0), v(10, 10, 1, 1), v(20, 20, 0, 0)},
        {0, 1, 2, 2, 3, 4}},
   };
   for (const Case& c : refused) EXPECT_FALSE(SoftwareRasterizer::AsQuad(c.vertices, c.indices.data(), q)) << c.name;

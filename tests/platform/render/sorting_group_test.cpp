@@ -2,14 +2,14 @@
 // pixel by pixel (and through hit tests where clipping hides taps).
 #include <SDL.h>
 
+#include "platform/assets/Sprite.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/RectMask2D.h"
-#include "platform/ui/RenderQueue.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
-#include "platform/assets/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RenderQueue.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -22,7 +22,9 @@ struct Rgba {
   bool operator==(const Rgba&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Rgba& c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+  return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 constexpr Rgba RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, BACKGROUND{0x0D, 0x10, 0x20};
 

@@ -12,12 +12,12 @@ TEST(WindowLetterbox, TheLargestRectangleOfTheGamesShapeCentred) {
     bool portrait;
     SDL_Rect screen;
   } cases[] = {
-      {540, 960, true, {0, 0, 540, 960}},          // the window as it opens
-      {1920, 1080, true, {656, 0, 608, 1080}},     // full screen on a wide monitor: bars left and right
-      {540, 1200, true, {0, 120, 540, 960}},       // a tall window: bars above and below
-      {1920, 1080, false, {0, 0, 1920, 1080}},     // the ring in landscape fills a 16:9 monitor
-      {1000, 1000, false, {0, 218, 1000, 563}},    // landscape in a square window
-      {1, 1, true, {0, 0, 1, 1}},                  // never empty
+      {540, 960, true, {0, 0, 540, 960}},        // the window as it opens
+      {1920, 1080, true, {656, 0, 608, 1080}},   // full screen on a wide monitor: bars left and right
+      {540, 1200, true, {0, 120, 540, 960}},     // a tall window: bars above and below
+      {1920, 1080, false, {0, 0, 1920, 1080}},   // the ring in landscape fills a 16:9 monitor
+      {1000, 1000, false, {0, 218, 1000, 563}},  // landscape in a square window
+      {1, 1, true, {0, 0, 1, 1}},                // never empty
   };
   for (const auto& c : cases) {
     const SDL_Rect got = platform::Window::Letterbox(c.w, c.h, c.portrait);

@@ -99,10 +99,10 @@ void OnServiceCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, c
   if (!info || !g_dbus_connection_register_object(connection, "/org/freedesktop/Notifications", info->interfaces[0],
                                                   &table, &fd, nullptr, nullptr))
     _exit(3);
-  GVariant* owned = g_dbus_connection_call_sync(
-      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-      g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000,
-      nullptr, nullptr);
+  GVariant* owned =
+      g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 4u),
+                                  G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
   if (!owned) _exit(4);
   if (write(fd, "ready\n", 6) != 6) _exit(5);
   g_main_loop_run(g_main_loop_new(nullptr, FALSE));

@@ -201,8 +201,8 @@ TEST_F(ServicesTest, WindowedLinkStartsXdgOpenWithTheAddressAsOneArgument) {
   const auto record = bin / "args";
   {
     std::ofstream script(bin / "xdg-open");
-    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << record.string() << ".tmp\"\nmv \""
-           << record.string() << ".tmp\" \"" << record.string() << "\"\n";
+    script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << record.string() << ".tmp\"\nmv \"" << record.string()
+           << ".tmp\" \"" << record.string() << "\"\n";
   }
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";

@@ -106,8 +106,8 @@ struct TypedCase {
 };
 
 TEST_F(ServicesSettingsTest, TypedReadsFallBackOnText) {
-  const TypedCase cases[] = {{"42", 42, -1},     {" -7 ", -7, -1},  {"1", 1, 1},         {"0", 0, 0},
-                             {"true", 99, 1},    {"Off", 99, 0},    {"12abc", 99, -1},   {"", 99, -1},
+  const TypedCase cases[] = {{"42", 42, -1},          {" -7 ", -7, -1}, {"1", 1, 1},       {"0", 0, 0},
+                             {"true", 99, 1},         {"Off", 99, 0},   {"12abc", 99, -1}, {"", 99, -1},
                              {"99999999999", 99, -1}, {"yes", 99, 1}};
   Settings::Clear();
   for (const TypedCase& c : cases) {
@@ -141,11 +141,13 @@ TEST_F(ServicesSettingsTest, SecretsAreMaskedInTheListing) {
   Settings::Override("account.user_id", "PLAYER-ID");
   Settings::Override("server.base_url", "http://127.0.0.1:8480/Tuvex/");
   const auto listing = Settings::Listing();
-  EXPECT_EQ(listing, (std::vector<std::string>{"account.user_id = ***", "cipher.iv = ***", "cipher.key = ***",
-                                               "server.base_url = http://127.0.0.1:8480/Tuvex/",
-                                               "store.secret_salt = ***"}));
-  for (const char* key : {"cipher.key", "cipher.iv", "ads.api_key", "store.secret"}) EXPECT_TRUE(Settings::IsSecret(key)) << key;
-  for (const char* key : {"server.base_url", "store.page_url", "device.model"}) EXPECT_FALSE(Settings::IsSecret(key)) << key;
+  EXPECT_EQ(listing,
+            (std::vector<std::string>{"account.user_id = ***", "cipher.iv = ***", "cipher.key = ***",
+                                      "server.base_url = http://127.0.0.1:8480/Tuvex/", "store.secret_salt = ***"}));
+  for (const char* key : {"cipher.key", "cipher.iv", "ads.api_key", "store.secret"})
+    EXPECT_TRUE(Settings::IsSecret(key)) << key;
+  for (const char* key : {"server.base_url", "store.page_url", "device.model"})
+    EXPECT_FALSE(Settings::IsSecret(key)) << key;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/system/KeyValueStore.h"
 #include "platform/core/Random.h"
+#include "platform/system/KeyValueStore.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -53,7 +53,8 @@ RunResult RunAndKill(const std::filesystem::path& file, int framesBeforeKill, in
   }
   close(fds[1]);
   int frame = 0;
-  while (static_cast<int>(result.reported.size()) < framesBeforeKill && read(fds[0], &frame, sizeof frame) == sizeof frame) {
+  while (static_cast<int>(result.reported.size()) < framesBeforeKill &&
+         read(fds[0], &frame, sizeof frame) == sizeof frame) {
     result.reported.push_back(frame);
   }
   usleep(static_cast<useconds_t>(extraMicroseconds));

@@ -172,11 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, ServicesStoreTamperTest,
     ::testing::Values(TamperCase{"value", "UPDATE kv SET value = CAST('secret-value-999' AS BLOB) WHERE key = 'Cash'"},
                       TamperCase{"type", "UPDATE kv SET type = 4 WHERE key = 'Cash'"},
-                      TamperCase{"tag_swap", "UPDATE kv SET tag = (SELECT tag FROM kv WHERE key = 'Other') WHERE key = 'Cash'"},
+                      TamperCase{"tag_swap",
+                                 "UPDATE kv SET tag = (SELECT tag FROM kv WHERE key = 'Other') WHERE key = 'Cash'"},
                       TamperCase{"tag_zeroed", "UPDATE kv SET tag = zeroblob(32) WHERE key = 'Cash'"},
-                      TamperCase{"key_renamed", "DELETE FROM kv WHERE key = 'Cash'; "
-                                                "UPDATE kv SET key = 'Cash' WHERE key = 'Other'; "
-                                                "INSERT INTO kv SELECT 'Other', type, value, tag FROM kv WHERE key = 'Cash'"},
+                      TamperCase{"key_renamed",
+                                 "DELETE FROM kv WHERE key = 'Cash'; "
+                                 "UPDATE kv SET key = 'Cash' WHERE key = 'Other'; "
+                                 "INSERT INTO kv SELECT 'Other', type, value, tag FROM kv WHERE key = 'Cash'"},
                       TamperCase{"bad_width", "UPDATE kv SET value = X'0102', type = 0 WHERE key = 'Cash'"},
                       TamperCase{"unknown_type", "UPDATE kv SET type = 99 WHERE key = 'Cash'"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -223,7 +225,7 @@ TEST_F(ServicesStoreTest, HoldsNestAndCommitOnceAtTheOutermostEnd) {
     platform::StoreTransaction outer(*store);
     store->SetInt("results", 10);
     EXPECT_EQ(store->GetInt("results", 0), 10);  // reads see held writes at once
-    store->Commit();                              // the frame end commits nothing while held
+    store->Commit();                             // the frame end commits nothing while held
     {
       platform::StoreTransaction inner(*store);
       store->SetInt("more", 20);
@@ -370,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](const std::filesystem::path& f) {
                                        std::ofstream(f) << "this is not a database, just some text\n";
                                      }},
-                      UnopenableCase{"a_folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+                      UnopenableCase{"a_folder",
+                                     [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
                       UnopenableCase{"parent_is_file",
                                      [](const std::filesystem::path& f) {
                                        std::ofstream(f) << "this is not a database, just some text\n";
@@ -392,8 +395,9 @@ TEST(ServicesStoreDumpTest, SortedTypedLinesWithPrefixAndHexBytes) {
   store->SetInt("a", -5);
   store->SetFloat("b/ratio", 0.87f);
   store->SetBool("b/on", true);
-  EXPECT_EQ(store->Dump(), (std::vector<std::string>{"a int -5", "b/blob bytes 000fff", "b/name string two words\\nline",
-                                                      "b/on bool true", "b/ratio float 0.87"}));
+  EXPECT_EQ(store->Dump(),
+            (std::vector<std::string>{"a int -5", "b/blob bytes 000fff", "b/name string two words\\nline",
+                                      "b/on bool true", "b/ratio float 0.87"}));
   EXPECT_EQ(store->Dump("b/r"), (std::vector<std::string>{"b/ratio float 0.87"}));
   EXPECT_TRUE(store->Dump("zzz").empty());
 }

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/text/FontLibrary.h"
 #include "platform/assets/Image.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/text/RichTextParser.h"
 #include "platform/text/TextBaker.h"
 #include "platform/text/TextLayout.h"
@@ -25,7 +25,9 @@ TextSettings Body(float size = 40) {
   return s;
 }
 
-float Width(std::string_view text, const TextSettings& s) { return TextLayout::PreferredWidth(RichTextParser::Parse(text), s); }
+float Width(std::string_view text, const TextSettings& s) {
+  return TextLayout::PreferredWidth(RichTextParser::Parse(text), s);
+}
 
 TextLayoutResult Lay(std::string_view text, const TextSettings& s, float w, float h = 1000) {
   return TextLayout::Layout(RichTextParser::Parse(text), s, w, h);
@@ -115,8 +117,17 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksLongWords) {
 
 TEST(TextLayout, NoBreakSpaceHoldsWordsTogether) {
   const float w = Width("aaa bbb", Body()) + 1;
-  EXPECT_EQ(Lay("x aaa\xC2\xA0" "bbb", Body(), w).lines.size(), 2u);
-  EXPECT_EQ(Lay("x aaa\xC2\xA0" "bbb", Body(), w).lines[1].width, Width("aaa bbb", Body()));
+  EXPECT_EQ(Lay("x aaa\xC2\xA0"
+                "bbb",
+                Body(), w)
+                .lines.size(),
+            2u);
+  EXPECT_EQ(Lay("x aaa\xC2\xA0"
+                "bbb",
+                Body(), w)
+                .lines[1]
+                .width,
+            Width("aaa bbb", Body()));
 }
 
 TEST(TextLayout, HardBreaksKeepEmptyLinesTheirHeight) {
@@ -127,7 +138,8 @@ TEST(TextLayout, HardBreaksKeepEmptyLinesTheirHeight) {
 }
 
 TEST(TextLayout, PreferredHeightMatchesLayoutAndGrowsAsWidthShrinks) {
-  const auto text = RichTextParser::Parse("There is a one-time cost of <color=#FF606C>$ 100</color> to autofill the Merch Table.");
+  const auto text =
+      RichTextParser::Parse("There is a one-time cost of <color=#FF606C>$ 100</color> to autofill the Merch Table.");
   TextSettings s = Body(36);
   s.marginTop = 10;
   s.marginBottom = 6;
@@ -168,18 +180,24 @@ TEST_P(TextAlignTest, LinesSitWhereTheAlignmentSays) {
   ASSERT_EQ(layout.lines.size(), 2u);
   for (const auto& line : layout.lines) {
     const float inner = 600 - 30;
-    const float expected = s.alignH == TextAlignH::LEFT ? 10 : s.alignH == TextAlignH::CENTER ? 10 + (inner - line.width) / 2 : 10 + inner - line.width;
+    const float expected = s.alignH == TextAlignH::LEFT     ? 10
+                           : s.alignH == TextAlignH::CENTER ? 10 + (inner - line.width) / 2
+                                                            : 10 + inner - line.width;
     EXPECT_NEAR(line.left, expected, 0.01);
   }
   const float top = layout.lines.front().top, bottom = layout.lines.back().top + layout.lines.back().height;
-  const float expectedTop = s.alignV == TextAlignV::TOP ? 0 : s.alignV == TextAlignV::MIDDLE ? (400 - layout.contentHeight) / 2 : 400 - layout.contentHeight;
+  const float expectedTop = s.alignV == TextAlignV::TOP      ? 0
+                            : s.alignV == TextAlignV::MIDDLE ? (400 - layout.contentHeight) / 2
+                                                             : 400 - layout.contentHeight;
   EXPECT_NEAR(top, expectedTop, 0.01);
   EXPECT_NEAR(bottom - top, layout.contentHeight, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TextAlignTest,
-                         ::testing::Values(AlignCase{TextAlignH::LEFT, TextAlignV::TOP}, AlignCase{TextAlignH::CENTER, TextAlignV::MIDDLE},
-                                           AlignCase{TextAlignH::RIGHT, TextAlignV::BOTTOM}, AlignCase{TextAlignH::CENTER, TextAlignV::BOTTOM}));
+                         ::testing::Values(AlignCase{TextAlignH::LEFT, TextAlignV::TOP},
+                                           AlignCase{TextAlignH::CENTER, TextAlignV::MIDDLE},
+                                           AlignCase{TextAlignH::RIGHT, TextAlignV::BOTTOM},
+                                           AlignCase{TextAlignH::CENTER, TextAlignV::BOTTOM}));
 
 TEST(TextLayout, AutoSizePicksTheLargestSizeThatFits) {
   TextSettings s = Body();
@@ -247,7 +265,9 @@ TEST(TextLayout, LinkAtFindsTheLinkUnderAPoint) {
   const auto layout = TextLayout::Layout(text, Body(), 2000, 200);
   ASSERT_EQ(layout.links.size(), 1u);
   const TextBox& box = layout.links[0];
-  EXPECT_NEAR(box.x, Width("Read the", Body()) + FontLibrary::Instance().Glyph("body", FontStyle::REGULAR, 40, U' ').advance, 1.0);
+  EXPECT_NEAR(box.x,
+              Width("Read the", Body()) + FontLibrary::Instance().Glyph("body", FontStyle::REGULAR, 40, U' ').advance,
+              1.0);
   EXPECT_NEAR(box.width, Width("house rules", Body()), 1.0);
   EXPECT_EQ(TextLayout::LinkAt(layout, text, box.x + box.width / 2, box.y + box.height / 2), "rules");
   EXPECT_FALSE(TextLayout::LinkAt(layout, text, 5, box.y + box.height / 2));
@@ -311,9 +331,12 @@ TEST(TextBaker, ColoursOutlineBoldAndScale) {
       const uint8_t* p = px + y * img->pitch + x * 4;
       if (p[3] < 128) continue;
       const bool left = x < img->w / 2;
-      if (left && p[0] > 200 && p[2] < 50) leftRed++;
-      else if (!left && p[2] > 200 && p[0] < 50) rightBlue++;
-      else wrong++;
+      if (left && p[0] > 200 && p[2] < 50)
+        leftRed++;
+      else if (!left && p[2] > 200 && p[0] < 50)
+        rightBlue++;
+      else
+        wrong++;
     }
   EXPECT_GT(leftRed, 100);
   EXPECT_GT(rightBlue, 100);
@@ -323,7 +346,8 @@ TEST(TextBaker, ColoursOutlineBoldAndScale) {
   const double regular = InkOf(TextBaker::Bake(Lay("HELLO", s, 1000), s, 1, false, 1000, 1000).image->Surface()).sum;
   TextSettings bold = s;
   bold.bold = true;
-  EXPECT_GT(InkOf(TextBaker::Bake(Lay("HELLO", bold, 1000), bold, 1, false, 1000, 1000).image->Surface()).sum, regular * 1.05);
+  EXPECT_GT(InkOf(TextBaker::Bake(Lay("HELLO", bold, 1000), bold, 1, false, 1000, 1000).image->Surface()).sum,
+            regular * 1.05);
   TextSettings outlined = s;
   outlined.outlineWidth = 3;
   outlined.outlineColor = {0, 255, 0, 255};
@@ -332,7 +356,8 @@ TEST(TextBaker, ColoursOutlineBoldAndScale) {
   EXPECT_NEAR(ring.width, plain.width + 6, 1.01);
   const uint8_t* corner = static_cast<const uint8_t*>(ring.image->Surface()->pixels);
   bool green = false;
-  for (int i = 0; i < ring.image->Surface()->w * 4 * 6 && !green; i += 4) green = corner[i + 1] > 200 && corner[i] < 60 && corner[i + 3] > 100;
+  for (int i = 0; i < ring.image->Surface()->w * 4 * 6 && !green; i += 4)
+    green = corner[i + 1] > 200 && corner[i] < 60 && corner[i + 3] > 100;
   EXPECT_TRUE(green) << "outline colour along the top rows";
   // Twice the pixel scale: twice the picture, the same size in units.
   const auto sharp = TextBaker::Bake(Lay("HELLO", s, 1000), s, 2, false, 1000, 1000);

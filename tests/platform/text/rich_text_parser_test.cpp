@@ -28,25 +28,28 @@ TEST_P(RichTextPlainTest, VisibleTextIsWhatIsLeftAfterKnownTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextPlainTest,
-    ::testing::Values(
-        LiteralCase{"plain text", "plain text"}, LiteralCase{"<color=#FF0000>red</color> x", "red x"},
-        LiteralCase{"<color=white>w</color>", "w"}, LiteralCase{"<#60FFA9>Sold</color>", "Sold"},
-        LiteralCase{"<b>b</b><i>i</i><u>u</u>", "biu"}, LiteralCase{"<size=25><line-height=75%>Q", "Q"},
-        LiteralCase{"<sprite index=4> Shows", " Shows"}, LiteralCase{"<link=\"id\">go</link>", "go"},
-        // Malformed or unknown tags stay as written.
-        LiteralCase{"<color>x", "<color>x"}, LiteralCase{"<color=>x", "<color=>x"},
-        LiteralCase{"<color=#GG0000>x", "<color=#GG0000>x"}, LiteralCase{"<color=#FF0000", "<color=#FF0000"},
-        LiteralCase{"<size>x</size>", "<size>x"}, LiteralCase{"<size=big>x", "<size=big>x"},
-        LiteralCase{"<line-height=75>x", "<line-height=75>x"}, LiteralCase{"<sprite>", "<sprite>"},
-        LiteralCase{"<sprite index=x>", "<sprite index=x>"}, LiteralCase{"<link=>x", "<link=>x"},
-        LiteralCase{"<blink>x</blink>", "<blink>x</blink>"}, LiteralCase{"<b x>y", "<b x>y"},
-        LiteralCase{"a < b > c", "a < b > c"}, LiteralCase{"<", "<"}, LiteralCase{"<<b>x", "<x"},
-        LiteralCase{"<int>", "<int>"},
-        // Closes with nothing open vanish; unclosed tags simply run on.
-        LiteralCase{"</b>x</color></size></link>", "x"}, LiteralCase{"<b>open", "open"},
-        // Breaks and tabs, written or escaped as data files write them.
-        LiteralCase{"a\nb", "a\nb"}, LiteralCase{"a\\nb\\tc", "a\nb\tc"}, LiteralCase{"a<br>b", "a\nb"},
-        LiteralCase{"no\xC2\xA0" "break", "no\xC2\xA0" "break"}, LiteralCase{"bad\xFFutf", "bad\xEF\xBF\xBDutf"}));
+    ::testing::Values(LiteralCase{"plain text", "plain text"}, LiteralCase{"<color=#FF0000>red</color> x", "red x"},
+                      LiteralCase{"<color=white>w</color>", "w"}, LiteralCase{"<#60FFA9>Sold</color>", "Sold"},
+                      LiteralCase{"<b>b</b><i>i</i><u>u</u>", "biu"}, LiteralCase{"<size=25><line-height=75%>Q", "Q"},
+                      LiteralCase{"<sprite index=4> Shows", " Shows"}, LiteralCase{"<link=\"id\">go</link>", "go"},
+                      // Malformed or unknown tags stay as written.
+                      LiteralCase{"<color>x", "<color>x"}, LiteralCase{"<color=>x", "<color=>x"},
+                      LiteralCase{"<color=#GG0000>x", "<color=#GG0000>x"},
+                      LiteralCase{"<color=#FF0000", "<color=#FF0000"}, LiteralCase{"<size>x</size>", "<size>x"},
+                      LiteralCase{"<size=big>x", "<size=big>x"}, LiteralCase{"<line-height=75>x", "<line-height=75>x"},
+                      LiteralCase{"<sprite>", "<sprite>"}, LiteralCase{"<sprite index=x>", "<sprite index=x>"},
+                      LiteralCase{"<link=>x", "<link=>x"}, LiteralCase{"<blink>x</blink>", "<blink>x</blink>"},
+                      LiteralCase{"<b x>y", "<b x>y"}, LiteralCase{"a < b > c", "a < b > c"}, LiteralCase{"<", "<"},
+                      LiteralCase{"<<b>x", "<x"}, LiteralCase{"<int>", "<int>"},
+                      // Closes with nothing open vanish; unclosed tags simply run on.
+                      LiteralCase{"</b>x</color></size></link>", "x"}, LiteralCase{"<b>open", "open"},
+                      // Breaks and tabs, written or escaped as data files write them.
+                      LiteralCase{"a\nb", "a\nb"}, LiteralCase{"a\\nb\\tc", "a\nb\tc"}, LiteralCase{"a<br>b", "a\nb"},
+                      LiteralCase{"no\xC2\xA0"
+                                  "break",
+                                  "no\xC2\xA0"
+                                  "break"},
+                      LiteralCase{"bad\xFFutf", "bad\xEF\xBF\xBDutf"}));
 
 TEST(RichTextParser, ColoursNestAsAStackAndCloseInOrder) {
   const RichText t = RichTextParser::Parse("<color=red>a<color=#0000FF80>b</color>c</color>d");
@@ -113,16 +116,33 @@ TEST(RichTextParser, PlainModeReadsNoTags) {
 // with a sane result.
 TEST(RichTextParser, JunkNeverBreaksParsingOrLayout) {
   platform::SeedRandom(77);
-  const std::vector<std::string> pieces = {"<", ">", "/", "=", "\"", "'", "#", "%", "color", "size", "b", "i", "u",
-                                           "sprite", "index", "name", "link", "line-height", "#FF00FF", "12", "-3",
-                                           "999999999", " ", "\n", "\\n", "\t", "\xC2\xA0", "\xE2\x80\xA6", "\xFF", "é",
-                                           "</", "<color=", "<size=", "<sprite index=", "<link=\"", "W", "word "};
+  const std::vector<std::string> pieces = {"<",        ">",
+                                           "/",        "=",
+                                           "\"",       "'",
+                                           "#",        "%",
+                                           "color",    "size",
+                                           "b",        "i",
+                                           "u",        "sprite",
+                                           "index",    "name",
+                                           "link",     "line-height",
+                                           "#FF00FF",  "12",
+                                           "-3",       "999999999",
+                                           " ",        "\n",
+                                           "\\n",      "\t",
+                                           "\xC2\xA0", "\xE2\x80\xA6",
+                                           "\xFF",     "é",
+                                           "</",       "<color=",
+                                           "<size=",   "<sprite index=",
+                                           "<link=\"", "W",
+                                           "word "};
   for (int round = 0; round < 600; ++round) {
     std::string junk;
     const int n = platform::RandomInt(0, 80);
     for (int k = 0; k < n; ++k) {
-      if (platform::RandomFraction() < 0.2f) junk += static_cast<char>(platform::RandomInt(1, 256));
-      else junk += pieces[platform::RandomInt(0, static_cast<int>(pieces.size()))];
+      if (platform::RandomFraction() < 0.2f)
+        junk += static_cast<char>(platform::RandomInt(1, 256));
+      else
+        junk += pieces[platform::RandomInt(0, static_cast<int>(pieces.size()))];
     }
     const RichText t = RichTextParser::Parse(junk);
     for (const auto& e : t.elements) ASSERT_LT(static_cast<std::size_t>(e.style), t.styles.size()) << junk;

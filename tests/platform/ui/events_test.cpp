@@ -2,9 +2,9 @@
 // bubbling, drag forwarding, switching it off, the back key, and the headless tap commands.
 #include <sstream>
 
+#include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/UIHeadlessCommands.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/headless/HeadlessRunner.h"
 #include "platform/ui/RectMask2D.h"
 #include "support/ui_fixture.h"
 
@@ -127,9 +127,15 @@ TEST_F(EventsTest, HandlersAreFoundOnTheHitObjectOrItsAncestors) {
 // A button-like child that passes drags to the scroll view above it.
 class Forwarder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
  public:
-  void OnBeginDrag(PointerEventData& d) override { EventSystem::ForwardToParent(GetGameObject(), d, EventSystem::DragPhase::BEGIN); }
-  void OnDrag(PointerEventData& d) override { EventSystem::ForwardToParent(GetGameObject(), d, EventSystem::DragPhase::DRAG); }
-  void OnEndDrag(PointerEventData& d) override { EventSystem::ForwardToParent(GetGameObject(), d, EventSystem::DragPhase::END); }
+  void OnBeginDrag(PointerEventData& d) override {
+    EventSystem::ForwardToParent(GetGameObject(), d, EventSystem::DragPhase::BEGIN);
+  }
+  void OnDrag(PointerEventData& d) override {
+    EventSystem::ForwardToParent(GetGameObject(), d, EventSystem::DragPhase::DRAG);
+  }
+  void OnEndDrag(PointerEventData& d) override {
+    EventSystem::ForwardToParent(GetGameObject(), d, EventSystem::DragPhase::END);
+  }
 };
 
 TEST_F(EventsTest, DragsForwardToTheParentAndDisablingStopsEverything) {
@@ -144,7 +150,8 @@ TEST_F(EventsTest, DragsForwardToTheParentAndDisablingStopsEverything) {
   Up({500, 560});
   // The list took the press (bubbled) and the forwarded drag.
   // Once the row's drag starts, the list's press ends: no click follows.
-  EXPECT_EQ(log, (std::vector<std::string>{"List.Down", "List.BeginDrag", "List.Up", "List.Drag", "List.Drag", "List.EndDrag"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"List.Down", "List.BeginDrag", "List.Up", "List.Drag", "List.Drag",
+                                           "List.EndDrag"}));
   EXPECT_FLOAT_EQ(listEvents->lastDelta.y, 30);
 
   log.clear();

@@ -2,10 +2,10 @@
 // local conversions; re-parenting that keeps the world placement.
 #include <cmath>
 
-#include "platform/ui/CanvasScaler.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/RectTransformUtility.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "support/ui_fixture.h"
 
 namespace {

@@ -8,16 +8,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/headless/UIHeadlessCommands.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Display.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/ui/RectMask2D.h"
 #include "platform/assets/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/assets/Texture.h"
 #include "platform/engine/Transform.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/UIHeadlessCommands.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/widgets/UIImage.h"
 #include "support/ui_fixture.h"
 
@@ -164,7 +164,8 @@ TEST_F(RenderTest, SpritesLoadByKeyAndSliceWithoutStretchingCorners) {
   Render();
   for (int dy = 0; dy < 40; dy += 7) {
     for (int dx = 0; dx < 40; dx += 7) {
-      const auto* a = static_cast<const uint8_t*>(first->pixels) + (1920 - 1 - (1160 - dy)) * first->pitch + (240 + dx) * 4;
+      const auto* a =
+          static_cast<const uint8_t*>(first->pixels) + (1920 - 1 - (1160 - dy)) * first->pitch + (240 + dx) * 4;
       const Rgba b = At(90 + dx, 1160 - dy);
       EXPECT_NEAR(a[0], b.r, 2) << dx << "," << dy;
     }
@@ -176,7 +177,7 @@ TEST_F(RenderTest, WorldSpritesDrawThroughTheCameraBySortingOrder) {
   GameObject* camObject = CreateObject("Camera");
   camObject->AddComponent<Transform>();
   camObject->AddComponent<Camera>()->SetOrthographicSize(9.6f);  // 100 pixels a unit
-  auto white = Sprite::Load("ui/white");  // 4 x 4 pixels: 0.04 units at 100 per unit
+  auto white = Sprite::Load("ui/white");                         // 4 x 4 pixels: 0.04 units at 100 per unit
   ASSERT_NE(white, nullptr);
   auto big = Sprite::Create(white->GetTexture(), std::nullopt, Vector2::Half(), 4);  // one unit
   GameObject* a = CreateObject("A");

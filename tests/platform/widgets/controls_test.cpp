@@ -8,8 +8,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/EventHandlers.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"

@@ -75,10 +75,10 @@ TEST_F(ImageFxTest, RawImageShowsThePartOfItsTextureInItsUvRect) {
     Rgb lowerLeft, upperRight;
   };
   const Case cases[] = {
-      {{0, 0, 1, 1}, {0, 0, 255}, {0, 255, 0}},          // whole texture
+      {{0, 0, 1, 1}, {0, 0, 255}, {0, 255, 0}},              // whole texture
       {{0.5f, 0.5f, 0.5f, 0.5f}, {0, 255, 0}, {0, 255, 0}},  // upper-right quarter only
-      {{0, 0, 0.5f, 0.5f}, {0, 0, 255}, {0, 0, 255}},    // lower-left quarter only
-      {{0, 0.5f, 1, 0.5f}, {255, 0, 0}, {0, 255, 0}},    // the top half, stretched
+      {{0, 0, 0.5f, 0.5f}, {0, 0, 255}, {0, 0, 255}},        // lower-left quarter only
+      {{0, 0.5f, 1, 0.5f}, {255, 0, 0}, {0, 255, 0}},        // the top half, stretched
   };
   for (const Case& c : cases) {
     raw->SetUvRect(c.uv);
@@ -99,11 +99,11 @@ TEST_F(ImageFxTest, OutlineDrawsItsColourAroundTheGraphicAndBeneathIt) {
   outline->SetEffectColor(Color::Red());
   outline->SetEffectDistance({6, -6});
   Render();
-  ExpectNear(540, 960, {255, 255, 255});       // the graphic on top of its copies
-  ExpectNear(540 + 53, 960, {255, 0, 0});      // just outside its right edge
-  ExpectNear(540, 960 - 53, {255, 0, 0});      // and below it
+  ExpectNear(540, 960, {255, 255, 255});        // the graphic on top of its copies
+  ExpectNear(540 + 53, 960, {255, 0, 0});       // just outside its right edge
+  ExpectNear(540, 960 - 53, {255, 0, 0});       // and below it
   ExpectNear(540 + 53, 960 + 53, {255, 0, 0});  // the corners too
-  ExpectNear(540 + 60, 960, BACKGROUND);      // no further than the distance
+  ExpectNear(540 + 60, 960, BACKGROUND);        // no further than the distance
   outline->SetEnabled(false);
   Render();
   ExpectNear(540 + 53, 960, BACKGROUND);

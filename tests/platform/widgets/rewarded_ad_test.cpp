@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Time.h"
+#include "platform/system/Services.h"
+#include "platform/system/Settings.h"
 #include "platform/widgets/Ads.h"
 #include "platform/widgets/RewardedAd.h"
 #include "platform/widgets/RewardedAdOverlay.h"
-#include "platform/system/Services.h"
-#include "platform/system/Settings.h"
-#include "platform/engine/Time.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "support/ui_fixture.h"

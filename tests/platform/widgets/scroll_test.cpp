@@ -185,7 +185,8 @@ TEST_F(ScrollTest, ScrollbarDragAndPaging) {
 }
 
 TEST_F(ScrollTest, DropdownOpensAReachableListAndPicks) {
-  UIDropdown* dropdown = UIFactory::Dropdown(canvasObject, "Dropdown", {"A", "B", "C", "D", "E", "F", "G", "H"}, {400, 100}, 300);
+  UIDropdown* dropdown =
+      UIFactory::Dropdown(canvasObject, "Dropdown", {"A", "B", "C", "D", "E", "F", "G", "H"}, {400, 100}, 300);
   RectTransform* rt = RectTransform::Of(dropdown->GetGameObject());
   rt->Place({0, 0}, {300, 1700}, {400, 100});
   rt->SetPivot({0.5f, 0.5f});
@@ -250,7 +251,8 @@ class RecyclingTest : public ScrollTest {
  protected:
   void SetUp() override {
     ScrollTest::SetUp();
-    for (int i = 0; i < 10; ++i) DestroyImmediate(view->Content()->GetGameObject()->FindChild("Row" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i)
+      DestroyImmediate(view->Content()->GetGameObject()->FindChild("Row" + std::to_string(i)));
     RectTransform* prefabRect = UIFactory::Rect("Cell", view->GetGameObject(), {0, 100});
     prefab = prefabRect->GetGameObject()->AddComponent<UIRecyclingCell>();
     UIFactory::Label(prefabRect->GetGameObject(), "Text", "", 30);
@@ -286,7 +288,8 @@ TEST_F(RecyclingTest, OnlyVisibleCellsLiveAndViewsAreReused) {
   EXPECT_LE(Made(), made + 2) << "scrolled cells come from the pool";
   for (UIRecyclingCell* cell : list->ActiveCells()) {
     EXPECT_EQ(cell->GetGameObject()->GetComponentInChildren<UILabel>()->Text(), std::to_string(cell->dataIndex));
-    EXPECT_NEAR(RectTransform::Of(cell->GetGameObject())->AnchoredPosition().y, -list->CellStart(cell->dataIndex), 0.01);
+    EXPECT_NEAR(RectTransform::Of(cell->GetGameObject())->AnchoredPosition().y, -list->CellStart(cell->dataIndex),
+                0.01);
   }
 }
 

@@ -123,7 +123,8 @@ TEST_F(ListPositionCtrlTest, ShownWheelCentresTheMiddleBoxAndHorizontalOnesRunAl
   auto* shown = rect->GetGameObject()->AddComponent<ListPositionCtrl>();
   shown->isShow = true;
   for (int i = 0; i < 5; ++i)
-    shown->listBoxes.push_back(platform::RectTransform::Create("B", rect->GetGameObject())->GetGameObject()->AddComponent<ListBox>());
+    shown->listBoxes.push_back(
+        platform::RectTransform::Create("B", rect->GetGameObject())->GetGameObject()->AddComponent<ListBox>());
   shown->MeasureLayout();
   shown->InitBoxes();
   EXPECT_NEAR(platform::Transform::Of(shown->listBoxes[2].Get()->GetGameObject())->LocalPosition().y, 0, 1e-4);

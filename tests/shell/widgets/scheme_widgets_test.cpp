@@ -12,8 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "shell/kit/Look.h"
 #include "shell/FireworkDisabler.h"
+#include "shell/kit/Look.h"
 #include "shell/shell_fixture.h"
 #include "shell/widgets/BeltScheme.h"
 #include "shell/widgets/LongClickButton.h"
@@ -118,9 +118,9 @@ TEST_F(ShellTest, ABeltWidgetShowsTheChosenTitlesBeltOfTheFederationInForce) {
   } cases[] = {
       {TMT::CRUISERWEIGHT, TMT::WORLD, TMT::NONE, TMT::HARDCORE, TMT::WORLD},  // no first title yet
       {TMT::CRUISERWEIGHT, TMT::WORLD, TMT::LADIES, TMT::NONE, TMT::LADIES},
-      {TMT::TAGLADIES, TMT::TAG, TMT::LADIES, TMT::NONE, TMT::TAG},            // no second title yet
+      {TMT::TAGLADIES, TMT::TAG, TMT::LADIES, TMT::NONE, TMT::TAG},  // no second title yet
       {TMT::TAGLADIES, TMT::TAG, TMT::NONE, TMT::HARDCORE, TMT::HARDCORE},
-      {TMT::WORLD, TMT::UNISEX, TMT::LADIES, TMT::HARDCORE, TMT::UNISEX},      // any other: as authored
+      {TMT::WORLD, TMT::UNISEX, TMT::LADIES, TMT::HARDCORE, TMT::UNISEX},  // any other: as authored
   };
   for (const auto& c : cases) {
     player->SetChampOneType(c.one);
@@ -158,7 +158,8 @@ TEST_F(ShellTest, TheEffectsFollowTheSettingEachTimeTheirSwitchIsShown) {
   platform::GameObject* smoke = HiddenImage(controller, "Smoke");
   smoke->SetActive(true);
   auto* disabler = holder->AddComponent<FireworkDisabler>();
-  disabler->disable = {platform::Ref<platform::GameObject>(sparks), platform::Ref<platform::GameObject>(smoke), nullptr};
+  disabler->disable = {platform::Ref<platform::GameObject>(sparks), platform::Ref<platform::GameObject>(smoke),
+                       nullptr};
   for (bool effects : {true, false, true}) {
     fakes->foilPlasma = effects;
     holder->SetActive(true);

@@ -69,7 +69,8 @@ TEST_F(SmallWidgetsTest, UIImageRandomPicksAHeadshotInRange) {
   EXPECT_EQ(UIImageRandom::Key(105, 3), "Dravik2_0/105d");
   // Every headshot asked for is drawn in code and carries its key as its name.
   platform::Sprite::RegisterGenerator("Dravik2_0/", [](std::string_view key) {
-    return platform::Sprite::Create(platform::Texture::White(), {}, platform::Vector2::Half(), 100, {}, std::string(key));
+    return platform::Sprite::Create(platform::Texture::White(), {}, platform::Vector2::Half(), 100, {},
+                                    std::string(key));
   });
   const std::regex shape(R"(Dravik2_0/([0-9]+)([abcd]))");
   std::set<std::string> letters;
@@ -121,9 +122,10 @@ TEST_F(SmallWidgetsTest, AutoscrollDropdownValues) {
     bool topToBottom;
     float value;
   };
-  const Case cases[] = {{0, 5, false, 1}, {4, 5, false, 0.001f}, {2, 5, false, 0.5f},
-                        {0, 5, true, 0.001f}, {4, 5, true, 1}, {1, 3, true, 0.5f}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(AutoscrollDropdown::ScrollValue(c.index, c.count, c.topToBottom), c.value);
+  const Case cases[] = {{0, 5, false, 1},     {4, 5, false, 0.001f}, {2, 5, false, 0.5f},
+                        {0, 5, true, 0.001f}, {4, 5, true, 1},       {1, 3, true, 0.5f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(AutoscrollDropdown::ScrollValue(c.index, c.count, c.topToBottom), c.value);
 }
 
 TEST_F(SmallWidgetsTest, AnOpenedDropdownScrollsToTheSelectedOption) {
@@ -185,7 +187,9 @@ TEST_F(SmallWidgetsTest, RipplePulsesEachChildInTurnOnUnscaledTime) {
   GameObject* rings = Box("Rings", nullptr, 540, 960, 100, 100)->GetGameObject();
   std::vector<platform::UIImage*> children;
   for (int i = 0; i < 2; ++i)
-    children.push_back(platform::RectTransform::Create("Ring" + std::to_string(i), rings)->GetGameObject()->AddComponent<platform::UIImage>());
+    children.push_back(platform::RectTransform::Create("Ring" + std::to_string(i), rings)
+                           ->GetGameObject()
+                           ->AddComponent<platform::UIImage>());
   rings->AddComponent<Ripple>();
   platform::SetTimeScale(0);
   engine->RunFrame();
@@ -216,8 +220,8 @@ TEST_F(SmallWidgetsTest, RingTimerFormat) {
     double remaining;
     const char* text;
   };
-  const Case cases[] = {{60, "01:00"}, {59.99, "00:59"}, {61.5, "01:01"}, {9, "00:09"},
-                        {0.4, "00:00"}, {0, "00:00"}, {-5, "00:00"}, {std::nan(""), "00:00"}};
+  const Case cases[] = {{60, "01:00"},  {59.99, "00:59"}, {61.5, "01:01"}, {9, "00:09"},
+                        {0.4, "00:00"}, {0, "00:00"},     {-5, "00:00"},   {std::nan(""), "00:00"}};
   for (const Case& c : cases) EXPECT_EQ(RingTimer::Format(c.remaining), c.text) << c.remaining;
 }
 
@@ -236,7 +240,8 @@ TEST_F(SmallWidgetsTest, RingTimerCountsDownAMinuteAndStopsAtZero) {
 
 TEST_F(SmallWidgetsTest, ButtonThemeSwitchesAt1990) {
   test::FakePlayer player;
-  const auto sprite = platform::Sprite::Create(platform::Texture::White(), {}, platform::Vector2::Half(), 100, {}, "w90s");
+  const auto sprite =
+      platform::Sprite::Create(platform::Texture::White(), {}, platform::Vector2::Half(), 100, {}, "w90s");
   for (const int year : {1989, 1990}) {
     SCOPED_TRACE(year);
     player.yearCurrent = year;
@@ -329,7 +334,8 @@ class CategorySetTest : public SmallWidgetsTest {
       GameObject* tab = platform::RectTransform::Create("Category_Button" + std::to_string(k), set)->GetGameObject();
       tab->AddComponent<platform::UIImage>()->SetColor(Color::Red());
       tabs.push_back(tab->AddComponent<CategoryButton>());
-      pages.push_back(platform::RectTransform::Create("Anim_ButtonSet_Category" + std::to_string(k), controller)->GetGameObject());
+      pages.push_back(
+          platform::RectTransform::Create("Anim_ButtonSet_Category" + std::to_string(k), controller)->GetGameObject());
     }
     bottons = controller->AddComponent<BottonController>();
   }
