@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "booking/BookingScreens.h"
+#include "calendar/CalendarScreens.h"
+#include "federations/FederationScreens.h"
 #include "online/EmbeddedServer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -29,6 +31,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
+#include "results/ResultsScreens.h"
 #include "shell/MainScene.h"
 #include "shell/dev/ShellCommands.h"
 #include "shell/dev/ShellGallery.h"
@@ -270,6 +273,9 @@ int main(int argc, char** argv) {
       // The game: the shell's scenes with every screen, and its script commands.
       tuvex::MainScene scene;
       tuvex::BookingScreens::Register(scene.Screens());
+      tuvex::ResultsScreens::Register(scene.Screens());
+      tuvex::CalendarScreens::Register(scene.Screens());
+      tuvex::FederationScreens::Register(scene.Screens());
       scene.Register(engine);
       tuvex::ShellCommands::Register();
     }
