@@ -268,7 +268,7 @@ void UISegmentSetup::UpdateOption(int32_t index, std::shared_ptr<BaseCard> card)
   } else {
     auto& slot = (*cards)[static_cast<std::size_t>(index)];
     if (const auto* old = AsWrestler(slot); old && IsWrestler(card) && old->id != card->id)
-      UIMerchTableSeam::ClearID(old->characterNumber);
+      UIMerchTableSeam::clearID.Call(old->characterNumber);
     if (index == SegmentSlots::MAIN_CARD) {
       if (card->cardType == CardType::MATCH) {
         UIShowSetup::currentMatchId = card->id;

@@ -123,7 +123,7 @@ void UISegmentSetup::ClearCard(int32_t index) {
   if (!segment || !cards || index < 0 || index >= static_cast<int32_t>(cards->size())) return;
   auto& slot = (*cards)[static_cast<std::size_t>(index)];
   if (const auto* w = dynamic_cast<const WrestlerBaseCard*>(slot.get()); w && slot->cardType == CardType::WRESTLER) {
-    UIMerchTableSeam::ClearID(w->characterNumber);
+    UIMerchTableSeam::clearID.Call(w->characterNumber);
     slot = nullptr;
     if (Segment::IsMicOrSkit(segment->segmentType)) CheckCardCompatibility(0);
   } else {

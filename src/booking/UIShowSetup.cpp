@@ -10,6 +10,7 @@
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
 #include "data/session/BookingSession.h"
+#include "data/session/MerchSession.h"
 #include "data/session/ShowHandOver.h"
 #include "data/session/TutorialState.h"
 #include "data/show/BoughtExtraKeys.h"
@@ -140,7 +141,7 @@ void UIShowSetup::Clear() {
   }
   tileOrder_.clear();
   DestroyTiles();
-  UIMerchTableSeam::Clear();
+  UIMerchTableSeam::clear.Call();
   UpdateShow(false);
   UpdateVenue();
   if (const std::shared_ptr<Show> show = player->CurrentShow()) show->SetProgramSegments();
@@ -191,8 +192,8 @@ void UIShowSetup::UpdateShow(bool duplicateSegment) {
       std::none_of(show->segments.begin(), show->segments.end(), [](const Segment& s) { return s.isTournamentMatch; });
   if (platform::UIButton* button = rearrangeButton.Get()) button->SetInteractable(rearrangeInteractable);
   if (duplicateSegment) UIPopUpSeam::ShowMessage(REPEATED_SEGMENT);
-  UIMerchTableSeam::SetData();
-  CheckMerchSpot(UIMerchTableSeam::MerchCount(), UIMerchTableSeam::Offered());
+  UIMerchTableSeam::setData.Call();
+  CheckMerchSpot(MerchSession::Instance().merchCount, MerchSession::Instance().offered);
   ArrangeList();
 }
 
@@ -327,7 +328,7 @@ void UIShowSetup::StartShow() {
   show->CleanChampions();
   // Merch earns only what is on the table now: a spot emptied after booking earns nothing.
   if (!show->showFinished) {
-    UIMerchTableSeam::MerchEarnings();
+    UIMerchTableSeam::merchEarnings.Call();
     show->GenerateShowResults();
   }
   const auto picture = [](const platform::Ref<platform::UIImage>& image) {
@@ -343,7 +344,7 @@ void UIShowSetup::StartShow() {
   UIController* screens = UIController::Instance();
   if (platform::KeyValueStore::Instance().GetBool("SkipShow", false)) {
     if (screens) screens->Open(ScreenType::ShowResults);
-    UIResultSeam::SetResultsData(true);
+    UIResultSeam::setResultsData.Call(true);
   } else if (ShowHandOverScene* handOver = screens ? ShowHandOverScene::Instance() : nullptr) {
     handOver->OpenAnimationDemo();
   } else {

@@ -74,14 +74,12 @@ void GameController::RegisterSeamAnswers() {
   currencyChanged_ = GameEvents::Instance().currencyChanged.Add([this] { UpdateCurrency(); });
   GameControllerSeam::getActiveCashPosition.Register([this] { return GetActiveCashPosition(); });
   GameControllerSeam::saveSecond.Register([this] { SaveSecond(); });
-  GameControllerSeam::init.Register([this] { Init(); });
 }
 
 void GameController::UnregisterSeamAnswers() {
   GameEvents::Instance().currencyChanged.Remove(currencyChanged_);
   GameControllerSeam::getActiveCashPosition.Unregister();
   GameControllerSeam::saveSecond.Unregister();
-  GameControllerSeam::init.Unregister();
 }
 
 // ---- account ----
@@ -115,6 +113,11 @@ void GameController::Init() {
   StartDeviceCheck();
 }
 
+void GameController::InitRoot() {
+  if (Controller) return Controller->Init();
+  platform::Log("GameController.Init: there is no game root; the career goes on without its load order and services");
+}
+
 void GameController::UpdateCurrency() {
   const std::string cashText = "$ " + CurrencyText(player_->VisualCash());
   const std::string tokensText = CurrencyText(player_->Tokens());
@@ -143,7 +146,7 @@ platform::RoutineHandle GameController::StartUpload(ServerUpload upload) {
 }
 
 void GameController::ShowLostConnection() {
-  UIGameCenterSeam::SetReconnectLabel(Controller ? Controller->another : std::string(LOST_CONNECTION));
+  UIGameCenterSeam::reconnectLabel.Call(Controller ? Controller->another : std::string(LOST_CONNECTION));
   UIControllerSeam::Open("GameCenter");
 }
 

@@ -78,6 +78,9 @@ class GameController : public platform::Component {
   // Starts play after the main menu: the player state's load order, the currency labels and
   // the device check (a check already running starts afresh, so there is only ever one).
   void Init();
+  // The main menu's way into a career: Init on the root, or a log line while there is none (a
+  // scene built without the game's start-up).
+  static void InitRoot();
   // Rewrites every currency label from the player state, numbers in the en-US form.
   void UpdateCurrency();
   // Where a flying-cash animation ends: the main cash label, else the first active cash label,

@@ -9,8 +9,8 @@
 
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/SoundControllerSeam.h"
-#include "data/seams/UIControllerSeam.h"
 #include "data/session/GameEvents.h"
+#include "data/session/ScreenState.h"
 #include "platform/anim/Sequence.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Color.h"
@@ -71,7 +71,7 @@ platform::Vector3 PlayerController::CashSpot() const {
 
 void PlayerController::AnimateVisualCash() {
   const int32_t cash = Cash();
-  const platform::Vector3 counter = GameControllerSeam::GetActiveCashPosition();
+  const platform::Vector3 counter = GameControllerSeam::getActiveCashPosition.Ask();
   // Without a running engine nothing can count; the game always has one, a bare test may not.
   const bool still = SquaredLength(counter) < NO_COUNTER || visualCash == cash || !platform::Engine::TryCurrent();
   if (still) {
@@ -89,7 +89,8 @@ void PlayerController::AnimateVisualCash() {
 }
 
 std::optional<PlayerController::CashScene> PlayerController::GetCashScene() {
-  CashScene scene{UIControllerSeam::CashImage(), UIControllerSeam::DecashImage(), UIControllerSeam::CashArea()};
+  CashScene scene{ScreenState::Instance().cashImage.Get(), ScreenState::Instance().decashImage.Get(),
+                  ScreenState::Instance().cashArea.Get()};
   if (scene.cashImage && scene.decashImage && scene.cashArea) return scene;
   if (!cashSceneMissingLogged)
     platform::Log("the screen manager's coin images and cash area are not there: cash changes count without coins");
@@ -128,7 +129,7 @@ void PlayerController::SpawnCoins(const CashScene& scene, platform::Vector3 coun
 // change set it again, coins of a spend fly to the tap.
 void PlayerController::FlyCoin(platform::Transform* coin, bool down) {
   if (!coin) return;
-  const platform::Vector3 destination = down ? CashSpot() : GameControllerSeam::GetActiveCashPosition();
+  const platform::Vector3 destination = down ? CashSpot() : GameControllerSeam::getActiveCashPosition.Ask();
   platform::Ref<platform::GameObject> object(coin->GetGameObject());
   platform::Tweens::Move(coin, destination, COIN_FLIGHT_TIME).SetEase(platform::Ease::IN_QUAD).OnComplete([object] {
     if (object) platform::Destroy(object.Get());
@@ -179,14 +180,14 @@ void PlayerController::CountVisualCash(int32_t target) {
                        static_cast<float>(target), COUNT_TIME)
       .SetDelay(COUNT_DELAY)
       .SetId(std::string(CASH_TWEEN_ID))
-      .OnStart([] { SoundControllerSeam::PlayCashLoop(); })
+      .OnStart([] { SoundControllerSeam::playCashLoop.Call(); })
       .OnUpdate([] { GameEvents::Instance().currencyChanged.Invoke(); })
       .OnComplete([this, target] {
         visualCash = target;
         GameEvents::Instance().currencyChanged.Invoke();
       })
       // A kill (or the kill that ends a finished tween) stops the sound, so it never loops on.
-      .OnKill([] { SoundControllerSeam::StopCashLoop(); });
+      .OnKill([] { SoundControllerSeam::stopCashLoop.Call(); });
 }
 
 void PlayerController::StopCashAnimation() {

@@ -228,7 +228,7 @@ void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
       wrestler->injureDuration = other->injureDuration;
       break;
     }
-    UIActivitySeam::ClearFedGenerated();
+    UIActivitySeam::clearFedGenerated.Call();
     if (!tutorial && !skip) {
       debutBonus.insert(wrestler->id);
       SaveDebutBonus();

@@ -102,7 +102,7 @@ void PlayerController::TakeControl() {
     return;
   }
   isSecondActive = true;
-  HUDControllerSeam::Disable();
+  HUDControllerSeam::disable.Call();
   sFed = SecondFed{};
   secondFedKey = std::string(SECOND);
 
@@ -134,8 +134,8 @@ void PlayerController::TakeControl() {
     CleanFed();
   }
 
-  UIActivitySeam::Start();
-  UIActivitySeam::ClearFedGenerated();
+  UIActivitySeam::start.Call();
+  UIActivitySeam::clearFedGenerated.Call();
 }
 
 void PlayerController::CleanFed() {
@@ -180,8 +180,8 @@ void PlayerController::SwitchFed() {
   GameEvents::Instance().schemeChanged.Invoke();
   if (sFed) (isSecondFed ? sFed->synced2 : sFed->synced1) = PlayedShowCount(myShows);
 
-  UIAnglesSeam::Clean();
-  UICalendarSeam::SwitchFed();
+  UIAnglesSeam::clean.Call();
+  UICalendarSeam::switchFed.Call();
   BookingSession::Instance().showID = -1;
   SaveFed();
 }
@@ -207,9 +207,9 @@ void PlayerController::ExitControl() {
   for (std::string_view key : RELEASE_KEYS) Store().DeleteKey(key);
   for (int32_t angle = 100003; angle <= 100005; ++angle) RemoveCard(angle);
 
-  UIActivitySeam::ClearFedGenerated();
-  GameControllerSeam::SaveSecond();
-  UIActivitySeam::Start();
+  UIActivitySeam::clearFedGenerated.Call();
+  GameControllerSeam::saveSecond.Call();
+  UIActivitySeam::start.Call();
 }
 
 // ---- saving and loading ----

@@ -311,7 +311,7 @@ void PlayerController::ClearShow(int32_t characterNumber) {
       if (!card || card->cardType != CardType::WRESTLER) continue;
       const auto* known = catalogue.Find(card->id);
       if (!known || !*known || (*known)->characterNumber != characterNumber) continue;
-      UIMerchTableSeam::ClearID(characterNumber);
+      UIMerchTableSeam::clearID.Call(characterNumber);
       card = nullptr;
       segment.isPendingSetup = true;
     }

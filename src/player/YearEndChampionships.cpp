@@ -8,8 +8,8 @@
 namespace tuvex {
 
 bool YearEndChampionships::TakeTurn() {
-  if (!UIChampSelectSeam::IsShow()) return false;
-  UIChampSelectSeam::SetShow(false);
+  if (!UIChampSelectSeam::isShow.Ask()) return false;
+  UIChampSelectSeam::setShow.Call(false);
   DeleteChampionReassignments();
   return true;
 }

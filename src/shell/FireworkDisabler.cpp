@@ -1,12 +1,12 @@
 #include "shell/FireworkDisabler.h"
 
-#include "data/seams/SoundControllerSeam.h"
+#include "data/session/EffectsSetting.h"
 #include "platform/engine/GameObject.h"
 
 namespace tuvex {
 
 void FireworkDisabler::OnEnable() {
-  const bool effects = SoundControllerSeam::IsFoilPlasma();
+  const bool effects = EffectsSetting::Instance().isFoilPlasma;
   for (const auto& object : disable) {
     if (platform::GameObject* o = object.Get()) o->SetActive(effects);
   }

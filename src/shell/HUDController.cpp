@@ -127,7 +127,7 @@ void HUDController::UpdateTimer(int64_t serverTime) {
   store.SetInt("AdsTimer", static_cast<int32_t>(boundary));
   HUDUpdate();
   // The ladder redraws itself when it is shown.
-  UIRewardsSeam::Redraw();
+  UIRewardsSeam::redraw.Call();
 }
 
 void HUDController::HUDUpdate() {

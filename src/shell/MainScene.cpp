@@ -187,7 +187,7 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
     };
   };
   platform::UIButton* rewardsButton = badgeButton(
-      "Rewards", "FREE", 2, [] { UIRewardsSeam::Show(); }, hud.unreadRewards, hud.fullRewards);
+      "Rewards", "FREE", 2, [] { UIRewardsSeam::show.Call(); }, hud.unreadRewards, hud.fullRewards);
   badgeButton("Inbox", "INBOX", 1, open(ScreenType::Inbox), hud.unreadInbox, hud.fullInbox);
   platform::UIButton* goals = badgeButton("Achievements", "GOALS", 0, open(ScreenType::Achievements),
                                           hud.unreadAchievements, hud.fullAchievements);

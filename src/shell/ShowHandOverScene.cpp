@@ -82,12 +82,12 @@ void ShowHandOverScene::EndAnimationDemo() {
       if (platform::GameObject* object = fader.Get()) object->SetActive(false);
     });
   }
-  SoundControllerSeam::PlayMusic();
+  SoundControllerSeam::playMusic.Call();
   if (controller)
     controller->Open(ScreenType::ShowResults);
   else
     platform::LogWarning("ShowHandOverScene.EndAnimationDemo: no screen manager; the results are not opened");
-  UIResultSeam::SetResultsData(true);
+  UIResultSeam::setResultsData.Call(true);
 }
 
 void ShowHandOverScene::OnSceneUnloaded(int index) {

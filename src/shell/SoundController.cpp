@@ -43,11 +43,12 @@ bool SoundController::StoredTrackOn(int track) {
 
 void SoundController::Awake() {
   instance = this;
+  // The effects stay on, as the stored setting is by default, until the start-up reads it.
+  IsFoilPlasma = true;
   SoundControllerSeam::playSound.Register([this] { PlaySound(); });
   SoundControllerSeam::playMusic.Register([this] { PlayMusic(); });
   SoundControllerSeam::playCashLoop.Register([this] { PlayCashLoop(); });
   SoundControllerSeam::stopCashLoop.Register([this] { StopCashLoop(); });
-  SoundControllerSeam::isFoilPlasma.Register([this] { return IsFoilPlasma; });
 }
 
 void SoundController::OnDestroy() {
@@ -57,7 +58,6 @@ void SoundController::OnDestroy() {
   SoundControllerSeam::playMusic.Unregister();
   SoundControllerSeam::playCashLoop.Unregister();
   SoundControllerSeam::stopCashLoop.Unregister();
-  SoundControllerSeam::isFoilPlasma.Unregister();
 }
 
 void SoundController::Start() {

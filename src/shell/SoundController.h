@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/session/EffectsSetting.h"
 #include "platform/anim/VideoPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
@@ -80,7 +81,8 @@ class SoundController : public platform::Component {
   platform::Ref<platform::UIImage> image;
   platform::Ref<platform::VideoPlayer> video, mic, tagteam;
 
-  bool IsFoilPlasma = true;
+  // The animated-effects setting, which the screens that animate read from the session.
+  bool& IsFoilPlasma = EffectsSetting::Instance().isFoilPlasma;
   int currentIndex = -1;
   std::vector<int> musicIndex;
   std::vector<int> playedIndex;

@@ -144,7 +144,7 @@ void TextSizeScaler::Layout() {
 }
 
 void TextSizeScaler::RemoveFast() {
-  SoundControllerSeam::PlaySound();
+  SoundControllerSeam::playSound.Call();
   platform::Destroy(GetGameObject());
 }
 

@@ -5,6 +5,7 @@
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/session/GameEvents.h"
+#include "data/session/ScreenState.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -61,6 +62,7 @@ void UIController::Awake() {
   previous = nullptr;
   road_.clear();
   if (current) road_.push_back(ScreenType::Loading);
+  PublishScreens();
   ApplySafeArea();
   RegisterSeams();
 }
@@ -117,18 +119,7 @@ void UIController::ApplySafeArea() {
 }
 
 void UIController::RegisterSeams() {
-  UIControllerSeam::isCurrentOtherFed.Register([this] { return IsCurrentOtherFed(); });
-  UIControllerSeam::isPreviousMic.Register([this] { return IsPreviousMic(); });
-  UIControllerSeam::fedBelts.Register([](int32_t federation) {
-    const Look* look = Look::Instance();
-    if (!look || federation < 0 || federation >= static_cast<int32_t>(look->fedBelts.size()))
-      return std::vector<std::string>{};
-    return look->fedBelts[static_cast<std::size_t>(federation)].belts;
-  });
   UIControllerSeam::open.Register([this](std::string_view name) { Open(name); });
-  UIControllerSeam::cashImage.Register([this] { return cashImage.Get(); });
-  UIControllerSeam::decashImage.Register([this] { return decashImage.Get(); });
-  UIControllerSeam::cashArea.Register([this]() -> platform::Transform* { return cashArea.Get(); });
   // The colour-scheme views have no manager of their own: the screen manager answers for them.
   GameEvents::Instance().schemeChanged.Remove(schemeChanged_);
   schemeChanged_ = GameEvents::Instance().schemeChanged.Add([] { UIScheme::RefreshAll(); });
@@ -141,15 +132,17 @@ void UIController::RegisterSeams() {
 }
 
 void UIController::UnregisterSeams() {
-  UIControllerSeam::isCurrentOtherFed.Unregister();
-  UIControllerSeam::isPreviousMic.Unregister();
-  UIControllerSeam::fedBelts.Unregister();
   UIControllerSeam::open.Unregister();
-  UIControllerSeam::cashImage.Unregister();
-  UIControllerSeam::decashImage.Unregister();
-  UIControllerSeam::cashArea.Unregister();
+  // With no screen manager no screen is current: the rules read as while none is open.
+  ScreenState::Instance().isCurrentOtherFed = false;
+  ScreenState::Instance().isPreviousMic = false;
   UIPopUpSeam::showMessage.Unregister();
   GameEvents::Instance().schemeChanged.Remove(schemeChanged_);
+}
+
+void UIController::PublishScreens() {
+  ScreenState::Instance().isCurrentOtherFed = IsCurrentOtherFed();
+  ScreenState::Instance().isPreviousMic = IsPreviousMic();
 }
 
 // ---- every frame ----
@@ -212,6 +205,7 @@ void UIController::Open(ScreenType type) {
     return;
   }
   previous = current;
+  PublishScreens();
   if (from) from->Close();
   if (type == ScreenType::AddP4V) {
     CheckHUD(ScreenType::AddP4V);
@@ -219,6 +213,7 @@ void UIController::Open(ScreenType type) {
     return;
   }
   current = GetScreen(type);
+  PublishScreens();
   TakeRoad(type);
   current->Open();
   if (YearEndChampionships::TakeTurn()) Open(ScreenType::ChampSelect);

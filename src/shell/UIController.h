@@ -28,6 +28,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "data/session/ScreenState.h"
 #include "data/show/Segment.h"
 #include "shell/kit/FactionFonts.h"
 #include "shell/kit/FedBelts.h"
@@ -87,12 +88,12 @@ class UIController : public platform::Component {
   platform::Ref<platform::Camera> dollar;
   platform::Ref<platform::Camera> confetti;
   platform::Ref<platform::Camera> smoke;
-  platform::Ref<platform::RectTransform> cashArea;
+  platform::Ref<platform::RectTransform>& cashArea = ScreenState::Instance().cashArea;
 
   // The hidden coin pictures the player state's cash animation copies into cashArea: money in
   // and money out.
-  platform::Ref<platform::GameObject> cashImage;
-  platform::Ref<platform::GameObject> decashImage;
+  platform::Ref<platform::GameObject>& cashImage = ScreenState::Instance().cashImage;
+  platform::Ref<platform::GameObject>& decashImage = ScreenState::Instance().decashImage;
   platform::Ref<platform::UILabel> matchName;
   platform::EventSystem* eventSystem = nullptr;
   platform::Ref<platform::UIImage> cardFade;
@@ -180,6 +181,8 @@ class UIController : public platform::Component {
   void ApplySafeArea();
   void RegisterSeams();
   void UnregisterSeams();
+  // Writes which screens are current and previous where the rules below read them.
+  void PublishScreens();
   platform::EventToken schemeChanged_ = 0;
   // The overlays and the special types of Open.
   void OpenTips();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/seams/CardViewSeam.h"
-#include "data/seams/SoundControllerSeam.h"
-#include "data/seams/UICardsSeam.h"
 #include "data/seams/UIResultSeam.h"
+#include "data/session/EffectsSetting.h"
+#include "data/session/ScreenState.h"
 #include "data/session/TutorialState.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Resources.h"
@@ -141,7 +141,7 @@ void UIController::EnableSponsor() {
   SetCamera(dollar.Get(), true);
   SetCamera(confetti.Get(), true);
   SetCamera(smoke.Get(), true);
-  if (!SoundControllerSeam::IsFoilPlasma()) StartRoutine(SponsorOffAtEndOfFrame(this));
+  if (!EffectsSetting::Instance().isFoilPlasma) StartRoutine(SponsorOffAtEndOfFrame(this));
 }
 
 platform::Routine UIController::SponsorOffAtEndOfFrame(UIController* self) {
@@ -171,7 +171,7 @@ void UIController::ShopScaleBack() {
     fade->GetGameObject()->SetActive(false);
     platform::Tweens::Fade(fade, 0, 0.1);
   }
-  if (UICardsSeam::IsFlip()) CardViewSeam::Back(card);
+  if (ScreenState::Instance().isFlip) CardViewSeam::back.Call(card);
   platform::Transform* transform = platform::Transform::Of(card);
   if (transform) {
     platform::Tweens::KillByTarget(transform);

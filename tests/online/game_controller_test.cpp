@@ -66,15 +66,16 @@ TEST_F(GameControllerTest, TheRootPublishesItselfAndItsPlayerStateWhenItWakes) {
   EXPECT_EQ(std::string(GameController::alphabet.begin(), GameController::alphabet.end()),
             "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   // The main menu's way into a career reaches the root: play starts with the device check.
-  ASSERT_TRUE(GameControllerSeam::init.IsRegistered());
   EXPECT_EQ(engine->Routines().RunningCount(root), 0u);
-  GameControllerSeam::Init();
+  GameController::InitRoot();
   EXPECT_EQ(engine->Routines().RunningCount(root), 1u);
   platform::Destroy(root->GetGameObject());
   Frame();
   EXPECT_EQ(GameController::Controller, nullptr);
   EXPECT_EQ(GameEvents::Instance().currencyChanged.Count(), 0u);
-  EXPECT_FALSE(GameControllerSeam::init.IsRegistered());
+  EXPECT_FALSE(LogContains("GameController.Init: there is no game root"));
+  GameController::InitRoot();
+  EXPECT_TRUE(LogContains("GameController.Init: there is no game root"));
 }
 
 TEST_F(GameControllerTest, UpdateCurrencyWritesEveryLabelInTheUsFormUnderAnyCulture) {
@@ -117,7 +118,7 @@ TEST_F(GameControllerTest, TheCashAnimationEndsAtTheMainLabelElseTheFirstActiveO
   platform::UILabel* shown = Label("Shown", {7, 8, 0});
   root->cashes = {hidden, disabled, shown};
   EXPECT_EQ(root->GetActiveCashPosition(), (platform::Vector3{7, 8, 0}));
-  EXPECT_EQ(GameControllerSeam::GetActiveCashPosition(), (platform::Vector3{7, 8, 0}));
+  EXPECT_EQ(GameControllerSeam::getActiveCashPosition.Ask(), (platform::Vector3{7, 8, 0}));
 
   shown->GetGameObject()->SetActive(false);
   EXPECT_EQ(root->GetActiveCashPosition(), platform::Vector3::Zero());

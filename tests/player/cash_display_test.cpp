@@ -8,8 +8,8 @@
 
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/SoundControllerSeam.h"
-#include "data/seams/UIControllerSeam.h"
 #include "data/session/GameEvents.h"
+#include "data/session/ScreenState.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -73,15 +73,15 @@ class CashDisplayTest : public test::PlayerTest {
   }
 
   void RegisterPieces() {
-    UIControllerSeam::cashImage.Register([this] { return coin; });
-    UIControllerSeam::decashImage.Register([this] { return decoin; });
-    UIControllerSeam::cashArea.Register([this] { return platform::Transform::Of(area); });
+    ScreenState::Instance().cashImage = coin;
+    ScreenState::Instance().decashImage = decoin;
+    ScreenState::Instance().cashArea = platform::RectTransform::Of(area);
   }
 
   static void UnregisterPieces() {
-    UIControllerSeam::cashImage.Unregister();
-    UIControllerSeam::decashImage.Unregister();
-    UIControllerSeam::cashArea.Unregister();
+    ScreenState::Instance().cashImage = nullptr;
+    ScreenState::Instance().decashImage = nullptr;
+    ScreenState::Instance().cashArea = nullptr;
   }
 
   // The cash amount set while no counter is shown, so that it appears at once.

@@ -16,6 +16,8 @@
 #include "data/seams/UICardsSeam.h"
 #include "data/seams/UIChampSelectSeam.h"
 #include "data/seams/UIResultSeam.h"
+#include "data/session/EffectsSetting.h"
+#include "data/session/ScreenState.h"
 #include "data/session/TutorialState.h"
 #include "data/util/Helper.h"
 #include "platform/core/Log.h"
@@ -43,8 +45,8 @@ struct FakeUpperScreens {
   bool champShow = false;
   bool& tutorial = TutorialState::Instance().running;
   float& progress = TutorialState::Instance().progress;
-  bool flip = false;
-  bool foilPlasma = true;
+  bool& flip = ScreenState::Instance().isFlip;
+  bool& foilPlasma = EffectsSetting::Instance().isFoilPlasma;
   int buttonSounds = 0;
   int musicStarts = 0;
   int cashLoops = 0;
@@ -57,7 +59,8 @@ struct FakeUpperScreens {
     UIChampSelectSeam::isShow.Register([this] { return champShow; });
     UIChampSelectSeam::setShow.Register([this](bool v) { champShow = v; });
     TutorialState::Instance() = {};
-    UICardsSeam::isFlip.Register([this] { return flip; });
+    flip = false;
+    foilPlasma = true;
     UICardsSeam::openCardSelect.Register([this](const std::vector<std::shared_ptr<BaseCard>>& cards) {
       std::vector<int32_t> ids;
       for (const auto& card : cards) ids.push_back(card ? card->id : -1);
@@ -71,14 +74,14 @@ struct FakeUpperScreens {
     UIChampSelectSeam::isShow.Unregister();
     UIChampSelectSeam::setShow.Unregister();
     TutorialState::Instance() = {};
-    UICardsSeam::isFlip.Unregister();
+    flip = false;
+    foilPlasma = true;
     UICardsSeam::openCardSelect.Unregister();
     CardViewSeam::back.Unregister();
     SoundControllerSeam::playSound.Unregister();
     SoundControllerSeam::playMusic.Unregister();
     SoundControllerSeam::playCashLoop.Unregister();
     SoundControllerSeam::stopCashLoop.Unregister();
-    SoundControllerSeam::isFoilPlasma.Unregister();
     UIResultSeam::setResultsData.Unregister();
   }
   // Answers the sound seams here (again after the main scene's sound manager took them), so the
@@ -88,7 +91,6 @@ struct FakeUpperScreens {
     SoundControllerSeam::playMusic.Register([this] { ++musicStarts; });
     SoundControllerSeam::playCashLoop.Register([this] { ++cashLoops; });
     SoundControllerSeam::stopCashLoop.Register([this] { ++cashLoopStops; });
-    SoundControllerSeam::isFoilPlasma.Register([this] { return foilPlasma; });
   }
   FakeUpperScreens(const FakeUpperScreens&) = delete;
   FakeUpperScreens& operator=(const FakeUpperScreens&) = delete;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/seams/SoundControllerSeam.h"
+#include "data/session/EffectsSetting.h"
 #include "data/session/ShowHandOver.h"
 #include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
@@ -312,13 +313,13 @@ TEST_F(SoundControllerTest, EffectsAndTheirLengths) {
   EXPECT_TRUE(effects->SoundingClips().empty());
   // The seam the screens use reaches the real manager.
   sound->SwitchSound();
-  SoundControllerSeam::PlaySound();
+  SoundControllerSeam::playSound.Call();
   EXPECT_TRUE(Sounds(effects, "Sounds/Button"));
 }
 
 TEST_F(SoundControllerTest, CashLoopOnlyWithEffectsOn) {
   Make();
-  SoundControllerSeam::PlayCashLoop();
+  SoundControllerSeam::playCashLoop.Call();
   EXPECT_TRUE(cash->IsEnabled());
   EXPECT_TRUE(Sounds(cash, "Sounds/CashLoop"));
   engine->Advance(3);
@@ -387,7 +388,7 @@ TEST_F(SoundControllerTest, SwitchesStoreAndShow) {
   }
   sound->SwitchPlasma();
   EXPECT_FALSE(sound->IsFoilPlasma);
-  EXPECT_FALSE(SoundControllerSeam::IsFoilPlasma());
+  EXPECT_FALSE(EffectsSetting::Instance().isFoilPlasma);
   sound->SwitchQuick();
   EXPECT_EQ(ShowHandOver::Instance().isQuick, std::optional<bool>(false));
 }

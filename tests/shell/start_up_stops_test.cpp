@@ -81,7 +81,7 @@ TEST_F(StartUpStopsTest, TheLostConnectionScreenShowsTheReconnectTextAndOnlyRest
   EXPECT_FALSE(Active("Canvas/SafeArea/Main"));
 
   // A later text replaces the shown one.
-  UIGameCenterSeam::SetReconnectLabel("Another text");
+  UIGameCenterSeam::reconnectLabel.Call("Another text");
   EXPECT_EQ(Text(root + "Box/Reconnect"), "Another text");
 
   // The restart builds the scene afresh: start-up's loading screen again.

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "data/seams/GameControllerSeam.h"
-#include "data/seams/UIControllerSeam.h"
+#include "data/session/ScreenState.h"
 #include "platform/anim/Tweens.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -214,9 +214,9 @@ TEST_F(EffectsTest, AShowEndedDuringTheFadeNeverReachesTheRing) {
 
 TEST_F(EffectsTest, TheCashAnimationDrawsWithTheScreenManagersCoinsAndArea) {
   // The player state runs the animation; the shell lends it the coins and the place for them.
-  EXPECT_EQ(UIControllerSeam::CashImage(), controller->cashImage.Get());
-  EXPECT_EQ(UIControllerSeam::DecashImage(), controller->decashImage.Get());
-  EXPECT_EQ(UIControllerSeam::CashArea(), controller->cashArea.Get());
+  EXPECT_EQ(ScreenState::Instance().cashImage.Get(), controller->cashImage.Get());
+  EXPECT_EQ(ScreenState::Instance().decashImage.Get(), controller->decashImage.Get());
+  EXPECT_EQ(ScreenState::Instance().cashArea.Get(), controller->cashArea.Get());
   EXPECT_FALSE(controller->cashImage->ActiveSelf()) << "only copies of the coins show";
   player->SetCash(1000);
   GameControllerSeam::getActiveCashPosition.Register([] { return platform::Vector3(300, 1800, 0); });

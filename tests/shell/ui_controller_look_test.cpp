@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/session/ScreenState.h"
 #include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
@@ -68,6 +69,15 @@ TEST_F(ShellTest, TheListsCoverEveryIndexTheRulesProduce) {
   for (const auto& belts : Look::Instance()->fedBelts) EXPECT_EQ(belts.belts.size(), 24u);
   for (const auto& code : Look::Instance()->fedColors) EXPECT_EQ(code.size(), 6u) << "written without the #";
   EXPECT_EQ(Look::Instance()->decashColor, platform::Color::FromHex(0xFF606C));
+}
+
+TEST_F(ShellTest, TheRulesReadTheSameBeltPicturesAsTheScreens) {
+  // Cards name their stipulation belts from the screen state, which the look fills.
+  const auto& belts = Look::Instance()->fedBelts;
+  ASSERT_EQ(ScreenState::Instance().fedBelts.size(), belts.size());
+  for (std::size_t fed = 0; fed < belts.size(); ++fed)
+    EXPECT_EQ(ScreenState::Instance().FedBelts(static_cast<int32_t>(fed)), belts[fed].belts) << fed;
+  EXPECT_EQ(ScreenState::Instance().FedBelts(1)[3], BeltPainter::Key(1, 3));
 }
 
 TEST_F(ShellTest, AWrestlerIsDressedByFactionElseByType) {

@@ -7,6 +7,7 @@
 
 #include "data/seams/UIControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
+#include "data/session/ScreenState.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "shell/screens/UIPlaceholderPanel.h"
@@ -230,7 +231,7 @@ TEST_F(ShellTest, ThePopUpIsShownOverTheCurrentScreenNeverInItsPlace) {
 TEST_F(ShellTest, QueriesAnswerFromTheCurrentAndPreviousScreens) {
   controller->Open(ST::MicSpotSetup);
   EXPECT_TRUE(controller->IsPreviousMic());
-  EXPECT_TRUE(UIControllerSeam::IsPreviousMic());
+  EXPECT_TRUE(ScreenState::Instance().isPreviousMic);
   controller->Open(ST::CheckList);
   EXPECT_TRUE(controller->IsPreviousMic());
   EXPECT_FALSE(controller->IsPreviousCalendar());
@@ -240,7 +241,7 @@ TEST_F(ShellTest, QueriesAnswerFromTheCurrentAndPreviousScreens) {
   controller->Open(ST::FedResults);
   EXPECT_TRUE(controller->IsPreviousNews());
   EXPECT_TRUE(controller->IsCurrentOtherFed());
-  EXPECT_TRUE(UIControllerSeam::IsCurrentOtherFed());
+  EXPECT_TRUE(ScreenState::Instance().isCurrentOtherFed);
   controller->Open(ST::Backstage);
   EXPECT_TRUE(controller->IsCurrentBackstage());
   controller->Open(ST::Factions);

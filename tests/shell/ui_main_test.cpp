@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/GameControllerSeam.h"
 #include "online/GameController.h"
 #include "online/StartupSteps.h"
 #include "platform/system/KeyValueStore.h"
@@ -17,13 +16,8 @@ class UIMainTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    GameControllerSeam::init.Register([this] { ++inits; });
     menu = controller->GetScreen(ScreenType::Main)->GetComponent<UIMain>();
     ASSERT_NE(menu, nullptr);
-  }
-  void TearDown() override {
-    GameControllerSeam::init.Unregister();
-    ShellTest::TearDown();
   }
   platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
   void ShowMenu() {
@@ -36,7 +30,14 @@ class UIMainTest : public ShellTest {
   bool PlusShown() const { return Visible(menu->newGamePlus.Get()); }
 
   UIMain* menu = nullptr;
-  int inits = 0;
+  // The menu's asks to start play: the shell's tests build no game root, so each one is the
+  // root's line saying it is not there.
+  static int Inits() {
+    int count = 0;
+    for (const auto& line : platform::RecentLogLines())
+      if (line.find("GameController.Init: there is no game root") != std::string::npos) ++count;
+    return count;
+  }
 };
 
 TEST_F(UIMainTest, VisibleControls) {
@@ -80,7 +81,7 @@ TEST_F(UIMainTest, FirstStartNewGameWipesTheStoreButTheContentHash) {
   EXPECT_EQ(player->Gimmicks(), 1);
   EXPECT_EQ(player->Federation(), -1);
   EXPECT_TRUE(player->IsNewDraft());
-  EXPECT_EQ(inits, 1);
+  EXPECT_EQ(Inits(), 1);
   for (auto& button : HUDController::Instance()->buttons) EXPECT_FALSE(button->IsInteractable());
 }
 
@@ -124,7 +125,7 @@ TEST_F(UIMainTest, FirstStartWithoutTheTutorialGivesTheStartingCareer) {
   EXPECT_EQ(player->Cash(), 20000);
   EXPECT_EQ(player->Tokens(), 1);
   EXPECT_EQ(player->Gimmicks(), 1);
-  EXPECT_EQ(inits, 1);
+  EXPECT_EQ(Inits(), 1);
   EXPECT_EQ(player->MyOwnedCards().size(), 40u);
   for (const int32_t id : PlayerController::FIRST_CARDS) EXPECT_TRUE(player->IsOwned(id)) << id;
   EXPECT_EQ(Store().GetInt("MyCardsCount", 0), 40);
@@ -141,7 +142,7 @@ TEST_F(UIMainTest, FirstStartWithoutTheTutorialGivesTheStartingCareer) {
   menu->OnNewButton();
   EXPECT_EQ(player->Cash(), 777);
   EXPECT_EQ(Store().GetInt("MyCardsCount", 0), 40);
-  EXPECT_EQ(inits, 1);
+  EXPECT_EQ(Inits(), 1);
   EXPECT_EQ(Current(), ScreenType::FedSelect);
 }
 
@@ -174,7 +175,7 @@ TEST_F(UIMainTest, NewGamePlusKeepsTheCollectionAndEndsTheCareer) {
   EXPECT_EQ(player->StartYear(), 1980);
   EXPECT_TRUE(Store().GetBool("IsNewDraft", false));
   EXPECT_EQ(Current(), ScreenType::FedSelect);
-  EXPECT_EQ(inits, 0);
+  EXPECT_EQ(Inits(), 0);
 }
 
 TEST_F(UIMainTest, RunningCareerAsksBeforeNewGamePlus) {
@@ -203,7 +204,7 @@ TEST_F(UIMainTest, ContinueWithACareerOpensTheCalendar) {
   player->SetChampTwoType(Segment::TitleMatchType::TAG);
   ShowMenu();
   menu->OnContinue();
-  EXPECT_EQ(inits, 1);
+  EXPECT_EQ(Inits(), 1);
   EXPECT_EQ(Current(), ScreenType::MainCalendar);
 }
 

@@ -4,8 +4,8 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
 #include "data/session/BookingSession.h"
+#include "data/session/ScreenState.h"
 #include "platform/codecs/XmlObjectReader.h"
 #include "platform/core/Log.h"
 #include "platform/format/NumberParser.h"
@@ -169,7 +169,7 @@ std::string FlavorBaseCard::Name() const {
 std::string FlavorBaseCard::StipulationBelt() const {
   IPlayerController& player = IPlayerController::Instance();
   const int32_t federation = player.IsSecondFed() ? player.SecondFederation() : player.Federation();
-  const std::vector<std::string> belts = UIControllerSeam::FedBelts(federation);
+  const std::vector<std::string> belts = ScreenState::Instance().FedBelts(federation);
   const int32_t index = StipulationBeltIndex(id);
   if (index < 0 || static_cast<std::size_t>(index) >= belts.size()) {
     if (!belts.empty()) platform::LogWarning("Card {}: federation {} has no belt picture {}", id, federation, index);

@@ -11,7 +11,7 @@
 #include "data/rules/FactionTally.h"
 #include "data/rules/RatingRules.h"
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
+#include "data/session/ScreenState.h"
 #include "data/session/TutorialState.h"
 #include "platform/codecs/XmlObjectReader.h"
 #include "platform/core/Log.h"
@@ -167,7 +167,7 @@ int32_t MatchBaseCard::BonusFaction(const Team& team, const FlavorBaseCard* flav
 
 int32_t MatchBaseCard::BonusVenue(const Team& team) const {
   // Rival federations' shows are settled with these rules too; their venue is not the player's.
-  if (UIControllerSeam::IsCurrentOtherFed()) return 0;
+  if (ScreenState::Instance().isCurrentOtherFed) return 0;
   const std::string focus = RatingRules::BookedVenueFocus();
   if (focus.empty()) return 0;
   for (const auto& wrestler : team)

@@ -4,7 +4,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
+#include "data/session/ScreenState.h"
 #include "platform/core/Random.h"
 #include "platform/system/KeyValueStore.h"
 
@@ -61,13 +61,13 @@ int32_t WrestlerBaseCard::Push() const {
 }
 
 int32_t WrestlerBaseCard::BonusSkill() const {
-  if (UIControllerSeam::IsCurrentOtherFed()) return 0;
+  if (ScreenState::Instance().isCurrentOtherFed) return 0;
   // A wrestler without an upgrade record has no upgrade: level 0.
   return IPlayerController::Instance().FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0);
 }
 
 int32_t WrestlerBaseCard::BonusPush() const {
-  if (UIControllerSeam::IsCurrentOtherFed()) return 0;
+  if (ScreenState::Instance().isCurrentOtherFed) return 0;
   return IPlayerController::Instance().FinisherLevel(WrestlerFinisher() + std::to_string(characterNumber)).value_or(0) *
          2;
 }
@@ -220,7 +220,7 @@ std::string WrestlerBaseCard::BlackshotImage() const {
 
 bool WrestlerBaseCard::IsActiveNow() const {
   // Injured wrestlers may still talk: the mic-spot setup lets them be picked.
-  if (injured && !UIControllerSeam::IsPreviousMic()) return false;
+  if (injured && !ScreenState::Instance().isPreviousMic) return false;
   return IsActive();
 }
 

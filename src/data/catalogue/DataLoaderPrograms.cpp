@@ -5,8 +5,8 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
 #include "data/session/BookingSession.h"
+#include "data/session/ScreenState.h"
 #include "data/session/TutorialState.h"
 #include "data/show/GameMode.h"
 #include "data/show/Week.h"
@@ -109,7 +109,7 @@ bool DataLoader::CheckFlavorIDs(int32_t id) { return id >= 292 && id <= 296; }
 bool DataLoader::IsSkipProgram() const {
   if (TutorialState::IsRunning()) return true;
   if (IPlayerController::Instance().GameMode() == GameMode::CLASSIC) return true;
-  if (UIControllerSeam::IsCurrentOtherFed()) return true;
+  if (ScreenState::Instance().isCurrentOtherFed) return true;
   const auto week = BookedWeekNumber();
   return week && *week == Week::HOUSE_SHOW;
 }

@@ -5,6 +5,4 @@ namespace tuvex {
 Seam<void(platform::GameObject*)> CardViewSeam::back{"CardView.Back",
                                                      "called before the card views registered it: skipped"};
 
-void CardViewSeam::Back(platform::GameObject* card) { back.Call(card); }
-
 }  // namespace tuvex

@@ -13,8 +13,6 @@ namespace tuvex {
 class CardViewSeam {
  public:
   // CardView::Back of the card view on that object: turns the card to its front.
-  static void Back(platform::GameObject* card);
-
   static Seam<void(platform::GameObject*)> back;
 };
 

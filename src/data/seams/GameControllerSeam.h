@@ -1,8 +1,8 @@
 #pragma once
 // What the player state asks of the game root (GameController), which sits above it: where the
-// cash counter stands and the uploads it starts itself (the currency display follows GameEvents). The root registers
-// each answer when it starts; until then each call is logged once and does the least (nothing to refresh, no cash
-// counter on screen, no upload).
+// cash counter stands and the upload of the second brand that it starts itself (the currency
+// display follows GameEvents). The root registers each answer when it starts; until then each
+// call is logged once and does the least (no cash counter on screen, no upload).
 #include "data/seams/Seam.h"
 #include "platform/core/Vector3.h"
 
@@ -12,16 +12,9 @@ class GameControllerSeam {
  public:
   // GameController::GetActiveCashPosition: the on-screen position of the active cash counter;
   // the zero vector when none is visible.
-  static platform::Vector3 GetActiveCashPosition();
-  // GameController::SaveSecond: starts the upload of the second brand's save.
-  static void SaveSecond();
-  // GameController::Init: the player state's load order and the services (the main menu's way
-  // into a career).
-  static void Init();
-
   static Seam<platform::Vector3()> getActiveCashPosition;
+  // GameController::SaveSecond: starts the upload of the second brand's save.
   static Seam<void()> saveSecond;
-  static Seam<void()> init;
 };
 
 }  // namespace tuvex

@@ -5,6 +5,4 @@ namespace tuvex {
 Seam<void()> HUDControllerSeam::disable{"HUDController.Disable",
                                         "called before its screen registered it: skipped for now"};
 
-void HUDControllerSeam::Disable() { disable.Call(); }
-
 }  // namespace tuvex

@@ -11,8 +11,6 @@ class HUDControllerSeam {
  public:
   // HUDController::Disable: makes the bar's buttons non-interactive while a second brand is
   // being set up.
-  static void Disable();
-
   static Seam<void()> disable;
 };
 

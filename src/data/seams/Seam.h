@@ -1,11 +1,12 @@
 #pragma once
 // One call a lower layer makes into a class above it, answered by whatever that upper class
 // registers when it starts. Until then the call is logged once, naming the upper call, and gets
-// the least its caller expects: the default it passes in, or nothing done.
+// the least its caller expects: the fallback the seam was made with, or nothing done.
 #include <functional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "platform/core/Log.h"
 
@@ -21,7 +22,14 @@ class Seam<R(Args...)> {
 
   // `call` names the upper call ("UITutorial.isTutorial"); `unanswered` ends the log line said
   // when the call comes before any answer ("asked before the tutorial started: not running").
-  Seam(std::string_view call, std::string_view unanswered) : call_(call), unanswered_(unanswered) {}
+  Seam(std::string_view call, std::string_view unanswered) requires std::is_void_v<R> : call_(call),
+                                                                                        unanswered_(unanswered) {}
+  // A question also names what it answers while nothing is registered, once, where it is made.
+  // (A template only so that a seam returning nothing never declares a void parameter.)
+  template <class Fallback = R>
+  requires(!std::is_void_v<Fallback>)
+      Seam(std::string_view call, std::string_view unanswered, std::type_identity_t<Fallback> fallback)
+      : call_(call), unanswered_(unanswered), fallback_(std::move(fallback)) {}
 
   Seam(const Seam&) = delete;
   Seam& operator=(const Seam&) = delete;
@@ -34,13 +42,11 @@ class Seam<R(Args...)> {
   }
   bool IsRegistered() const { return static_cast<bool>(answer_); }
 
-  // The registered answer, or `fallback` while there is none. (A template only so that a seam
-  // returning nothing never declares a void parameter.)
-  template <class Fallback = R>
-  requires(!std::is_void_v<Fallback>) R Ask(std::type_identity_t<Fallback> fallback, Args... args) {
+  // The registered answer, or the seam's fallback while there is none.
+  R Ask(Args... args) requires(!std::is_void_v<R>) {
     if (answer_) return answer_(std::forward<Args>(args)...);
     WarnOnce();
-    return fallback;
+    return fallback_;
   }
 
   // Runs the registered answer; does nothing while there is none.
@@ -50,6 +56,8 @@ class Seam<R(Args...)> {
   }
 
  private:
+  using Stored = std::conditional_t<std::is_void_v<R>, std::monostate, R>;
+
   void WarnOnce() {
     if (warned_) return;
     warned_ = true;
@@ -58,6 +66,7 @@ class Seam<R(Args...)> {
 
   std::string_view call_;
   std::string_view unanswered_;
+  Stored fallback_{};
   Answer answer_;
   bool warned_ = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// What the player state and the shell ask of the sound manager (SoundController) while that
-// manager is still to be built: the button sound, the next music track, the cash-count loop and
-// the animated-effects setting. The sound manager registers its answers when it starts; until then each call is
-// logged once and skipped (silence), and the effects setting reads as its default, on.
+// What the player state and the shell ask of the sound manager (SoundController): the button
+// sound, the next music track and the cash-count loop. The sound manager registers its answers
+// when it starts; until then each call is logged once and skipped (silence). The animated-effects
+// setting it keeps is data/session/EffectsSetting.h.
 #include "data/seams/Seam.h"
 
 namespace tuvex {
@@ -10,20 +10,12 @@ namespace tuvex {
 class SoundControllerSeam {
  public:
   // SoundController::PlaySound with no clip: the button sound.
-  static void PlaySound();
-  // SoundController::PlayMusic with no track: the next track of the rotation.
-  static void PlayMusic();
-  // SoundController::PlayCashLoop / StopCashLoop: the cash-count sound.
-  static void PlayCashLoop();
-  static void StopCashLoop();
-  // SoundController::IsFoilPlasma: the animated-effects setting as in force.
-  static bool IsFoilPlasma();
-
   static Seam<void()> playSound;
+  // SoundController::PlayMusic with no track: the next track of the rotation.
   static Seam<void()> playMusic;
+  // SoundController::PlayCashLoop / StopCashLoop: the cash-count sound.
   static Seam<void()> playCashLoop;
   static Seam<void()> stopCashLoop;
-  static Seam<bool()> isFoilPlasma;
 };
 
 }  // namespace tuvex

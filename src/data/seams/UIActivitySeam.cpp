@@ -7,18 +7,8 @@ Seam<void()> UIActivitySeam::clearFedGenerated{"UIActivity.isFedGenerated",
 Seam<void()> UIActivitySeam::start{"UIActivity.Start", "called before its screen registered it: skipped for now"};
 
 Seam<int32_t()> UIActivitySeam::currentFed{"UIActivity.currentFed",
-                                           "asked before the news page registered it: its own federation"};
+                                           "asked before the news page registered it: its own federation", 0};
 Seam<std::string(bool, int32_t, int32_t)> UIActivitySeam::genericName{
-    "UIActivity.names", "asked before the news page registered them: no name"};
-
-int32_t UIActivitySeam::CurrentFed() { return currentFed.Ask(0); }
-
-std::string UIActivitySeam::GenericName(bool male, int32_t rival, int32_t index) {
-  return genericName.Ask(std::string(), male, rival, index);
-}
-
-void UIActivitySeam::ClearFedGenerated() { clearFedGenerated.Call(); }
-
-void UIActivitySeam::Start() { start.Call(); }
+    "UIActivity.names", "asked before the news page registered them: no name", std::string()};
 
 }  // namespace tuvex

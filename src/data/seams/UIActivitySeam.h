@@ -11,22 +11,16 @@ namespace tuvex {
 
 class UIActivitySeam {
  public:
-  // UIActivity::isFedGenerated = false: the rival news must be generated afresh.
-  static void ClearFedGenerated();
-  // UIActivity::Start on the News screen: the news page resets the rivals' generated data and
-  // gathers it again.
-  static void Start();
-
   // UIActivity::currentFed: the federation the news page shows, 0 the player's own, 1 to 3 a
   // rival (0 before the page registered it).
-  static int32_t CurrentFed();
+  static Seam<int32_t()> currentFed;
   // UIActivity::names / fenames: the generic male (or female) name at (rival - 1, index); ""
   // outside the tables or before the page registered them.
-  static std::string GenericName(bool male, int32_t rival, int32_t index);
-
-  static Seam<int32_t()> currentFed;
   static Seam<std::string(bool, int32_t, int32_t)> genericName;
+  // UIActivity::isFedGenerated = false: the rival news must be generated afresh.
   static Seam<void()> clearFedGenerated;
+  // UIActivity::Start on the News screen: the news page resets the rivals' generated data and
+  // gathers it again.
   static Seam<void()> start;
 };
 

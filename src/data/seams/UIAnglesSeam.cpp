@@ -4,6 +4,4 @@ namespace tuvex {
 
 Seam<void()> UIAnglesSeam::clean{"UIAngles.Clean", "called before its screen registered it: skipped for now"};
 
-void UIAnglesSeam::Clean() { clean.Call(); }
-
 }  // namespace tuvex

@@ -9,8 +9,6 @@ namespace tuvex {
 class UIAnglesSeam {
  public:
   // UIAngles::Clean: destroys the angle card views on the angles screen.
-  static void Clean();
-
   static Seam<void()> clean;
 };
 

@@ -8,8 +8,4 @@ Seam<void()> UICalendarSeam::switchFed{"UICalendar.SwitchFed",
 Seam<void(bool)> UICalendarSeam::setSecondFed{"UICalendar.isSecondFed",
                                               "set before its screen registered it: skipped for now"};
 
-void UICalendarSeam::SwitchFed() { switchFed.Call(); }
-
-void UICalendarSeam::SetSecondFed(bool value) { setSecondFed.Call(value); }
-
 }  // namespace tuvex

@@ -4,11 +4,8 @@
 
 namespace tuvex {
 
-Seam<bool()> UICardsSeam::isFlip{"UICards.isFlip", "asked before the collection screen registered it: no card turned"};
 Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> UICardsSeam::openCardSelect{
     "UICards.OpenCardSelect", "called before the collection screen registered it: the cards are not shown"};
-
-bool UICardsSeam::IsFlip() { return isFlip.Ask(false); }
 
 void UICardsSeam::OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards) {
   // Each skipped showing is logged with its cards: they were given, the player just does not see them.

@@ -1,9 +1,9 @@
 #pragma once
 // What the shell asks of the collection screen (UICards, the component of the CardView screen),
-// which sits above it: whether a card is turned to its back, and the card selection that shows
-// the cards a message pop-up has just given. The collection screen registers its answers when it
-// starts; until then no card is turned and the gifted cards are only logged (they are in the
-// collection already; only their showing is skipped).
+// which sits above it: the card selection that shows the cards a message pop-up has just given.
+// The collection screen registers its answer when it starts; until then the gifted cards are only
+// logged (they are in the collection already; only their showing is skipped). Whether one of its
+// cards is turned to its back is data/session/ScreenState.h.
 #include <memory>
 #include <vector>
 
@@ -14,13 +14,10 @@ namespace tuvex {
 
 class UICardsSeam {
  public:
-  // UICards::isFlip: a card of the collection screen is turned to its back.
-  static bool IsFlip();
   // UICards::OpenCardSelect with the pop-up's card list: shows those cards in the collection
   // screen's card-select mode.
   static void OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards);
 
-  static Seam<bool()> isFlip;
   static Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> openCardSelect;
 };
 

@@ -10,11 +10,8 @@ namespace tuvex {
 class UIChampSelectSeam {
  public:
   // UIChampSelect::isShow: the next screen change leads to the championship setup.
-  static bool IsShow();
-  // UIChampSelect::isShow = value.
-  static void SetShow(bool value);
-
   static Seam<bool()> isShow;
+  // UIChampSelect::isShow = value.
   static Seam<void(bool)> setShow;
 };
 

@@ -5,6 +5,4 @@ namespace tuvex {
 Seam<void(std::string_view)> UIGameCenterSeam::reconnectLabel{
     "DataLoader.reconnectLabel", "set before the lost-connection screen registered it: not shown"};
 
-void UIGameCenterSeam::SetReconnectLabel(std::string_view text) { reconnectLabel.Call(text); }
-
 }  // namespace tuvex

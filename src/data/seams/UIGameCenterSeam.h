@@ -14,8 +14,6 @@ class UIGameCenterSeam {
  public:
   // DataLoader.reconnectLabel: sets the reconnect label's text ("Lost connection to server.
   // Please restart your game.").
-  static void SetReconnectLabel(std::string_view text);
-
   static Seam<void(std::string_view)> reconnectLabel;
 };
 

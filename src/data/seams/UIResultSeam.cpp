@@ -5,6 +5,4 @@ namespace tuvex {
 Seam<void(bool)> UIResultSeam::setResultsData{"UIResult.SetResultsData",
                                               "called before the results screen registered it: skipped"};
 
-void UIResultSeam::SetResultsData(bool fromPlayedShow) { setResultsData.Call(fromPlayedShow); }
-
 }  // namespace tuvex

@@ -9,8 +9,6 @@ namespace tuvex {
 class UIResultSeam {
  public:
   // UIResult::SetResultsData(fromPlayedShow).
-  static void SetResultsData(bool fromPlayedShow);
-
   static Seam<void(bool)> setResultsData;
 };
 

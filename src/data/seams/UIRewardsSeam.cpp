@@ -6,8 +6,4 @@ Seam<void()> UIRewardsSeam::show{"UIRewards.Show", "called before the rewards la
 Seam<void()> UIRewardsSeam::redraw{"UIRewards.OnEnable",
                                    "called before the rewards ladder registered it: nothing redrawn"};
 
-void UIRewardsSeam::Show() { show.Call(); }
-
-void UIRewardsSeam::Redraw() { redraw.Call(); }
-
 }  // namespace tuvex

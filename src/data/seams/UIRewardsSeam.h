@@ -9,12 +9,9 @@ namespace tuvex {
 class UIRewardsSeam {
  public:
   // Shows the ladder panel (the bar's rewards button).
-  static void Show();
+  static Seam<void()> show;
   // UIRewards' show handler, run when a new advertisement period starts: the panel redraws
   // itself while it is shown.
-  static void Redraw();
-
-  static Seam<void()> show;
   static Seam<void()> redraw;
 };
 

@@ -7,10 +7,4 @@ Seam<void()> UIShopSeam::tradeForToken{"UIShop.TradeForToken", "called before th
 Seam<void()> UIShopSeam::tradeForGimmick{"UIShop.TradeForGimmick",
                                          "called before the shop registered it: nothing traded"};
 
-void UIShopSeam::TradeToken() { tradeToken.Call(); }
-
-void UIShopSeam::TradeForToken() { tradeForToken.Call(); }
-
-void UIShopSeam::TradeForGimmick() { tradeForGimmick.Call(); }
-
 }  // namespace tuvex

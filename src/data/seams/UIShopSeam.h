@@ -9,14 +9,10 @@ namespace tuvex {
 class UIShopSeam {
  public:
   // UIShop::TradeToken: one token for cash.
-  static void TradeToken();
-  // UIShop::TradeForToken: cash for one token.
-  static void TradeForToken();
-  // UIShop::TradeForGimmick: cash for one gimmick coin.
-  static void TradeForGimmick();
-
   static Seam<void()> tradeToken;
+  // UIShop::TradeForToken: cash for one token.
   static Seam<void()> tradeForToken;
+  // UIShop::TradeForGimmick: cash for one gimmick coin.
   static Seam<void()> tradeForGimmick;
 };
 

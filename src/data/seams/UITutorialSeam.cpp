@@ -4,6 +4,4 @@ namespace tuvex {
 
 Seam<void()> UITutorialSeam::first{"UITutorial.First", "called before the tutorial started: no tutorial begins"};
 
-void UITutorialSeam::First() { first.Call(); }
-
 }  // namespace tuvex

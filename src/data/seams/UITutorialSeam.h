@@ -9,8 +9,6 @@ class UITutorialSeam {
  public:
   // UITutorial::First: the main menu's creation hands over to the tutorial, which begins when it
   // has not been completed yet.
-  static void First();
-
   static Seam<void()> first;
 };
 

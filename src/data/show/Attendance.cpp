@@ -4,7 +4,7 @@
 
 #include "data/cards/VenueBaseCard.h"
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
+#include "data/session/ScreenState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -68,7 +68,7 @@ Attendance& Attendance::GetAttendance(int32_t region, int32_t cost, int32_t maxC
   // The draw is made for rival shows too, so that the player's and the rivals' shows share one
   // sequence of draws.
   const int32_t heat = HeatDraw(RegionHeat(region));
-  if (!UIControllerSeam::IsCurrentOtherFed()) level += heat;
+  if (!ScreenState::Instance().isCurrentOtherFed) level += heat;
 
   if (level <= 1) {
     aModifier = 0.25f;

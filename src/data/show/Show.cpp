@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
 #include "data/session/BookingSession.h"
+#include "data/session/ScreenState.h"
 #include "data/show/BoughtExtraKeys.h"
 #include "data/show/JsonFields.h"
 #include "platform/codecs/JsonReader.h"
@@ -63,7 +63,7 @@ Show Show::Clone(int32_t week) const {
   copy.autofillmerch = autofillmerch;
 
   // A rival federation's show buys no extra segments.
-  copy.bonusesAdded.assign(UIControllerSeam::IsCurrentOtherFed() ? 0 : BONUS_SLOTS, false);
+  copy.bonusesAdded.assign(ScreenState::Instance().isCurrentOtherFed ? 0 : BONUS_SLOTS, false);
   for (std::size_t i = 0; i < copy.bonusesAdded.size() && i < bonusesAdded.size(); ++i)
     copy.bonusesAdded[i] = bonusesAdded[i];
 

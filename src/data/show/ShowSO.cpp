@@ -1,7 +1,7 @@
 #include "data/show/ShowSO.h"
 
 #include "data/seams/IPlayerController.h"
-#include "data/seams/UIControllerSeam.h"
+#include "data/session/ScreenState.h"
 #include "data/show/GameMode.h"
 #include "platform/core/Log.h"
 
@@ -66,7 +66,7 @@ Show ShowSO::Clone(int32_t week) const {
   show.bonusesAdded.assign(Show::BONUS_SLOTS, false);
   if (segments.empty()) platform::LogWarning("Show template for week {} has no segments; the show is empty", week);
 
-  const bool rivalShow = UIControllerSeam::IsCurrentOtherFed();
+  const bool rivalShow = ScreenState::Instance().isCurrentOtherFed;
   const bool classic = IPlayerController::Instance().GameMode() == GameMode::CLASSIC;
   show.segments.reserve(segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "data/session/ScreenState.h"
 #include "shell/kit/BeltPainter.h"
 #include "shell/kit/Look.h"
 
@@ -99,6 +100,9 @@ void ShellPalette::Apply(Look& c) {
     for (int type = 0; type < BeltPainter::TITLE_TYPES; ++type) belts.belts.push_back(BeltPainter::Key(fed, type));
     c.fedBelts.push_back(std::move(belts));
   }
+  // The cards name their stipulation belts by these pictures too.
+  ScreenState::Instance().fedBelts.clear();
+  for (const FedBelts& belts : c.fedBelts) ScreenState::Instance().fedBelts.push_back(belts.belts);
   c.fedButtons.clear();
   for (int scheme = 0; scheme <= NO_SCHEME_BUTTONS; ++scheme) {
     FedBelts buttons;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "data/seams/GameControllerSeam.h"
 #include "data/seams/UIActivitySeam.h"
 #include "data/seams/UICalendarSeam.h"
 #include "data/seams/UITutorialSeam.h"
@@ -313,7 +312,7 @@ UIMain* UIMain::Build(GameObject* parent) {
 }
 
 void UIMain::Start() {
-  UITutorialSeam::First();
+  UITutorialSeam::first.Call();
   const float scroll = Store().GetFloat("ScrollSpeed", DEFAULT_SCROLL_SPEED);
   const float bright = Store().GetFloat("BrightSpeed", DEFAULT_BRIGHT_SPEED);
   if (platform::UISlider* slider = scrollSlider.Get()) slider->SetValueWithoutNotify(scroll);
@@ -344,7 +343,7 @@ void UIMain::Next() {
     return;
   }
   if (player->ChampOneType() != TitleMatchType::NONE && player->ChampTwoType() != TitleMatchType::NONE) {
-    GameControllerSeam::Init();
+    GameController::InitRoot();
     player->LoadChampions();
     player->CheckAchievements();
     if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::MainCalendar);
@@ -379,8 +378,8 @@ void UIMain::OnNewGamePlus() {
   platform::StoreTransaction once(store);
   BookingSession::Instance().week.reset();
   BookingSession::Instance().showID = -1;
-  UICalendarSeam::SetSecondFed(true);
-  UIActivitySeam::ClearFedGenerated();
+  UICalendarSeam::setSecondFed.Call(true);
+  UIActivitySeam::clearFedGenerated.Call();
   if (PlayerController* player = UIController::Player()) {
     player->SetIsWaitOne(false);
     player->SetSecondFedKey("");
@@ -434,7 +433,7 @@ void UIMain::OnNewGame() {
     player->SetGimmicks(START_GIMMICKS);
   }
   Disable(HUDController::Instance());
-  GameControllerSeam::Init();
+  GameController::InitRoot();
 }
 
 void UIMain::OnCredits(std::string_view creditsTemplate) {

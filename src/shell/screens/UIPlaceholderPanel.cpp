@@ -88,7 +88,7 @@ void UIPlaceholderPanel::OnEnable() {
 
 void UIPlaceholderPanel::DestroyCredit() {
   if (UIController* controller = UIController::Instance()) controller->Open(ScreenType::Main);
-  SoundControllerSeam::PlaySound();
+  SoundControllerSeam::playSound.Call();
   platform::Destroy(GetGameObject());
 }
 

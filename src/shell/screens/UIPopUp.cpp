@@ -191,13 +191,13 @@ UIPopUp* UIPopUp::Build(platform::GameObject* safeArea) {
 
   popUp->cashTrade =
       TradePanel(bandObject, "CashTrade", "Trade <sprite name=token> Tokens for <color=#60FFA9>Game Cash</color>",
-                 &UIShopSeam::TradeToken);
+                 [] { UIShopSeam::tradeToken.Call(); });
   popUp->tokenTrade =
       TradePanel(bandObject, "TokenTrade", "Trade <color=#60FFA9>Game Cash</color> for <sprite name=token> Tokens",
-                 &UIShopSeam::TradeForToken);
+                 [] { UIShopSeam::tradeForToken.Call(); });
   popUp->gimmickTrade = TradePanel(bandObject, "GimmickTrade",
                                    "Trade <color=#60FFA9>Game Cash</color> for <sprite name=gimmick> Gimmick Coins",
-                                   &UIShopSeam::TradeForGimmick);
+                                   [] { UIShopSeam::tradeForGimmick.Call(); });
 
   platform::UIButton* ok = ShellWidgets::Button(boxObject, "OK", "OK", {420, 140}, platform::Color::FromHex(0x4682B4));
   platform::RectTransform::Of(ok->GetGameObject())->Place({0.5f, 0}, {0, OK_BOTTOM}, {420, 140});
@@ -398,7 +398,7 @@ void UIPopUp::Okay() {
   }
   if (platform::UILabel* label = message.Get()) label->SetText(std::string(YearEndText(selector)));
   UICardsSeam::OpenCardSelect(selector);
-  UIChampSelectSeam::SetShow(true);
+  UIChampSelectSeam::setShow.Call(true);
   SetShown(gift, false);
   isYear = false;
 }

@@ -4,6 +4,7 @@
 
 #include "data/cards/flavour_support.h"
 #include "data/session/BookingSession.h"
+#include "data/session/ScreenState.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(FlavourImages, EventSharingAWrestlersIdShowsThatWrestlersFace) {
 }
 
 TEST_F(FlavourImages, UnregisteredScreensGiveNoBeltAndNoCrossover) {
-  UIControllerSeam::fedBelts.Unregister();
+  ScreenState::Instance().fedBelts.clear();
   BookingSession::Instance() = {};
   EXPECT_EQ(Flavor(621, CardType::SPONSOR, "", "")->FrontImage(), "");
   EXPECT_FALSE(BookingSession::Instance().IsCrossover());

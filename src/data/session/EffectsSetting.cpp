@@ -1,0 +1,10 @@
+#include "data/session/EffectsSetting.h"
+
+namespace tuvex {
+
+EffectsSetting& EffectsSetting::Instance() {
+  static EffectsSetting setting;
+  return setting;
+}
+
+}  // namespace tuvex

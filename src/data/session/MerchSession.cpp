@@ -1,0 +1,10 @@
+#include "data/session/MerchSession.h"
+
+namespace tuvex {
+
+MerchSession& MerchSession::Instance() {
+  static MerchSession session;
+  return session;
+}
+
+}  // namespace tuvex
