@@ -3,6 +3,8 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
 #include "online/CloudRecord.h"
+#include "online/CloudSaveForm.h"
+#include "online/CloudSaveTable.h"
 #include "online/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/system/KeyValueStore.h"
@@ -55,14 +57,13 @@ bool CloudRestore::RestoreCards(PlayerController& player, const CloudRecord& r) 
 }
 
 bool CloudRestore::SetCurrencies(PlayerController& player, const CloudRecord& r) {
-  const auto cash = r.DecipheredNumber("Cash");
-  const auto tokens = r.DecipheredNumber("Tokens");
-  const auto gimmicks = r.DecipheredNumber("GTokens");
-  if (!cash || !tokens || !gimmicks) return false;
-  player.SetCash(*cash);
-  player.SetTokens(*tokens);
-  player.SetGimmicks(*gimmicks);
-  return true;
+  // Each currency is tried, so that every broken one is logged; a record with one is not written.
+  bool whole = true;
+  for (std::string_view field : cloud_save_parts::WALLET) {
+    const CloudSaveTable::Field* entry = CloudSaveTable::Find(field);
+    whole = entry && CloudSaveTable::Restore(r, *entry, player) && whole;
+  }
+  return whole;
 }
 
 bool CloudRestore::StoreAchievements(const CloudRecord& r) {

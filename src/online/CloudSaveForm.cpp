@@ -54,9 +54,6 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"DeviceName", [](const Player&) { return Identity(&ServerForm::DeviceName); }},
       {"DeviceOS", [](const Player&) { return Identity(&ServerForm::DeviceOS); }},
       {"Mode", StoredNumber("GameMode", 1)},
-      {"Cash", [](const Player& p) { return Enciphered(p.Cash()); }},
-      {"Tokens", [](const Player& p) { return Enciphered(p.Tokens()); }},
-      {"GTokens", [](const Player& p) { return Enciphered(p.Gimmicks()); }},
       {"Cards", [](const Player& p) { return Enciphered(p.GetCardsString()); }},
       {"Stats", [](const Player& p) { return Enciphered(p.GetStatsString() + "," + p.GetVenueString()); }},
       {"CardsCount", [](const Player& p) { return std::to_string(p.MyCards().size()); }},
@@ -65,12 +62,6 @@ const std::vector<std::pair<std::string_view, ValueOf>>& Table() {
       {"HouseShow", [](const Player& p) { return p.GetHouseShowsString(); }},
       {"Achievements",
        [](const Player&) { return Enciphered(StringZipExtensions::Compress(Store().GetString("MyAchievements"))); }},
-      {"IsNewDraft", [](const Player& p) { return std::string(p.IsNewDraft() ? "1" : "0"); }},
-      {"Power", [](const Player& p) { return std::to_string(p.Power()); }},
-      {"Fed", StoredNumber("Federation", -1)},
-      {"Com", StoredNumber("Commissioner", -1)},
-      {"Year", StoredNumber("Year", 0)},
-      {"Month", StoredNumber("Month", 0)},
       {"House", [](const Player&) { return std::string(Store().GetBool("HousePurchased", false) ? "1" : "0"); }},
       {"ChampOne", StoredNumber("ChampOneType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
       {"ChampTwo", StoredNumber("ChampTwoType", static_cast<int32_t>(Segment::TitleMatchType::NONE))},
@@ -103,7 +94,7 @@ bool FindValue(const Player& player, std::string_view field, std::optional<std::
   }
   const CloudSaveTable::Field* shared = CloudSaveTable::Find(field);
   if (!shared) return false;
-  value = CloudSaveTable::Value(*shared);
+  value = CloudSaveTable::Value(player, *shared);
   return true;
 }
 

@@ -23,7 +23,59 @@ std::optional<std::string> Checked(const CloudRecord& r, std::string_view field)
   return r.DecipheredRecord<Record>(field, NULL_IS_EMPTY);
 }
 
+void SetNewDraft(Player& player, int32_t value) {
+  player.SetIsNewDraft(value == 1);
+  Store().SetBool("IsNewDraft", value == 1);
+}
+
 constexpr CloudSaveTable::Field FIELDS[] = {
+    {.field = "Power",
+     .record = R::MAIN,
+     .encoding = E::DIGITS,
+     .get = [](const Player& p) { return p.Power(); },
+     .set = [](Player& p, int32_t value) { p.SetPower(value); }},
+    {.field = "Fed",
+     .record = R::MAIN,
+     .encoding = E::DIGITS,
+     .key = "Federation",
+     .fallback = -1,
+     .set = [](Player& p, int32_t value) { p.SetFederation(value); }},
+    {.field = "Com",
+     .record = R::MAIN,
+     .encoding = E::DIGITS,
+     .key = "Commissioner",
+     .fallback = -1,
+     .set = [](Player& p, int32_t value) { p.SetCommissioner(value); }},
+    {.field = "IsNewDraft",
+     .record = R::MAIN,
+     .encoding = E::DIGITS,
+     .get = [](const Player& p) { return p.IsNewDraft() ? 1 : 0; },
+     .set = &SetNewDraft},
+    {.field = "Year",
+     .record = R::MAIN,
+     .encoding = E::DIGITS,
+     .key = "Year",
+     .set = [](Player& p, int32_t value) { p.SetYear(value); }},
+    {.field = "Month",
+     .record = R::MAIN,
+     .encoding = E::DIGITS,
+     .key = "Month",
+     .set = [](Player& p, int32_t value) { p.SetMonth(value); }},
+    {.field = "Cash",
+     .record = R::MAIN,
+     .encoding = E::NUMBER,
+     .get = [](const Player& p) { return p.Cash(); },
+     .set = [](Player& p, int32_t value) { p.SetCash(value); }},
+    {.field = "Tokens",
+     .record = R::MAIN,
+     .encoding = E::NUMBER,
+     .get = [](const Player& p) { return p.Tokens(); },
+     .set = [](Player& p, int32_t value) { p.SetTokens(value); }},
+    {.field = "GTokens",
+     .record = R::MAIN,
+     .encoding = E::NUMBER,
+     .get = [](const Player& p) { return p.Gimmicks(); },
+     .set = [](Player& p, int32_t value) { p.SetGimmicks(value); }},
     {.field = "Autofill",
      .record = R::MAIN,
      .encoding = E::TEXT,
@@ -112,18 +164,31 @@ const CloudSaveTable::Field* CloudSaveTable::Find(std::string_view field) {
   return it == std::end(FIELDS) ? nullptr : &*it;
 }
 
-std::optional<std::string> CloudSaveTable::Value(const Field& field) {
+std::optional<std::string> CloudSaveTable::Value(const PlayerController& player, const Field& field) {
+  const auto number = [&] {
+    return std::to_string(field.get ? field.get(player) : Store().GetInt(field.key, field.fallback));
+  };
   // An empty text in an enciphered field would be stored by the server as the player's data, so
   // a value the cipher cannot take is none rather than "".
   switch (field.encoding) {
     case Encoding::TEXT: return Helper::TryEncrypt(Store().GetString(field.key));
-    case Encoding::NUMBER: return Helper::TryEncrypt(std::to_string(Store().GetInt(field.key, field.fallback)));
+    case Encoding::NUMBER: return Helper::TryEncrypt(number());
+    case Encoding::DIGITS: return number();
     case Encoding::FLAGS: return Helper::TryEncrypt(CloudSaveTexts::WriteFlags(field.keys()));
   }
   return std::nullopt;
 }
 
-bool CloudSaveTable::Restore(const CloudRecord& r, const Field& field) {
+bool CloudSaveTable::Restore(const CloudRecord& r, const Field& field, PlayerController& player) {
+  const auto write = [&](std::optional<int32_t> number) {
+    if (!number) return false;
+    if (field.set) {
+      field.set(player, *number);
+    } else {
+      Store().SetInt(field.key, *number);
+    }
+    return true;
+  };
   switch (field.encoding) {
     case Encoding::TEXT: {
       const auto text = field.check(r, field.field);
@@ -131,12 +196,8 @@ bool CloudSaveTable::Restore(const CloudRecord& r, const Field& field) {
       Store().SetString(field.key, *text);
       return true;
     }
-    case Encoding::NUMBER: {
-      const auto number = r.DecipheredNumber(field.field);
-      if (!number) return false;
-      Store().SetInt(field.key, *number);
-      return true;
-    }
+    case Encoding::NUMBER: return write(r.DecipheredNumber(field.field));
+    case Encoding::DIGITS: return write(r.Number(field.field));
     case Encoding::FLAGS: {
       const auto text = r.Decipher(field.field);
       return text && CloudSaveTexts::ReadFlags(field.field, *text, field.keys(), field.required);
@@ -145,10 +206,10 @@ bool CloudSaveTable::Restore(const CloudRecord& r, const Field& field) {
   return false;
 }
 
-bool CloudSaveTable::RestoreAll(const CloudRecord& r, Record which) {
+bool CloudSaveTable::RestoreAll(const CloudRecord& r, Record which, PlayerController& player) {
   for (const Field& field : FIELDS) {
     if (field.record != which || field.ownRestore) continue;
-    if (!Restore(r, field)) return false;
+    if (!Restore(r, field, player)) return false;
   }
   return true;
 }

@@ -57,9 +57,9 @@ bool RestoreRecord(std::string_view page, std::string_view text, bool (*nothing)
 bool IsNull(std::string_view text) { return text == "null"; }
 
 // A field of the shared table, restored by its own reader.
-bool RestoreField(const CloudRecord& r, std::string_view field) {
+bool RestoreField(const CloudRecord& r, std::string_view field, Player& player) {
   const CloudSaveTable::Field* entry = CloudSaveTable::Find(field);
-  return entry && CloudSaveTable::Restore(r, *entry);
+  return entry && CloudSaveTable::Restore(r, *entry, player);
 }
 
 // A show list field in its cloud form, stored under key in the local form.
@@ -97,19 +97,13 @@ bool ReadTitleType(const CloudRecord& r, std::string_view field, Segment::TitleM
 
 bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   Player& player = restore.Player();
-  // 1-2: the promotion's choices.
+  // 1-2: the promotion's game mode and its house (its other choices are in the table, 7).
   if (!Store().HasKey("ColorScheme")) player.SetColorScheme(0);
-  const auto power = r.Number("Power");
-  const auto federation = r.Number("Fed");
-  const auto commissioner = r.Number("Com");
   const auto mode = r.Number("Mode");
-  if (!power || !federation || !commissioner || !mode) return false;
+  if (!mode) return false;
   if (*mode != static_cast<int32_t>(GameMode::CLASSIC) && *mode != static_cast<int32_t>(GameMode::PROGRAMM)) {
     return r.Fail("Mode", "is no game mode");
   }
-  player.SetPower(*power);
-  player.SetFederation(*federation);
-  player.SetCommissioner(*commissioner);
   player.SetGameMode(static_cast<GameMode>(*mode));
   Store().SetBool("HousePurchased", r.Text("House") == "1");
 
@@ -127,21 +121,15 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
   }
   if (!StoreCalendar(r, "MyVantorCalendar")) return false;
 
-  // 7: every field that is one stored key's value or one list of stored flags (the stored texts,
-  // each checked as the record its key holds; the streak; the bought extras; the shop's timer).
-  if (!CloudSaveTable::RestoreAll(r, CloudSaveTable::Record::MAIN)) return false;
+  // 7: every field that is one stored key's value, one list of stored flags or one number of the
+  // player state (the power, federation and commissioner, the draft flag, the date, the
+  // currencies; the stored texts, each checked as the record its key holds; the streak; the
+  // bought extras; the shop's timer).
+  if (!CloudSaveTable::RestoreAll(r, CloudSaveTable::Record::MAIN, player)) return false;
   if (!CloudRestore::StoreAchievements(r)) return false;
 
-  // 8: draft flag, currencies and date.
-  const auto newDraft = r.Number("IsNewDraft");
-  const auto year = r.Number("Year");
-  const auto month = r.Number("Month");
-  if (!newDraft || !year || !month || !CloudRestore::SetCurrencies(player, r)) return false;
-  player.SetIsNewDraft(*newDraft == 1);
+  // 8: the calendar's first year.
   player.SetStartYear(RESTORED_START_YEAR);
-  player.SetYear(*year);
-  player.SetMonth(*month);
-  Store().SetBool("IsNewDraft", *newDraft == 1);
 
   // 9: the optional belts, then the champions under them.
   auto one = Segment::TitleMatchType::NONE;
@@ -163,7 +151,7 @@ bool ReadMainSave(CloudRestore& restore, const CloudRecord& r) {
     const auto ids = r.Decipher("XFactorIDs");
     const auto purchases = r.Decipher("XFactorPurchases");
     if (!ids || !purchases || !CloudSaveTexts::ReadSlots(CloudSaveTexts::XFACTOR_SHOP, *ids, *purchases) ||
-        !RestoreField(r, "XFactorTimer")) {
+        !RestoreField(r, "XFactorTimer", player)) {
       return false;
     }
   }
@@ -212,9 +200,10 @@ bool ReadSecondSave(CloudRestore&, const CloudRecord& r) {
   return record && champions && CloudSaveTexts::ReadChampions(*champions, prefix, record->champOne, record->champTwo);
 }
 
-bool ReadSevenSave(CloudRestore&, const CloudRecord& r) {
+bool ReadSevenSave(CloudRestore& restore, const CloudRecord& r) {
   const auto ads = r.Decipher("AdsIDs");
-  return ads && CloudSaveTexts::ReadAdsIDs(*ads) && CloudSaveTable::RestoreAll(r, CloudSaveTable::Record::SEVEN);
+  return ads && CloudSaveTexts::ReadAdsIDs(*ads) &&
+         CloudSaveTable::RestoreAll(r, CloudSaveTable::Record::SEVEN, restore.Player());
 }
 
 bool ReadFinisherSave(CloudRestore&, const CloudRecord& r) {
