@@ -1,9 +1,10 @@
 #pragma once
-// What the rules read of the screens above them: whether the rival federations' results or the
-// mic-spot setup are on the screen manager's road, whether the collection screen has a card
-// turned to its back, the belt pictures of each federation, and the pieces the cash animation
-// draws with. The screens write it as they change; read before any screen has, it answers as
-// while no screen is open (no belts, no cash pieces).
+// What the rules read of the screens above them: whether the rival federations' results are the
+// current screen and the mic-spot setup the current or previous one (the screen manager writes
+// both as it opens a screen), whether the collection screen has a card turned to its back, the
+// belt pictures of each federation (filled with the look), and the pieces the cash animation
+// draws with (the screen manager's own fields). Read before any screen has written it, it
+// answers as while no screen is open: no, no belts, no cash pieces.
 #include <cstdint>
 #include <string>
 #include <vector>
