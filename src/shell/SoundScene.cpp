@@ -19,6 +19,7 @@
 #include "shell/SoundController.h"
 #include "shell/UIModal.h"
 #include "shell/kit/FoilFrames.h"
+#include "shell/kit/Look.h"
 #include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
@@ -52,7 +53,7 @@ constexpr platform::Vector2 PREVIEW_SIZE{160, 224};
 
 platform::UIButton* Opener(GameObject* parent, const std::string& name, const std::string& text, platform::Vector2 size,
                            GameObject* target, bool open) {
-  platform::UIButton* button = ShellWidgets::Button(parent, name, text, size, Color::FromHex(0x4682B4));
+  platform::UIButton* button = ShellWidgets::Button(parent, name, text, size, Look::STEEL_BLUE);
   platform::Ref<GameObject> ref(target);
   button->onClick.Add([ref, open] {
     if (GameObject* t = ref.Get()) t->SetActive(open);
