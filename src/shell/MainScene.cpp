@@ -268,6 +268,60 @@ platform::Camera* EffectCamera(const std::string& name, float depth) {
   return camera;
 }
 
+// The screens' canvas over the arena and its safe area, with every screen but the templates
+// built in it; menu becomes the main menu. Returns the safe area.
+RectTransform* BuildScreens(const ScreenRegistry& screens, Panel*& menu) {
+  RectTransform* canvasRect = RectTransform::Create("Canvas", nullptr);
+  GameObject* canvasObject = canvasRect->GetGameObject();
+  canvasObject->AddComponent<platform::Canvas>();
+  auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({MainScene::WIDTH, MainScene::HEIGHT});
+  // The screens are laid out for the whole reference: a taller or wider phone gets more room,
+  // never less.
+  scaler->SetScaleMode(platform::CanvasScaler::ScaleMode::EXPAND);
+  Arena(canvasObject);
+
+  RectTransform* safeRect = RectTransform::Create("SafeArea", canvasObject);
+  safeRect->Stretch();
+  GameObject* safeArea = safeRect->GetGameObject();
+  for (ScreenType type : ScreenTypes::All()) {
+    if (ScreenRegistry::IsTemplate(type)) continue;
+    Panel* panel = screens.Build(type, safeArea);
+    if (type == ScreenType::Main) menu = panel;
+  }
+  return safeRect;
+}
+
+// The screen manager on root, with what it animates over the screens: the cash area and its
+// coins, the shop's fade, glitter and buy button, the card fade, the match name; and the show
+// hand-over with the fade it goes through.
+UIController* BuildEffects(GameObject* root, GameObject* safeArea) {
+  GameObject* cashArea = Hidden(safeArea, "CashArea");
+  cashArea->SetActive(true);
+  OwnLayer(cashArea, CASH_ORDER);
+  auto* controller = root->AddComponent<UIController>();
+  controller->cashArea = RectTransform::Of(cashArea);
+  GameObject* coins = Hidden(safeArea, "Coins");
+  controller->cashImage = Coin(coins, "CashCoin", "Coins/cash");
+  controller->decashImage = Coin(coins, "DecashCoin", "Coins/decash");
+  controller->shopFade = Fader(safeArea, "ShopFade", Color(0, 0, 0, 0.6f));
+  for (int i = 0; i < 3; ++i)
+    controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
+  platform::UIButton* buy = ShellWidgets::Button(safeArea, "ShopButton", "BUY", {420, 140}, Look::GO_GREEN);
+  buy->GetGameObject()->SetActive(false);
+  controller->shopButton = buy;
+  controller->cardFade = Fader(safeArea, "CardFade", Color(0, 0, 0, 0.6f));
+  controller->backCards = Hidden(safeArea, "BackCards");
+  platform::UILabel* matchName = platform::UIFactory::Label(safeArea, "MatchName", "", 40, "heading", Color::White());
+  matchName->GetGameObject()->SetActive(false);
+  controller->matchName = matchName;
+  platform::UIImage* fade = Fader(safeArea, "AnimFade", Color(0, 0, 0, 0));
+  OwnLayer(fade->GetGameObject(), FADE_ORDER);
+  auto* handOver = root->AddComponent<ShowHandOverScene>();
+  handOver->animFade = fade;
+  return controller;
+}
+
 void RegisterTemplates(const ScreenRegistry& screens) {
   platform::Engine& engine = platform::Engine::Current();
   for (ScreenType type : {ScreenType::NowYouKnow, ScreenType::StatSingle, ScreenType::AddP4V}) {
@@ -313,26 +367,9 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   cameraObject->AddComponent<platform::Transform>()->SetLocalPosition({0, 0, -CAMERA_DISTANCE});
   auto* mainCamera = cameraObject->AddComponent<platform::Camera>();
   mainCamera->SetMain(true);
-
-  RectTransform* canvasRect = RectTransform::Create("Canvas", nullptr);
-  GameObject* canvasObject = canvasRect->GetGameObject();
-  canvasObject->AddComponent<platform::Canvas>();
-  auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
-  scaler->SetReferenceResolution({WIDTH, HEIGHT});
-  // The screens are laid out for the whole reference: a taller or wider phone gets more room,
-  // never less.
-  scaler->SetScaleMode(platform::CanvasScaler::ScaleMode::EXPAND);
-  Arena(canvasObject);
-
-  RectTransform* safeRect = RectTransform::Create("SafeArea", canvasObject);
-  safeRect->Stretch();
-  GameObject* safeArea = safeRect->GetGameObject();
   Panel* menu = nullptr;
-  for (ScreenType type : ScreenTypes::All()) {
-    if (ScreenRegistry::IsTemplate(type)) continue;
-    Panel* panel = screens.Build(type, safeArea);
-    if (type == ScreenType::Main) menu = panel;
-  }
+  RectTransform* safeRect = BuildScreens(screens, menu);
+  GameObject* safeArea = safeRect->GetGameObject();
 
   GameObject* root = platform::CreateObject("GameController");
   root->SetActive(false);
@@ -346,29 +383,7 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
     game->gimmick = hud->gimmick;
   }
 
-  GameObject* cashArea = Hidden(safeArea, "CashArea");
-  cashArea->SetActive(true);
-  OwnLayer(cashArea, CASH_ORDER);
-  auto* controller = root->AddComponent<UIController>();
-  controller->cashArea = RectTransform::Of(cashArea);
-  GameObject* coins = Hidden(safeArea, "Coins");
-  controller->cashImage = Coin(coins, "CashCoin", "Coins/cash");
-  controller->decashImage = Coin(coins, "DecashCoin", "Coins/decash");
-  controller->shopFade = Fader(safeArea, "ShopFade", Color(0, 0, 0, 0.6f));
-  for (int i = 0; i < 3; ++i)
-    controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
-  platform::UIButton* buy = ShellWidgets::Button(safeArea, "ShopButton", "BUY", {420, 140}, Look::GO_GREEN);
-  buy->GetGameObject()->SetActive(false);
-  controller->shopButton = buy;
-  controller->cardFade = Fader(safeArea, "CardFade", Color(0, 0, 0, 0.6f));
-  controller->backCards = Hidden(safeArea, "BackCards");
-  platform::UILabel* matchName = platform::UIFactory::Label(safeArea, "MatchName", "", 40, "heading", Color::White());
-  matchName->GetGameObject()->SetActive(false);
-  controller->matchName = matchName;
-  platform::UIImage* fade = Fader(safeArea, "AnimFade", Color(0, 0, 0, 0));
-  OwnLayer(fade->GetGameObject(), FADE_ORDER);
-  auto* handOver = root->AddComponent<ShowHandOverScene>();
-  handOver->animFade = fade;
+  UIController* controller = BuildEffects(root, safeArea);
   controller->safeAreaTransform = safeRect;
   controller->cameraMain = mainCamera;
   controller->dollar = EffectCamera("Dollar", 1);
