@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/seams/UIDataCollisionSeam.h"
+#include "data/seams/UINewsSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "online/GameController.h"
 #include "online/PlayerCheckAnswer.h"
@@ -23,15 +25,6 @@ namespace {
 
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
-void SetLabel(const platform::Ref<platform::UILabel>& label, const std::string& text) {
-  if (platform::UILabel* target = label.Get()) target->SetText(text);
-}
-
-std::string LabelText(const platform::Ref<platform::UILabel>& label) {
-  const platform::UILabel* source = label.Get();
-  return source ? source->Text() : std::string();
-}
-
 // "{0}" of a text replaced by the account service's name.
 std::string WithService(std::string_view text) {
   std::string out(text);
@@ -40,14 +33,9 @@ std::string WithService(std::string_view text) {
   return out;
 }
 
-constexpr std::string_view SAVED_MIDDLE = " Total Cards\n\nLast Saved:\n";
-constexpr std::string_view COLLISION_TEXT =
-    "You have data saved on your device that is different than the data saved on your {0} account.\n\nPlease "
-    "choose which data set to proceed with:";
 constexpr std::string_view NOT_CONNECTED_TEXT =
     "Warning! You are currently not connected to your normal {0} account. Your data will not be saved externally "
     "unless you reconnect now.";
-constexpr std::string_view CONFIRM_TAIL = "\n\nAre you sure you want to proceed with this data set?";
 
 // What the check does with an answer, first match wins.
 enum class CheckOutcome { COLLISION, RESTORE, CLAIM, NOTHING };
@@ -132,31 +120,16 @@ platform::Routine StartupSteps::StartCheck() {
 }
 
 void StartupSteps::ShowDataCollision(int64_t serverCards, int64_t serverSaveTime) {
-  const std::string middle(SAVED_MIDDLE);
-  SetLabel(accountData, AccountServiceName());
-  SetLabel(serverData, std::to_string(serverCards) + middle + SaveDate(serverSaveTime));
-  SetLabel(localData,
-           std::to_string(Store().GetInt("MyCardsCount", 0)) + middle + SaveDate(DataLoader::Instance().ServerTime()));
-  SetLabel(collisionLabel, WithService(COLLISION_TEXT));
-  if (platform::GameObject* screen = dataCollision.Get()) {
-    screen->SetActive(true);
-    screen->SetAsLastSibling();
-  } else {
-    platform::LogWarning("the data-collision screen is missing: the player cannot choose this time");
-  }
+  UIDataCollisionSeam::show.Call(serverCards, serverSaveTime);
 }
 
-void StartupSteps::ShowSupportKey() { SetLabel(supportKey, GameController::SupportKey()); }
+void StartupSteps::ShowSupportKey() { UINewsSeam::showSupportKey.Call(GameController::SupportKey()); }
 
 platform::Routine StartupSteps::GetUpdate() {
   ServerRequest claim =
       ServerRequest::Post(ServerSite::TUVEX, "player_update.php", ServerForm().PlayerID().LastDevice().GetFields());
   co_await claim;
 }
-
-void StartupSteps::SetServerData() { SetLabel(confirmData, LabelText(serverData) + std::string(CONFIRM_TAIL)); }
-
-void StartupSteps::SetLocalData() { SetLabel(confirmData, LabelText(localData) + std::string(CONFIRM_TAIL)); }
 
 void StartupSteps::KeepLocalData() {
   if (!GameController::IsRestorePending()) return;

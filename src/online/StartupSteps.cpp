@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/Bundles.h"
-#include "platform/system/Clipboard.h"
 #include "platform/system/Links.h"
 #include "platform/system/Settings.h"
 
@@ -36,14 +35,6 @@ void StartupSteps::Reconnect() {
 
 void StartupSteps::OpenStore() {
   if (!platform::Links::OpenStorePage()) platform::LogWarning("The store page could not be opened");
-}
-
-void StartupSteps::CopyToClipboard() const {
-  if (!supportKey) {
-    platform::LogWarning("No support key label to copy");
-    return;
-  }
-  platform::Clipboard::SetText(supportKey->Text());
 }
 
 }  // namespace tuvex

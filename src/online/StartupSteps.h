@@ -1,9 +1,9 @@
 #pragma once
 // The start-up's server steps and the content loader's exchanges with the servers: the catalogue
 // download, the sign-in, the account check and the cloud restore, the sibling game's transfer, the
-// inbox fetch, server time, the promo-code list and the data poller; with their request state
-// and the start-up screens' labels they write to. What they fetch is the content loader's
-// (data/catalogue/DataLoader) and the player state's.
+// inbox fetch, server time, the promo-code list and the data poller; with their request state.
+// What they fetch is the content loader's (data/catalogue/DataLoader) and the player state's; what
+// they show goes to the screens that own it through their seams.
 //
 // The class is split by topic: StartupSteps.cpp (the request state and the small buttons),
 // DataLoaderCatalogue.cpp, DataLoaderAccountSteps.cpp, DataLoaderRestore.cpp,
@@ -21,7 +21,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/widgets/UILabel.h"
 
 namespace tuvex {
 
@@ -74,7 +73,7 @@ class StartupSteps {
   // The cap on a restore's record answers: a late-game save is a few hundred KiB, and the store
   // takes values up to 8 MiB.
   static constexpr std::size_t RESTORE_ANSWER_CAP = 8u << 20;
-  // Writes the player's support key into the supportKey label.
+  // Hands the player's support key to the support screen.
   void ShowSupportKey();
   // Claims the server's copy for this device ("player_update.php"; the answer is not read).
   platform::Routine GetUpdate();
@@ -87,10 +86,6 @@ class StartupSteps {
   bool ParseFinisherSave(std::string_view text);
   // The used flags of the five server-sent promo codes ("CData" of "player_nooboffer_get.php").
   bool ParsePromoFlags(std::string_view text);
-  // The data-collision screen's choices: confirmData becomes the chosen side's text and the
-  // question whether to proceed with it.
-  void SetServerData();
-  void SetLocalData();
   // Takes the server copy after a data collision: forgets the local card count, ties the local
   // save to the signed-in account and starts the game afresh, so that the next check restores.
   static void Restore();
@@ -116,15 +111,6 @@ class StartupSteps {
   // new game. "null" changes nothing.
   bool ParseSaveOld(std::string_view text);
 
-  // The data-collision screen, made visible over the loading screen when the player has to
-  // choose (may be absent), and the labels the check fills (any may be absent).
-  platform::Ref<platform::GameObject> dataCollision;
-  platform::Ref<platform::UILabel> collisionLabel;
-  platform::Ref<platform::UILabel> serverData;
-  platform::Ref<platform::UILabel> localData;
-  platform::Ref<platform::UILabel> accountData;
-  platform::Ref<platform::UILabel> confirmData;
-
   // ---- the daily streak and the inbox ----
 
   // The daily-streak display, shown at the start of the catalogue step (may be absent).
@@ -146,15 +132,11 @@ class StartupSteps {
 
   // ---- the buttons of the start-up and shell screens ----
 
-  // The player's support key as the account check wrote it (a label of the start-up screens).
-  platform::Ref<platform::UILabel> supportKey;
   // Starts the game afresh: every content bundle is unloaded and the first scene loaded again,
   // so that the whole start-up runs anew.
   static void Reconnect();
   // Opens the game's page in the platform's store (the store link is a setting).
   static void OpenStore();
-  // Copies the support key label's text to the system clipboard.
-  void CopyToClipboard() const;
 
   // ---- server time, promo codes, sibling cards ----
   static constexpr std::string_view CHECK_FOR_DATA = "CheckForData";

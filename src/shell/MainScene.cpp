@@ -31,13 +31,8 @@
 #include "shell/kit/ShellArt.h"
 #include "shell/kit/ShellPalette.h"
 #include "shell/kit/ShellWidgets.h"
-#include "shell/screens/UIDataCollision.h"
-#include "shell/screens/UIGameCenter.h"
-#include "shell/screens/UIGameVersion.h"
-#include "shell/screens/UILoading.h"
-#include "shell/screens/UIMails.h"
+#include "shell/screens/ShellScreens.h"
 #include "shell/screens/UIMain.h"
-#include "shell/screens/UINews.h"
 #include "shell/screens/UIPlaceholderPanel.h"
 
 namespace tuvex {
@@ -91,7 +86,7 @@ void Arena(GameObject* root) {
   light->SetSizeDelta({0, 0});
   auto* spot = light->GetGameObject()->AddComponent<platform::UIImage>();
   spot->SetSprite("ui/spotlight");
-  spot->SetColor(Color::FromHex(0x2A3470, 0.8f));
+  spot->SetColor(Look::ARENA_SPOTLIGHT.WithAlpha(0.8f));
   spot->SetRaycastTarget(false);
 }
 
@@ -112,7 +107,7 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   // by a child that reaches past the safe area.
   auto* back = bar->AddComponent<platform::UIImage>();
   back->SetColor(Color(0, 0, 0, 0));
-  const Color barColor = Color::FromHex(0x05060C, 0.9f);
+  const Color barColor = Look::BAR_BLACK.WithAlpha(0.9f);
   RectTransform* capRect = RectTransform::Create("Cap", bar);
   capRect->SetAnchors({0, 1}, {1, 1});
   capRect->SetOffsetMin({-BAND_BLEED, 0});
@@ -146,7 +141,7 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   });
   hud.shopShortcut = shop;
   const auto plus = [](GameObject* pill, const char* name) {
-    platform::UILabel* mark = platform::UIFactory::Label(pill, name, "+", 40, "heading", Color::FromHex(0x7CFC9A));
+    platform::UILabel* mark = platform::UIFactory::Label(pill, name, "+", 40, "heading", Look::PLUS_GREEN);
     RectTransform::Of(mark->GetGameObject())->Place({1, 1}, {4, 14}, {36, 36});
     mark->SetRaycastTarget(false);
     return mark->GetGameObject();
@@ -157,7 +152,7 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   // slot: 0 for the rightmost button, counting leftwards.
   const auto badgeButton = [&](const char* name, const char* text, int slot, std::function<void()> onClick,
                                platform::Ref<platform::UILabel>& number, platform::Ref<GameObject>& full) {
-    platform::UIButton* button = ShellWidgets::Button(bar, name, text, BADGE_BUTTON, Color::FromHex(0x2A3470));
+    platform::UIButton* button = ShellWidgets::Button(bar, name, text, BADGE_BUTTON, Look::BADGE_BLUE);
     const float centre = HUD_EDGE + static_cast<float>(slot) * (BADGE_BUTTON.x + HUD_GAP) + BADGE_BUTTON.x / 2;
     RectTransform::Of(button->GetGameObject())->Place({1, 0.5f}, {-centre, 0}, BADGE_BUTTON);
     RectTransform::Of(button->GetGameObject())->SetPivot({0.5f, 0.5f});
@@ -169,7 +164,7 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
     }
     button->onClick.Add(std::move(onClick));
     platform::UIImage* dot =
-        platform::UIFactory::Panel(button->GetGameObject(), "Badge", Color::FromHex(0xE0384C), {48, 48}, 24);
+        platform::UIFactory::Panel(button->GetGameObject(), "Badge", Look::BADGE_RED, {48, 48}, 24);
     RectTransform::Of(dot->GetGameObject())->Place({1, 1}, {-8, -8}, {48, 48});
     platform::UILabel* count =
         platform::UIFactory::Label(dot->GetGameObject(), "Count", "", 32, "heading", Color::White());
@@ -204,7 +199,7 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   sparkles->SetStartLifetime(0.6f, 1.1f);
   sparkles->SetStartSpeed(10, 40);
   sparkles->SetStartSize({10, 10}, {22, 22});
-  sparkles->SetColorOverLifetime(Color::FromHex(0xFFE680), Color::FromHex(0xFFB020, 0));
+  sparkles->SetColorOverLifetime(Look::SPARKLE_GOLD, Look::SPARKLE_AMBER.WithAlpha(0));
   sparkles->SetMaxParticles(40);
   sparkleRect->GetGameObject()->SetActive(false);
   hud.particles = sparkleRect->GetGameObject();
@@ -216,14 +211,13 @@ void BuildHud(GameObject* safeArea, HUDController& hud) {
   shimmerRect->Stretch();
   glint->SetRaycastTarget(false);
   auto* shine = shimmerRect->GetGameObject()->AddComponent<platform::UIShine>();
-  shine->SetShineColor(Color::FromHex(0xFFE680, 0.7f));
+  shine->SetShineColor(Look::SPARKLE_GOLD.WithAlpha(0.7f));
   shine->SetWidth(0.3f);
   shimmerRect->GetGameObject()->SetSiblingIndex(1);
   shimmerRect->GetGameObject()->SetActive(false);
   hud.shimmerRewards = shimmerRect->GetGameObject();
   // The amount the next step pays, under the rewards button.
-  platform::UILabel* rewards =
-      platform::UIFactory::Label(bar, "RewardsAmount", "", 20, "body", Color::FromHex(0x7CFC9A));
+  platform::UILabel* rewards = platform::UIFactory::Label(bar, "RewardsAmount", "", 20, "body", Look::PLUS_GREEN);
   rewards->SetRichText(true);
   rewards->SetRaycastTarget(false);
   RectTransform* amountRect = RectTransform::Of(rewards->GetGameObject());
@@ -274,6 +268,60 @@ platform::Camera* EffectCamera(const std::string& name, float depth) {
   return camera;
 }
 
+// The screens' canvas over the arena and its safe area, with every screen but the templates
+// built in it; menu becomes the main menu. Returns the safe area.
+RectTransform* BuildScreens(const ScreenRegistry& screens, Panel*& menu) {
+  RectTransform* canvasRect = RectTransform::Create("Canvas", nullptr);
+  GameObject* canvasObject = canvasRect->GetGameObject();
+  canvasObject->AddComponent<platform::Canvas>();
+  auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
+  scaler->SetReferenceResolution({MainScene::WIDTH, MainScene::HEIGHT});
+  // The screens are laid out for the whole reference: a taller or wider phone gets more room,
+  // never less.
+  scaler->SetScaleMode(platform::CanvasScaler::ScaleMode::EXPAND);
+  Arena(canvasObject);
+
+  RectTransform* safeRect = RectTransform::Create("SafeArea", canvasObject);
+  safeRect->Stretch();
+  GameObject* safeArea = safeRect->GetGameObject();
+  for (ScreenType type : ScreenTypes::All()) {
+    if (ScreenRegistry::IsTemplate(type)) continue;
+    Panel* panel = screens.Build(type, safeArea);
+    if (type == ScreenType::Main) menu = panel;
+  }
+  return safeRect;
+}
+
+// The screen manager on root, with what it animates over the screens: the cash area and its
+// coins, the shop's fade, glitter and buy button, the card fade, the match name; and the show
+// hand-over with the fade it goes through.
+UIController* BuildEffects(GameObject* root, GameObject* safeArea) {
+  GameObject* cashArea = Hidden(safeArea, "CashArea");
+  cashArea->SetActive(true);
+  OwnLayer(cashArea, CASH_ORDER);
+  auto* controller = root->AddComponent<UIController>();
+  controller->cashArea = RectTransform::Of(cashArea);
+  GameObject* coins = Hidden(safeArea, "Coins");
+  controller->cashImage = Coin(coins, "CashCoin", "Coins/cash");
+  controller->decashImage = Coin(coins, "DecashCoin", "Coins/decash");
+  controller->shopFade = Fader(safeArea, "ShopFade", Color(0, 0, 0, 0.6f));
+  for (int i = 0; i < 3; ++i)
+    controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
+  platform::UIButton* buy = ShellWidgets::Button(safeArea, "ShopButton", "BUY", {420, 140}, Look::GO_GREEN);
+  buy->GetGameObject()->SetActive(false);
+  controller->shopButton = buy;
+  controller->cardFade = Fader(safeArea, "CardFade", Color(0, 0, 0, 0.6f));
+  controller->backCards = Hidden(safeArea, "BackCards");
+  platform::UILabel* matchName = platform::UIFactory::Label(safeArea, "MatchName", "", 40, "heading", Color::White());
+  matchName->GetGameObject()->SetActive(false);
+  controller->matchName = matchName;
+  platform::UIImage* fade = Fader(safeArea, "AnimFade", Color(0, 0, 0, 0));
+  OwnLayer(fade->GetGameObject(), FADE_ORDER);
+  auto* handOver = root->AddComponent<ShowHandOverScene>();
+  handOver->animFade = fade;
+  return controller;
+}
+
 void RegisterTemplates(const ScreenRegistry& screens) {
   platform::Engine& engine = platform::Engine::Current();
   for (ScreenType type : {ScreenType::NowYouKnow, ScreenType::StatSingle, ScreenType::AddP4V}) {
@@ -301,18 +349,7 @@ void RegisterTemplates(const ScreenRegistry& screens) {
 
 }  // namespace
 
-MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) {
-  screens_->Register(ScreenType::Loading, [](GameObject* parent) -> Panel* { return UILoading::Build(parent); });
-  screens_->Register(ScreenType::Main, [](GameObject* parent) -> Panel* { return UIMain::Build(parent); });
-  screens_->Register(ScreenType::News, [](GameObject* parent) -> Panel* { return UINews::Build(parent); });
-  screens_->Register(ScreenType::Credits, &UIMain::BuildCredits);
-  screens_->Register(ScreenType::Inbox, [](GameObject* parent) -> Panel* { return UIMails::Build(parent); });
-  screens_->Register(ScreenType::DataCollision,
-                     [](GameObject* parent) -> Panel* { return UIDataCollision::Build(parent); });
-  screens_->Register(ScreenType::GameVersion,
-                     [](GameObject* parent) -> Panel* { return UIGameVersion::Build(parent); });
-  screens_->Register(ScreenType::GameCenter, [](GameObject* parent) -> Panel* { return UIGameCenter::Build(parent); });
-}
+MainScene::MainScene() : screens_(std::make_shared<ScreenRegistry>()) { ShellScreens::Register(*screens_); }
 
 void MainScene::Register(platform::Engine& engine) const {
   // The scene builders outlive this object: they keep their own share of the registry.
@@ -330,26 +367,9 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   cameraObject->AddComponent<platform::Transform>()->SetLocalPosition({0, 0, -CAMERA_DISTANCE});
   auto* mainCamera = cameraObject->AddComponent<platform::Camera>();
   mainCamera->SetMain(true);
-
-  RectTransform* canvasRect = RectTransform::Create("Canvas", nullptr);
-  GameObject* canvasObject = canvasRect->GetGameObject();
-  canvasObject->AddComponent<platform::Canvas>();
-  auto* scaler = canvasObject->AddComponent<platform::CanvasScaler>();
-  scaler->SetReferenceResolution({WIDTH, HEIGHT});
-  // The screens are laid out for the whole reference: a taller or wider phone gets more room,
-  // never less.
-  scaler->SetScaleMode(platform::CanvasScaler::ScaleMode::EXPAND);
-  Arena(canvasObject);
-
-  RectTransform* safeRect = RectTransform::Create("SafeArea", canvasObject);
-  safeRect->Stretch();
-  GameObject* safeArea = safeRect->GetGameObject();
   Panel* menu = nullptr;
-  for (ScreenType type : ScreenTypes::All()) {
-    if (ScreenRegistry::IsTemplate(type)) continue;
-    Panel* panel = screens.Build(type, safeArea);
-    if (type == ScreenType::Main) menu = panel;
-  }
+  RectTransform* safeRect = BuildScreens(screens, menu);
+  GameObject* safeArea = safeRect->GetGameObject();
 
   GameObject* root = platform::CreateObject("GameController");
   root->SetActive(false);
@@ -363,29 +383,7 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
     game->gimmick = hud->gimmick;
   }
 
-  GameObject* cashArea = Hidden(safeArea, "CashArea");
-  cashArea->SetActive(true);
-  OwnLayer(cashArea, CASH_ORDER);
-  auto* controller = root->AddComponent<UIController>();
-  controller->cashArea = RectTransform::Of(cashArea);
-  GameObject* coins = Hidden(safeArea, "Coins");
-  controller->cashImage = Coin(coins, "CashCoin", "Coins/cash");
-  controller->decashImage = Coin(coins, "DecashCoin", "Coins/decash");
-  controller->shopFade = Fader(safeArea, "ShopFade", Color(0, 0, 0, 0.6f));
-  for (int i = 0; i < 3; ++i)
-    controller->shopGlitter[static_cast<std::size_t>(i)] = Hidden(safeArea, "ShopGlitter" + std::to_string(i));
-  platform::UIButton* buy = ShellWidgets::Button(safeArea, "ShopButton", "BUY", {420, 140}, Color::FromHex(0x2E8B57));
-  buy->GetGameObject()->SetActive(false);
-  controller->shopButton = buy;
-  controller->cardFade = Fader(safeArea, "CardFade", Color(0, 0, 0, 0.6f));
-  controller->backCards = Hidden(safeArea, "BackCards");
-  platform::UILabel* matchName = platform::UIFactory::Label(safeArea, "MatchName", "", 40, "heading", Color::White());
-  matchName->GetGameObject()->SetActive(false);
-  controller->matchName = matchName;
-  platform::UIImage* fade = Fader(safeArea, "AnimFade", Color(0, 0, 0, 0));
-  OwnLayer(fade->GetGameObject(), FADE_ORDER);
-  auto* handOver = root->AddComponent<ShowHandOverScene>();
-  handOver->animFade = fade;
+  UIController* controller = BuildEffects(root, safeArea);
   controller->safeAreaTransform = safeRect;
   controller->cameraMain = mainCamera;
   controller->dollar = EffectCamera("Dollar", 1);
@@ -415,7 +413,7 @@ void MainScene::BuildRingStandIn() {
   platform::UILabel* body = ShellWidgets::Body(root, "Body", "The ring is not in this build yet.", 48);
   ShellWidgets::Inset(RectTransform::Of(body->GetGameObject()), 200, 400, 200, 320);
   body->SetColor(ShellWidgets::DimText());
-  platform::UIButton* skip = ShellWidgets::Button(root, "Skip", "SKIP", {480, 140}, Color::FromHex(0x4682B4));
+  platform::UIButton* skip = ShellWidgets::Button(root, "Skip", "SKIP", {480, 140}, Look::STEEL_BLUE);
   RectTransform::Of(skip->GetGameObject())->Place({0.5f, 0}, {0, 80}, {480, 140});
   // What the show player does when a show ends or is skipped.
   skip->onClick.Add([] {

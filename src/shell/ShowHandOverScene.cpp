@@ -2,7 +2,9 @@
 
 #include "data/seams/SoundControllerSeam.h"
 #include "data/seams/UIResultSeam.h"
+#include "data/session/ShowHandOver.h"
 #include "data/session/TutorialState.h"
+#include "data/show/Show.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
@@ -53,6 +55,8 @@ void ShowHandOverScene::AnimateOpenDemo() {
     platform::LogWarning("ShowHandOverScene.AnimateOpenDemo: no fader; the show animation is not started");
     return;
   }
+  show_ = ShowHandOver::Instance().show;
+  if (!show_) platform::Log("ShowHandOverScene.AnimateOpenDemo: no show was handed over; the ring has none to play");
   fade->SetColor(platform::Color(0, 0, 0, 0));
   fade->GetGameObject()->SetActive(true);
   platform::Ref<ShowHandOverScene> self(this);
@@ -69,6 +73,7 @@ void ShowHandOverScene::AnimateOpenDemo() {
 void ShowHandOverScene::EndAnimationDemo() {
   // A show ended during the fade to black never reaches the ring: the hand-over stops there.
   handOverFade_.Kill();
+  show_.reset();
   UIController* controller = UIController::Instance();
   if (controller) controller->orientation = platform::Orientation::PORTRAIT;
   platform::SceneManager& scenes = platform::Engine::Current().Scenes();

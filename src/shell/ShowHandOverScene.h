@@ -1,8 +1,10 @@
 #pragma once
 // The hand-over of the display to the show animation and back: the fade to black, the turn to
 // landscape, the ring scene loaded beside the menus, and on the way back the results screen, the
-// fade back and the end of every value animation but the kept ones. It lives on the game root
-// beside the screen manager, which keeps the navigation.
+// fade back and the end of every value animation but the kept ones. The show it hands to the ring
+// is the one the board left on the session floor (data/session/ShowHandOver). It lives on the game
+// root beside the screen manager, which keeps the navigation.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "platform/widgets/UIImage.h"
 
 namespace tuvex {
+
+class Show;
 
 class ShowHandOverScene : public platform::Component {
  public:
@@ -34,6 +38,9 @@ class ShowHandOverScene : public platform::Component {
   void AnimateOpenDemo();
   // Back from the show animation to the results.
   void EndAnimationDemo();
+  // The show on the ring: taken from the session's hand-over as the hand-over begins, none once
+  // the display is given back.
+  const std::shared_ptr<Show>& CurrentShow() const { return show_; }
 
   std::string TypeName() const override { return "ShowHandOverScene"; }
 
@@ -45,6 +52,7 @@ class ShowHandOverScene : public platform::Component {
   void OnSceneUnloaded(int index);
 
   platform::Tween handOverFade_;
+  std::shared_ptr<Show> show_;
   std::optional<platform::EventToken> unloadHandler_;
 };
 

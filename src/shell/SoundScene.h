@@ -28,6 +28,15 @@ class SoundScene {
   // under the overlay when there is none).
   static SoundController* Build(platform::GameObject* root, platform::GameObject* overlay,
                                 platform::GameObject* captionParent);
+
+ private:
+  // The sources with the game's clips and the manager on them.
+  static SoundController* BuildSources(platform::GameObject* sources);
+  static platform::GameObject* BuildSongList(platform::GameObject* overlay, SoundController* sound);
+  static platform::GameObject* BuildSettings(platform::GameObject* overlay, SoundController* sound,
+                                             platform::GameObject* songList);
+  static void BuildCaption(platform::GameObject* parent, SoundController* sound, platform::GameObject* songList);
+  static void BuildSettingsButton(platform::GameObject* captionParent, platform::GameObject* settings);
 };
 
 }  // namespace tuvex

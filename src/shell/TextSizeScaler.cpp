@@ -14,6 +14,7 @@
 #include "platform/widgets/UIImage.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
+#include "shell/kit/Look.h"
 #include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
@@ -72,12 +73,10 @@ TextSizeScaler* TextSizeScaler::Build(platform::GameObject* parent, const std::s
     dialog->gimmick = CurrencyLabel(row->GetGameObject(), "Gimmicks", "gimmick", 5.0f / 6);
   }
 
-  platform::UIButton* yesButton =
-      ShellWidgets::Button(box, "Yes", "YES", {380, BUTTON_HEIGHT}, platform::Color::FromHex(0x2E8B57));
+  platform::UIButton* yesButton = ShellWidgets::Button(box, "Yes", "YES", {380, BUTTON_HEIGHT}, Look::GO_GREEN);
   platform::RectTransform::Of(yesButton->GetGameObject())
       ->Place({0.5f, 0}, {-210, BUTTON_BOTTOM}, {380, BUTTON_HEIGHT});
-  platform::UIButton* noButton =
-      ShellWidgets::Button(box, "No", "NO", {380, BUTTON_HEIGHT}, platform::Color::FromHex(0xB03A48));
+  platform::UIButton* noButton = ShellWidgets::Button(box, "No", "NO", {380, BUTTON_HEIGHT}, Look::CANCEL_RED);
   platform::RectTransform::Of(noButton->GetGameObject())->Place({0.5f, 0}, {210, BUTTON_BOTTOM}, {380, BUTTON_HEIGHT});
   dialog->yes = yesButton;
   dialog->no = noButton;

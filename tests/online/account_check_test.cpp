@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIActivitySeam.h"
+#include "data/seams/UIDataCollisionSeam.h"
+#include "data/seams/UINewsSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/util/Helper.h"
 #include "data/util/StringZipExtensions.h"
@@ -45,13 +48,14 @@ class AccountCheckTest : public OnlineTest {
     host = platform::CreateObject("DataLoader")->AddComponent<Host>();
     DataLoader& loader = DataLoader::Instance();
     StartupSteps::Instance().socialState = true;
-    for (auto* label : {&StartupSteps::Instance().supportKey, &StartupSteps::Instance().collisionLabel,
-                        &StartupSteps::Instance().serverData, &StartupSteps::Instance().localData,
-                        &StartupSteps::Instance().accountData, &StartupSteps::Instance().confirmData})
-      *label = platform::CreateObject("Label", host->GetGameObject())->AddComponent<platform::UILabel>();
+    UINewsSeam::showSupportKey.Register([this](std::string_view key) { supportKey = key; });
     collision = platform::CreateObject("DataCollision");
     collision->SetActive(false);
-    StartupSteps::Instance().dataCollision = collision;
+    // The screen shows the two sides it is handed.
+    UIDataCollisionSeam::show.Register([this](int64_t cards, int64_t saveTime) {
+      collisionSides = {cards, saveTime};
+      collision->SetActive(true);
+    });
     // Whatever the check starts finds an answer.
     Script("player_get.php", FreshMainRecord());
     for (const char* page :
@@ -61,6 +65,8 @@ class AccountCheckTest : public OnlineTest {
   }
   void TearDown() override {
     UIPopUpSeam::showMessage.Unregister();
+    UINewsSeam::showSupportKey.Unregister();
+    UIDataCollisionSeam::show.Unregister();
     OnlineTest::TearDown();
   }
 
@@ -70,10 +76,12 @@ class AccountCheckTest : public OnlineTest {
     ASSERT_FALSE(check.IsRunning());
   }
 
-  std::string Label(const platform::Ref<platform::UILabel>& label) { return label.Get()->Text(); }
-
   Host* host = nullptr;
   platform::GameObject* collision = nullptr;
+  // What the check handed to the support screen and to the data-collision screen (the server's
+  // cards and save time).
+  std::string supportKey;
+  std::pair<int64_t, int64_t> collisionSides{-1, -1};
   std::vector<std::string> popUps;
 };
 
@@ -89,7 +97,7 @@ TEST_F(AccountCheckTest, WaitsForTheSignInToEndEitherWay) {
   for (int frame = 0; frame < 20 && check.IsRunning(); ++frame) Frame();
   EXPECT_TRUE(StartupSteps::Instance().socialState);
   EXPECT_FALSE(check.IsRunning());
-  EXPECT_EQ(Label(StartupSteps::Instance().supportKey), GameController::SupportKey());
+  EXPECT_EQ(supportKey, GameController::SupportKey());
   EXPECT_EQ(server.ReceivedAt("player_check.php").front().Field("PlayerID"), std::string(ACCOUNT));
 }
 
@@ -145,19 +153,11 @@ TEST_F(AccountCheckTest, TheDataCollisionNamesBothSides) {
   Script("player_check.php", std::string(THIS_DEVICE) + " 120 " + std::to_string(NOV_14_2023));
   RunCheck();
   EXPECT_TRUE(collision->ActiveSelf());
-  EXPECT_EQ(Label(StartupSteps::Instance().serverData), "120 Total Cards\n\nLast Saved:\n11/14/2023");
-  EXPECT_EQ(Label(StartupSteps::Instance().localData), "87 Total Cards\n\nLast Saved:\n3/9/2024");
-  EXPECT_EQ(Label(StartupSteps::Instance().accountData), "GameCenter");
-  EXPECT_EQ(Label(StartupSteps::Instance().collisionLabel),
-            "You have data saved on your device that is different than the data saved on your GameCenter "
-            "account.\n\nPlease choose which data set to proceed with:");
-  StartupSteps::Instance().SetServerData();
-  EXPECT_EQ(Label(StartupSteps::Instance().confirmData),
-            "120 Total Cards\n\nLast Saved:\n11/14/2023\n\nAre you sure you want to proceed with this data set?");
-  StartupSteps::Instance().SetLocalData();
-  EXPECT_EQ(Label(StartupSteps::Instance().confirmData),
-            "87 Total Cards\n\nLast Saved:\n3/9/2024\n\nAre you sure you want to proceed with this data set?");
+  // The screen's own test reads these sides into its texts.
+  EXPECT_EQ(collisionSides, std::make_pair(int64_t{120}, NOV_14_2023));
+  EXPECT_EQ(StartupSteps::SaveDate(NOV_14_2023), "11/14/2023");
   EXPECT_EQ(StartupSteps::SaveDate(0), "1/1/1970");
+  EXPECT_EQ(StartupSteps::AccountServiceName(), "GameCenter");
 }
 
 // A main record that could not be restored is asked again at the next check, whatever the answer
@@ -178,7 +178,7 @@ TEST_F(AccountCheckTest, APendingRestoreIsTriedAgainAndAFailedOneOffersTheChoice
   EXPECT_EQ(server.Count("player_get.php"), 1);
   EXPECT_TRUE(GameController::IsRestorePending()) << "the record is still broken";
   EXPECT_TRUE(collision->ActiveSelf());
-  EXPECT_EQ(Label(StartupSteps::Instance().serverData), "120 Total Cards\n\nLast Saved:\n11/14/2023");
+  EXPECT_EQ(collisionSides, std::make_pair(int64_t{120}, NOV_14_2023));
 
   collision->SetActive(false);
   Script("player_check.php", mine);

@@ -23,11 +23,9 @@
 #include "platform/engine/Time.h"
 #include "platform/net/Bundles.h"
 #include "platform/net/Http.h"
-#include "platform/system/Clipboard.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
-#include "platform/widgets/UILabel.h"
 #include "support/fake_player.h"
 #include "support/loader_reset.h"
 #include "support/server_process.h"
@@ -308,17 +306,8 @@ TEST_F(CatalogueDownloadTest, ReconnectUnloadsTheBundleAndRebuildsTheFirstScene)
   EXPECT_EQ(built, 1);
 }
 
-TEST_F(CatalogueDownloadTest, SupportKeyGoesToTheClipboardAndTheStorePageThroughItsSetting) {
-  platform::Clipboard::SetText("before");
-  StartupSteps::Instance().CopyToClipboard();
-  EXPECT_EQ(platform::Clipboard::GetText(), "before");
-
-  auto* label = platform::CreateObject("SupportKey")->AddComponent<platform::UILabel>();
-  label->SetText("0123456789abcdef0123456789abcdef");
-  StartupSteps::Instance().supportKey = label;
-  StartupSteps::Instance().CopyToClipboard();
-  EXPECT_EQ(platform::Clipboard::GetText(), "0123456789abcdef0123456789abcdef");
-
+// The support key's copy belongs to the support screen (tests/shell/entry_screens_test.cpp).
+TEST_F(CatalogueDownloadTest, TheStorePageOpensThroughItsSetting) {
   StartupSteps::OpenStore();
   EXPECT_EQ(LogCount("store.page_url is missing"), 1u);
   platform::Settings::Override("store.page_url", "https://store.example.com/tuvex");

@@ -9,6 +9,8 @@
 
 #include "data/seams/UITutorialSeam.h"
 #include "data/session/TutorialState.h"
+#include "online/GameController.h"
+#include "online/StartupSteps.h"
 #include "platform/anim/VideoPlayer.h"
 #include "platform/assets/Image.h"
 #include "platform/assets/Sprite.h"
@@ -70,6 +72,25 @@ class EntryScreensTest : public ShellTest {
     return n;
   }
 };
+
+// The account check hands the key to the support screen as soon as it knows it; a copy needs the
+// screen's label.
+TEST_F(EntryScreensTest, TheAccountCheckShowsTheKeyOnTheSupportPanel) {
+  auto* news = controller->GetScreen(ScreenType::News)->GetComponent<UINews>();
+  ASSERT_NE(news, nullptr);
+  news->supportKey->SetText("");
+  StartupSteps::Instance().ShowSupportKey();
+  EXPECT_EQ(news->supportKey->Text(), GameController::SupportKey());
+
+  platform::Clipboard::SetText("before");
+  auto* orphan = platform::CreateObject("Orphan")->AddComponent<UINews>();
+  orphan->CopyToClipboard();
+  EXPECT_EQ(platform::Clipboard::GetText(), "before");
+  EXPECT_EQ(LogCount("No support key label to copy"), 1u);
+  news->supportKey->SetText("0123456789abcdef0123456789abcdef");
+  news->CopyToClipboard();
+  EXPECT_EQ(platform::Clipboard::GetText(), "0123456789abcdef0123456789abcdef");
+}
 
 TEST_F(EntryScreensTest, SupportPanelShowsTheKeyAndTheVersion) {
   platform::Settings::Override("account.user_id", "player-seven");

@@ -63,6 +63,9 @@ class InboxScreensTest : public ShellTest {
     return object ? object->GetComponent<UIReward>() : nullptr;
   }
   platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
+  UIDataCollision* Collision() {
+    return controller->GetScreen(ScreenType::DataCollision)->GetComponent<UIDataCollision>();
+  }
 
   UIMails* screen = nullptr;
 };
@@ -243,6 +246,30 @@ TEST_F(InboxScreensTest, KeepingTheDevicesCopyLetsHeldUploadsGo) {
   EXPECT_FALSE(GameController::IsRestorePending());
 }
 
+// The account check hands the two sides to the screen, which names each side's cards and save
+// date and asks again before it keeps one.
+TEST_F(InboxScreensTest, TheDataCollisionNamesBothSides) {
+  constexpr int64_t NOV_14_2023 = 1699963200;
+  DataLoader::Instance().SetServerTime(1710000000);  // 2024-03-09
+  Store().SetInt("MyCardsCount", 87);
+  UIDataCollision* collision = Collision();
+  ASSERT_FALSE(collision->GetGameObject()->ActiveSelf());
+  StartupSteps::Instance().ShowDataCollision(120, NOV_14_2023);
+  EXPECT_TRUE(collision->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(collision->serverData->Text(), "120 Total Cards\n\nLast Saved:\n11/14/2023");
+  EXPECT_EQ(collision->localData->Text(), "87 Total Cards\n\nLast Saved:\n3/9/2024");
+  EXPECT_EQ(collision->accountData->Text(), "GameCenter");
+  EXPECT_EQ(collision->collisionLabel->Text(),
+            "You have data saved on your device that is different than the data saved on your GameCenter "
+            "account.\n\nPlease choose which data set to proceed with:");
+  collision->ChooseServer();
+  EXPECT_EQ(collision->confirmData->Text(),
+            "120 Total Cards\n\nLast Saved:\n11/14/2023\n\nAre you sure you want to proceed with this data set?");
+  collision->ChooseLocal();
+  EXPECT_EQ(collision->confirmData->Text(),
+            "87 Total Cards\n\nLast Saved:\n3/9/2024\n\nAre you sure you want to proceed with this data set?");
+}
+
 TEST_F(InboxScreensTest, ScreenshotsMatchTheReferences) {
   TempDir dir;
   const std::string out = dir.Path().string();
@@ -251,12 +278,13 @@ TEST_F(InboxScreensTest, ScreenshotsMatchTheReferences) {
   Store().SetBool("Inbox101", true);
   Store().SetInt("StreakDays", 15);
   DataLoader& loader = DataLoader::Instance();
-  StartupSteps::Instance().collisionLabel->SetText(
+  UIDataCollision* collision = Collision();
+  collision->collisionLabel->SetText(
       "You have data saved on your device that is different than the data saved on your GameCenter account.\n\n"
       "Please choose which data set to proceed with:");
-  StartupSteps::Instance().serverData->SetText("120 Total Cards\n\nLast Saved:\n11/14/2023");
-  StartupSteps::Instance().localData->SetText("87 Total Cards\n\nLast Saved:\n3/9/2024");
-  StartupSteps::Instance().accountData->SetText("GameCenter");
+  collision->serverData->SetText("120 Total Cards\n\nLast Saved:\n11/14/2023");
+  collision->localData->SetText("87 Total Cards\n\nLast Saved:\n3/9/2024");
+  collision->accountData->SetText("GameCenter");
   const std::string script =
       "frames 2\n"
       "open-screen Inbox\n"
@@ -284,7 +312,7 @@ TEST_F(InboxScreensTest, ScreenshotsMatchTheReferences) {
       "advance 1\n";
   ASSERT_EQ(Run(script), 0) << output.str();
   EXPECT_EQ(player->Cash(), 62500) << "the 15-day reward was paid";
-  EXPECT_EQ(StartupSteps::Instance().confirmData->Text(),
+  EXPECT_EQ(collision->confirmData->Text(),
             "120 Total Cards\n\nLast Saved:\n11/14/2023\n\nAre you sure you want to proceed with this data set?");
   EXPECT_FALSE(Active("Canvas/SafeArea/DataCollision/Confirmation")) << "No goes back to the choice";
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;

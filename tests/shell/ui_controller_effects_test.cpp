@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "data/seams/GameControllerSeam.h"
+#include "data/seams/UIControllerSeam.h"
 #include "data/session/ScreenState.h"
+#include "data/session/ShowHandOver.h"
+#include "data/show/Show.h"
 #include "platform/anim/Tweens.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -200,6 +203,34 @@ TEST_F(EffectsTest, TheShowTakesOverTheDisplayAndGivesItBackToTheResults) {
   EXPECT_FALSE(ShowHandOverScene::Instance()->animFade->GetGameObject()->ActiveSelf())
       << "the fade back (777) survived and finished";
   EXPECT_EQ(platform::Display::GetOrientation(), platform::Orientation::PORTRAIT);
+}
+
+// The ring plays the show the board left in the session's hand-over, from the start of the
+// hand-over to the display's return; the tutorial's own start takes it the same way.
+TEST_F(EffectsTest, TheRingPlaysTheShowTheBoardHandedOver) {
+  auto booked = std::make_shared<Show>();
+  ShowHandOver::Instance().show = booked;
+  fakes->tutorial = true;
+  ShowHandOverScene::Instance()->OpenAnimationDemo();
+  EXPECT_EQ(ShowHandOverScene::Instance()->CurrentShow(), nullptr) << "the tutorial starts the show itself";
+  ShowHandOverScene::Instance()->AnimateOpenDemo();
+  EXPECT_EQ(ShowHandOverScene::Instance()->CurrentShow(), booked);
+  ShowHandOverScene::Instance()->EndAnimationDemo();
+  fakes->tutorial = false;
+
+  ShowHandOverScene::Instance()->OpenAnimationDemo();
+  engine->Advance(0.6);
+  ASSERT_TRUE(controller->IsShow());
+  EXPECT_EQ(ShowHandOverScene::Instance()->CurrentShow(), booked);
+  ShowHandOverScene::Instance()->EndAnimationDemo();
+  EXPECT_EQ(ShowHandOverScene::Instance()->CurrentShow(), nullptr);
+  ShowHandOver::Instance().show.reset();
+
+  platform::ClearLogRing();
+  ShowHandOverScene::Instance()->OpenAnimationDemo();
+  EXPECT_EQ(ShowHandOverScene::Instance()->CurrentShow(), nullptr);
+  EXPECT_TRUE(LogContains("no show was handed over"));
+  ShowHandOverScene::Instance()->EndAnimationDemo();
 }
 
 TEST_F(EffectsTest, AShowEndedDuringTheFadeNeverReachesTheRing) {

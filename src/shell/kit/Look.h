@@ -56,6 +56,36 @@ class Look : public platform::Component {
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
   platform::MaterialKind grayscale = platform::MaterialKind::GRAYSCALE;
 
+  // The shell's own fixed colours, the same in every colour scheme. The steel blue is the neutral
+  // accent of a plain control and of everything the scheme tints before one is chosen.
+  static constexpr platform::Color STEEL_BLUE = platform::Color::FromHex(0x4682B4);
+  // A control that declines (NO), and the warmer red of the priced dialogs' NO.
+  static constexpr platform::Color DECLINE_RED = platform::Color::FromHex(0x8B2E3C);
+  static constexpr platform::Color CANCEL_RED = platform::Color::FromHex(0xB03A48);
+  // NEW GAME+, which ends the running career.
+  static constexpr platform::Color NEW_CAREER_PURPLE = platform::Color::FromHex(0x6A4C9C);
+  // The main menu's floor: its spotlight and the night around it.
+  static constexpr platform::Color MENU_SPOTLIGHT = platform::Color::FromHex(0x6A80E0);
+  static constexpr platform::Color MENU_NIGHT = platform::Color::FromHex(0x1A2040);
+  // The spotlight over the arena behind every screen, and the currency bar's badge buttons.
+  static constexpr platform::Color ARENA_SPOTLIGHT = platform::Color::FromHex(0x2A3470);
+  static constexpr platform::Color BADGE_BLUE = platform::Color::FromHex(0x2A3470);
+  // The currency bar's band, its plus marks and reward amount, its unread badges and the
+  // sparkles over waiting achievements.
+  static constexpr platform::Color BAR_BLACK = platform::Color::FromHex(0x05060C);
+  static constexpr platform::Color PLUS_GREEN = platform::Color::FromHex(0x7CFC9A);
+  static constexpr platform::Color BADGE_RED = platform::Color::FromHex(0xE0384C);
+  static constexpr platform::Color SPARKLE_GOLD = platform::Color::FromHex(0xFFE680);
+  static constexpr platform::Color SPARKLE_AMBER = platform::Color::FromHex(0xFFB020);
+  // The loading bar's empty track.
+  static constexpr platform::Color BAR_TRACK = platform::Color::FromHex(0x070914);
+  // A reward already taken.
+  static constexpr platform::Color CLAIMED_GREEN = platform::Color::FromHex(0x7CFFB0);
+  // The pop-up's trade offers, on the box's own colour.
+  static constexpr platform::Color TRADE_PANEL = platform::Color::FromHex(0x10142A);
+  // The daily streak's checkpoint stars (the 5th, 15th and 30th day).
+  static constexpr platform::Color STREAK_CHECKPOINT = platform::Color::FromHex(0xFF7A1A);
+
   // Colour role 0, 1 or 2 of the player's colour scheme.
   platform::Color CurrentScheme(int type) const;
   platform::Color CurrentPurpleScheme(int type) const;

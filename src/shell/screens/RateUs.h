@@ -25,6 +25,8 @@ class RateUs : public platform::Component {
   // When due, builds the prompt over parent, stores "Feedback" on and returns it; otherwise
   // nothing happens and null is returned.
   static RateUs* ShowIfDue(platform::GameObject* parent);
+  // Builds the prompt over parent, shown.
+  static RateUs* Build(platform::GameObject* parent);
 
   // Opens the game's page in the store, then removes the prompt.
   void OpenStore();

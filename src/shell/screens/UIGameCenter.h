@@ -25,6 +25,11 @@ class UIGameCenter : public Panel {
   platform::Ref<platform::UILabel> reconnectLabel;
   platform::Ref<platform::UIButton> restartButton;
 
+  // The restart button's handler: start-up runs anew.
+  void Restart();
+  // Makes this screen's label the one the reconnect label's text is written to.
+  void AnswerReconnectLabel();
+
   std::string TypeName() const override { return "UIGameCenter"; }
 };
 

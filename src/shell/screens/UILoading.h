@@ -31,6 +31,8 @@ class UILoading : public Panel {
   // Sets the bar and the percentage to fill (0 to 1).
   void ShowFill(float fill);
   void ShowWaiting(bool waiting);
+  // The bar's colour: the player's first scheme colour.
+  static platform::Color Accent();
 
   std::string TypeName() const override { return "UILoading"; }
 

@@ -28,6 +28,8 @@ class UINews : public Panel {
 
   // Copies the support key as shown to the system clipboard.
   void CopyToClipboard();
+  // Makes this screen's label the one the account check writes the support key to.
+  void AnswerSupportKey();
   // Opens an http or https address in the browser; false (logged) when it was refused.
   bool OpenURL(std::string_view url);
 

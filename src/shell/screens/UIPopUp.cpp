@@ -5,7 +5,6 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UICardsSeam.h"
 #include "data/seams/UIChampSelectSeam.h"
-#include "data/seams/UIShopSeam.h"
 #include "data/session/TutorialState.h"
 #include "online/TokenReport.h"
 #include "platform/core/Log.h"
@@ -13,14 +12,8 @@
 #include "platform/format/Culture.h"
 #include "platform/format/Format.h"
 #include "platform/system/KeyValueStore.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/widgets/UIFactory.h"
 #include "player/PlayerController.h"
 #include "player/YearEndChampionships.h"
-#include "shell/Panel.h"
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ShellWidgets.h"
@@ -29,17 +22,14 @@ namespace tuvex {
 namespace {
 
 constexpr int SHOP_SLOTS = 9;
-constexpr float TOP_PAD = 60;
+constexpr float TOP_PAD = UIPopUp::TOP_PAD;
 // Everything of the fixed furniture below the band: the OK button and the padding round it.
 constexpr float OK_ROW = UIPopUp::FURNITURE - TOP_PAD;
-constexpr float OK_BOTTOM = 70;
 constexpr float TEXT_SIDE = 40;
 // Heights inside the extra band, stacked from its top.
 constexpr float TUTORIAL_STRIP = 50;
-constexpr float GIFT_ROW = 120;
-constexpr float TRADE_ROW = 150;
-// The pop-up draws above every screen, the currency bar and the dialogs.
-constexpr int POPUP_SORT_ORDER = 30;
+constexpr float GIFT_ROW = UIPopUp::GIFT_ROW;
+constexpr float TRADE_ROW = UIPopUp::TRADE_ROW;
 
 constexpr std::string_view ALL_VENUES_TEXT =
     "Also, here is a new <#ff44d3>Venue</color> and <#60FFA9>Sponsor</color> for your shows!\n\nYou have collected all "
@@ -71,41 +61,6 @@ std::string_view YearEndText(const std::vector<std::shared_ptr<BaseCard>>& cards
   return allVenues ? ALL_VENUES_TEXT : VENUE_AND_SPONSOR_TEXT;
 }
 
-platform::GameObject* GiftItem(platform::GameObject* row, const std::string& name, const std::string& icon,
-                               platform::UILabel** amount) {
-  platform::RectTransform* rt = platform::RectTransform::Create(name, row);
-  auto* element = rt->GetGameObject()->AddComponent<platform::LayoutElement>();
-  element->SetPreferredWidth(280);
-  element->SetPreferredHeight(GIFT_ROW);
-  platform::UILabel* iconLabel =
-      platform::UIFactory::Label(rt->GetGameObject(), "Icon", "<sprite name=" + icon + ">", 72);
-  platform::RectTransform* iconRect = platform::RectTransform::Of(iconLabel->GetGameObject());
-  iconRect->Place({0, 0.5f}, {0, 0}, {90, GIFT_ROW});
-  iconLabel->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-  iconLabel->SetRaycastTarget(false);
-  *amount = platform::UIFactory::Label(rt->GetGameObject(), "Amount", "", 64, "display", platform::Color::White());
-  ShellWidgets::Inset(platform::RectTransform::Of((*amount)->GetGameObject()), 100, 0, 0, 0);
-  (*amount)->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
-  (*amount)->SetRaycastTarget(false);
-  return rt->GetGameObject();
-}
-
-platform::GameObject* TradePanel(platform::GameObject* band, const std::string& name, const std::string& text,
-                                 void (*trade)()) {
-  platform::UIImage* panel =
-      platform::UIFactory::Panel(band, name, platform::Color::FromHex(0x10142A), {100, TRADE_ROW}, 24);
-  platform::UILabel* caption = ShellWidgets::Body(panel->GetGameObject(), "Caption", text, 38);
-  ShellWidgets::Inset(platform::RectTransform::Of(caption->GetGameObject()), 24, 0, 280, 0);
-  caption->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
-  platform::UIButton* button =
-      ShellWidgets::Button(panel->GetGameObject(), "Trade", "TRADE", {240, 120}, platform::Color::FromHex(0x2E8B57));
-  platform::RectTransform* buttonRect = platform::RectTransform::Of(button->GetGameObject());
-  buttonRect->Place({1, 0.5f}, {-16, 0}, {240, 120});
-  button->onClick.Add(trade);
-  panel->GetGameObject()->SetActive(false);
-  return panel->GetGameObject();
-}
-
 }  // namespace
 
 // ---- building ----
@@ -115,99 +70,6 @@ UIPopUp* UIPopUp::Current() {
   Panel* panel = screens ? screens->GetScreen(ScreenType::PopUp) : nullptr;
   UIPopUp* popUp = panel ? panel->GetComponent<UIPopUp>() : nullptr;
   if (!popUp) platform::LogWarning("UIPopUp: there is no message pop-up");
-  return popUp;
-}
-
-UIPopUp* UIPopUp::Build(platform::GameObject* safeArea) {
-  platform::RectTransform* rootRect = platform::RectTransform::Create("PopUp", safeArea);
-  rootRect->Stretch();
-  platform::GameObject* root = rootRect->GetGameObject();
-  root->SetActive(false);
-  auto* surface = root->AddComponent<platform::Canvas>();
-  surface->SetOverrideSorting(true);
-  surface->SetSortingOrder(POPUP_SORT_ORDER);
-  auto* group = root->AddComponent<platform::CanvasGroup>();
-  auto* panel = root->AddComponent<Panel>();
-  panel->screenType = ScreenType::PopUp;
-  panel->canvas = group;
-  auto* popUp = root->AddComponent<UIPopUp>();
-
-  ShellWidgets::Dimmer(root, "Dim");
-  platform::UIImage* boxImage = ShellWidgets::Box(root, "Box", ShellWidgets::PanelColor());
-  platform::GameObject* boxObject = boxImage->GetGameObject();
-  popUp->box = platform::RectTransform::Of(boxObject);
-  ShellWidgets::Inset(popUp->box.Get(), SIDE_INSET, 400, SIDE_INSET, 400);
-
-  platform::UILabel* text = ShellWidgets::Body(boxObject, "Message", "", 46);
-  popUp->message = text;
-
-  platform::UIImage* picture =
-      platform::UIFactory::Panel(boxObject, "Image", ShellWidgets::Night(), {100, IMAGE_HEIGHT}, 24);
-  picture->SetRaycastTarget(false);
-  platform::UILabel* brand = ShellWidgets::Title(picture->GetGameObject(), "Brand", "TUVEX\nWRESTLING", 150);
-  ShellWidgets::Inset(platform::RectTransform::Of(brand->GetGameObject()), 20, 20, 20, 20);
-  brand->SetColor(platform::Color::FromHex(0xFFD24A));
-  picture->GetGameObject()->SetActive(false);
-  popUp->image = picture->GetGameObject();
-
-  platform::RectTransform* band = platform::RectTransform::Create("Band", boxObject);
-  ShellWidgets::BottomBand(band, OK_ROW, PANEL_EXTRA, 30);
-  platform::GameObject* bandObject = band->GetGameObject();
-
-  platform::RectTransform* strip = platform::RectTransform::Create("Tutorial", bandObject);
-  platform::UILabel* stripLabel =
-      platform::UIFactory::Label(strip->GetGameObject(), "Label", "TUTORIAL", 34, "heading", ShellWidgets::DimText());
-  ShellWidgets::Inset(platform::RectTransform::Of(stripLabel->GetGameObject()), 0, 0, 0, 0);
-  stripLabel->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
-  platform::UIImage* track =
-      platform::UIFactory::Panel(strip->GetGameObject(), "Track", ShellWidgets::Night(), {100, 26}, 13);
-  ShellWidgets::Inset(platform::RectTransform::Of(track->GetGameObject()), 220, 12, 0, 12);
-  platform::UIImage* bar =
-      platform::UIFactory::Panel(track->GetGameObject(), "Bar", platform::Color::FromHex(0x4682B4), {100, 26}, 13);
-  ShellWidgets::Inset(platform::RectTransform::Of(bar->GetGameObject()), 0, 0, 0, 0);
-  bar->SetType(platform::UIImage::Type::FILLED);
-  bar->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
-  bar->SetFillOrigin(platform::UIImage::LEFT);
-  popUp->tutorialBar = bar;
-  strip->GetGameObject()->SetActive(false);
-  popUp->tutorial = strip->GetGameObject();
-
-  platform::RectTransform* giftRow = platform::RectTransform::Create("Gift", bandObject);
-  auto* row = giftRow->GetGameObject()->AddComponent<platform::HorizontalLayoutGroup>();
-  row->SetSpacing(30);
-  row->SetChildAlignment(platform::TextAnchor::MIDDLE_CENTER);
-  row->SetChildControlWidth(true);
-  row->SetChildControlHeight(true);
-  row->SetChildForceExpandWidth(false);
-  platform::UILabel* amount = nullptr;
-  popUp->giftCashObject = GiftItem(giftRow->GetGameObject(), "Cash", "cash", &amount);
-  popUp->giftCashLabel = amount;
-  popUp->giftTokenObject = GiftItem(giftRow->GetGameObject(), "Tokens", "token", &amount);
-  popUp->giftTokenLabel = amount;
-  popUp->giftGimmickObject = GiftItem(giftRow->GetGameObject(), "Gimmicks", "gimmick", &amount);
-  popUp->giftGimmickLabel = amount;
-  giftRow->GetGameObject()->SetActive(false);
-  popUp->gift = giftRow->GetGameObject();
-
-  popUp->cashTrade =
-      TradePanel(bandObject, "CashTrade", "Trade <sprite name=token> Tokens for <color=#60FFA9>Game Cash</color>",
-                 [] { UIShopSeam::tradeToken.Call(); });
-  popUp->tokenTrade =
-      TradePanel(bandObject, "TokenTrade", "Trade <color=#60FFA9>Game Cash</color> for <sprite name=token> Tokens",
-                 [] { UIShopSeam::tradeForToken.Call(); });
-  popUp->gimmickTrade = TradePanel(bandObject, "GimmickTrade",
-                                   "Trade <color=#60FFA9>Game Cash</color> for <sprite name=gimmick> Gimmick Coins",
-                                   [] { UIShopSeam::tradeForGimmick.Call(); });
-
-  platform::UIButton* ok = ShellWidgets::Button(boxObject, "OK", "OK", {420, 140}, platform::Color::FromHex(0x4682B4));
-  platform::RectTransform::Of(ok->GetGameObject())->Place({0.5f, 0}, {0, OK_BOTTOM}, {420, 140});
-  ok->GetGameObject()->GetComponent<platform::UIImage>()->SetSprite("ui/panel/28/3/8");
-  platform::Ref<UIPopUp> self(popUp);
-  ok->onClick.Add([self] {
-    if (UIPopUp* p = self.Get()) p->Okay();
-  });
-  popUp->okButton = ok;
-  panel->backButton = ok;
   return popUp;
 }
 

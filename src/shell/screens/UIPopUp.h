@@ -30,6 +30,11 @@ class UIPopUp : public platform::Component {
   static constexpr float IMAGE_HEIGHT = 615;
   static constexpr float MIN_MARGIN = 20;
   static constexpr float SIDE_INSET = 20;
+  // The padding above the message, and the heights inside the extra band: a gift row and an
+  // exchange panel.
+  static constexpr float TOP_PAD = 60;
+  static constexpr float GIFT_ROW = 120;
+  static constexpr float TRADE_ROW = 150;
   // The venue that completes the six awarded venues.
   static constexpr int32_t LAST_AWARDED_VENUE = 711;
 

@@ -16,6 +16,8 @@ namespace tuvex {
 class UIReward : public platform::Component {
  public:
   static constexpr std::array<int32_t, 3> DAYS{5, 15, 30};
+  // A star of a day the streak has not reached.
+  static constexpr platform::Color UNLIT{0.5f, 0.5f, 0.5f, 1};
 
   UIReward() = default;
   UIReward(const UIReward&) = default;

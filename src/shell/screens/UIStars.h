@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
+#include "shell/kit/Look.h"
 
 namespace tuvex {
 
@@ -26,7 +27,7 @@ class UIStars : public platform::Component {
   UIStars(const UIStars&) = default;
 
   std::vector<platform::Ref<platform::UIImage>> stars;
-  platform::Color checkpoint = platform::Color::FromHex(0xFF7A1A);
+  platform::Color checkpoint = Look::STREAK_CHECKPOINT;
   platform::Ref<platform::UIImage> glow;
   platform::Ref<platform::RectTransform> back;
   platform::Ref<platform::GameObject> claim;
