@@ -78,8 +78,9 @@ class WrestlerBaseCard : public BaseCard {
       {"All", Status::All},
   }};
 
-  // The heaviest wrestler who still counts as a cruiserweight, in pounds: the cruiserweight title,
-  // its tournament, the segment slots and the cruiserweight filter all weigh against it.
+  // The heaviest wrestler who still counts as a cruiserweight, in pounds: the cruiserweight title's
+  // rules and picker, the booking slots, the tag teams' filter and the catalogue's counts all weigh
+  // against it.
   static constexpr int32_t CRUISERWEIGHT_LIMIT = 205;
 
   // The letter of each version position, as used in picture names.
