@@ -36,7 +36,7 @@ std::string_view Trim(std::string_view text) {
 bool IsWoman(const WrestlerBaseCard& wrestler) { return !wrestler.gender; }
 
 bool IsCruiserweight(const WrestlerBaseCard& wrestler) {
-  return wrestler.characterWeight <= SegmentSlots::CRUISERWEIGHT_LIMIT;
+  return wrestler.characterWeight <= WrestlerBaseCard::CRUISERWEIGHT_LIMIT;
 }
 
 // The filters under which women may wrestle in a match.

@@ -48,9 +48,6 @@ class SegmentSlots {
   static constexpr int32_t MIC_SPOT_MOST = 5;
   static constexpr int32_t SKIT_MOST = 6;
 
-  // The heaviest wrestler who still counts as a cruiserweight, in pounds.
-  static constexpr int32_t CRUISERWEIGHT_LIMIT = 205;
-
   // The wrestler slots of one side (1 to 4) of a match, as the availability sets and the side
   // rules read them: a tag kind's side 1 or 2, a singles kind's side 1 to 4; none otherwise.
   static std::span<const int32_t> SideSlots(Segment::SegmentType type, int32_t side) {

@@ -10,7 +10,8 @@
 //
 // Split by topic: UISegmentSetup.cpp (binding, availability sets, picks, redraw, buttons),
 // UISegmentSetupCards.cpp (companion cards, clearing, booking, repeats), UISegmentSetupBonuses.cpp
-// (the bonus labels) and UISegmentSetupLayout.cpp (slot layouts and the screen's widgets).
+// (the bonus labels), UISegmentSetupLayout.cpp (slot layouts, registration, the rows' redraw) and
+// UISegmentSetupView.cpp (the screen's build).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ class GameObject;
 namespace tuvex {
 
 class PlayerController;
+class ScreenBuilder;
 class ScreenRegistry;
 
 class UISegmentSetup : public Panel, public SegmentSetupOwner {
@@ -60,6 +62,9 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
   static constexpr std::string_view VENUE_BONUS = "Venue Bonus!";
   static constexpr std::string_view DEBUT_BONUS = "Debut Bonus!";
   static constexpr std::string_view FACTION_TEAM_BONUS = "Faction Team Bonus!";
+  // A slot row's height, and the gap between two rows.
+  static constexpr float ROW_HEIGHT = 150;
+  static constexpr float ROW_GAP = 16;
   // The disabled look of a choose button's label and of the book button's.
   static const platform::Color DISABLED_LABEL;
   static const platform::Color SPONSOR_GREEN;
@@ -232,7 +237,12 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
   platform::Ref<platform::UIImage> headerImage_;
   platform::Ref<platform::UILabel> bookItLabel_;
   platform::Ref<platform::GameObject> content_;
-  friend class UISegmentSetupLayout;
+
+  // The build's parts: the match card and the programme banner at the top, one slot's row, and
+  // the bottom row of back and book.
+  void BuildHeader(platform::GameObject* root);
+  void BuildRow(const PickerPlace& place, SegmentType kind);
+  void BuildBottomRow(ScreenBuilder& builder, platform::GameObject* root);
 };
 
 }  // namespace tuvex

@@ -1,42 +1,25 @@
-// The slot layouts of the segment kinds and the setup screen's widgets: a row per slot (the
-// choose button that opens the slot's card list, the chosen card's picture and name, the clear
-// button), the match card's picture and the programme banner at the top, and the back and book
-// buttons in the bottom row.
+// The slot layouts of the segment kinds, the pickers made from them, the setup screens'
+// registration, a tile's way into its setup, and the redraw of the rows from what the screen
+// shows.
 #include <algorithm>
 #include <vector>
 
 #include "booking/SegmentSlots.h"
 #include "booking/UISegmentSetup.h"
-#include "booking/UIShowSetup.h"
-#include "data/cards/TalkBaseCard.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/widgets/UIFactory.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/UIController.h"
 #include "shell/kit/CardArt.h"
-#include "shell/kit/ShellWidgets.h"
-#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 
 namespace {
 
-using platform::Color;
 using platform::GameObject;
 using platform::RectTransform;
 using SegmentType = Segment::SegmentType;
-
-constexpr float TITLE_FROM_TOP = 180;
-constexpr float HEADER_FROM_TOP = 300;
-constexpr float LIST_TOP = 560;
-constexpr float LIST_BOTTOM = 260;
-constexpr float ROW_HEIGHT = 150;
-constexpr float ROW_GAP = 16;
-constexpr platform::Vector2 BOTTOM_BUTTON{460, 140};
-const Color ACCENT = Color::FromHex(0x4682B4);
-const Color BOOK = Color::FromHex(0x2E8B57);
 
 PickerPlace Place(CardType type, int32_t slot, std::string name, std::vector<CardType> hides = {}) {
   PickerPlace place;
@@ -61,21 +44,6 @@ int32_t Sides(SegmentType type) {
   if (type == SegmentType::MATCH3) return 3;
   if (type == SegmentType::MATCH4) return 4;
   return 2;
-}
-
-// What a slot's choose button says.
-std::string Caption(const PickerPlace& place, SegmentType kind) {
-  switch (place.type) {
-    case CardType::MATCH: return "Choose Match";
-    case CardType::MIC_SPOT: return "Choose Mic Spot";
-    case CardType::SKIT: return "Choose Skit";
-    case CardType::XFACTOR: return "Choose X-Factor";
-    case CardType::WRESTLER: return "Choose Wrestler";
-    default: break;
-  }
-  if (Segment::IsSingleKind(kind) && place.optionIndex >= 3 && place.optionIndex <= 9)
-    return "Choose Manager or Partner";
-  return "Choose Flavor";
 }
 
 }  // namespace
@@ -166,108 +134,6 @@ void UISegmentSetup::SetLayout(const std::vector<PickerPlace>& layout) {
     labelSlots[static_cast<std::size_t>(place.optionIndex)] = place.type == CardType::FLAVOR;
   }
   refereeBooking = make(Place(CardType::WRESTLER, SegmentSlots::REFEREE, "Referee"));
-}
-
-UISegmentSetup* UISegmentSetup::Build(GameObject* parent, ScreenType screen, SegmentType kind) {
-  RectTransform* rect = RectTransform::Create(std::string(ScreenTypes::Name(screen)), parent);
-  rect->Stretch();
-  GameObject* root = rect->GetGameObject();
-  auto* group = root->AddComponent<platform::CanvasGroup>();
-  auto* panel = root->AddComponent<UISegmentSetup>();
-  panel->screenType = screen;
-  panel->canvas = group;
-
-  platform::UILabel* title = ShellWidgets::Title(root, "Title", std::string(ScreenTypes::Title(screen)));
-  ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), TITLE_FROM_TOP, 110, 40);
-  // The booked match card, and the programme's banner beside it.
-  RectTransform* header = RectTransform::Create("HeaderLogo", root);
-  header->Place({0, 1}, {40, -HEADER_FROM_TOP}, {180, 240});
-  header->SetPivot({0, 1});
-  panel->headerImage_ = header->GetGameObject()->AddComponent<platform::UIImage>();
-  panel->headerImage_->SetRaycastTarget(false);
-  platform::UIImage* banner = ShellWidgets::Box(root, "Program", ShellWidgets::PanelColor());
-  RectTransform* bannerRect = RectTransform::Of(banner->GetGameObject());
-  bannerRect->Place({1, 1}, {-40, -HEADER_FROM_TOP}, {780, 240});
-  bannerRect->SetPivot({1, 1});
-  platform::UILabel* description = ShellWidgets::Body(banner->GetGameObject(), "Description", "", 38);
-  ShellWidgets::Inset(RectTransform::Of(description->GetGameObject()), 30, 20, 30, 20);
-  panel->programBanner_ = banner->GetGameObject();
-  panel->programLabel_ = description;
-  banner->GetGameObject()->SetActive(false);
-
-  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Slots", {1040, 1000});
-  ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 20, LIST_BOTTOM, 20, LIST_TOP);
-  view->SetInertia(true);
-  panel->scroll = view;
-  panel->content_ = view->Content()->GetGameObject();
-  panel->SetLayout(Layout(kind));
-  const auto layout = Layout(kind);
-  platform::Ref<UISegmentSetup> self(panel);
-  for (const PickerPlace& place : layout) {
-    UISelector* picker = panel->selectors[static_cast<std::size_t>(place.optionIndex)].Get();
-    if (!picker) continue;
-    GameObject* row = picker->GetGameObject();
-    RectTransform::Of(row)->Place({0.5f, 1}, {0, 0}, {1000, ROW_HEIGHT});
-    RectTransform::Of(row)->SetPivot({0.5f, 1});
-    Row& widgets = panel->rows_[static_cast<std::size_t>(place.optionIndex)];
-    platform::UIImage* back = ShellWidgets::Box(row, "Frame", ShellWidgets::PanelColor());
-    RectTransform::Of(back->GetGameObject())->Stretch();
-    back->SetRaycastTarget(false);
-    // The card once chosen: its picture and its name.
-    RectTransform* logo = RectTransform::Create("Logo", row);
-    logo->Stretch();
-    RectTransform* picture = RectTransform::Create("Picture", logo->GetGameObject());
-    picture->Place({0, 0.5f}, {20, 0}, {120, 120});
-    picture->SetPivot({0, 0.5f});
-    widgets.picture = picture->GetGameObject()->AddComponent<platform::UIImage>();
-    widgets.picture->SetRaycastTarget(false);
-    widgets.name = platform::UIFactory::Label(logo->GetGameObject(), "Name", "", 44, "display", Color::White());
-    RectTransform::Of(widgets.name->GetGameObject())->Place({0, 0.5f}, {160, 0}, {640, 120});
-    RectTransform::Of(widgets.name->GetGameObject())->SetPivot({0, 0.5f});
-    widgets.name->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
-    widgets.name->SetAutoSize(true, 32, 44);
-    widgets.name->SetRaycastTarget(false);
-    widgets.logo = logo->GetGameObject();
-    // The choose button over the row, and the clear button at its right end.
-    platform::UIButton* choose = ShellWidgets::Button(row, "Choose", Caption(place, kind), {0, ROW_HEIGHT}, ACCENT);
-    RectTransform* chooseRect = RectTransform::Of(choose->GetGameObject());
-    chooseRect->Stretch();
-    chooseRect->SetOffsetMax({-150, 0});
-    widgets.choose = choose;
-    widgets.chooseLabel = choose->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
-    panel->captions_[static_cast<std::size_t>(place.optionIndex)] = Caption(place, kind);
-    platform::Ref<UISelector> pickerRef(picker);
-    choose->onClick.Add([pickerRef] {
-      if (UISelector* p = pickerRef.Get()) UISelectorList::Open(*p);
-    });
-    platform::UIButton* clear = ShellWidgets::Button(row, "Clear", "X", {120, 120}, Color::FromHex(0x8B1A1A));
-    RectTransform::Of(clear->GetGameObject())->Place({1, 0.5f}, {-15, 0}, {120, 120});
-    RectTransform::Of(clear->GetGameObject())->SetPivot({1, 0.5f});
-    const int32_t slot = place.optionIndex;
-    clear->onClick.Add([self, slot] {
-      if (UISegmentSetup* s = self.Get()) s->ClearCard(slot);
-    });
-    widgets.cancel = clear->GetGameObject();
-  }
-  if (UISelector* referee = panel->refereeBooking.Get()) referee->GetGameObject()->SetActive(false);
-
-  platform::UIButton* backButton = ShellWidgets::Button(root, "Back", "BACK", BOTTOM_BUTTON, ACCENT);
-  RectTransform::Of(backButton->GetGameObject())->Place({0.5f, 0}, {-250, 80}, BOTTOM_BUTTON);
-  // A setup screen belongs to the board, however many card lists lay between.
-  backButton->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenBack(ScreenType::ShowSetup);
-  });
-  panel->backButton = backButton;
-  platform::UIButton* book = ShellWidgets::Button(root, "BookIt", "BOOK IT", BOTTOM_BUTTON, BOOK);
-  RectTransform::Of(book->GetGameObject())->Place({0.5f, 0}, {250, 80}, BOTTOM_BUTTON);
-  book->onClick.Add([self] {
-    if (UISegmentSetup* s = self.Get()) s->BookSegment();
-  });
-  panel->bookItButton = book;
-  panel->bookItLabel_ = book->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
-  panel->Redraw();
-  root->SetActive(false);
-  return panel;
 }
 
 void UISegmentSetup::Register(ScreenRegistry& screens) {

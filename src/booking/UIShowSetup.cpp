@@ -15,6 +15,7 @@
 #include "data/session/TutorialState.h"
 #include "data/show/BoughtExtraKeys.h"
 #include "platform/anim/Tweens.h"
+#include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/Wait.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
+#include "shell/ListRows.h"
 #include "shell/ShowHandOverScene.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
@@ -370,8 +372,8 @@ void UIShowSetup::RefreshCaptions() {
   const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
   if (!show) return;
   const Look* screens = Look::Instance();
-  const platform::Color cash = screens ? screens->cashColor : platform::Color::FromHex(0x7CFC9A);
-  const platform::Color decash = screens ? screens->decashColor : platform::Color::FromHex(0xFF606C);
+  const platform::Color cash = screens ? screens->cashColor : Look::GAIN_GREEN;
+  const platform::Color decash = screens ? screens->decashColor : Look::SPEND_RED;
   if (show->autofill) {
     autofillName = "Shuffle";
     autofillPrice = "Free!";
@@ -483,6 +485,97 @@ void UIShowSetup::RefreshShowButton() {
   button->SetInteractable(showButtonInteractable);
   if (platform::UILabel* label = showButtonLabel.Get())
     label->SetColor(showButtonInteractable ? platform::Color::White() : button->Colors().disabled);
+}
+
+// ---- what the board draws as the show changes ----
+
+UISegment* UIShowSetup::MakeTile(const UISegment* from, int32_t key, const std::string& name) {
+  platform::GameObject* container = segmentContainer.Get();
+  if (!from || !container) {
+    if (container) platform::Log("UIShowSetup: no tile template for segment {}; it has no tile", key);
+    return nullptr;
+  }
+  UISegment* tile = ListRows::Copy(*from, container, name);
+  if (!tile) return nullptr;
+  tile->segmentID = key;
+  segments[key] = platform::Ref<UISegment>(tile);
+  return tile;
+}
+
+void UIShowSetup::DestroyTiles() {
+  for (auto& [key, ref] : segments)
+    if (UISegment* tile = ref.Get()) platform::Destroy(tile->GetGameObject());
+  segments.clear();
+}
+
+void UIShowSetup::ArrangeList() {
+  platform::GameObject* container = segmentContainer.Get();
+  if (!container) return;
+  const auto count = static_cast<int32_t>(tileOrder_.size());
+  int next = 0;
+  for (auto& [key, ref] : segments)
+    if (UISegment* tile = ref.Get(); tile && key >= count) tile->GetGameObject()->SetSiblingIndex(next++);
+  for (const int32_t i : tileOrder_) {
+    UISegment* tile = segments.count(i) ? segments[i].Get() : nullptr;
+    if (!tile) continue;
+    tile->GetGameObject()->SetSiblingIndex(next++);
+    if (platform::UILabel* order = tile->orderLabel.Get()) order->SetText(std::to_string(next));
+  }
+  if (platform::GameObject* table = merchTableButton.Get()) table->SetAsLastSibling();
+  if (platform::GameObject* spacer = container->FindChild(UISegment::SPACER)) spacer->SetAsLastSibling();
+}
+
+void UIShowSetup::DrawVenue() {
+  platform::GameObject* panel = showVenuePanel.Get();
+  platform::GameObject* button = showVenueButton.Get();
+  PlayerController* player = UIController::Player();
+  const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
+  if (!show) return;
+  if (show->venueCard != 0) {
+    if (!selectedVenue) return;
+    // A venue without a picture shows its initials on the arena's field.
+    const auto picture = platform::Sprite::Load(selectedVenue->HeadshotImage());
+    if (platform::UIImage* image = showVenueImage.Get()) {
+      image->SetSprite(picture);
+      image->SetEnabled(picture != nullptr);
+    }
+    if (platform::UILabel* mark = showVenueMark.Get())
+      mark->SetText(picture ? std::string() : UISegment::Initials(selectedVenue->Name()));
+    if (platform::UILabel* name = showVenueName.Get()) name->SetText(selectedVenue->Name());
+    if (panel) panel->SetActive(true);
+    if (button) button->SetActive(false);
+  } else {
+    if (panel) panel->SetActive(false);
+    if (button) button->SetActive(true);
+  }
+  if (!week || week->number < 0 || week->number > Week::HOUSE_SHOW) return;
+  static const char* const NAMES[] = {"Week 1", "Week 2", "Week 3", "Pay-Per-View", "House Show"};
+  static const char* const MARKS[] = {"W1", "W2", "W3", "P4V", "HS"};
+  if (platform::UILabel* title = titleLabel.Get()) title->SetText(NAMES[week->number]);
+  // Until the calendar hands the board the show's logo, the logo's plate names the week.
+  bool logo = false;
+  for (const auto* layer : {&showTypeImage, &showTypeImageB, &showTypeImageC})
+    if (platform::UIImage* image = layer->Get(); image && image->GetGameObject()->ActiveSelf() && image->GetSprite())
+      logo = true;
+  if (platform::UILabel* mark = logoMark.Get()) mark->SetText(logo ? "" : MARKS[week->number]);
+}
+
+void UIShowSetup::DrawMerch() {
+  const platform::Color color = merchComplete ? brown : platform::Color::White();
+  if (platform::UILabel* label = merchSpots.Get()) {
+    label->SetText(merchSpotsText);
+    label->SetColor(color);
+  }
+  if (platform::UILabel* label = merchLabel.Get()) label->SetColor(color);
+  if (platform::GameObject* table = merchTableButton.Get()) table->SetActive(merchTableButtonShown);
+}
+
+void UIShowSetup::TintToScheme() {
+  const Look* screens = Look::Instance();
+  if (!screens) return;
+  if (platform::UIButton* back = backButton.Get())
+    if (auto* image = back->GetGameObject()->GetComponent<platform::UIImage>())
+      image->SetColor(screens->CurrentScheme(0));
 }
 
 }  // namespace tuvex

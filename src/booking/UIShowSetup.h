@@ -30,6 +30,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "shell/Panel.h"
+#include "shell/kit/Look.h"
 #include "shell/kit/PickerOwners.h"
 #include "shell/kit/UISelector.h"
 
@@ -179,7 +180,7 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   std::vector<platform::Ref<platform::ParticleSystem>> particleEdge;
   platform::Ref<platform::AudioSource> audioSource;
   // The merch count's colour once the table is complete.
-  platform::Color brown = platform::Color::FromHex(0xC08A4A);
+  platform::Color brown = Look::MERCH_DONE_BROWN;
   // Tile templates: one per segment type, the later tournament rounds, and the extra segment.
   std::vector<std::pair<Segment::SegmentType, platform::Ref<UISegment>>> segmentTypes;
   platform::Ref<UISegment> matchType;

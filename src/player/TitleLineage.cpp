@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/show/Show.h"
 #include "platform/core/AsciiText.h"
@@ -14,8 +15,6 @@ namespace {
 
 using TitleMatchType = Segment::TitleMatchType;
 using SegmentType = Segment::SegmentType;
-
-constexpr int32_t CRUISERWEIGHT_LIMIT = 205;
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -416,7 +415,7 @@ bool TitleLineage::CheckChampRules(const WrestlerBaseCard& wrestler, TitleMatchT
     case TitleMatchType::TAGLADIES:
     case TitleMatchType::TAGTVLADIES:
     case TitleMatchType::TAGLADIESTRIOS: return wrestler.gender;
-    case TitleMatchType::CRUISERWEIGHT: return wrestler.characterWeight > CRUISERWEIGHT_LIMIT;
+    case TitleMatchType::CRUISERWEIGHT: return wrestler.characterWeight > WrestlerBaseCard::CRUISERWEIGHT_LIMIT;
     case TitleMatchType::HARDCORE: return !wrestler.Hardcore();
     case TitleMatchType::TECHNICAL: return wrestler.Hardcore();
     default: return false;

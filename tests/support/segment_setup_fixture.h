@@ -14,6 +14,7 @@
 #include "booking/UISegmentSetup.h"
 #include "data/seams/UIMerchTableSeam.h"
 #include "platform/engine/Engine.h"
+#include "support/booking_cards.h"
 #include "support/show_board_fixture.h"
 
 namespace tuvex::test {
@@ -23,15 +24,7 @@ class SegmentSetupTest : public ShowBoardTest {
   std::vector<int32_t> merchDropped;
   std::unique_ptr<platform::Engine> engine;
 
-  void LoadCatalogue() override {
-    CatalogueFiles files = BookingCatalogue();
-    std::string factions;
-    for (int i = 1; i <= FACTIONS; ++i)
-      factions += "<card><Card>" + std::to_string(i) + "</Card><Name>Faction " + std::to_string(i) +
-                  "</Name><Bonus>1</Bonus><Feud></Feud><Text></Text></card>\n";
-    files["factions.xml"] = DataSet(factions);
-    ASSERT_TRUE(LoadCatalogueFiles(files));
-  }
+  void LoadCatalogue() override { ASSERT_TRUE(LoadCatalogueFiles(BookingCatalogueWithFactions(FACTIONS))); }
 
   void SetUp() override {
     engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
@@ -53,29 +46,7 @@ class SegmentSetupTest : public ShowBoardTest {
   static constexpr int FACTIONS = 5;
 
   // The player's copy of a catalogue card (owned on the first call).
-  std::shared_ptr<BaseCard> Own(int32_t id) {
-    if (auto owned = player->GetCard(id)) return owned;
-    const DataLoader& loader = DataLoader::Instance();
-    std::shared_ptr<BaseCard> copy;
-    if (const auto* w = loader.wrestlers.Find(id))
-      copy = std::make_shared<WrestlerBaseCard>(**w);
-    else if (const auto* f = loader.flavors.Find(id))
-      copy = std::make_shared<FlavorBaseCard>(**f);
-    else if (const auto* m = loader.matches.Find(id))
-      copy = std::make_shared<MatchBaseCard>(**m);
-    else if (const auto* mic = loader.micSpots.Find(id))
-      copy = std::make_shared<MicSpotBaseCard>(**mic);
-    else if (const auto* s = loader.skits.Find(id))
-      copy = std::make_shared<SkitBaseCard>(**s);
-    else if (const auto* x = loader.xfactors.Find(id))
-      copy = std::make_shared<XFactorBaseCard>(**x);
-    if (!copy) {
-      ADD_FAILURE() << "card " << id << " is not in the booking catalogue";
-      return nullptr;
-    }
-    player->AddCard(copy, true);
-    return player->GetCard(id);
-  }
+  std::shared_ptr<BaseCard> Own(int32_t id) { return OwnCatalogueCard(*player, id); }
 
   // A segment of the kind with a full row of empty slots.
   static Segment Empty(int32_t id, SegmentType type) {

@@ -262,7 +262,7 @@ bool FlavorBaseCard::IsWrestlersFitFilter(CardFilter filter) const {
     if (!wrestler) return false;
     bool fits = false;
     switch (filter) {
-      case F::WRESTLERS_CRUISERWEIGHT: fits = wrestler->characterWeight < 206; break;
+      case F::WRESTLERS_CRUISERWEIGHT: fits = wrestler->characterWeight <= WrestlerBaseCard::CRUISERWEIGHT_LIMIT; break;
       case F::WRESTLERS_MIDCARDER: fits = wrestler->currentCharacterStatus == Status::Midcard; break;
       case F::WRESTLERS_OPENER:
         fits = wrestler->currentCharacterStatus == Status::Opener || wrestler->currentCharacterStatus == Status::Jobber;

@@ -78,6 +78,11 @@ class WrestlerBaseCard : public BaseCard {
       {"All", Status::All},
   }};
 
+  // The heaviest wrestler who still counts as a cruiserweight, in pounds: the cruiserweight title's
+  // rules and picker, the booking slots, the tag teams' filter and the catalogue's counts all weigh
+  // against it.
+  static constexpr int32_t CRUISERWEIGHT_LIMIT = 205;
+
   // The letter of each version position, as used in picture names.
   static constexpr std::array<std::string_view, 4> letters{"a", "b", "c", "d"};
 

@@ -44,7 +44,8 @@ WrestlerTest GenderFilteredTest(CardFilter type) {
     case CardFilter::WRESTLERS_TWEENER:
       return [](const WrestlerBaseCard& w) { return w.characterAllignment == Align::Tweener; };
     case CardFilter::WRESTLERS_BAD: return [](const WrestlerBaseCard& w) { return IsBad(w.characterAllignment); };
-    case CardFilter::WRESTLERS_CRUISERWEIGHT: return [](const WrestlerBaseCard& w) { return w.characterWeight < 206; };
+    case CardFilter::WRESTLERS_CRUISERWEIGHT:
+      return [](const WrestlerBaseCard& w) { return w.characterWeight <= WrestlerBaseCard::CRUISERWEIGHT_LIMIT; };
     case CardFilter::WRESTLERS_MAIN_EVENT: return PrintedStatus(Status::Main_Eventer);
     case CardFilter::WRESTLERS_UPPER_MIDCARD: return PrintedStatus(Status::Upper_Midcard);
     case CardFilter::WRESTLERS_MIDCARDER: return PrintedStatus(Status::Midcard);

@@ -4,6 +4,7 @@
 // scheme buttons, the segment icons, the price-caption colours and the grey materials.
 // ShellPalette::Apply fills it as the main scene is built; it lives on the game root beside the
 // screen manager.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,34 @@ class Look : public platform::Component {
   std::vector<std::string> segments;
   platform::Color cashColor;
   platform::Color decashColor;
+  // The booking screens' fixed colours. The neutral steel blue of a plain control, the red of a
+  // control that clears, the gold that invites a venue choice, the browns of the merch table, the
+  // field behind a venue's picture, the gold of a belt badge and the grey of an empty face.
+  static constexpr platform::Color STEEL_BLUE = platform::Color::FromHex(0x4682B4);
+  static constexpr platform::Color CLEAR_RED = platform::Color::FromHex(0x8B2E3C);
+  static constexpr platform::Color SLOT_CLEAR_RED = platform::Color::FromHex(0x8B1A1A);
+  static constexpr platform::Color REARRANGE_PURPLE = platform::Color::FromHex(0x6A4C9C);
+  static constexpr platform::Color VENUE_PICK_GOLD = platform::Color::FromHex(0xB8860B);
+  static constexpr platform::Color VENUE_FIELD = platform::Color::FromHex(0x3A5A8C);
+  static constexpr platform::Color MERCH_BROWN = platform::Color::FromHex(0x6B4A2E);
+  static constexpr platform::Color MERCH_DONE_BROWN = platform::Color::FromHex(0xC08A4A);
+  static constexpr platform::Color BELT_GOLD = platform::Color::FromHex(0xC8A028);
+  static constexpr platform::Color FACE_GREY = platform::Color::FromHex(0x6E7896);
+  // The price colours a screen falls back to while no look is filled in.
+  static constexpr platform::Color GAIN_GREEN = platform::Color::FromHex(0x7CFC9A);
+  static constexpr platform::Color SPEND_RED = platform::Color::FromHex(0xFF606C);
+  // A segment tile's field by kind of segment.
+  static constexpr platform::Color KIND_MATCH = platform::Color::FromHex(0x24386E);
+  static constexpr platform::Color KIND_TAG_MATCH = platform::Color::FromHex(0x2C4E8E);
+  static constexpr platform::Color KIND_MIC_SPOT = platform::Color::FromHex(0x6A3C8C);
+  static constexpr platform::Color KIND_SKIT = platform::Color::FromHex(0x2F6E6A);
+  static constexpr platform::Color KIND_BATTLE_ROYAL = platform::Color::FromHex(0x8A3A2E);
+  // A booked face's disc from pure good (a bright sky blue) through the tweener's amber to pure
+  // evil's red, one step per alignment.
+  static constexpr std::array<platform::Color, 7> ALIGN_STEPS{
+      platform::Color::FromHex(0x3FB8FF), platform::Color::FromHex(0x5AA8E8), platform::Color::FromHex(0x7F9FD0),
+      platform::Color::FromHex(0xF0A830), platform::Color::FromHex(0xE07A50), platform::Color::FromHex(0xD8503C),
+      platform::Color::FromHex(0xE0283C)};
   // The fixed accents that stay the same in every colour scheme: the gold of a notice's heading
   // and the green of a control that goes on (buy, open the store).
   static constexpr platform::Color NOTICE_GOLD = platform::Color::FromHex(0xFFD24A);

@@ -21,9 +21,9 @@ platform::UILabel* ScreenBuilder::Title(const std::string& text, float fromTop, 
 
 platform::UIButton* ScreenBuilder::BottomButton(platform::GameObject* parent, const std::string& name,
                                                 const std::string& text, platform::Vector2 size, platform::Color color,
-                                                float fromBottom) {
+                                                float fromBottom, float across) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, size, color);
-  platform::RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {0, fromBottom}, size);
+  platform::RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {across, fromBottom}, size);
   return button;
 }
 

@@ -24,9 +24,10 @@ class ScreenBuilder {
 
   // The screen's title in a band across the top, fromTop below the top edge.
   platform::UILabel* Title(const std::string& text, float fromTop = 180, float height = 150, float side = 40);
-  // A control centred on the bottom row, fromBottom above the bottom edge of parent.
+  // A control on the bottom row, fromBottom above the bottom edge of parent and `across` right of
+  // its centre (a row of two sets them apart).
   platform::UIButton* BottomButton(platform::GameObject* parent, const std::string& name, const std::string& text,
-                                   platform::Vector2 size, platform::Color color, float fromBottom);
+                                   platform::Vector2 size, platform::Color color, float fromBottom, float across = 0);
   // The control the phone's back key presses while the screen is on top.
   void BackKey(platform::UIButton* button) { back_ = button; }
 

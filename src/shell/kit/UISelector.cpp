@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cards/AchievementType.h"
+#include "data/cards/WrestlerBaseCard.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
@@ -16,10 +17,6 @@ namespace {
 using Title = Segment::TitleMatchType;
 
 enum class Gender { MEN, WOMEN, ANY };
-
-// The heaviest wrestler who still counts as a cruiserweight, in pounds (as the segment slots and
-// the title lineage count it).
-constexpr int32_t CRUISERWEIGHT_LIMIT = 205;
 
 // What a title asks of its holder: the gender, the brand check, and the holders of which belt
 // (and how many of them) may not take it again.
@@ -118,7 +115,7 @@ bool UISelector::TitleRule(Title title, const WrestlerBaseCard& wrestler) {
   const TitleLimits limits = LimitsOf(*player, title);
   if (limits.gender == Gender::MEN && !wrestler.gender) return false;
   if (limits.gender == Gender::WOMEN && wrestler.gender) return false;
-  if (title == Title::CRUISERWEIGHT && wrestler.characterWeight > CRUISERWEIGHT_LIMIT) return false;
+  if (title == Title::CRUISERWEIGHT && wrestler.characterWeight > WrestlerBaseCard::CRUISERWEIGHT_LIMIT) return false;
   if (title == Title::HARDCORE && !wrestler.Hardcore()) return false;
   if (title == Title::TECHNICAL && wrestler.Hardcore()) return false;
   for (int32_t k = limits.firstHolder; k < limits.firstHolder + limits.holderCount; ++k) {

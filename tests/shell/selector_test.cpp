@@ -4,16 +4,20 @@
 
 #include <set>
 
-#include "booking/SegmentSlots.h"
+#include "data/session/BookingSession.h"
+#include "data/show/Week.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "player/player_support.h"
 #include "shell/kit/PickerOwners.h"
 #include "shell/kit/UISelector.h"
-#include "support/segment_setup_fixture.h"
+#include "support/booking_cards.h"
 
 namespace tuvex::test {
 namespace {
 
 using TitleMatchType = Segment::TitleMatchType;
+using SegmentType = Segment::SegmentType;
 
 struct FakeAwards : platform::Component, AwardsOwner {
   int redraws = 0;
@@ -33,8 +37,46 @@ struct FakeAngle : platform::Component, AngleOwner {
   static std::string Id(const std::shared_ptr<BaseCard>& card) { return card ? std::to_string(card->id) : "none"; }
 };
 
-class SelectorTest : public SegmentSetupTest {
+// A segment setup screen: the slot and the card of each pick.
+struct FakeSetup : platform::Component, SegmentSetupOwner {
+  std::vector<std::pair<int32_t, int32_t>> picks;
+  void UpdateOption(int32_t index, std::shared_ptr<BaseCard> card) override {
+    picks.emplace_back(index, card ? card->id : -1);
+  }
+  void CheckUnlocks() override {}
+};
+
+// A segment tile showing one segment of the kind, every slot empty.
+struct FakeTile : platform::Component, SegmentTileOwner {
+  Segment segment;
+  Segment* PickedSegment() override { return &segment; }
+};
+
+class SelectorTest : public PlayerTest {
  protected:
+  // The pickers' objects and their hooks need an engine.
+  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<PlayerController> player;
+
+  void LoadCatalogue() override { ASSERT_TRUE(LoadCatalogueFiles(BookingCatalogueWithFactions(5))); }
+
+  void SetUp() override {
+    PlayerTest::SetUp();
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    player = StartedPlayer();
+    BookingSession::Instance().week = Week(0, 0);
+    // The belts of a new career, every place empty.
+    player->LoadChampions();
+  }
+
+  void TearDown() override {
+    BookingSession::Instance().week.reset();
+    engine.reset();
+    PlayerTest::TearDown();
+  }
+
+  std::shared_ptr<BaseCard> Own(int32_t id) { return OwnCatalogueCard(*player, id); }
+
   // A picker on its own object under parent (or at the root).
   UISelector* Picker(SelectorType kind, platform::GameObject* parent = nullptr, int32_t index = 0) {
     platform::GameObject* object = platform::CreateObject("Picker", parent);
@@ -216,16 +258,15 @@ TEST_F(SelectorTest, StablesMatchAndAnglePickersFillThemselves) {
 }
 
 TEST_F(SelectorTest, APickGoesToTheNearestOwnerAbove) {
-  PutShow(0, {Empty(0, SegmentType::MATCH)}, 288);
+  auto show = std::make_shared<Show>();
+  show->venueCard = 288;
+  player->MyShows() = {show};
   // A slot picker inside a segment setup screen.
-  platform::GameObject* screen = platform::CreateObject("MatchSetup");
-  auto* setup = screen->AddComponent<UISegmentSetup>();
-  UISegment tile;
-  Bind(tile, 0);
-  setup->SetLayout(UISegmentSetup::Layout(SegmentType::MATCH));
-  setup->SetData(tile);
-  setup->selectors[2]->SelectCard(Own(11));
-  EXPECT_EQ(Slot(tile, 2), Own(11));
+  auto* setup = platform::CreateObject("MatchSetup")->AddComponent<FakeSetup>();
+  UISelector* slot = Picker(SelectorType::None, setup->GetGameObject(), 2);
+  slot->type = CardType::WRESTLER;
+  slot->SelectCard(Own(11));
+  EXPECT_EQ(setup->picks, (std::vector<std::pair<int32_t, int32_t>>{{2, 11}}));
 
   // A stable slot, an angle and a tournament tile's match card.
   auto* stables = platform::CreateObject("Stables")->AddComponent<FakeStables>();
@@ -238,20 +279,25 @@ TEST_F(SelectorTest, APickGoesToTheNearestOwnerAbove) {
   UISelector* wrestler = Picker(SelectorType::Angle, angle->GetGameObject());
   wrestler->SelectCard(Own(12));
   EXPECT_EQ(angle->calls, (std::vector<std::string>{"feud none", "wrestler 12"}));
-  auto* tournament = platform::CreateObject("Tile")->AddComponent<UISegment>();
-  tournament->currentSegment = &player->MyShows()[0]->segments[0];
+  auto* tournament = platform::CreateObject("Tile")->AddComponent<FakeTile>();
+  tournament->segment.cards.assign(static_cast<std::size_t>(Segment::SlotCount(SegmentType::MATCH)), nullptr);
   Picker(SelectorType::Match, tournament->GetGameObject(), 0)->SelectCard(Own(228));
-  EXPECT_EQ(tournament->currentSegment->cards[0], Own(228));
+  EXPECT_EQ(tournament->segment.cards[0], Own(228));
+  // A slot past the tile's segment drops the pick.
+  Picker(SelectorType::Match, tournament->GetGameObject(), 99)->SelectCard(Own(229));
+  EXPECT_EQ(tournament->segment.cards[0], Own(228));
 
   // A venue picker changes the show's venue; a picker with no owner drops the pick.
-  OwnVenue(276, "ALL");
+  auto venueCard = std::make_shared<VenueBaseCard>();
+  venueCard->id = 276;
+  venueCard->venueLimit = "ALL";
+  player->AddCard(venueCard, true);
   UISelector* venue = Picker(SelectorType::None);
   venue->type = CardType::VENUE;
   venue->SelectCard(player->GetCard(276));
   EXPECT_EQ(player->CurrentShow()->venueCard, 276);
-  const auto before = tile.currentSegment->cards;
   Picker(SelectorType::None)->SelectCard(Own(14));
-  EXPECT_EQ(tile.currentSegment->cards, before);
+  EXPECT_EQ(setup->picks.size(), 1u);
 }
 
 }  // namespace

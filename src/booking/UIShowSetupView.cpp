@@ -1,22 +1,16 @@
-// The show board's look: the header with the show's logo and the week, the venue and the merch
-// count, the list of segment tiles, and the bottom rows of buttons; and what the board draws into
-// them as the show changes.
+// The show board's build: the header with the show's logo and the week, the venue and the merch
+// count, the list of segment tiles, and the bottom rows of buttons.
 #include <string>
 
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
-#include "platform/assets/Sprite.h"
-#include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
-#include "player/PlayerController.h"
-#include "shell/ListRows.h"
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellPalette.h"
 #include "shell/kit/ShellWidgets.h"
 
@@ -37,9 +31,8 @@ constexpr float LIST_BOTTOM = 370;
 constexpr float ROW_HEIGHT = 130;
 constexpr float BOTTOM_ROW = 140;
 constexpr float HINT_MIN_SIZE = 32;
-
-const Color START_GREEN = Color::FromHex(0x2E8B57);
-const Color CLEAR_RED = Color::FromHex(0x8B2E3C);
+// The row of clear, autofill and rearrange, just under the list.
+constexpr float UPPER_ROW = LIST_BOTTOM - ROW_HEIGHT - 30;
 
 platform::UIImage* Layer(GameObject* parent, const std::string& name) {
   RectTransform* rect = RectTransform::Create(name, parent);
@@ -60,11 +53,11 @@ platform::UILabel* Text(GameObject* parent, const std::string& name, const std::
 }
 
 // A button with a caption over a smaller price line.
-platform::UIButton* PricedButton(GameObject* parent, const std::string& name, const std::string& caption, Color color,
-                                 float x, float width, platform::Ref<platform::UILabel>& nameLabel,
+platform::UIButton* PricedButton(ScreenBuilder& builder, GameObject* parent, const std::string& name,
+                                 const std::string& caption, Color color, float x, float width,
+                                 platform::Ref<platform::UILabel>& nameLabel,
                                  platform::Ref<platform::UILabel>& priceLabel) {
-  platform::UIButton* button = ShellWidgets::Button(parent, name, caption, {width, ROW_HEIGHT}, color);
-  RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {x, LIST_BOTTOM - ROW_HEIGHT - 30}, {width, ROW_HEIGHT});
+  platform::UIButton* button = builder.BottomButton(parent, name, caption, {width, ROW_HEIGHT}, color, UPPER_ROW, x);
   if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) {
     ShellWidgets::Inset(RectTransform::Of(label->GetGameObject()), 10, 50, 10, 8);
     label->SetFontSize(44);
@@ -77,23 +70,8 @@ platform::UIButton* PricedButton(GameObject* parent, const std::string& name, co
   return button;
 }
 
-}  // namespace
-
-UIShowSetup* UIShowSetup::Build(GameObject* parent) {
-  RectTransform* rect = RectTransform::Create("ShowSetup", parent);
-  rect->Stretch();
-  GameObject* root = rect->GetGameObject();
-  // Built hidden: the board wakes and opens only when the screen manager shows it.
-  root->SetActive(false);
-  auto* group = root->AddComponent<platform::CanvasGroup>();
-  auto* board = root->AddComponent<UIShowSetup>();
-  // The board wakes only when first shown, but a new career may clear its week before that.
-  RegisterSeams();
-  board->screenType = ScreenType::ShowSetup;
-  board->canvas = group;
-  platform::Ref<UIShowSetup> self(board);
-
-  // ---- header: the show's logo in three layers and the week ----
+// The header: the show's logo in three layers, the week and the hint under it.
+void Header(GameObject* root, UIShowSetup* board) {
   RectTransform* logo = RectTransform::Create("Logo", root);
   logo->Place({0, 1}, {40, -HEADER_TOP}, {LOGO_SIDE, LOGO_SIDE});
   logo->SetPivot({0, 1});
@@ -101,7 +79,7 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
                                                         {LOGO_SIDE, LOGO_SIDE}, 32);
   ShellWidgets::Inset(RectTransform::Of(plate->GetGameObject()), 0, 0, 0, 0);
   plate->SetRaycastTarget(false);
-  platform::UILabel* mark = Text(logo->GetGameObject(), "Mark", "", 72, "display", Color::FromHex(0xFFD24A));
+  platform::UILabel* mark = Text(logo->GetGameObject(), "Mark", "", 72, "display", Look::NOTICE_GOLD);
   ShellWidgets::Inset(RectTransform::Of(mark->GetGameObject()), 10, 10, 10, 10);
   mark->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   board->logoMark = mark;
@@ -127,20 +105,18 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
       ->SetOffsetMin({260, RectTransform::Of(hint->GetGameObject())->OffsetMin().y});
   RectTransform::Of(hint->GetGameObject())
       ->SetOffsetMax({-40, RectTransform::Of(hint->GetGameObject())->OffsetMax().y});
+}
 
-  // ---- the venue: the chosen one, or the button that invites a choice ----
-  RectTransform* venueArea = RectTransform::Create("Venue", root);
-  ShellWidgets::TopBand(venueArea, INFO_TOP, INFO_HEIGHT, 0);
-  venueArea->SetOffsetMin({40, venueArea->OffsetMin().y});
-  venueArea->SetOffsetMax({-400, venueArea->OffsetMax().y});
-  platform::UIImage* venueBox = ShellWidgets::Box(venueArea->GetGameObject(), "Chosen", ShellWidgets::PanelColor());
+// The chosen venue's panel: its picture (or its initials on the arena's field) and its name.
+platform::UIImage* ChosenVenue(GameObject* area, UIShowSetup* board) {
+  platform::UIImage* venueBox = ShellWidgets::Box(area, "Chosen", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(venueBox->GetGameObject()), 0, 0, 0, 0);
   GameObject* chosen = venueBox->GetGameObject();
   RectTransform* venuePicture = RectTransform::Create("Picture", chosen);
   venuePicture->Place({0, 0.5f}, {20, 0}, {130, 130});
   venuePicture->SetPivot({0, 0.5f});
   platform::UIImage* arena =
-      platform::UIFactory::Panel(venuePicture->GetGameObject(), "Field", Color::FromHex(0x3A5A8C), {130, 130}, 20);
+      platform::UIFactory::Panel(venuePicture->GetGameObject(), "Field", Look::VENUE_FIELD, {130, 130}, 20);
   ShellWidgets::Inset(RectTransform::Of(arena->GetGameObject()), 0, 0, 0, 0);
   arena->SetRaycastTarget(false);
   RectTransform* venueImageRect = RectTransform::Create("Image", venuePicture->GetGameObject());
@@ -160,24 +136,12 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   venueName->SetAutoSize(true, 32, 48);
   board->showVenueName = venueName;
   board->showVenuePanel = chosen;
-  platform::UIButton* pick = ShellWidgets::Button(venueArea->GetGameObject(), "PickVenue", "PICK A VENUE",
-                                                  {640, INFO_HEIGHT}, Color::FromHex(0xB8860B));
-  ShellWidgets::Inset(RectTransform::Of(pick->GetGameObject()), 0, 0, 0, 0);
-  board->showVenueButton = pick->GetGameObject();
-  // One venue picker under the board, so that its pick finds the board above it; the button and
-  // the chosen venue's panel both open it.
-  auto* venuePicker = venueArea->GetGameObject()->AddComponent<UISelector>();
-  venuePicker->selectorType = SelectorType::None;
-  venuePicker->type = CardType::VENUE;
-  board->showVenueSelector = venuePicker;
-  const auto pickVenue = [self] {
-    if (UIShowSetup* b = self.Get()) b->PickVenue();
-  };
-  pick->onClick.Add(pickVenue);
-  auto* change = chosen->AddComponent<platform::UIButton>();
-  change->SetTargetGraphic(venueBox);
-  change->onClick.Add(pickVenue);
-  RectTransform* sparks = RectTransform::Create("Sparks", pick->GetGameObject());
+  return venueBox;
+}
+
+// The sparks that play around the venue button while no venue is chosen.
+void VenueSparks(GameObject* pick, UIShowSetup* board) {
+  RectTransform* sparks = RectTransform::Create("Sparks", pick);
   sparks->Stretch();
   board->particleContainer = sparks;
   auto* outline = sparks->GetGameObject()->AddComponent<platform::ParticleSystem>();
@@ -189,8 +153,38 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   edgeSparks->SetPlayOnEnable(false);
   edgeSparks->SetShape(platform::ParticleSystem::Shape::BOX);
   board->particleEdge.push_back(edgeSparks);
+}
 
-  // ---- the merch count ----
+// The venue: the chosen one, or the button that invites a choice.
+void Venue(GameObject* root, UIShowSetup* board) {
+  RectTransform* venueArea = RectTransform::Create("Venue", root);
+  ShellWidgets::TopBand(venueArea, INFO_TOP, INFO_HEIGHT, 0);
+  venueArea->SetOffsetMin({40, venueArea->OffsetMin().y});
+  venueArea->SetOffsetMax({-400, venueArea->OffsetMax().y});
+  platform::UIImage* venueBox = ChosenVenue(venueArea->GetGameObject(), board);
+  platform::UIButton* pick = ShellWidgets::Button(venueArea->GetGameObject(), "PickVenue", "PICK A VENUE",
+                                                  {640, INFO_HEIGHT}, Look::VENUE_PICK_GOLD);
+  ShellWidgets::Inset(RectTransform::Of(pick->GetGameObject()), 0, 0, 0, 0);
+  board->showVenueButton = pick->GetGameObject();
+  // One venue picker under the board, so that its pick finds the board above it; the button and
+  // the chosen venue's panel both open it.
+  auto* venuePicker = venueArea->GetGameObject()->AddComponent<UISelector>();
+  venuePicker->selectorType = SelectorType::None;
+  venuePicker->type = CardType::VENUE;
+  board->showVenueSelector = venuePicker;
+  platform::Ref<UIShowSetup> self(board);
+  const auto pickVenue = [self] {
+    if (UIShowSetup* b = self.Get()) b->PickVenue();
+  };
+  pick->onClick.Add(pickVenue);
+  auto* change = venueBox->GetGameObject()->AddComponent<platform::UIButton>();
+  change->SetTargetGraphic(venueBox);
+  change->onClick.Add(pickVenue);
+  VenueSparks(pick->GetGameObject(), board);
+}
+
+// The merch count.
+void Merch(GameObject* root, UIShowSetup* board) {
   platform::UIImage* merchBox = ShellWidgets::Box(root, "Merch", ShellWidgets::PanelColor());
   RectTransform* merchRect = RectTransform::Of(merchBox->GetGameObject());
   ShellWidgets::TopBand(merchRect, INFO_TOP, INFO_HEIGHT, 0);
@@ -205,16 +199,17 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   merchSpots->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   board->merchLabel = merchLabel;
   board->merchSpots = merchSpots;
+}
 
-  // ---- the list of tiles ----
+// The list of tiles, with the merch table's button kept last among them.
+void Tiles(GameObject* root, UIShowSetup* board) {
   platform::UIScrollView* area = UISegment::BuildTileList(root, 30, LIST_BOTTOM, 30, LIST_TOP);
   RectTransform* content = area->Content();
   board->segmentArea = area;
   board->segmentContainer = content->GetGameObject();
   UISegment::BuildSpacer(content->GetGameObject());
-  // The merch table's button, kept last among the tiles.
-  platform::UIButton* table = ShellWidgets::Button(content->GetGameObject(), "MerchTable", "MERCH TABLE",
-                                                   {0, ROW_HEIGHT}, Color::FromHex(0x6B4A2E));
+  platform::UIButton* table =
+      ShellWidgets::Button(content->GetGameObject(), "MerchTable", "MERCH TABLE", {0, ROW_HEIGHT}, Look::MERCH_BROWN);
   auto* tableLayout = table->GetGameObject()->AddComponent<platform::LayoutElement>();
   tableLayout->SetPreferredHeight(ROW_HEIGHT);
   table->onClick.Add([] {
@@ -222,8 +217,10 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   });
   table->GetGameObject()->SetActive(false);
   board->merchTableButton = table->GetGameObject();
+}
 
-  // ---- the tile templates ----
+// The tile templates: one per segment type, the later tournament rounds, and the extra segment.
+void TileTemplates(GameObject* root, UIShowSetup* board) {
   RectTransform* templates = RectTransform::Create("Templates", root);
   templates->Stretch();
   templates->GetGameObject()->SetActive(false);
@@ -234,137 +231,68 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   }
   board->matchType = UISegment::Build(templates->GetGameObject(), SegmentType::MATCH);
   board->segment = UISegment::Build(templates->GetGameObject(), SegmentType::MATCH, true);
+}
 
-  // ---- the bottom rows ----
-  platform::UIButton* clear = ShellWidgets::Button(root, "Clear", "CLEAR", {300, ROW_HEIGHT}, CLEAR_RED);
-  RectTransform::Of(clear->GetGameObject())->Place({0.5f, 0}, {-350, LIST_BOTTOM - ROW_HEIGHT - 30}, {300, ROW_HEIGHT});
+// The row under the list: clear, autofill and rearrange, the last two with their prices.
+void BookingRow(ScreenBuilder& builder, GameObject* root, UIShowSetup* board) {
+  platform::UIButton* clear =
+      builder.BottomButton(root, "Clear", "CLEAR", {300, ROW_HEIGHT}, Look::CLEAR_RED, UPPER_ROW, -350);
+  platform::Ref<UIShowSetup> self(board);
   clear->onClick.Add([self] {
     if (UIShowSetup* b = self.Get()) b->TryToClear();
   });
   board->clearButton = clear;
   platform::Ref<platform::UILabel> ignored;
-  board->autofillButton = PricedButton(root, "Autofill", "Autofill", Color::FromHex(0x4682B4), 0, 340,
+  board->autofillButton = PricedButton(builder, root, "Autofill", "Autofill", Look::STEEL_BLUE, 0, 340,
                                        board->autofillNameLabel, board->autofillPriceLabel);
-  board->rearrangeButton = PricedButton(root, "Rearrange", "Rearrange", Color::FromHex(0x6A4C9C), 350, 300, ignored,
-                                        board->rerrangePriceLabel);
+  board->rearrangeButton = PricedButton(builder, root, "Rearrange", "Rearrange", Look::REARRANGE_PURPLE, 350, 300,
+                                        ignored, board->rerrangePriceLabel);
+}
 
-  platform::UIButton* back = ShellWidgets::Button(root, "Back", "BACK", {300, BOTTOM_ROW}, Color::FromHex(0x4682B4));
-  RectTransform::Of(back->GetGameObject())->Place({0.5f, 0}, {-350, 40}, {300, BOTTOM_ROW});
+// The bottom row: the way back and the start.
+void StartRow(ScreenBuilder& builder, GameObject* root, UIShowSetup* board) {
+  platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", {300, BOTTOM_ROW}, Look::STEEL_BLUE, 40, -350);
   // The board belongs to the calendar, whichever setup screen was open last.
   back->onClick.Add([] {
     if (UIController* screens = UIController::Instance()) screens->OpenBack(ScreenType::MainCalendar);
   });
   board->backButton = back;
-  platform::UIButton* start = ShellWidgets::Button(root, "Start", "START SHOW", {660, BOTTOM_ROW}, START_GREEN);
-  RectTransform::Of(start->GetGameObject())->Place({0.5f, 0}, {170, 40}, {660, BOTTOM_ROW});
+  platform::UIButton* start =
+      builder.BottomButton(root, "Start", "START SHOW", {660, BOTTOM_ROW}, Look::GO_GREEN, 40, 170);
   if (auto* label = start->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) {
     label->SetFontSize(60);
     board->showButtonLabel = label;
   }
+  platform::Ref<UIShowSetup> self(board);
   start->onClick.Add([self] {
     if (UIShowSetup* b = self.Get()) b->StartShow();
   });
   start->SetInteractable(false);
   board->showButton = start;
+}
+
+}  // namespace
+
+UIShowSetup* UIShowSetup::Build(GameObject* parent) {
+  ScreenBuilder builder(parent, "ShowSetup");
+  GameObject* root = builder.Root();
+  auto* board = builder.Screen<UIShowSetup>(ScreenType::ShowSetup);
+  // The board wakes only when first shown, but a new career may clear its week before that.
+  RegisterSeams();
+
+  Header(root, board);
+  Venue(root, board);
+  Merch(root, board);
+  Tiles(root, board);
+  TileTemplates(root, board);
+  BookingRow(builder, root, board);
+  StartRow(builder, root, board);
 
   // The intro jingle of each week number; the show-name clips are spoken names, which the game
   // does not ship.
   for (int n = 0; n <= Week::HOUSE_SHOW; ++n)
     board->intro.push_back(platform::AudioClip::Load("Sounds/Intro" + std::to_string(n)));
   return board;
-}
-
-UISegment* UIShowSetup::MakeTile(const UISegment* from, int32_t key, const std::string& name) {
-  GameObject* container = segmentContainer.Get();
-  if (!from || !container) {
-    if (container) platform::Log("UIShowSetup: no tile template for segment {}; it has no tile", key);
-    return nullptr;
-  }
-  UISegment* tile = ListRows::Copy(*from, container, name);
-  if (!tile) return nullptr;
-  tile->segmentID = key;
-  segments[key] = platform::Ref<UISegment>(tile);
-  return tile;
-}
-
-void UIShowSetup::DestroyTiles() {
-  for (auto& [key, ref] : segments)
-    if (UISegment* tile = ref.Get()) platform::Destroy(tile->GetGameObject());
-  segments.clear();
-}
-
-void UIShowSetup::ArrangeList() {
-  GameObject* container = segmentContainer.Get();
-  if (!container) return;
-  const auto count = static_cast<int32_t>(tileOrder_.size());
-  int next = 0;
-  for (auto& [key, ref] : segments)
-    if (UISegment* tile = ref.Get(); tile && key >= count) tile->GetGameObject()->SetSiblingIndex(next++);
-  for (const int32_t i : tileOrder_) {
-    UISegment* tile = segments.count(i) ? segments[i].Get() : nullptr;
-    if (!tile) continue;
-    tile->GetGameObject()->SetSiblingIndex(next++);
-    if (platform::UILabel* order = tile->orderLabel.Get()) order->SetText(std::to_string(next));
-  }
-  if (GameObject* table = merchTableButton.Get()) table->SetAsLastSibling();
-  if (GameObject* spacer = container->FindChild(UISegment::SPACER)) spacer->SetAsLastSibling();
-}
-
-void UIShowSetup::DrawVenue() {
-  GameObject* panel = showVenuePanel.Get();
-  GameObject* button = showVenueButton.Get();
-  PlayerController* player = UIController::Player();
-  const std::shared_ptr<Show> show = player ? player->CurrentShow() : nullptr;
-  if (!show) return;
-  if (show->venueCard != 0) {
-    if (!selectedVenue) return;
-    // A venue without a picture shows its initials on the arena's field.
-    const auto picture = platform::Sprite::Load(selectedVenue->HeadshotImage());
-    if (platform::UIImage* image = showVenueImage.Get()) {
-      image->SetSprite(picture);
-      image->SetEnabled(picture != nullptr);
-    }
-    if (platform::UILabel* mark = showVenueMark.Get())
-      mark->SetText(picture ? std::string() : UISegment::Initials(selectedVenue->Name()));
-    if (platform::UILabel* name = showVenueName.Get()) name->SetText(selectedVenue->Name());
-    if (panel) panel->SetActive(true);
-    if (button) button->SetActive(false);
-  } else {
-    if (panel) panel->SetActive(false);
-    if (button) button->SetActive(true);
-  }
-  if (!week || week->number < 0 || week->number > Week::HOUSE_SHOW) return;
-  static const char* const NAMES[] = {"Week 1", "Week 2", "Week 3", "Pay-Per-View", "House Show"};
-  static const char* const MARKS[] = {"W1", "W2", "W3", "P4V", "HS"};
-  if (platform::UILabel* title = titleLabel.Get()) title->SetText(NAMES[week->number]);
-  // Until the calendar hands the board the show's logo, the logo's plate names the week.
-  bool logo = false;
-  for (const auto* layer : {&showTypeImage, &showTypeImageB, &showTypeImageC})
-    if (platform::UIImage* image = layer->Get(); image && image->GetGameObject()->ActiveSelf() && image->GetSprite())
-      logo = true;
-  if (platform::UILabel* mark = logoMark.Get()) mark->SetText(logo ? "" : MARKS[week->number]);
-}
-
-void UIShowSetup::DrawMerch() {
-  const Color color = merchComplete ? brown : Color::White();
-  if (platform::UILabel* label = merchSpots.Get()) {
-    label->SetText(merchSpotsText);
-    label->SetColor(color);
-  }
-  if (platform::UILabel* label = merchLabel.Get()) label->SetColor(color);
-  if (GameObject* table = merchTableButton.Get()) table->SetActive(merchTableButtonShown);
-}
-
-}  // namespace tuvex
-
-namespace tuvex {
-
-void UIShowSetup::TintToScheme() {
-  const Look* screens = Look::Instance();
-  if (!screens) return;
-  if (platform::UIButton* back = backButton.Get())
-    if (auto* image = back->GetGameObject()->GetComponent<platform::UIImage>())
-      image->SetColor(screens->CurrentScheme(0));
 }
 
 }  // namespace tuvex
