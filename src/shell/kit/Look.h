@@ -87,7 +87,6 @@ class Look : public platform::Component {
 
   // The shell's own fixed colours, the same in every colour scheme. The steel blue is the neutral
   // accent of a plain control and of everything the scheme tints before one is chosen.
-  static constexpr platform::Color STEEL_BLUE = platform::Color::FromHex(0x4682B4);
   // A control that declines (NO), and the warmer red of the priced dialogs' NO.
   static constexpr platform::Color DECLINE_RED = platform::Color::FromHex(0x8B2E3C);
   static constexpr platform::Color CANCEL_RED = platform::Color::FromHex(0xB03A48);
