@@ -85,8 +85,8 @@ class Look : public platform::Component {
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
   platform::MaterialKind grayscale = platform::MaterialKind::GRAYSCALE;
 
-  // The shell's own fixed colours, the same in every colour scheme. The steel blue is the neutral
-  // accent of a plain control and of everything the scheme tints before one is chosen.
+  // The shell's own fixed colours, the same in every colour scheme. The steel blue above is also
+  // the neutral accent of a plain control and of everything the scheme tints before one is chosen.
   // A control that declines (NO), and the warmer red of the priced dialogs' NO.
   static constexpr platform::Color DECLINE_RED = platform::Color::FromHex(0x8B2E3C);
   static constexpr platform::Color CANCEL_RED = platform::Color::FromHex(0xB03A48);
