@@ -5,6 +5,13 @@ namespace tuvex {
 Seam<void(platform::GameObject*)> CardViewSeam::back{"CardView.Back",
                                                      "called before the card views registered it: skipped"};
 
+Seam<platform::GameObject*(const std::shared_ptr<BaseCard>&, platform::GameObject*)> CardViewSeam::place{
+    "CardView.Place", "called before the card views registered it: no card placed"};
+
+platform::GameObject* CardViewSeam::Place(const std::shared_ptr<BaseCard>& card, platform::GameObject* parent) {
+  return place.Ask(nullptr, card, parent);
+}
+
 void CardViewSeam::Back(platform::GameObject* card) { back.Call(card); }
 
 }  // namespace tuvex

@@ -1,7 +1,11 @@
 #pragma once
-// What the shell asks of a card view (CardView, the front and back of one card), which sits above
-// it: turning the enlarged shop card back to its front. The card views register the answer when
-// they start; until then the call is logged once and skipped, as no card can be turned yet.
+// What the shell and the calendar ask of a card view (CardView, the front and back of one card),
+// which sits above them or beside them: turning the enlarged shop card back to its front, and a
+// card's front placed under a parent. The card views register the answers when they start; until
+// then each call is logged once and skipped (nothing placed), as no card can be drawn or turned yet.
+#include <memory>
+
+#include "data/cards/BaseCard.h"
 #include "data/seams/Seam.h"
 
 namespace platform {
@@ -15,7 +19,12 @@ class CardViewSeam {
   // CardView::Back of the card view on that object: turns the card to its front.
   static void Back(platform::GameObject* card);
 
+  // A copy of the front of the card's kind under parent, showing the card (SelectCard, then
+  // AdjustCard with no list) with its name label emptied; null when nothing was placed.
+  static platform::GameObject* Place(const std::shared_ptr<BaseCard>& card, platform::GameObject* parent);
+
   static Seam<void(platform::GameObject*)> back;
+  static Seam<platform::GameObject*(const std::shared_ptr<BaseCard>&, platform::GameObject*)> place;
 };
 
 }  // namespace tuvex

@@ -8,6 +8,9 @@ Seam<bool()> UICardsSeam::isFlip{"UICards.isFlip", "asked before the collection 
 Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> UICardsSeam::openCardSelect{
     "UICards.OpenCardSelect", "called before the collection screen registered it: the cards are not shown"};
 
+Seam<void(UISelector&)> UICardsSeam::openPickerSelect{
+    "UICards.OpenCardSelect(picker)", "called before the collection screen registered it: no picker opens"};
+
 bool UICardsSeam::IsFlip() { return isFlip.Ask(false); }
 
 void UICardsSeam::OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards) {
@@ -20,5 +23,7 @@ void UICardsSeam::OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& c
   }
   openCardSelect.Call(cards);
 }
+
+void UICardsSeam::OpenCardSelect(UISelector& picker) { openPickerSelect.Call(picker); }
 
 }  // namespace tuvex

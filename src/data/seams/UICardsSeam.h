@@ -3,7 +3,7 @@
 // which sits above it: whether a card is turned to its back, and the card selection that shows
 // the cards a message pop-up has just given. The collection screen registers its answers when it
 // starts; until then no card is turned and the gifted cards are only logged (they are in the
-// collection already; only their showing is skipped).
+// collection already; only their showing is skipped), and a picker's slot opens nothing.
 #include <memory>
 #include <vector>
 
@@ -11,6 +11,8 @@
 #include "data/seams/Seam.h"
 
 namespace tuvex {
+
+class UISelector;
 
 class UICardsSeam {
  public:
@@ -20,8 +22,12 @@ class UICardsSeam {
   // screen's card-select mode.
   static void OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards);
 
+  // UICards::OpenCardSelect with a picker: the collection screen's picking mode for that slot.
+  static void OpenCardSelect(UISelector& picker);
+
   static Seam<bool()> isFlip;
   static Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> openCardSelect;
+  static Seam<void(UISelector&)> openPickerSelect;
 };
 
 }  // namespace tuvex
