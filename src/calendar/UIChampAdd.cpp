@@ -12,6 +12,8 @@ namespace tuvex {
 void UIChampAdd::OnEnable() {
   if (platform::UIScrollView* view = scroll.Get()) view->SetVerticalNormalizedPosition(1);
   if (platform::GameObject* panel = verify.Get()) panel->SetActive(false);
+  // Each opening starts without a choice.
+  belt = static_cast<int32_t>(Title::NONE);
   const PlayerController* player = UIController::Player();
   const Title one = player ? player->ChampOneType() : Title::NONE;
   const Title two = player ? player->ChampTwoType() : Title::NONE;
