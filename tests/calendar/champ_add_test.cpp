@@ -61,13 +61,14 @@ TEST_F(ChampAddTest, TheDefaultBeltsAreFreeAndReturnAtOnce) {
 
 TEST_F(ChampAddTest, APaidBeltCostsFiveThousandAndCommitsASecondLater) {
   Own({101, 102, 103, 104, 105, 201});
-  player->SetCash(5000);
+  // Enough for two: the second tap inside the paid second must not take it.
+  player->SetCash(10000);
   OpenFor(1);
   add->Checkmark(static_cast<int32_t>(Title::HARDCORE));
   EXPECT_EQ(add->price->Text(), UIChampAdd::PAID);
   add->FinishBelt();
   add->FinishBelt();
-  EXPECT_EQ(player->Cash(), 0) << "charged once for two taps";
+  EXPECT_EQ(player->Cash(), 5000) << "charged once for two taps";
   EXPECT_EQ(player->ChampOneType(), Title::NONE) << "not before the second";
   EXPECT_EQ(Current(), ScreenType::ChampAdd);
   Frames(25);
