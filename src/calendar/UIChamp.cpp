@@ -14,10 +14,10 @@ namespace {
 
 using platform::RectTransform;
 
-constexpr float ROW_HEIGHT = 210;
-constexpr platform::Vector2 HEAD{180, 180};
-constexpr platform::Vector2 BELT{160, 80};
-constexpr platform::Vector2 REASSIGN{250, 160};
+constexpr float ROW_HEIGHT = 180;
+constexpr platform::Vector2 HEAD{160, 160};
+constexpr platform::Vector2 BELT{140, 70};
+constexpr platform::Vector2 REASSIGN{250, 150};
 
 }  // namespace
 
@@ -42,15 +42,15 @@ UIChamp* UIChamp::Build(platform::GameObject* parent, Segment::TitleMatchType sl
   champ->champType = slot;
 
   platform::UIImage* belt = platform::UIFactory::Panel(object, "Belt", platform::Color::White(), BELT, 0);
-  RectTransform::Of(belt->GetGameObject())->Place({0, 0}, {225, 18}, BELT);
+  RectTransform::Of(belt->GetGameObject())->Place({0, 0}, {200, 14}, BELT);
   belt->SetPreserveAspect(true);
   belt->SetRaycastTarget(false);
   platform::UIImage* head = platform::UIFactory::Panel(object, "Headshot", platform::Color::White(), HEAD, 20);
-  RectTransform::Of(head->GetGameObject())->Place({0, 0.5f}, {18, 0}, HEAD);
+  RectTransform::Of(head->GetGameObject())->Place({0, 0.5f}, {14, 0}, HEAD);
   head->SetPreserveAspect(true);
   head->SetRaycastTarget(false);
   platform::UILabel* name = platform::UIFactory::Label(object, "Banner", "", 52, "display", platform::Color::White());
-  ShellWidgets::Inset(RectTransform::Of(name->GetGameObject()), 225, 100, 280, 12);
+  ShellWidgets::Inset(RectTransform::Of(name->GetGameObject()), 200, 88, 280, 10);
   name->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
   name->SetWrap(false);
   name->SetAutoSize(true, 32, 52);

@@ -44,7 +44,7 @@ RectTransform* SlotList(UIChampSelect* screen, GameObject* root) {
   RectTransform* content = view->Content();
   auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
   column->SetPadding({16, 16, 16, 16});
-  column->SetSpacing(14);
+  column->SetSpacing(10);
   column->SetChildControlWidth(true);
   column->SetChildControlHeight(true);
   column->SetChildForceExpandWidth(true);
