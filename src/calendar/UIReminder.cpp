@@ -134,6 +134,13 @@ void UIReminder::ShowTeam(Title title) {
     head->GetGameObject()->SetActive(shown);
     if (platform::UIImage* belt = teamBelt[k].Get()) belt->GetGameObject()->SetActive(shown);
     if (!shown) continue;
+    // The shown heads stand centred, a head's width apart.
+    const float x = (static_cast<float>(k) - static_cast<float>(count - 1) / 2) * TEAM_SPACING;
+    for (platform::UIImage* image : {head, teamBelt[k].Get()}) {
+      if (!image) continue;
+      platform::RectTransform* rect = platform::RectTransform::Of(image->GetGameObject());
+      rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+    }
     ShowHead(head, (*holders)[k], title);
     ShowBelt(teamBelt[k].Get(), title);
   }

@@ -29,6 +29,7 @@ class UIReminder : public platform::Component {
  public:
   using Title = Segment::TitleMatchType;
   static constexpr int TEAM_SLOTS = 3;
+  static constexpr float TEAM_SPACING = 200;
   static constexpr int MAX_FEUDS = 3;
   static constexpr int FEUD_SHOWS = 5;
   static constexpr const char* EVENTS = "Latest Main Events";

@@ -6,6 +6,11 @@
 #include "data/seams/CardViewSeam.h"
 #include "data/seams/UIResultDisplaySeam.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/widgets/UIFactory.h"
+#include "shell/kit/ShellWidgets.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tuvex::test {
@@ -211,6 +216,43 @@ TEST_F(ReminderTest, AHolderSlotWithoutACardShowsAnEmptyHead) {
   UIReminder* reminder = PlaceReminder();
   EXPECT_EQ(reminder->single->GetColor().a, 0.2f);
   EXPECT_TRUE(LogContains("WORLD has a holder slot without a card"));
+}
+
+// The overview as the calendar shows it after a month's shows, with plain stand-ins for the result
+// panels and feud card fronts drawn by the features beside the calendar; checked against its
+// reference screenshot.
+TEST_F(ReminderTest, TheOverviewOverTheDimmedCalendar) {
+  const auto panel = [](platform::GameObject* parent, const std::string& text, platform::Vector2 size) {
+    platform::UIImage* box = ShellWidgets::Box(parent, "Panel", ShellWidgets::PanelColor());
+    auto* layout = box->GetGameObject()->AddComponent<platform::LayoutElement>();
+    layout->SetPreferredWidth(size.x);
+    layout->SetPreferredHeight(size.y);
+    platform::UILabel* label = ShellWidgets::Body(box->GetGameObject(), "Label", text, 40);
+    ShellWidgets::Inset(platform::RectTransform::Of(label->GetGameObject()), 10, 10, 10, 10);
+    return box->GetGameObject();
+  };
+  UIResultDisplaySeam::place.Register([panel](const Segment& segment, platform::GameObject* parent) {
+    return panel(parent, "Main event of show " + std::to_string(segment.id), {0, 70});
+  });
+  CardViewSeam::place.Register([panel](const std::shared_ptr<BaseCard>& card, platform::GameObject* parent) {
+    return panel(parent, card->Name(), {260, 220});
+  });
+  Own({700, 701});
+  player->SFed() = PlayerController::SecondFed{};
+  player->SFed()->init = true;
+  player->SetIsSecondActive(true);
+  auto& shows = player->MyShows();
+  shows = {MadeShow(true, true, {SegmentType::MATCH}, 700), MadeShow(true, false, {SegmentType::MATCH}, 701),
+           MadeShow(true, false, {SegmentType::TAG_MATCH}, 700)};
+  for (std::size_t i = 0; i < shows.size(); ++i) shows[i]->segments.back().id = static_cast<int32_t>(i + 1);
+  controller->Open(ScreenType::MainCalendar);
+  Frames(1);
+  UIReminder::Place(controller->GetScreen(ScreenType::MainCalendar)->GetGameObject(), true);
+  TempDir dir;
+  const auto shot = dir.Path() / "overview.png";
+  ASSERT_EQ(Run("advance 1\nscreenshot " + shot.string() + "\n"), 0) << output.str();
+  ExpectLikeReference(shot, std::filesystem::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens/ref_champ_overview.png",
+                      std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr, "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 }  // namespace
