@@ -38,6 +38,9 @@ UIChamp* UIChamp::Build(platform::GameObject* parent, Segment::TitleMatchType sl
   auto* picker = object->AddComponent<UISelector>();
   picker->selectorType = SelectorType::Champ;
   picker->champType = slot;
+  // The picker fills its candidates when the slot's Reassign opens it, not each time the setup
+  // shows the slot: a late collection makes every fill a walk over a thousand cards.
+  picker->SetEnabled(false);
   auto* champ = object->AddComponent<UIChamp>();
   champ->champType = slot;
 

@@ -2,6 +2,7 @@
 // holder each title without a stored one takes from it.
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "calendar/UIChampSelect.h"
 #include "data/catalogue/DataLoader.h"
@@ -46,20 +47,21 @@ void RemoveStoredHolder(Pool& pool, int32_t cardId) {
 }
 
 // `count` wrestlers of the pool that pass, each taken out before the next is looked for; a local
-// taken once is not taken again for the same title. Empty when the pool holds too few.
+// taken once is not taken again for the same title. Empty (the pool untouched) when it holds too few.
 template <class Keep>
 Pool TakeSeveral(Pool& pool, int count, Keep keep) {
   Pool taken;
-  Pool work = pool;
+  std::set<int32_t> gone;
   for (int i = 0; i < count; ++i) {
-    auto w = First(work, [&](const WrestlerBaseCard& c) {
+    auto w = First(pool, [&](const WrestlerBaseCard& c) {
+      if (!c.IsLocal() && gone.count(c.characterNumber) != 0) return false;
       return keep(c, i) && std::none_of(taken.begin(), taken.end(), [&](const auto& t) { return t.get() == &c; });
     });
     if (!w) return {};
     taken.push_back(w);
-    RemoveCharacter(work, *w);
+    if (!w->IsLocal()) gone.insert(w->characterNumber);
   }
-  pool = std::move(work);
+  std::erase_if(pool, [&](const auto& w) { return w && !w->IsLocal() && gone.count(w->characterNumber) != 0; });
   return taken;
 }
 
@@ -197,10 +199,20 @@ UIChampSelect::Pool UIChampSelect::GetInitialWrestlers(const PlayerController& p
     }
     pool.push_back(w);
   }
-  std::stable_sort(pool.begin(), pool.end(), [](const auto& a, const auto& b) {
-    if (a->Push() != b->Push()) return a->Push() > b->Push();
-    return a->TotalDraw() > b->TotalDraw();
+  // Each wrestler's push and draw are read once: a draw sums several looked-up bonuses.
+  struct Ranked {
+    int32_t push;
+    int32_t draw;
+    std::shared_ptr<WrestlerBaseCard> card;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(pool.size());
+  for (auto& w : pool) ranked.push_back({w->Push(), w->TotalDraw(), std::move(w)});
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.push != b.push) return a.push > b.push;
+    return a.draw > b.draw;
   });
+  for (std::size_t i = 0; i < ranked.size(); ++i) pool[i] = std::move(ranked[i].card);
   return pool;
 }
 
