@@ -49,6 +49,20 @@ struct LateSetup {
     engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
     engine->RunFrames(3);
     tuvex::test::BuildLateGame(*player);
+    // Week 3 of every month is its P4V, as the calendar numbers them; the newest month is under
+    // way with two weekly shows played.
+    auto& shows = player->MyShows();
+    for (std::size_t i = 0; i < shows.size(); ++i) shows[i]->isP4V = i % 4 == 3;
+    shows.resize(shows.size() - 2);
+    // Every blood feud of the catalogue owned, and fought in the segments of the last five shows.
+    std::vector<int32_t> feuds;
+    for (const auto& [id, card] : tuvex::DataLoader::Instance().flavors)
+      if (card->cardType == tuvex::CardType::BLOOD_FEUD && card->icon == 0) {
+        player->AddCard(std::make_shared<tuvex::FlavorBaseCard>(*card), true);
+        feuds.push_back(id);
+      }
+    for (std::size_t i = shows.size() - 5, f = 0; i < shows.size() && !feuds.empty(); ++i)
+      for (auto& segment : shows[i]->segments) segment.cardIDs[1] = feuds[f++ % feuds.size()];
     player->SetYear(0);
     player->SetFederation(0);
     player->SetChampOneType(Title::TAGTRIOS);

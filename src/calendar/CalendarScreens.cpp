@@ -5,8 +5,6 @@
 
 namespace tuvex {
 
-void CalendarScreens::Register(ScreenRegistry& screens) {
-  UIChampSelect::Register(screens);
-}
+void CalendarScreens::Register(ScreenRegistry& screens) { UIChampSelect::Register(screens); }
 
 }  // namespace tuvex

@@ -27,8 +27,8 @@ constexpr platform::Vector2 ROW_BELT{240, 130};
 constexpr platform::Vector2 VERIFY_BUTTON{380, 140};
 constexpr float ROW_HEIGHT = 170;
 
-constexpr Title OFFER[] = {Title::CRUISERWEIGHT, Title::TAGLADIES, Title::HARDCORE,    Title::UNISEX,
-                           Title::TECHNICAL,     Title::POWER,     Title::TAGTV,       Title::TAGTVLADIES,
+constexpr Title OFFER[] = {Title::CRUISERWEIGHT, Title::TAGLADIES,     Title::HARDCORE, Title::UNISEX,
+                           Title::TECHNICAL,     Title::POWER,         Title::TAGTV,    Title::TAGTVLADIES,
                            Title::TAGTRIOS,      Title::TAGLADIESTRIOS};
 
 // The name a player reads for a belt type (the short title names of the overview).
@@ -57,7 +57,8 @@ RectTransform* OptionList(UIChampAdd* screen, GameObject* root) {
 // One belt type of the offer: a row that is its own control.
 void OptionRow(UIChampAdd* screen, GameObject* list, Title type) {
   const auto id = static_cast<int32_t>(type);
-  platform::UIButton* row = ShellWidgets::Button(list, std::string(Segment::TitleName(type)), "", {0, ROW_HEIGHT}, ShellWidgets::PanelColor());
+  platform::UIButton* row = ShellWidgets::Button(list, std::string(Segment::TitleName(type)), "", {0, ROW_HEIGHT},
+                                                 ShellWidgets::PanelColor());
   GameObject* object = row->GetGameObject();
   object->AddComponent<platform::LayoutElement>()->SetPreferredHeight(ROW_HEIGHT);
   object->FindChild("Label")->SetActive(false);
@@ -65,12 +66,14 @@ void OptionRow(UIChampAdd* screen, GameObject* list, Title type) {
   RectTransform::Of(art->GetGameObject())->Place({0, 0.5f}, {30, 0}, ROW_BELT);
   art->SetPreserveAspect(true);
   art->SetRaycastTarget(false);
-  platform::UILabel* name = platform::UIFactory::Label(object, "Name", BeltName(type), 52, "display", platform::Color::White());
+  platform::UILabel* name =
+      platform::UIFactory::Label(object, "Name", BeltName(type), 52, "display", platform::Color::White());
   ShellWidgets::Inset(RectTransform::Of(name->GetGameObject()), 300, 10, 260, 10);
   name->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
   name->SetRaycastTarget(false);
-  platform::UILabel* price = platform::UIFactory::Label(object, "Price", UIChampAdd::IsFree(id) ? UIChampAdd::FREE : UIChampAdd::PAID,
-                                                        48, "heading", platform::Color::White());
+  platform::UILabel* price =
+      platform::UIFactory::Label(object, "Price", UIChampAdd::IsFree(id) ? UIChampAdd::FREE : UIChampAdd::PAID, 48,
+                                 "heading", platform::Color::White());
   ShellWidgets::Inset(RectTransform::Of(price->GetGameObject()), 760, 10, 30, 10);
   price->SetAlignment(platform::TextAlignH::RIGHT, platform::TextAlignV::MIDDLE);
   price->SetRaycastTarget(false);

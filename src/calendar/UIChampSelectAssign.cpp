@@ -22,9 +22,7 @@ platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
 enum class Want { MEN, WOMEN, ANY };
 
-bool Matches(const WrestlerBaseCard& w, Want want) {
-  return want == Want::ANY || (want == Want::MEN) == w.gender;
-}
+bool Matches(const WrestlerBaseCard& w, Want want) { return want == Want::ANY || (want == Want::MEN) == w.gender; }
 
 // The first wrestler of the pool that passes, none when the pool holds none.
 template <class Keep>

@@ -29,17 +29,18 @@ constexpr platform::Vector2 UNLOCK_BUTTON{400, 130};
 
 // The standard titles first, each optional belt's slots together after them.
 constexpr Title SLOT_ORDER[] = {
-    Title::WORLD,       Title::CONTINENTAL,  Title::LADIES,        Title::TAG,           Title::TAG2,
-    Title::CRUISERWEIGHT, Title::TAGLADIES,  Title::TAGLADIES2,    Title::HARDCORE,      Title::UNISEX,
-    Title::TECHNICAL,   Title::POWER,        Title::POWER2,        Title::TAGTV,         Title::TAGTV2,
-    Title::TAGTVLADIES, Title::TAGTVLADIES2, Title::TAGTRIOS,      Title::TAGTRIOS2,     Title::TAGTRIOS3,
+    Title::WORLD,          Title::CONTINENTAL,     Title::LADIES,         Title::TAG,       Title::TAG2,
+    Title::CRUISERWEIGHT,  Title::TAGLADIES,       Title::TAGLADIES2,     Title::HARDCORE,  Title::UNISEX,
+    Title::TECHNICAL,      Title::POWER,           Title::POWER2,         Title::TAGTV,     Title::TAGTV2,
+    Title::TAGTVLADIES,    Title::TAGTVLADIES2,    Title::TAGTRIOS,       Title::TAGTRIOS2, Title::TAGTRIOS3,
     Title::TAGLADIESTRIOS, Title::TAGLADIESTRIOS2, Title::TAGLADIESTRIOS3};
 
 RectTransform* SlotList(UIChampSelect* screen, GameObject* root) {
   platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "List", {1000, 1000});
   ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 30, 600, 30, 330);
-  if (auto* image = view->GetGameObject()->GetComponent<platform::UIImage>())
-    image->SetColor(ShellWidgets::Night().WithAlpha(0.6f));
+  // The rows stand on the arena itself: a backdrop under the whole list would be drawn for every
+  // pixel of it each frame, and the software renderer pays for each.
+  if (auto* image = view->GetGameObject()->GetComponent<platform::UIImage>()) image->SetEnabled(false);
   view->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   RectTransform* content = view->Content();
   auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
@@ -60,14 +61,17 @@ void BeltBox(UIChampSelect* screen, GameObject* root, int option) {
   const std::string name = option == 1 ? "BeltOne" : "BeltTwo";
   platform::UIImage* box = ShellWidgets::Box(root, name, ShellWidgets::PanelColor());
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0}, {option == 1 ? -255.0f : 255.0f, 225}, BELT_BOX);
-  platform::UILabel* caption = ShellWidgets::Body(box->GetGameObject(), "Caption", option == 1 ? "BELT ONE" : "BELT TWO", 40);
+  platform::UILabel* caption =
+      ShellWidgets::Body(box->GetGameObject(), "Caption", option == 1 ? "BELT ONE" : "BELT TWO", 40);
   ShellWidgets::TopBand(RectTransform::Of(caption->GetGameObject()), 10, 50, 20);
   caption->SetColor(Look::NOTICE_GOLD);
-  platform::UIImage* art = platform::UIFactory::Panel(box->GetGameObject(), "Belt", platform::Color::White(), BELT_ART, 0);
+  platform::UIImage* art =
+      platform::UIFactory::Panel(box->GetGameObject(), "Belt", platform::Color::White(), BELT_ART, 0);
   RectTransform::Of(art->GetGameObject())->Place({0.5f, 1}, {0, -65}, BELT_ART);
   art->SetPreserveAspect(true);
   art->SetRaycastTarget(false);
-  platform::UIButton* button = ShellWidgets::Button(box->GetGameObject(), "Button", "Select", BELT_BUTTON, ShellWidgets::Night());
+  platform::UIButton* button =
+      ShellWidgets::Button(box->GetGameObject(), "Button", "Select", BELT_BUTTON, ShellWidgets::Night());
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0}, {0, 20}, BELT_BUTTON);
   platform::Ref<UIChampSelect> self(screen);
   button->onClick.Add([self, option] {
@@ -100,7 +104,9 @@ void UnlockPanel(UIChampSelect* screen, GameObject* root) {
   ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 40, 100, 40);
   heading->SetColor(Look::NOTICE_GOLD);
   platform::UILabel* body = ShellWidgets::Body(
-      inner, "Message", "Changing champions and belts after the first year takes <color=#FFD700>1 Gimmick Coin</color> for this setup.", 44);
+      inner, "Message",
+      "Changing champions and belts after the first year takes <color=#FFD700>1 Gimmick Coin</color> for this setup.",
+      44);
   ShellWidgets::TopBand(RectTransform::Of(body->GetGameObject()), 160, 200, 60);
   platform::Ref<UIChampSelect> self(screen);
   UnlockButton(inner, "Purchase", "UNLOCK", 330, Look::GO_GREEN)->onClick.Add([self] {

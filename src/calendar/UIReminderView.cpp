@@ -105,9 +105,8 @@ RectTransform* ListArea(GameObject* box, const std::string& name, float fromTop,
 void Logos(UIReminder* reminder, GameObject* box, float top) {
   platform::Ref<UIReminder> self(reminder);
   for (int fed : {0, 1}) {
-    platform::UIImage* frame = platform::UIFactory::Panel(box, fed == 0 ? "FedOne" : "FedTwo",
-                                                          fed == 0 ? Look::NOTICE_GOLD : ShellWidgets::PanelColor(),
-                                                          {220, 150}, 24);
+    platform::UIImage* frame = platform::UIFactory::Panel(
+        box, fed == 0 ? "FedOne" : "FedTwo", fed == 0 ? Look::NOTICE_GOLD : ShellWidgets::PanelColor(), {220, 150}, 24);
     RectTransform::Of(frame->GetGameObject())->Place({0.5f, 1}, {fed == 0 ? -140.0f : 140.0f, -top}, {220, 150});
     auto* button = frame->GetGameObject()->AddComponent<platform::UIButton>();
     button->SetTargetGraphic(frame);

@@ -25,8 +25,8 @@ class ChampAddTest : public ChampTest {
 };
 
 TEST_F(ChampAddTest, TheOfferIsTheTenOptionalTypesLessTheOtherBelts) {
-  const std::vector<Title> all{Title::CRUISERWEIGHT, Title::TAGLADIES, Title::HARDCORE, Title::UNISEX,
-                               Title::TECHNICAL,     Title::POWER,     Title::TAGTV,    Title::TAGTVLADIES,
+  const std::vector<Title> all{Title::CRUISERWEIGHT, Title::TAGLADIES,     Title::HARDCORE, Title::UNISEX,
+                               Title::TECHNICAL,     Title::POWER,         Title::TAGTV,    Title::TAGTVLADIES,
                                Title::TAGTRIOS,      Title::TAGLADIESTRIOS};
   player->SetChampOneType(Title::HARDCORE);
   player->SetChampTwoType(Title::TAGTV);

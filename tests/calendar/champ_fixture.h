@@ -58,12 +58,12 @@ inline CatalogueFiles ChampCatalogue() {
     items += CharacterCard(c);
   }
   files["allwrestlers.xml"] = DataSet(items);
-  files["teams.xml"] = FlavorFile({Flavor(640, "Low Team", "104", "106"), Flavor(641, "High Team", "103", "104"),
-                                   Flavor(642, "Equal Push More Draw", "102", "106"),
-                                   Flavor(643, "Ladies", "202", "203"), Flavor(644, "Mixed", "102", "202"),
-                                   Flavor(646, "Equal Push Less Draw", "104", "105")});
-  files["blood.xml"] = FlavorFile({Flavor(700, "Feud A"), Flavor(701, "Feud B"), Flavor(702, "Feud C"),
-                                   Flavor(703, "Feud D")});
+  files["teams.xml"] =
+      FlavorFile({Flavor(640, "Low Team", "104", "106"), Flavor(641, "High Team", "103", "104"),
+                  Flavor(642, "Equal Push More Draw", "102", "106"), Flavor(643, "Ladies", "202", "203"),
+                  Flavor(644, "Mixed", "102", "202"), Flavor(646, "Equal Push Less Draw", "104", "105")});
+  files["blood.xml"] =
+      FlavorFile({Flavor(700, "Feud A"), Flavor(701, "Feud B"), Flavor(702, "Feud C"), Flavor(703, "Feud D")});
   return files;
 }
 

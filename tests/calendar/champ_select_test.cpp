@@ -5,6 +5,8 @@
 
 #include "calendar/champ_fixture.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIButton.h"
 
 namespace tuvex::test {
 namespace {
@@ -22,7 +24,8 @@ class ChampSelectTest : public ChampTest {};
 TEST_F(ChampSelectTest, PoolIsActiveWrestlersByPushThenDrawKeepingTheCollectionsOrder) {
   Own({106, 103, 102, 201, 1101, 10000});
   // 102 and 103 tie on push and draw: 103 was owned first.
-  EXPECT_EQ(Ids(UIChampSelect::GetInitialWrestlers(*player)), (std::vector<int32_t>{10000, 1101, 201, 103, 102, 106, 9995}));
+  EXPECT_EQ(Ids(UIChampSelect::GetInitialWrestlers(*player)),
+            (std::vector<int32_t>{10000, 1101, 201, 103, 102, 106, 9995}));
   player->GetWrestlerCard(201)->injured = true;
   EXPECT_EQ(Ids(UIChampSelect::GetInitialWrestlers(*player)), (std::vector<int32_t>{10000, 1101, 103, 102, 106, 9995}))
       << "an injured wrestler is no candidate";
@@ -124,9 +127,14 @@ TEST_F(ChampSelectTest, ExtraBeltsOfEveryKindFindTheirHolders) {
     std::vector<int32_t> holders;
   } cases[] = {
       // The standard titles took 101, 102, 201, then 103 and 104 (no team of men).
-      {Title::CRUISERWEIGHT, {105}},  {Title::HARDCORE, {105}},           {Title::TECHNICAL, {106}},
-      {Title::TAGLADIES, {202, 203}}, {Title::TAGTVLADIES, {202, 203}},   {Title::POWER, {105, 203}},
-      {Title::TAGTRIOS, {}},          {Title::TAGLADIESTRIOS, {203, 202, 9995}},
+      {Title::CRUISERWEIGHT, {105}},
+      {Title::HARDCORE, {105}},
+      {Title::TECHNICAL, {106}},
+      {Title::TAGLADIES, {202, 203}},
+      {Title::TAGTVLADIES, {202, 203}},
+      {Title::POWER, {105, 203}},
+      {Title::TAGTRIOS, {}},
+      {Title::TAGLADIESTRIOS, {203, 202, 9995}},
   };
   for (const auto& c : cases) {
     for (const auto& key : Store().Keys())
@@ -210,7 +218,8 @@ TEST_F(ChampSelectTest, ReassigningChargesTheFirstChangeOfASlotAndOpensThePicker
   // Men only, neither of the tag champions.
   std::vector<int32_t> expected;
   for (const auto& card : tag2->cards)
-    if (UISelector::TitleRule(Title::TAG2, *std::dynamic_pointer_cast<WrestlerBaseCard>(card))) expected.push_back(card->id);
+    if (UISelector::TitleRule(Title::TAG2, *std::dynamic_pointer_cast<WrestlerBaseCard>(card)))
+      expected.push_back(card->id);
   EXPECT_EQ(candidates, expected);
   EXPECT_TRUE(std::find(candidates.begin(), candidates.end(), 201) == candidates.end());
   EXPECT_TRUE(std::find(candidates.begin(), candidates.end(), Holder(Title::TAG, 1)) == candidates.end());
@@ -345,6 +354,28 @@ TEST_F(ChampSelectTest, TheYearEndFlagLeadsTheNextScreenChangeHere) {
   Frames(1);
   EXPECT_EQ(Current(), ScreenType::ChampSelect);
   EXPECT_FALSE(UIChampSelect::isShow);
+}
+
+}  // namespace
+}  // namespace tuvex::test
+
+namespace tuvex::test {
+namespace {
+
+TEST_F(ChampSelectTest, TheUnlocksCoinButtonOpensTheShopAtItsTokenTab) {
+  OpenSetup();
+  auto* tab = platform::RectTransform::Create("Tokenshop", controller->GetScreen(ScreenType::Shop)->GetGameObject());
+  auto* button = tab->GetGameObject()->AddComponent<platform::UIButton>();
+  int pressed = 0;
+  button->onClick.Add([&pressed] { ++pressed; });
+  setup->SelectToken();
+  EXPECT_EQ(Current(), ScreenType::Shop);
+  EXPECT_EQ(pressed, 1);
+  platform::DestroyImmediate(tab->GetGameObject());
+  OpenSetup();
+  setup->SelectToken();
+  EXPECT_EQ(Current(), ScreenType::Shop);
+  EXPECT_TRUE(LogContains("the shop shows no token tab"));
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "data/seams/UIResultDisplaySeam.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "shell/kit/ShellWidgets.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
-#include "platform/ui/RectTransform.h"
 
 namespace tuvex::test {
 namespace {
@@ -71,7 +71,9 @@ class ReminderTest : public ChampTest {
     platform::GameObject* root = calendar->FindChild("Reminder");
     return root ? root->GetComponent<UIReminder>() : nullptr;
   }
-  int Children(const platform::Ref<platform::RectTransform>& holder) const { return holder->GetGameObject()->ChildCount(); }
+  int Children(const platform::Ref<platform::RectTransform>& holder) const {
+    return holder->GetGameObject()->ChildCount();
+  }
 
   platform::GameObject* calendar = nullptr;
   std::vector<int32_t> placedEvents;
@@ -82,13 +84,22 @@ TEST_F(ReminderTest, FitsTheSafeAreaAndNamesEachTitleShortly) {
   EXPECT_FLOAT_EQ(UIReminder::FitScale(1080, 1920), 1);
   EXPECT_FLOAT_EQ(UIReminder::FitScale(1080, 2400), 0.9f);
   EXPECT_FLOAT_EQ(UIReminder::FitScale(1440, 1920), 1) << "never above 1";
-  const std::pair<Title, const char*> names[] = {
-      {Title::TAG, "Tag Team"},        {Title::CONTINENTAL, "TV"},    {Title::WORLD, "World"},
-      {Title::CRUISERWEIGHT, "Cruiser"}, {Title::LADIES, "Ladies"},   {Title::TAGLADIES, "Ladies Tag"},
-      {Title::HARDCORE, "Hardcore"},   {Title::UNISEX, "Unisex"},     {Title::TECHNICAL, "Technical"},
-      {Title::POWER, "Couple"},        {Title::TAGTV, "TV Tag"},      {Title::TAGTVLADIES, "Ladies TV Tag"},
-      {Title::TAGTRIOS, "Trios"},      {Title::TAGLADIESTRIOS, "Ladies Trios"}, {Title::TAG2, ""},
-      {Title::NONE, ""}};
+  const std::pair<Title, const char*> names[] = {{Title::TAG, "Tag Team"},
+                                                 {Title::CONTINENTAL, "TV"},
+                                                 {Title::WORLD, "World"},
+                                                 {Title::CRUISERWEIGHT, "Cruiser"},
+                                                 {Title::LADIES, "Ladies"},
+                                                 {Title::TAGLADIES, "Ladies Tag"},
+                                                 {Title::HARDCORE, "Hardcore"},
+                                                 {Title::UNISEX, "Unisex"},
+                                                 {Title::TECHNICAL, "Technical"},
+                                                 {Title::POWER, "Couple"},
+                                                 {Title::TAGTV, "TV Tag"},
+                                                 {Title::TAGTVLADIES, "Ladies TV Tag"},
+                                                 {Title::TAGTRIOS, "Trios"},
+                                                 {Title::TAGLADIESTRIOS, "Ladies Trios"},
+                                                 {Title::TAG2, ""},
+                                                 {Title::NONE, ""}};
   for (const auto& [title, name] : names) EXPECT_EQ(UIReminder::GetShortTitle(title), name);
 
   platform::Screen::SetSafeArea({0, 0, 1080, 2400});
@@ -121,7 +132,9 @@ TEST_F(ReminderTest, ArrowsCycleTheSinglesAndTheTeamTitlesInTheMapsOrder) {
 }
 
 TEST_F(ReminderTest, MainEventsRunBackToTheLastPayPerView) {
-  const auto W = [](bool finished = true) { return MadeShow(finished, false, {SegmentType::MATCH, SegmentType::TAG_MATCH}); };
+  const auto W = [](bool finished = true) {
+    return MadeShow(finished, false, {SegmentType::MATCH, SegmentType::TAG_MATCH});
+  };
   const auto P = [] { return MadeShow(true, true, {SegmentType::MATCH, SegmentType::MATCH3}); };
   struct Case {
     ShowList shows;
@@ -130,7 +143,8 @@ TEST_F(ReminderTest, MainEventsRunBackToTheLastPayPerView) {
   } cases[] = {
       {{W(), W(), W(), P()}, {SegmentType::MATCH3}, "the newest finished show is the P4V"},
       {{W(), W(), W(), P(), W(), W(false)}, {SegmentType::TAG_MATCH}, "after the first weekly show"},
-      {{P(), W(), W(), W()}, {SegmentType::TAG_MATCH, SegmentType::TAG_MATCH, SegmentType::TAG_MATCH},
+      {{P(), W(), W(), W()},
+       {SegmentType::TAG_MATCH, SegmentType::TAG_MATCH, SegmentType::TAG_MATCH},
        "after the third weekly show"},
       {{W(false), std::make_shared<Show>(), nullptr}, {}, "nothing finished"},
       {{W(), MadeShow(true, false, {})}, {SegmentType::TAG_MATCH}, "a finished show without segments is skipped"},

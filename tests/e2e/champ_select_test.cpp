@@ -30,7 +30,8 @@ constexpr const char* SLOTS = "Canvas/SafeArea/ChampSelect/List/Viewport/Content
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 
 std::string StoredField(const fs::path& db, const std::string& name) {
-  const auto rows = Query(db, "SELECT CAST(substr(value, 1, length) AS TEXT) FROM record_fields WHERE name = ?", {name});
+  const auto rows =
+      Query(db, "SELECT CAST(substr(value, 1, length) AS TEXT) FROM record_fields WHERE name = ?", {name});
   return rows.empty() ? std::string() : rows.back().front();
 }
 
@@ -62,31 +63,49 @@ TEST_F(ChampSelectGameTest, NewGameSetsTheStartingChampionsChangesABeltAndConfir
       "assert-screen FedSelect\n" +
       RoadToChampSelect() +
       "assert-screen ChampSelect\n"
-      "assert-text " + setup + "Title STARTING CHAMPS!\n"
+      "assert-text " +
+      setup +
+      "Title STARTING CHAMPS!\n"
       // The starter cards' best man, the next man, the best woman and the tag team.
       "assert-store CHAMPIONWORLD 11\n"
       "assert-store CHAMPIONCONTINENTAL 47\n"
       "assert-store CHAMPIONLADIES 124\n"
       "assert-store CHAMPIONTAG0 27\n"
       "assert-store CHAMPIONTAG1 21\n"
-      "assert-active " + slot + "TAG2\n"
-      "assert-inactive " + slot + "CRUISERWEIGHT\n"
-      "assert-text-contains " + slot + "TAG2/Reassign/Label <color=#FF606C>$5k\n"
-      "assert-text " + setup + "BeltOne/Button/Label Select\n"
+      "assert-active " +
+      slot +
+      "TAG2\n"
+      "assert-inactive " +
+      slot +
+      "CRUISERWEIGHT\n"
+      "assert-text-contains " +
+      slot +
+      "TAG2/Reassign/Label <color=#FF606C>$5k\n"
+      "assert-text " +
+      setup +
+      "BeltOne/Button/Label Select\n"
       "advance 1\n"
-      "screenshot " + Shot("setup") + "\n"
+      "screenshot " +
+      Shot("setup") +
+      "\n"
       // The second tag slot: the card list on its candidates, and back.
-      "tap " + slot + "TAG2/Reassign\nframes 2\n"
+      "tap " +
+      slot +
+      "TAG2/Reassign\nframes 2\n"
       "assert-screen CardView\n"
       "tap Canvas/SafeArea/CardView/Back\nframes 2\n"
       "assert-screen ChampSelect\n"
       "assert-store CHAMPIONTAG1 21\n"
       // Belt one becomes HARDCORE: $5k, committed a second later.
-      "tap " + setup + "BeltOne/Button\nframes 2\n"
+      "tap " +
+      setup +
+      "BeltOne/Button\nframes 2\n"
       "assert-screen ChampAdd\n"
       "assert-active Canvas/SafeArea/ChampAdd/List/Viewport/Content/HARDCORE\n"
       "advance 0.5\n"
-      "screenshot " + Shot("belts") + "\n"
+      "screenshot " +
+      Shot("belts") +
+      "\n"
       "tap Canvas/SafeArea/ChampAdd/List/Viewport/Content/HARDCORE\nframes 1\n"
       "assert-text Canvas/SafeArea/ChampAdd/Verify/Box/Price <color=#FF606C>$ 5k\n"
       "tap Canvas/SafeArea/ChampAdd/Verify/Box/Confirm\n"
@@ -96,12 +115,22 @@ TEST_F(ChampSelectGameTest, NewGameSetsTheStartingChampionsChangesABeltAndConfir
       "assert-screen ChampSelect\n"
       "assert-store ChampOneType 6\n"
       "assert-player Cash 15000\n"
-      "assert-text " + setup + "BeltOne/Button/Label Change\n"
-      "assert-active " + slot + "HARDCORE\n"
+      "assert-text " +
+      setup +
+      "BeltOne/Button/Label Change\n"
+      "assert-active " +
+      slot +
+      "HARDCORE\n"
       "dump-store CHAMPIONHARDCORE\n"
-      "tap " + setup + "Confirm\nframes 1\n"
-      "assert-text " + setup + "VerifyTextFast(Clone)/Box/Message Are you sure you want these starting champions?\n"
-      "tap " + setup + "VerifyTextFast(Clone)/Box/Yes\nframes 2\n"
+      "tap " +
+      setup +
+      "Confirm\nframes 1\n"
+      "assert-text " +
+      setup +
+      "VerifyTextFast(Clone)/Box/Message Are you sure you want these starting champions?\n"
+      "tap " +
+      setup +
+      "VerifyTextFast(Clone)/Box/Yes\nframes 2\n"
       "assert-screen MainCalendar\n"
       "assert-store ChampTwoType 5\n"
       "assert-store ChampPurchased false\n"
