@@ -1,9 +1,10 @@
 #include "calendar/CalendarScreens.h"
 
+#include "calendar/UIChampSelect.h"
 #include "shell/ScreenRegistry.h"
 
 namespace tuvex {
 
-void CalendarScreens::Register(ScreenRegistry& screens) {}
+void CalendarScreens::Register(ScreenRegistry& screens) { UIChampSelect::Register(screens); }
 
 }  // namespace tuvex

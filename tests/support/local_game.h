@@ -27,6 +27,10 @@ inline constexpr const char* STORED_CAREER =
     "set-store ChampTwoType int 0\n"
     "frames 2\n";
 
+// From the federation choice (where NEW GAME leads) to the championship setup with the first
+// federation chosen: the taps of the federation, colour, commissioner and mode screens replace it.
+inline std::string RoadToChampSelect() { return "set-federation 0\nopen-screen ChampSelect\nframes 2\n"; }
+
 class LocalServer {
  public:
   // logRequests: the server logs one line per request, read back with Log().

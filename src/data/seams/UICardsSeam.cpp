@@ -7,6 +7,9 @@ namespace tuvex {
 Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> UICardsSeam::openCardSelect{
     "UICards.OpenCardSelect", "called before the collection screen registered it: the cards are not shown"};
 
+Seam<void(UISelector&)> UICardsSeam::openPickerSelect{
+    "UICards.OpenCardSelect(picker)", "called before the collection screen registered it: no picker opens"};
+
 void UICardsSeam::OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards) {
   // Each skipped showing is logged with its cards: they were given, the player just does not see them.
   if (!openCardSelect.IsRegistered()) {

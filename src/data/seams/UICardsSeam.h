@@ -1,8 +1,9 @@
 #pragma once
 // What the shell asks of the collection screen (UICards, the component of the CardView screen),
-// which sits above it: the card selection that shows the cards a message pop-up has just given.
-// The collection screen registers its answer when it starts; until then the gifted cards are only
-// logged (they are in the collection already; only their showing is skipped). Whether one of its
+// which sits above it: the card selection that shows the cards a message pop-up has just given,
+// and the picking mode for one card picker's slot. The collection screen registers its answers
+// when it starts; until then the gifted cards are only logged (they are in the collection
+// already; only their showing is skipped), and a picker's slot opens nothing. Whether one of its
 // cards is turned to its back is data/session/ScreenState.h.
 #include <memory>
 #include <vector>
@@ -12,6 +13,8 @@
 
 namespace tuvex {
 
+class UISelector;
+
 class UICardsSeam {
  public:
   // UICards::OpenCardSelect with the pop-up's card list: shows those cards in the collection
@@ -19,6 +22,8 @@ class UICardsSeam {
   static void OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards);
 
   static Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> openCardSelect;
+  // UICards::OpenCardSelect with a picker: the collection screen's picking mode for that slot.
+  static Seam<void(UISelector&)> openPickerSelect;
 };
 
 }  // namespace tuvex

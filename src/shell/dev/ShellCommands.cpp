@@ -159,6 +159,19 @@ bool AssertOwned(platform::HeadlessRunner& runner, const Command& c) {
   return true;
 }
 
+std::optional<std::string> OneNumber(const Command& c) {
+  if (c.args.size() != 1 || !platform::StrictNumber::Parse<int32_t>(c.args[0])) return "usage: " + c.name + " NUMBER";
+  return std::nullopt;
+}
+
+// Stands for the federation choice in scripts that skip its screen.
+bool SetFederation(platform::HeadlessRunner& runner, const Command& c) {
+  PlayerController* player = UIController::Player();
+  if (!player) return runner.Fail(c, "a player state", "none");
+  player->SetFederation(*platform::StrictNumber::Parse<int32_t>(c.args[0]));
+  return true;
+}
+
 }  // namespace
 
 void ShellCommands::Register() {
@@ -170,6 +183,7 @@ void ShellCommands::Register() {
   platform::HeadlessRunner::RegisterCommand("no-enough", Currency, NoEnough);
   platform::HeadlessRunner::RegisterCommand("assert-player", PlayerValue, AssertPlayer);
   platform::HeadlessRunner::RegisterCommand("assert-owned", CardIds, AssertOwned);
+  platform::HeadlessRunner::RegisterCommand("set-federation", OneNumber, SetFederation);
 }
 
 }  // namespace tuvex

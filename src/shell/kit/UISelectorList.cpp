@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/seams/UICardsSeam.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -139,6 +140,8 @@ UISelectorList* UISelectorList::Build(GameObject* parent) {
 void UISelectorList::Register(ScreenRegistry& screens) {
   CardArt::Register();
   screens.Register(ScreenType::CardView, [](GameObject* parent) -> Panel* { return Build(parent); });
+  // Until the collection screen takes the CardView type, a slot's picker opens this list.
+  UICardsSeam::openPickerSelect.Register([](UISelector& picker) { Open(picker); });
 }
 
 void UISelectorList::Open(UISelector& picker) {
