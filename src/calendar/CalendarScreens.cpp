@@ -1,9 +1,14 @@
 #include "calendar/CalendarScreens.h"
 
+#include "calendar/UICalendar.h"
+#include "calendar/UIP4VOptions.h"
 #include "shell/ScreenRegistry.h"
 
 namespace tuvex {
 
-void CalendarScreens::Register(ScreenRegistry& screens) {}
+void CalendarScreens::Register(ScreenRegistry& screens) {
+  screens.Register(ScreenType::MainCalendar, [](platform::GameObject* parent) { return UICalendar::Build(parent); });
+  screens.Register(ScreenType::AddP4V, [](platform::GameObject* parent) { return UIP4VOptions::Build(parent); });
+}
 
 }  // namespace tuvex

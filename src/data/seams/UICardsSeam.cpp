@@ -8,6 +8,11 @@ Seam<bool()> UICardsSeam::isFlip{"UICards.isFlip", "asked before the collection 
 Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> UICardsSeam::openCardSelect{
     "UICards.OpenCardSelect", "called before the collection screen registered it: the cards are not shown"};
 
+Seam<void()> UICardsSeam::openCardRegular{"UICards.OpenCardRegular",
+                                           "called before the collection screen registered it: not opened"};
+
+void UICardsSeam::OpenCardRegular() { openCardRegular.Call(); }
+
 bool UICardsSeam::IsFlip() { return isFlip.Ask(false); }
 
 void UICardsSeam::OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards) {

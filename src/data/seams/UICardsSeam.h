@@ -20,6 +20,11 @@ class UICardsSeam {
   // screen's card-select mode.
   static void OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards);
 
+  // UICards::OpenCardRegular: the collection screen in its plain browsing mode (the calendar's
+  // button to the collection).
+  static void OpenCardRegular();
+
+  static Seam<void()> openCardRegular;
   static Seam<bool()> isFlip;
   static Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> openCardSelect;
 };
