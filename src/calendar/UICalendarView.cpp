@@ -21,7 +21,7 @@ using platform::RectTransform;
 using platform::Vector2;
 
 constexpr float CELL_W = 500;
-constexpr float CELL_H = 430;
+constexpr float CELL_H = 410;
 constexpr Vector2 ROW_BUTTON{240, 130};
 
 platform::Color Steel() { return platform::Color::FromHex(0x3A5A8C); }
@@ -74,9 +74,9 @@ void Cells(UICalendar* screen, platform::GameObject* root) {
     screen->weeks[static_cast<std::size_t>(i)] = cell;
   }
   UIWeek* house = UIWeek::Build(root, "House", Week::HOUSE_SHOW);
-  RectTransform::Of(house->GetGameObject())->Place({0.5f, 1}, {-(CELL_W / 2 + 10), -1230}, {CELL_W, 330});
+  RectTransform::Of(house->GetGameObject())->Place({0.5f, 1}, {-(CELL_W / 2 + 10), -1185}, {CELL_W, 380});
   screen->house = house;
-  platform::UIButton* unlock = Control(house->GetGameObject(), "Unlock", "UNLOCK HOUSE SHOW", {420, 120}, {0, -200},
+  platform::UIButton* unlock = Control(house->GetGameObject(), "Unlock", "UNLOCK HOUSE SHOW", {420, 120}, {0, -250},
                                        Look::GO_GREEN);
   unlock->onClick.Add([screen] { screen->TryToPurchaseHouse(); });
   screen->unlockHouse = unlock->GetGameObject();
@@ -84,13 +84,13 @@ void Cells(UICalendar* screen, platform::GameObject* root) {
 
 void Ratings(UICalendar* screen, platform::GameObject* root) {
   platform::UIImage* box = ShellWidgets::Box(root, "Ratings", ShellWidgets::PanelColor());
-  RectTransform::Of(box->GetGameObject())->Place({0.5f, 1}, {CELL_W / 2 + 10, -1230}, {CELL_W, 330});
+  RectTransform::Of(box->GetGameObject())->Place({0.5f, 1}, {CELL_W / 2 + 10, -1185}, {CELL_W, 380});
   platform::GameObject* panel = box->GetGameObject();
-  platform::UILabel* heading = Label(panel, "Heading", 40, {0, -30}, {460, 50});
+  platform::UILabel* heading = Label(panel, "Heading", 40, {0, -16}, {460, 50});
   heading->SetText("TV RATINGS");
   heading->SetColor(Look::NOTICE_GOLD);
   for (int row = 0; row < 4; ++row) {
-    const float y = -80.0f - row * 46.0f;
+    const float y = -48.0f - row * 46.0f;
     RectTransform* logo = RectTransform::Create("Fed" + std::to_string(row), panel);
     logo->Place({0.5f, 1}, {-150, y - 20}, {44, 44});
     auto* image = logo->GetGameObject()->AddComponent<platform::UIImage>();
@@ -99,10 +99,10 @@ void Ratings(UICalendar* screen, platform::GameObject* root) {
     screen->fedTitle[static_cast<std::size_t>(row)] = image;
     screen->fedValue[static_cast<std::size_t>(row)] = Label(panel, "Value" + std::to_string(row), 40, {40, y - 20}, {260, 44});
   }
-  platform::UILabel* none = Label(panel, "NoRating", 36, {0, -150}, {440, 100});
+  platform::UILabel* none = Label(panel, "NoRating", 36, {0, -90}, {440, 100});
   none->SetText("NO RATINGS YET");
   screen->norating = none->GetGameObject();
-  platform::UIButton* claim = Control(panel, "Claim", "TV BONUS", {300, 120}, {0, -214}, Steel());
+  platform::UIButton* claim = Control(panel, "Claim", "TV BONUS", {300, 120}, {0, -250}, Steel());
   claim->onClick.Add([screen] { screen->ClaimTVBonus(); });
   screen->claimReward = claim;
   screen->claimImage = claim->GetGameObject()->GetComponent<platform::UIImage>();

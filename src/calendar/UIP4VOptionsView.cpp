@@ -33,7 +33,7 @@ void Option(UIP4VOptions* panel, platform::GameObject* list, int i) {
   // The picture first and the title second: the copy of last year's option rewrites both.
   platform::GameObject* label = row->GetChild(0);
   RectTransform* picture = RectTransform::Create("Picture", row);
-  picture->Place({0, 0.5f}, {90, 0}, {140, 140});
+  picture->Place({0, 0.5f}, {24, 0}, {140, 140});
   auto* image = picture->GetGameObject()->AddComponent<platform::UIImage>();
   image->SetPreserveAspect(true);
   image->SetRaycastTarget(false);

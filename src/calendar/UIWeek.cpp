@@ -231,7 +231,7 @@ void UIWeek::DrawOpen(const tuvex::Show& show, int32_t f) {
       }
       ++shown;
     }
-    if (label) label->SetText(std::string(FEATURING));
+    if (label && shown > 0) label->SetText(std::string(FEATURING));
     break;
   }
   ApplyFace(Face::OPEN);

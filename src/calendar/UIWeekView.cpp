@@ -37,7 +37,7 @@ void Logo(UIWeek* cell, platform::GameObject* face) {
   const std::array<platform::Ref<platform::UIImage>*, 3> layers{&cell->logoA, &cell->logoB, &cell->logoC};
   for (int i = 0; i < 3; ++i) {
     platform::UIImage* image = Picture(face, std::string("Logo") + static_cast<char>('A' + i));
-    RectTransform::Of(image->GetGameObject())->Place({0.5f, 1}, {0, -100}, {150, 150});
+    RectTransform::Of(image->GetGameObject())->Place({0.5f, 1}, {0, -18}, {124, 124});
     *layers[static_cast<std::size_t>(i)] = image;
   }
   // Week 3 without a programme shows the plate of layer B in the scheme's colour.
@@ -52,15 +52,15 @@ void Logo(UIWeek* cell, platform::GameObject* face) {
 
 void Heads(UIWeek* cell, platform::GameObject* face) {
   RectTransform* row = RectTransform::Create("Head", face);
-  ShellWidgets::TopBand(row, 240, 120, 20);
+  ShellWidgets::TopBand(row, 236, 100, 20);
   cell->head = row->GetGameObject();
   for (int k = 0; k < UIWeek::SLOTS; ++k) {
     platform::UIImage* head = Picture(row->GetGameObject(), "Head" + std::to_string(k));
-    RectTransform::Of(head->GetGameObject())->Place({0.5f, 0.5f}, {(k - 1) * 130.0f, 10}, {110, 110});
+    RectTransform::Of(head->GetGameObject())->Place({0.5f, 0.5f}, {(k - 1) * 130.0f, 12}, {84, 84});
     cell->heads[static_cast<std::size_t>(k)] = head;
     head->GetGameObject()->SetActive(false);
     platform::UIImage* belt = Picture(row->GetGameObject(), "Belt" + std::to_string(k));
-    RectTransform::Of(belt->GetGameObject())->Place({0.5f, 0.5f}, {(k - 1) * 130.0f, -50}, {120, 40});
+    RectTransform::Of(belt->GetGameObject())->Place({0.5f, 0.5f}, {(k - 1) * 130.0f, -38}, {110, 28});
     cell->belts[static_cast<std::size_t>(k)] = belt;
     belt->GetGameObject()->SetActive(false);
   }
@@ -68,7 +68,7 @@ void Heads(UIWeek* cell, platform::GameObject* face) {
 
 void Rating(UIWeek* cell, platform::GameObject* face) {
   RectTransform* holder = RectTransform::Create("Rating", face);
-  holder->Place({0.5f, 0}, {0, 40}, {300, 40});
+  holder->Place({0.5f, 0}, {0, 14}, {300, 28});
   cell->ratingHolder = holder->GetGameObject();
   platform::UIImage* back = ShellWidgets::Box(holder->GetGameObject(), "Back", ShellWidgets::Night());
   RectTransform::Of(back->GetGameObject())->Stretch();
@@ -131,18 +131,22 @@ UIWeek* UIWeek::Build(platform::GameObject* parent, const std::string& name, int
   platform::GameObject* face = faceRect->GetGameObject();
   RectTransform* glow = RectTransform::Create("Glow", face);
   glow->Stretch();
-  platform::UIImage* rim = ShellWidgets::Box(glow->GetGameObject(), "Rim", Look::NOTICE_GOLD.WithAlpha(0.35f));
-  ShellWidgets::Inset(RectTransform::Of(rim->GetGameObject()), -6, -6, -6, -6);
-  rim->SetRaycastTarget(false);
+  platform::UIImage* rim = Picture(glow->GetGameObject(), "Rim");
+  rim->SetPreserveAspect(false);
+  rim->SetSprite(std::string_view("WeekFrames/glow"));
+  rim->SetType(platform::UIImage::Type::SLICED);
+  rim->SetColor(Look::NOTICE_GOLD);
+  ShellWidgets::Inset(RectTransform::Of(rim->GetGameObject()), -4, -4, -4, -4);
   cell->particle = glow->GetGameObject();
   Logo(cell, face);
-  cell->showName = Text(face, "ShowName", 44, 180, 110);
+  cell->showName = Text(face, "ShowName", 44, 144, 92);
   Heads(cell, face);
-  cell->showEarnings = Text(face, "Earnings", 36, 360, 50);
+  cell->showEarnings = Text(face, "Earnings", 34, 340, 40);
   Rating(cell, face);
-  platform::UILabel* lock = Text(face, "Locked", 40, 240, 60);
-  lock->SetText("CLOSED");
-  lock->SetColor(ShellWidgets::DimText());
+  // The lock face dims the cell.
+  platform::UIImage* lock = ShellWidgets::Box(face, "Locked", ShellWidgets::Night().WithAlpha(0.55f));
+  ShellWidgets::Inset(RectTransform::Of(lock->GetGameObject()), 6, 6, 6, 6);
+  lock->SetRaycastTarget(false);
   cell->locked = lock->GetGameObject();
   // Nothing shows before the first drawing: the calendar draws every cell as it opens.
   for (platform::GameObject* part : {cell->head.Get(), cell->showEarnings.Get()->GetGameObject(),
@@ -150,7 +154,7 @@ UIWeek* UIWeek::Build(platform::GameObject* parent, const std::string& name, int
                                      cell->logoB.Get()->GetGameObject(), cell->logoC.Get()->GetGameObject()})
     part->SetActive(false);
   if (house) {
-    cell->selectType = Text(face, "Price", 44, 360, 56);
+    cell->selectType = Text(face, "Price", 44, 240, 56);
   } else {
     Message(cell, root);
   }

@@ -252,14 +252,14 @@ TEST_F(CalendarScreenTest, TheSecondBrandNeedsFiftyWrestlersAndFourCoinsPaidOnce
   EXPECT_EQ(PopUpText(), "You don't have enough Gimmick Coins for this!");
   EXPECT_FALSE(Store().GetBool("SecondFedPurchased", false));
 
-  player->SetGimmicks(4);
+  player->SetGimmicks(8);
   Calendar()->PurchaseConfirmFed();
   TextSizeScaler* dialog = Dialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->message.Get()->Text(), "Are you sure you want to unlock second fed?");
   dialog->yes.Get()->onClick.Invoke();
   Calendar()->PurchaseFed();
-  EXPECT_EQ(player->Gimmicks(), 0) << "paid once";
+  EXPECT_EQ(player->Gimmicks(), 4) << "a dialog confirmed twice pays once";
   EXPECT_TRUE(Store().GetBool("SecondFedPurchased", false));
   EXPECT_FALSE(Calendar()->purchaseFed.Get()->ActiveSelf());
   EXPECT_TRUE(Calendar()->takeFed.Get()->ActiveSelf());

@@ -27,6 +27,15 @@ inline constexpr const char* STORED_CAREER =
     "set-store ChampTwoType int 0\n"
     "frames 2\n";
 
+// STORED_CAREER with the federation and the month's angles a finished set-up leaves: the road
+// from the main menu through the federation choice and the angles screen is not built yet. The
+// federation choice's and the angles screen's taps replace these lines.
+inline std::string RoadToCalendarCareer() {
+  return std::string("set-store Federation int 0\n"
+                     "set-store IsAngle bool true\n") +
+         STORED_CAREER;
+}
+
 class LocalServer {
  public:
   // logRequests: the server logs one line per request, read back with Log().

@@ -200,11 +200,17 @@ std::shared_ptr<const platform::Image> WeekLogo(int week, int layer, int federat
   return p.TakeImage();
 }
 
-// The frame of a calendar cell: open weeks in a plain rim, finished ones with a bright rim.
-std::shared_ptr<const platform::Image> WeekFrame(bool done) {
+// The frame of a calendar cell: open weeks in a plain rim, finished ones with a bright rim; the
+// glow of a playable week is a rim alone, in white for the tint.
+std::shared_ptr<const platform::Image> WeekFrame(std::string_view kind) {
   constexpr int W = 96;
   constexpr float R = 28;
   PaintSurface p(W, W);
+  if (kind == "glow") {
+    p.RoundedRectOutline(1, 1, W - 1, W - 1, R, 8, PaintSurface::Solid(Color::White()));
+    return p.TakeImage();
+  }
+  const bool done = kind == "done";
   p.RoundedRect(1, 1, W - 1, W - 1, R, PaintSurface::Solid(Color::FromHex(done ? 0x1E2A4E : 0x161C38)));
   p.RoundedRectOutline(1, 1, W - 1, W - 1, R, done ? 5 : 3,
                        PaintSurface::Solid(done ? Color::FromHex(0x60FFA9) : Color::FromHex(0x5A6690)));
@@ -253,9 +259,9 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
     const auto n = Numbers(*rest, 3);
     return n ? Make(WeekLogo((*n)[0], (*n)[1], (*n)[2]), key) : nullptr;
   }
-  if (key == "WeekFrames/open" || key == "WeekFrames/done") {
+  if (auto rest = after("WeekFrames/"); rest && (*rest == "open" || *rest == "done" || *rest == "glow")) {
     const float b = 34;
-    return Make(WeekFrame(key == "WeekFrames/done"), key, {b, b, b, b});
+    return Make(WeekFrame(*rest), key, {b, b, b, b});
   }
   return nullptr;
 }
