@@ -111,6 +111,9 @@ void Ratings(UICalendar* screen, platform::GameObject* root) {
   ShellWidgets::Inset(RectTransform::Of(glow->GetGameObject()), -8, -8, -8, -8);
   glow->SetRaycastTarget(false);
   screen->claimGlow = glow->GetGameObject();
+  // Nothing to claim until the ratings are first drawn.
+  claim->SetInteractable(false);
+  glow->GetGameObject()->SetActive(false);
 }
 
 // A modal box over the calendar with its message and a close button.
@@ -192,6 +195,7 @@ void BuildCalendarButtons(UICalendar* screen, platform::GameObject* root) {
   ShellWidgets::Inset(RectTransform::Of(glow->GetGameObject()), -8, -8, -8, -8);
   glow->SetRaycastTarget(false);
   screen->newsGlow = glow->GetGameObject();
+  glow->GetGameObject()->SetActive(false);
 }
 
 }  // namespace

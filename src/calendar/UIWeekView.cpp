@@ -149,7 +149,7 @@ UIWeek* UIWeek::Build(platform::GameObject* parent, const std::string& name, int
   lock->SetRaycastTarget(false);
   cell->locked = lock->GetGameObject();
   // Nothing shows before the first drawing: the calendar draws every cell as it opens.
-  for (platform::GameObject* part : {cell->head.Get(), cell->showEarnings.Get()->GetGameObject(),
+  for (platform::GameObject* part : {cell->particle.Get(), cell->head.Get(), cell->showEarnings.Get()->GetGameObject(),
                                      cell->ratingHolder.Get(), cell->locked.Get(), cell->logoA.Get()->GetGameObject(),
                                      cell->logoB.Get()->GetGameObject(), cell->logoC.Get()->GetGameObject()})
     part->SetActive(false);
