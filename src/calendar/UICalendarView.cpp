@@ -24,8 +24,6 @@ constexpr float CELL_W = 500;
 constexpr float CELL_H = 410;
 constexpr Vector2 ROW_BUTTON{240, 130};
 
-platform::Color Steel() { return platform::Color::FromHex(0x3A5A8C); }
-
 platform::UIButton* Control(platform::GameObject* parent, const std::string& name, const std::string& text,
                             Vector2 size, Vector2 at, platform::Color color) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, size, color);
@@ -52,13 +50,13 @@ platform::UILabel* Label(platform::GameObject* parent, const std::string& name, 
 platform::UIButton* Header(UICalendar* screen, platform::GameObject* root) {
   screen->month = Label(root, "Month", 80, {0, -185}, {400, 100});
   screen->year = Label(root, "Year", 44, {0, -275}, {400, 56});
-  platform::UIButton* menu = Control(root, "Back", "MENU", {170, 130}, {-430, -180}, Steel());
+  platform::UIButton* menu = Control(root, "Back", "MENU", {170, 130}, {-430, -180}, Look::NEUTRAL_STEEL);
   menu->onClick.Add([] {
     if (UIController* screens = UIController::Instance()) screens->OpenBack(ScreenType::Main);
   });
-  platform::UIButton* back = Control(root, "Previous", "<", {130, 130}, {-275, -180}, Steel());
+  platform::UIButton* back = Control(root, "Previous", "<", {130, 130}, {-275, -180}, Look::NEUTRAL_STEEL);
   back->onClick.Add([screen] { screen->MonthBackward(); });
-  platform::UIButton* next = Control(root, "Next", ">", {130, 130}, {275, -180}, Steel());
+  platform::UIButton* next = Control(root, "Next", ">", {130, 130}, {275, -180}, Look::NEUTRAL_STEEL);
   next->onClick.Add([screen] { screen->MonthForward(); });
   return menu;
 }
@@ -102,7 +100,7 @@ void Ratings(UICalendar* screen, platform::GameObject* root) {
   platform::UILabel* none = Label(panel, "NoRating", 36, {0, -90}, {440, 100});
   none->SetText("NO RATINGS YET");
   screen->norating = none->GetGameObject();
-  platform::UIButton* claim = Control(panel, "Claim", "TV BONUS", {300, 120}, {0, -250}, Steel());
+  platform::UIButton* claim = Control(panel, "Claim", "TV BONUS", {300, 120}, {0, -250}, Look::NEUTRAL_STEEL);
   claim->onClick.Add([screen] { screen->ClaimTVBonus(); });
   screen->claimReward = claim;
   screen->claimImage = claim->GetGameObject()->GetComponent<platform::UIImage>();
@@ -126,7 +124,7 @@ platform::GameObject* Popup(platform::GameObject* root, const std::string& name,
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {860, 620});
   platform::UILabel* message = ShellWidgets::Body(box->GetGameObject(), "Message", text, 48);
   ShellWidgets::TopBand(RectTransform::Of(message->GetGameObject()), 60, 300, 50);
-  platform::UIButton* close = Control(box->GetGameObject(), "Close", "CLOSE", {300, 120}, {-170, -460}, Steel());
+  platform::UIButton* close = Control(box->GetGameObject(), "Close", "CLOSE", {300, 120}, {-170, -460}, Look::NEUTRAL_STEEL);
   close->onClick.Add([popup] { popup->SetActive(false); });
   popup->SetActive(false);
   return popup;
@@ -139,7 +137,7 @@ void SecondBrand(UICalendar* screen, platform::GameObject* root, Vector2 at) {
   platform::UIButton* take = Control(root, "TakeFed", "TAKE OVER", ROW_BUTTON, at, Look::GO_GREEN);
   take->onClick.Add([screen] { screen->TryToTakeOver(); });
   screen->takeFed = take->GetGameObject();
-  platform::UIButton* swap = Control(root, "SwitchFed", "SWITCH", ROW_BUTTON, at, Steel());
+  platform::UIButton* swap = Control(root, "SwitchFed", "SWITCH", ROW_BUTTON, at, Look::NEUTRAL_STEEL);
   swap->onClick.Add([] {
     if (PlayerController* player = UIController::Player()) player->SwitchFed();
   });
@@ -173,15 +171,15 @@ void BuildCalendarButtons(UICalendar* screen, platform::GameObject* root) {
                                    {"Fed", "FED", "Fed"},    {"Shop", "SHOP", "Shop"}};
   static constexpr Target BOTTOM[] = {{"Stats", "STATS", "StatSelect"}, {"CheckList", "CHECKLIST", "CheckList"}};
   for (int i = 0; i < 4; ++i) {
-    platform::UIButton* button = Control(root, TOP[i].name, TOP[i].text, ROW_BUTTON, {-390.0f + i * 260, -1580}, Steel());
+    platform::UIButton* button = Control(root, TOP[i].name, TOP[i].text, ROW_BUTTON, {-390.0f + i * 260, -1580}, Look::NEUTRAL_STEEL);
     OpenByName(button, TOP[i].screen);
     if (i == 0) screen->claimNews = button->GetGameObject();
     if (i == 1) screen->roster = button;
   }
-  platform::UIButton* cards = Control(root, "Cards", "CARDS", ROW_BUTTON, {-390, -1725}, Steel());
+  platform::UIButton* cards = Control(root, "Cards", "CARDS", ROW_BUTTON, {-390, -1725}, Look::NEUTRAL_STEEL);
   cards->onClick.Add([] { UICardsSeam::OpenCardRegular(); });
   for (int i = 0; i < 2; ++i)
-    OpenByName(Control(root, BOTTOM[i].name, BOTTOM[i].text, ROW_BUTTON, {-130.0f + i * 260, -1725}, Steel()),
+    OpenByName(Control(root, BOTTOM[i].name, BOTTOM[i].text, ROW_BUTTON, {-130.0f + i * 260, -1725}, Look::NEUTRAL_STEEL),
                BOTTOM[i].screen);
   SecondBrand(screen, root, {390, -1725});
   platform::GameObject* news = screen->claimNews.Get();

@@ -81,7 +81,7 @@ UIP4VOptions* UIP4VOptions::Build(platform::GameObject* parent) {
   auto* panel = builder.Screen<UIP4VOptions>(ScreenType::AddP4V);
   for (int i = 0; i < TYPES; ++i) Option(panel, content, i);
   platform::UIButton* back =
-      builder.BottomButton(root, "Back", "BACK", {360, 130}, platform::Color::FromHex(0x3A5A8C), 90);
+      builder.BottomButton(root, "Back", "BACK", {360, 130}, Look::NEUTRAL_STEEL, 90);
   // Back to the screen the choice was laid over.
   back->onClick.Add([panel] {
     const UIController* screens = UIController::Instance();

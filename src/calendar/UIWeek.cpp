@@ -120,7 +120,7 @@ void UIWeek::SetupShow() {
   DrawLogo(f);
   if (!show || (isHouse && !ButtonOn()) || show->segments.empty()) return ApplyFace(Face::LOCKED);
   if (show->showFinished) return DrawFinished(*show);
-  if (ButtonOn()) return DrawOpen(*show, f);
+  if (ButtonOn()) return DrawOpen(*show);
   if (isHouse) return ApplyFace(Face::LOCKED);
   if (label) label->SetText(std::string(PREVIEW));
   SetButton(true);
@@ -128,7 +128,6 @@ void UIWeek::SetupShow() {
 }
 
 void UIWeek::DrawLogo(int32_t f) {
-  PlayerController* player = UIController::Player();
   const DataLoader& loader = DataLoader::Instance();
   if (isHouse) {
     const bool known = f >= 0 && f < static_cast<int32_t>(loader.federations.size());
@@ -160,7 +159,6 @@ void UIWeek::DrawLogo(int32_t f) {
     a->SetColor(platform::Color::White());
     return;
   }
-  (void)player;
   const std::array<platform::UIImage*, 3> layers{logoA.Get(), logoB.Get(), logoC.Get()};
   const std::array<const std::vector<std::string>*, 3> keys{&logosA, &logosB, &logosC};
   const std::array<int, 3> tints = LogoTints(f, week.number);
@@ -191,7 +189,7 @@ void UIWeek::DrawFinished(const tuvex::Show& show) {
   if (platform::GameObject* group = head.Get()) group->SetActive(shown > 0);
 }
 
-void UIWeek::DrawOpen(const tuvex::Show& show, int32_t f) {
+void UIWeek::DrawOpen(const tuvex::Show& show) {
   PlayerController* player = UIController::Player();
   const auto& fed = player->SFed();
   const bool ahead = fed && (player->IsSecondFed() ? fed->synced1 < fed->synced2 : fed->synced2 < fed->synced1);
@@ -206,7 +204,6 @@ void UIWeek::DrawOpen(const tuvex::Show& show, int32_t f) {
                                           week.number == 0 ? 4 : week.number));
     return ApplyFace(Face::OPEN);
   }
-  (void)f;
   for (auto it = show.segments.rbegin(); it != show.segments.rend(); ++it) {
     if (!it->isTitleMatch) continue;
     const auto title = static_cast<int32_t>(it->titleMatchType);

@@ -92,7 +92,7 @@ class UIWeek : public platform::Component {
 
   void DrawLogo(int32_t federation);
   void DrawFinished(const Show& show);
-  void DrawOpen(const Show& show, int32_t federation);
+  void DrawOpen(const Show& show);
   void ShowHeadshot(int slot, int32_t cardId);
   void ApplyFace(Face face);
   void HandLogoOver() const;
