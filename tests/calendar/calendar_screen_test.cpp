@@ -6,7 +6,9 @@
 #include <string>
 
 #include "calendar_fixture.h"
+#include "data/cards/FedComItem.h"
 #include "data/catalogue/DataLoader.h"
+#include "player/PlayerController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/KeyValueStore.h"
@@ -294,6 +296,55 @@ TEST_F(CalendarScreenTest, TheRateUsPromptComesOnceAfterTheEighthShow) {
   for (platform::GameObject* root : engine->Scenes().GetScene(0)->Roots())
     prompts += root->GetComponentsInChildren<RateUs>(true).size();
   EXPECT_EQ(prompts, 1u);
+}
+
+TEST_F(CalendarScreenTest, ABrandSwitchStepsBackOneMonthAtMost) {
+  AddFinishedShows(4);
+  const struct {
+    int32_t month, want;
+  } cases[] = {{1, 1}, {2, 1}, {3, 2}};
+  OpenCalendar();
+  for (const auto& c : cases) {
+    player->SetMonth(c.month);
+    Calendar()->SwitchFed();
+    EXPECT_EQ(player->Month(), c.want) << "from month " << c.month;
+  }
+}
+
+TEST_F(CalendarScreenTest, ANewCareerPlusShowsTheSecondBrandOnceWhenOwned) {
+  UICalendar::isSecondFed = true;
+  OpenCalendar();
+  EXPECT_FALSE(Calendar()->secondpopup.Get()->ActiveSelf()) << "the second brand is not owned";
+  EXPECT_FALSE(UICalendar::isSecondFed);
+  Store().SetBool("SecondFedPurchased", true);
+  UICalendar::isSecondFed = true;
+  controller->Open(ScreenType::Main);
+  OpenCalendar();
+  EXPECT_TRUE(Calendar()->secondpopup.Get()->ActiveSelf());
+  EXPECT_TRUE(Calendar()->takeFed.Get()->ActiveSelf());
+  EXPECT_FALSE(Calendar()->purchaseFed.Get()->ActiveSelf());
+}
+
+TEST_F(CalendarScreenTest, ABrandAShowAheadWaitsBehindTheOther) {
+  auto& feds = DataLoader::Instance().federations;
+  feds.assign(4, FedComItem{});
+  const char* acronyms[] = {"NWX", "PCW", "GLF", "TRW"};
+  for (int i = 0; i < 4; ++i) feds[static_cast<std::size_t>(i)].Acronym = acronyms[i];
+  player->SetSecondFederation(2);
+  player->SetIsSecondActive(true);
+  player->SFed() = PlayerController::SecondFed{};
+  player->SFed()->synced1 = 1;
+  player->SFed()->synced2 = 0;
+  SetProgramme(0, 1);
+  Store().SetBool("IsAngle", true);
+  AddFinishedShows(1);
+  OpenCalendar();
+  EXPECT_EQ(Label(1), "PREVIEW!\n\nFINISH GLF\nWEEK 1 SHOW\nTO PROCEED!");
+  EXPECT_TRUE(Calendar()->switchFed.Get()->ActiveSelf());
+  EXPECT_TRUE(Calendar()->roster.Get()->Interactable());
+  Cell(1)->weekButton.Get()->onClick.Invoke();
+  EXPECT_EQ(Opened(), ScreenType::ShowPreview) << "the waiting week only looks ahead";
+  feds.clear();
 }
 
 }  // namespace
