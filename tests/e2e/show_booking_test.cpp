@@ -20,6 +20,7 @@
 #include "booking/UIShowPreview.h"
 #include "booking/UIShowSetup.h"
 #include "calendar/CalendarScreens.h"
+#include "calendar/UICalendar.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/session/ShowHandOver.h"
 #include "data/show/Month.h"
@@ -47,6 +48,7 @@ using platform::RectTransform;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 constexpr const char* LIST = "Canvas/SafeArea/ShowSetup/List/Viewport/Content/";
+constexpr const char* CELLS = "Canvas/SafeArea/MainCalendar/Weeks/";
 constexpr const char* WEEK0 = "Canvas/SafeArea/MainCalendar/Weeks/Week0/Button";
 
 class ShowBookingTest : public ShellTest {
@@ -338,6 +340,20 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   EXPECT_EQ(ran, expected) << "the show runs in the board's order";
   // The board changes no cash; the results screen commits the earnings.
   EXPECT_EQ(player->Cash(), cashBefore);
+
+  // Back on the calendar the week's cell shows its results and the next week (with its title
+  // match) features the Continental champion. The federation overview is offered only at a run's
+  // first showing of the calendar, which came before any show was finished: not now.
+  platform::KeyValueStore::Instance().SetBool("FedOverview", true);
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nassert-screen ShowSetup\ntap Canvas/SafeArea/ShowSetup/Back\n"
+                "assert-screen MainCalendar\n"
+                "assert-text " + std::string(CELLS) + "Week1/Button/Face/ShowName FEATURING!\n"),
+            0)
+      << output.str();
+  EXPECT_FALSE(LogContains("federation overview"));
+  EXPECT_TRUE(UICalendar::isReminder);
+  ASSERT_EQ(Run("tap " + std::string(WEEK0) + "\nassert-screen ShowResults\n"), 0) << output.str();
+  EXPECT_EQ(fakes->results, (std::vector<bool>{true, false})) << "the finished week's results are only shown";
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"show_preview", "show_setup_empty", "show_setup_full", "show_setup_dragged"})
