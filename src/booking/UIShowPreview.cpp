@@ -1,11 +1,13 @@
 #include "booking/UIShowPreview.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
 #include "booking/UIShowSetup.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/catalogue/ShowTemplates.h"
+#include "data/session/BookingSession.h"
 #include "data/show/Month.h"
 #include "platform/anim/Tweens.h"
 #include "platform/assets/Sprite.h"
@@ -25,6 +27,24 @@ void UIShowPreview::Awake() {
     platform::Tweens::Scale(platform::Transform::Of(pulse), 0.9f, 1)
         .SetLoops(-1, platform::LoopType::YOYO)
         .SetEase(platform::Ease::LINEAR);
+}
+
+void UIShowPreview::OnEnable() {
+  BookingSession& session = BookingSession::Instance();
+  if (!session.preview) return;
+  const BookingSession::PreviewRequest request = *session.preview;
+  session.preview.reset();
+  if (request.choosing) return Setup(request.showTypeID, request.week);
+  Preview(request.showTypeID, request.week);
+  // A look ahead from a week cell wears the cell's logo.
+  const std::array<platform::UIImage*, 3> images{showTypeImage.Get(), showTypeImageB.Get(), showTypeImageC.Get()};
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const BookingSession::LogoLayer& layer = session.logo[i];
+    if (!images[i] || !layer.sprite) continue;
+    images[i]->SetSprite(layer.sprite);
+    images[i]->SetColor(layer.color);
+    images[i]->GetGameObject()->SetActive(layer.on);
+  }
 }
 
 void UIShowPreview::ShowModes(bool setupMode) {

@@ -59,6 +59,8 @@ class UIShowPreview : public Panel {
  protected:
   // The choice pulses for as long as the screen lives.
   void Awake() override;
+  // Shows what the calendar asked for on the booking session, if anything.
+  void OnEnable() override;
 
  private:
   void ShowModes(bool setupMode);

@@ -1,6 +1,7 @@
 #include "booking/UIShowSetup.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "booking/UISegment.h"
@@ -82,6 +83,19 @@ void UIShowSetup::Opened() {
   for (const auto& card : player->MyCards())
     if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get()))
       wrestler->cachedIsABCDOwned = wrestler->IsABCDOwned();
+  // Opened from a week cell: the cell's logo, and the week's intro.
+  BookingSession& session = BookingSession::Instance();
+  const std::array<platform::UIImage*, 3> logo{showTypeImage.Get(), showTypeImageB.Get(), showTypeImageC.Get()};
+  for (std::size_t i = 0; i < logo.size(); ++i)
+    if (logo[i] && session.logo[i].sprite) {
+      logo[i]->SetSprite(session.logo[i].sprite);
+      logo[i]->SetColor(session.logo[i].color);
+      logo[i]->GetGameObject()->SetActive(session.logo[i].on);
+    }
+  if (session.playIntro) {
+    session.playIntro = false;
+    PlayShow();
+  }
 
   if (showID != week->showID) {
     if (platform::UIScrollView* area = segmentArea.Get()) area->SetVerticalNormalizedPosition(0);

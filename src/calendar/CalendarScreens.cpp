@@ -1,10 +1,16 @@
 #include "calendar/CalendarScreens.h"
 
+#include "calendar/UICalendar.h"
 #include "calendar/UIChampSelect.h"
+#include "calendar/UIP4VOptions.h"
 #include "shell/ScreenRegistry.h"
 
 namespace tuvex {
 
-void CalendarScreens::Register(ScreenRegistry& screens) { UIChampSelect::Register(screens); }
+void CalendarScreens::Register(ScreenRegistry& screens) {
+  screens.Register(ScreenType::MainCalendar, [](platform::GameObject* parent) { return UICalendar::Build(parent); });
+  UIChampSelect::Register(screens);
+  screens.Register(ScreenType::AddP4V, [](platform::GameObject* parent) { return UIP4VOptions::Build(parent); });
+}
 
 }  // namespace tuvex

@@ -19,6 +19,8 @@
 #include "booking/UISegmentSetup.h"
 #include "booking/UIShowPreview.h"
 #include "booking/UIShowSetup.h"
+#include "calendar/CalendarScreens.h"
+#include "calendar/UICalendar.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/session/ShowHandOver.h"
 #include "data/show/Month.h"
@@ -46,6 +48,8 @@ using platform::RectTransform;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 constexpr const char* LIST = "Canvas/SafeArea/ShowSetup/List/Viewport/Content/";
+constexpr const char* CELLS = "Canvas/SafeArea/MainCalendar/Weeks/";
+constexpr const char* WEEK0 = "Canvas/SafeArea/MainCalendar/Weeks/Week0/Button";
 
 class ShowBookingTest : public ShellTest {
  protected:
@@ -69,7 +73,10 @@ class ShowBookingTest : public ShellTest {
     ShowTemplates::Instance() = savedTemplates;
     ShellTest::TearDown();
   }
-  void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
+  void BeforeScene(MainScene& s) override {
+    BookingScreens::Register(s.Screens());
+    CalendarScreens::Register(s.Screens());
+  }
 
   UIShowSetup* Board() const { return controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>(); }
   UIShowPreview* Preview() const {
@@ -224,22 +231,33 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   const int32_t cashBefore = player->Cash();
   ASSERT_TRUE(player->MyShows().empty());
 
-  // The month's pay-per-view choice on the preview: choosing it creates week 0's show.
-  controller->Open(ScreenType::ShowPreview);
-  Preview()->Setup(0, 3);
-  ASSERT_EQ(Run("advance 1\nscreenshot " + out +
+  // The career's set-up is done (its two championships chosen): CONTINUE leads to the calendar.
+  player->SetChampOneType(Segment::TitleMatchType::WORLD);
+  player->SetChampTwoType(Segment::TitleMatchType::TAG);
+  platform::KeyValueStore::Instance().SetBool("IsGameStarted", true);
+  platform::KeyValueStore::Instance().SetBool("IsAngle", true);
+  // The month's pay-per-view choice from the first week's cell: choosing a type on its preview
+  // creates week 0's show.
+  ASSERT_EQ(Run("open-screen Main\ntap Canvas/SafeArea/Main/Continue\nassert-screen MainCalendar\n"
+                "tap " + std::string(WEEK0) + "\nframes 1\n"
+                "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\nassert-screen ShowPreview\n"
+                "advance 1\nscreenshot " + out +
                 "/show_preview.png\ntap Canvas/SafeArea/ShowPreview/Select\n"
                 "assert-screen MainCalendar\n"),
             0)
       << output.str();
+  EXPECT_EQ(Preview()->showTypeID, 0);
   ASSERT_EQ(player->MyShows().size(), 1u);
   const Month* month = player->CurrentMonth();
   ASSERT_NE(month, nullptr);
 
-  // The calendar opens week 0 on the board.
-  UIShowSetup::week = month->weeks[0];
-  UIShowSetup::showID = -1;
-  ASSERT_EQ(Run("open-screen ShowSetup\nadvance 1\nscreenshot " + out + "/show_setup_empty.png\n"), 0) << output.str();
+  // The calendar's first cell opens week 0 on the board.
+  ASSERT_EQ(Run("tap " + std::string(WEEK0) + "\nassert-screen ShowSetup\nadvance 1\nscreenshot " + out +
+                "/show_setup_empty.png\n"),
+            0)
+      << output.str();
+  ASSERT_TRUE(UIShowSetup::week);
+  EXPECT_EQ(UIShowSetup::week->showID, month->weeks[0].showID);
   UIShowSetup* board = Board();
   const std::shared_ptr<Show> show = player->CurrentShow();
   ASSERT_NE(show, nullptr);
@@ -252,7 +270,8 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   // Booked through the tiles and the setup screens; coming back redraws the same board.
   BookEverySegmentByTaps();
   ASSERT_EQ(
-      Run("open-screen MainCalendar\nopen-screen ShowSetup\nadvance 1\nscreenshot " + out + "/show_setup_full.png\n"),
+      Run("tap Canvas/SafeArea/ShowSetup/Back\nassert-screen MainCalendar\ntap " + std::string(WEEK0) +
+          "\nassert-screen ShowSetup\nadvance 1\nscreenshot " + out + "/show_setup_full.png\n"),
       0)
       << output.str();
   EXPECT_TRUE(board->showButton.Get()->Interactable());
@@ -321,6 +340,20 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   EXPECT_EQ(ran, expected) << "the show runs in the board's order";
   // The board changes no cash; the results screen commits the earnings.
   EXPECT_EQ(player->Cash(), cashBefore);
+
+  // Back on the calendar the week's cell shows its results and the next week (with its title
+  // match) features the Continental champion. The federation overview is offered only at a run's
+  // first showing of the calendar, which came before any show was finished: not now.
+  platform::KeyValueStore::Instance().SetBool("FedOverview", true);
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nassert-screen ShowSetup\ntap Canvas/SafeArea/ShowSetup/Back\n"
+                "assert-screen MainCalendar\n"
+                "assert-text " + std::string(CELLS) + "Week1/Button/Face/ShowName FEATURING!\n"),
+            0)
+      << output.str();
+  EXPECT_FALSE(LogContains("federation overview"));
+  EXPECT_TRUE(UICalendar::isReminder);
+  ASSERT_EQ(Run("tap " + std::string(WEEK0) + "\nassert-screen ShowResults\n"), 0) << output.str();
+  EXPECT_EQ(fakes->results, (std::vector<bool>{true, false})) << "the finished week's results are only shown";
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"show_preview", "show_setup_empty", "show_setup_full", "show_setup_dragged"})

@@ -31,6 +31,15 @@ inline constexpr const char* STORED_CAREER =
 // federation chosen: the taps of the federation, colour, commissioner and mode screens replace it.
 inline std::string RoadToChampSelect() { return "set-federation 0\nopen-screen ChampSelect\nframes 2\n"; }
 
+// STORED_CAREER with the federation and the month's angles a finished set-up leaves: the road
+// from the main menu through the federation choice and the angles screen is not built yet. The
+// federation choice's and the angles screen's taps replace these lines.
+inline std::string RoadToCalendarCareer() {
+  return std::string("set-store Federation int 0\n"
+                     "set-store IsAngle bool true\n") +
+         STORED_CAREER;
+}
+
 class LocalServer {
  public:
   // logRequests: the server logs one line per request, read back with Log().

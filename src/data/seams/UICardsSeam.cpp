@@ -10,6 +10,9 @@ Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> UICardsSeam::openCardS
 Seam<void(UISelector&)> UICardsSeam::openPickerSelect{
     "UICards.OpenCardSelect(picker)", "called before the collection screen registered it: no picker opens"};
 
+Seam<void()> UICardsSeam::openCardRegular{"UICards.OpenCardRegular",
+                                          "called before the collection screen registered it: not opened"};
+
 void UICardsSeam::OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards) {
   // Each skipped showing is logged with its cards: they were given, the player just does not see them.
   if (!openCardSelect.IsRegistered()) {

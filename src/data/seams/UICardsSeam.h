@@ -21,6 +21,9 @@ class UICardsSeam {
   // screen's card-select mode.
   static void OpenCardSelect(const std::vector<std::shared_ptr<BaseCard>>& cards);
 
+  // UICards::OpenCardRegular: the collection screen in its plain browsing mode (the calendar's
+  // button to the collection).
+  static Seam<void()> openCardRegular;
   static Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> openCardSelect;
   // UICards::OpenCardSelect with a picker: the collection screen's picking mode for that slot.
   static Seam<void(UISelector&)> openPickerSelect;

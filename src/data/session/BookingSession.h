@@ -2,12 +2,19 @@
 // The booking in progress: the week on the show board, the show it was built for, the card being
 // booked and the setup screens' shared filter. The board, the setup screens and the rules that
 // price or rate a booked show all read the same one, so it lives below all of them.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "data/cards/CardFilter.h"
 #include "data/show/Segment.h"
 #include "data/show/Week.h"
+#include "platform/core/Color.h"
+
+namespace platform {
+class Sprite;
+}
 
 namespace tuvex {
 
@@ -35,6 +42,26 @@ class BookingSession {
   Segment::SegmentType segmentType = Segment::SegmentType::MATCH;
   bool isBloodFeud = false;
   bool isDataChanged = false;
+
+  // One layer of a week's logo as the calendar's cell drew it; the board, the preview and the
+  // results screen show the same three layers at their top.
+  struct LogoLayer {
+    std::shared_ptr<const platform::Sprite> sprite;
+    platform::Color color = platform::Color::White();
+    bool on = false;
+  };
+  std::array<LogoLayer, 3> logo;
+  // What the preview shows when it next opens: the show type and week of a template, and whether
+  // the month's pay-per-view is being chosen there (else it only looks ahead). The calendar sets
+  // it before it opens the preview; the preview takes it.
+  struct PreviewRequest {
+    int32_t showTypeID = -1;
+    int32_t week = 3;
+    bool choosing = false;
+  };
+  std::optional<PreviewRequest> preview;
+  // The board plays the week's intro when it next opens (a week cell opened it).
+  bool playIntro = false;
 
   bool IsCrossover() const { return currentMatchId == CROSSOVER_MATCH; }
 };

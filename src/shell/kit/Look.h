@@ -80,6 +80,9 @@ class Look : public platform::Component {
   // and the green of a control that goes on (buy, open the store).
   static constexpr platform::Color NOTICE_GOLD = platform::Color::FromHex(0xFFD24A);
   static constexpr platform::Color GO_GREEN = platform::Color::FromHex(0x2E8B57);
+  // The neutral steel blue of a control that only goes somewhere (a page arrow, a way to
+  // another screen).
+  static constexpr platform::Color NEUTRAL_STEEL = platform::Color::FromHex(0x3A5A8C);
 
   // This renderer has one grey material; both names serve the screens that ask for either.
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;

@@ -173,6 +173,50 @@ std::shared_ptr<const platform::Image> SegmentIcon(int type) {
   return p.TakeImage();
 }
 
+// One layer of a weekly show's logo on the calendar, drawn light so that the scheme colour tints
+// it: layer 0 the plate (a shield, a disc, a banner or a diamond by federation), layer 1 the
+// week's mark (one to three bars), layer 2 a small star over it.
+std::shared_ptr<const platform::Image> WeekLogo(int week, int layer, int federation) {
+  if (week < 0 || week > 2 || layer < 0 || layer > 2 || federation < 0 || federation > 3) return nullptr;
+  constexpr int SIDE = 160;
+  PaintSurface p(SIDE, SIDE);
+  const auto light = PaintSurface::Vertical(Color::White(), Color::FromHex(0xC8D0E0), 8, SIDE - 8.0f);
+  if (layer == 0) {
+    switch (federation) {
+      case 0: p.Polygon({{20, 24}, {140, 24}, {140, 96}, {80, 148}, {20, 96}}, light); break;
+      case 1: p.Ellipse(80, 80, 66, 66, light); break;
+      case 2: p.RoundedRect(10, 40, 150, 120, 18, light); break;
+      default: p.Polygon({{80, 10}, {150, 80}, {80, 150}, {10, 80}}, light); break;
+    }
+  } else if (layer == 1) {
+    const int bars = week + 1;
+    for (int i = 0; i < bars; ++i) {
+      const float x = 80 - (bars * 26 - 8) / 2.0f + i * 26.0f;
+      p.RoundedRect(x, 46, x + 18, 114, 6, PaintSurface::Solid(Color::White()));
+    }
+  } else {
+    p.Star(80, 124, 26, 11, 5, PaintSurface::Solid(Color::White()));
+  }
+  return p.TakeImage();
+}
+
+// The frame of a calendar cell: open weeks in a plain rim, finished ones with a bright rim; the
+// glow of a playable week is a rim alone, in white for the tint.
+std::shared_ptr<const platform::Image> WeekFrame(std::string_view kind) {
+  constexpr int W = 96;
+  constexpr float R = 28;
+  PaintSurface p(W, W);
+  if (kind == "glow") {
+    p.RoundedRectOutline(1, 1, W - 1, W - 1, R, 8, PaintSurface::Solid(Color::White()));
+    return p.TakeImage();
+  }
+  const bool done = kind == "done";
+  p.RoundedRect(1, 1, W - 1, W - 1, R, PaintSurface::Solid(Color::FromHex(done ? 0x1E2A4E : 0x161C38)));
+  p.RoundedRectOutline(1, 1, W - 1, W - 1, R, done ? 5 : 3,
+                       PaintSurface::Solid(done ? Color::FromHex(0x60FFA9) : Color::FromHex(0x5A6690)));
+  return p.TakeImage();
+}
+
 }  // namespace
 
 std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key) {
@@ -211,12 +255,21 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
   if (key == "Switches/on") return Make(Switch(true), key);
   if (key == "Switches/off") return Make(Switch(false), key);
   if (auto rest = after("WBG/")) return Make(FoilFrames::ForKey(*rest), key);
+  if (auto rest = after("WeekLogos/")) {
+    const auto n = Numbers(*rest, 3);
+    return n ? Make(WeekLogo((*n)[0], (*n)[1], (*n)[2]), key) : nullptr;
+  }
+  if (auto rest = after("WeekFrames/"); rest && (*rest == "open" || *rest == "done" || *rest == "glow")) {
+    const float b = 34;
+    return Make(WeekFrame(*rest), key, {b, b, b, b});
+  }
   return nullptr;
 }
 
 void ShellArt::Register() {
   for (const char* prefix :
-       {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/", "Streak/"})
+       {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/", "Streak/", "WeekLogos/",
+        "WeekFrames/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

@@ -1,0 +1,96 @@
+// The calendar end to end: the game run headless against its own tuvex-server. A stored career
+// enters the calendar by CONTINUE; a week cell opens the month's pay-per-view choice, an option
+// its preview, and choosing it there returns to the calendar, where the first week is up next and
+// the later ones are previews. The cells open the board and the preview and come back; the
+// arrows page the month. Each stop is screenshotted and checked against its reference.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/local_game.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
+
+namespace tuvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
+constexpr const char* CALENDAR = "Canvas/SafeArea/MainCalendar/";
+
+std::string Cell(int i) { return std::string(CALENDAR) + "Weeks/Week" + std::to_string(i) + "/"; }
+
+class CalendarEndToEndTest : public ::testing::Test {
+ protected:
+  ChildResult RunGame(const std::string& script, const std::string& name) const {
+    return server.RunGame(home.Path() / "game", script, name, {"--fail-on-exception", "--seed", "34"});
+  }
+  std::string Shot(const std::string& name) const { return (home.Path() / (name + ".png")).string(); }
+
+  TempDir home;
+  LocalServer server{home.Path(), false};
+};
+
+TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps) {
+  ASSERT_TRUE(server.Up());
+  const ChildResult first =
+      RunGame("frames 2\nwait-until active Canvas/SafeArea/Main 60\n" + RoadToCalendarCareer(), "first");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+
+  const std::string script =
+      "frames 1\n"
+      "wait-until active Canvas/SafeArea/Main 60\n"
+      "advance 1.5\n"
+      "tap Canvas/SafeArea/Main/Continue\n"
+      "advance 1\n"
+      "assert-screen MainCalendar\n"
+      "assert-text " + std::string(CALENDAR) + "Month JANUARY\n"
+      "assert-active " + Cell(2) + "Message\n"
+      "assert-text-contains " + Cell(2) + "Message/Pulse/SelectType MONTHLY PROGRAM!\n"
+      "screenshot " + Shot("calendar_choose") + "\n"
+      "tap " + Cell(3) + "Button\n"
+      "advance 1\n"
+      "assert-active Canvas/SafeArea/AddP4V(Clone)\n"
+      "screenshot " + Shot("p4v_choice") + "\n"
+      "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\n"
+      "assert-screen ShowPreview\n"
+      "advance 1\n"
+      "tap Canvas/SafeArea/ShowPreview/Select\n"
+      "assert-screen MainCalendar\n"
+      "advance 1\n"
+      "assert-inactive " + Cell(0) + "Message\n"
+      "assert-text " + Cell(0) + "Button/Face/ShowName UP NEXT!\n"
+      "assert-text " + Cell(1) + "Button/Face/ShowName PREVIEW!\n"
+      "assert-text " + Cell(3) + "Button/Face/ShowName PREVIEW!\n"
+      "screenshot " + Shot("calendar_month") + "\n"
+      "tap " + Cell(1) + "Button\n"
+      "assert-screen ShowPreview\n"
+      "tap Canvas/SafeArea/ShowPreview/Back\n"
+      "assert-screen MainCalendar\n"
+      "tap " + Cell(0) + "Button\n"
+      "assert-screen ShowSetup\n"
+      "advance 1\n"
+      "tap Canvas/SafeArea/ShowSetup/Back\n"
+      "assert-screen MainCalendar\n"
+      "tap " + std::string(CALENDAR) + "Next\n"
+      "assert-text " + std::string(CALENDAR) + "Month FEBRUARY\n"
+      "assert-text-contains " + Cell(0) + "Button/Face/ShowName LOCKED!\n"
+      "tap " + std::string(CALENDAR) + "Previous\n"
+      "assert-text " + std::string(CALENDAR) + "Month JANUARY\n"
+      "assert-text " + Cell(0) + "Button/Face/ShowName UP NEXT!\n"
+      "tap " + std::string(CALENDAR) + "Back\n"
+      "assert-screen Main\n";
+  const ChildResult second = RunGame(script, "second");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  for (const char* name : {"calendar_choose", "p4v_choice", "calendar_month"})
+    ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
+                        "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+}  // namespace
+}  // namespace tuvex::test
