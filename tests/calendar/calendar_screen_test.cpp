@@ -208,6 +208,8 @@ TEST_F(CalendarScreenTest, TheHouseShowIsPlayableBetweenTheSecondAndThirdWeeklyS
 TEST_F(CalendarScreenTest, TheHouseUnlockWithTheDiscountAsksFourThousandAndPaysOnce) {
   HouseMonth(2);
   Store().SetBool("UsedInternalCheatMARBLEFEN", true);
+  // The finished week would bring the federation overview over the calendar first.
+  Store().SetBool("FedOverview", false);
   player->SetCash(10000);
   OpenCalendar();
   EXPECT_EQ(House()->selectType.Get()->Text(), "$ 4k");
@@ -272,14 +274,19 @@ TEST_F(CalendarScreenTest, TheOverviewIsOfferedOncePerRunWithTheSettingOn) {
   player->MyShows().push_back(Finished());
   Store().SetBool("FedOverview", false);
   OpenCalendar();
-  EXPECT_FALSE(LogContains("federation overview")) << "the setting is off";
+  EXPECT_EQ(Calendar()->GetGameObject()->FindChild("Reminder"), nullptr) << "the setting is off";
   EXPECT_TRUE(UICalendar::isReminder);
   UICalendar::isReminder = false;
   Store().SetBool("FedOverview", true);
   controller->Open(ScreenType::Main);
   OpenCalendar();
-  EXPECT_TRUE(LogContains("federation overview"));
+  platform::GameObject* overview = Calendar()->GetGameObject()->FindChild("Reminder");
+  ASSERT_NE(overview, nullptr) << "the overview lies over the calendar";
   EXPECT_TRUE(UICalendar::isReminder);
+  platform::DestroyImmediate(overview);
+  controller->Open(ScreenType::Main);
+  OpenCalendar();
+  EXPECT_EQ(Calendar()->GetGameObject()->FindChild("Reminder"), nullptr) << "once per run";
 }
 
 TEST_F(CalendarScreenTest, TheRateUsPromptComesOnceAfterTheEighthShow) {

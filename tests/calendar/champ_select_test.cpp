@@ -327,8 +327,10 @@ TEST_F(ChampSelectTest, ConfirmingAsksFirstAndANewSecondBrandDropsTheCalendarsRa
                 "assert-screen MainCalendar\n"),
             0)
       << output.str();
-  for (const char* key : {"CanRedeemTVRating", "FloatFed1", "FloatFed2", "FloatFed3", "FloatFed4"})
-    EXPECT_FALSE(Store().HasKey(key)) << key;
+  EXPECT_FALSE(Store().HasKey("CanRedeemTVRating"));
+  // The calendar that opens works the ratings out again; the old brand's values are gone.
+  for (const char* key : {"FloatFed1", "FloatFed2", "FloatFed3", "FloatFed4"})
+    EXPECT_NE(Store().GetFloat(key, 0.0f), 2.5f) << key;
   EXPECT_TRUE(player->SFed()->init);
   EXPECT_FALSE(player->IsSecondFed()) << "the setup of the second brand switches back to the main one";
 }
