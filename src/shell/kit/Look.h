@@ -51,6 +51,8 @@ class Look : public platform::Component {
   // and the green of a control that goes on (buy, open the store).
   static constexpr platform::Color NOTICE_GOLD = platform::Color::FromHex(0xFFD24A);
   static constexpr platform::Color GO_GREEN = platform::Color::FromHex(0x2E8B57);
+  // The neutral steel blue of controls before the player has chosen a colour scheme.
+  static constexpr platform::Color NEUTRAL_STEEL = platform::Color::FromHex(0x4682B4);
 
   // This renderer has one grey material; both names serve the screens that ask for either.
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;
