@@ -91,6 +91,11 @@ bool UIResult::BrandsInStep(const PlayerController& player) {
   return fed->synced1 == fed->synced2;
 }
 
+int32_t UIResult::Slot() const {
+  if (weekData) return weekData->number;
+  return showData ? showData->currentWeek : 0;
+}
+
 std::string UIResult::RefusalToCommit() const {
   if (!weekData) return "no week is being played";
   if (!showData) return "the week has no show";
@@ -107,7 +112,7 @@ void UIResult::SetResultsData(bool fromBattle) {
   isFromBattle = fromBattle;
   for (const auto* title : {&showTitleA, &showTitleB, &showTitleC})
     if (platform::UIImage* image = title->Get()) image->SetAlpha(0.2f);
-  const bool heat = fromBattle && player && player->IsVenueHeat() && showData && showData->currentWeek != 4;
+  const bool heat = fromBattle && player && player->IsVenueHeat() && showData && Slot() != Week::HOUSE_SHOW;
   if (platform::GameObject* panel = heatPanel.Get()) panel->SetActive(heat);
 
   bool commit = fromBattle;
@@ -157,7 +162,7 @@ void UIResult::Step(int number, const std::function<void()>& step) {
 }
 
 bool UIResult::RunCommitSteps(PlayerController& player, std::vector<std::function<void()>>& uploads) {
-  const bool house = showData->currentWeek == 4;
+  const bool house = Slot() == Week::HOUSE_SHOW;
   const bool inStep = BrandsInStep(player);
   promoCounted_ = false;
   Step(4, [&] { SetUpSegmentID(player, uploads); });
@@ -193,7 +198,7 @@ bool UIResult::RunCommitSteps(PlayerController& player, std::vector<std::functio
     player.SaveDebutBonus();
   });
   Step(11, [&] {
-    if (showData->currentWeek == 3) RollMonth(player, inStep, uploads);
+    if (Slot() == 3) RollMonth(player, inStep, uploads);
   });
   Step(12, [&] {
     if (house) {
@@ -239,9 +244,14 @@ bool UIResult::RunCommitSteps(PlayerController& player, std::vector<std::functio
 }
 
 void UIResult::RollBack(PlayerController& player, bool popUpWasShown) {
-  player.ReadSavedValues();
-  player.Init();
-  player.LoadChampions();
+  // The player state is read back from the store as it was kept; what the reload itself would
+  // store (defaults of values never saved) is left out, so the store stays exactly as it was.
+  platform::StagedStore::Run([&player] {
+    player.ReadSavedValues();
+    player.Init();
+    player.LoadChampions();
+    return false;
+  });
   if (UIPopUp* popUp = UIPopUp::Current(); popUp && !popUpWasShown) popUp->GetGameObject()->SetActive(false);
   showData = player.CurrentShow();
   isFromBattle = false;
@@ -408,7 +418,7 @@ void UIResult::RecordAutofill(PlayerController& player) {
 }
 
 void UIResult::SetUpHeatBar(PlayerController& player) {
-  if (!player.IsVenueHeat() || showData->currentWeek == 4) {
+  if (!player.IsVenueHeat() || Slot() == Week::HOUSE_SHOW) {
     infoPanelHeight = 520;
     return;
   }

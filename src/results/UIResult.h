@@ -113,6 +113,9 @@ class UIResult : public Panel {
   void OnDestroy() override;
 
  private:
+  // The show's place in its month (3 its last weekly show, 4 the house show), from the week being
+  // played: a show read back from the store no longer knows its own place.
+  int32_t Slot() const;
   // Why a show cannot be committed, or empty when it can.
   std::string RefusalToCommit() const;
   // Steps 4 to 18; false when one of them left the commit unfinished.

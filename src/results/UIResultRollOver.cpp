@@ -129,7 +129,7 @@ void UIResult::GiveYearUnlocks() {
     isYearUnlock = false;
     return;
   }
-  if (isFromBattle && !TutorialState::IsRunning() && !isYearUnlock && showData && showData->currentWeek == 3)
+  if (isFromBattle && !TutorialState::IsRunning() && !isYearUnlock && showData && Slot() == 3)
     ShowReward();
   if (!isYearUnlock) return;
   isYearUnlock = false;
