@@ -23,7 +23,7 @@ using platform::Vector2;
 
 constexpr Vector2 BUTTON{480, 140};
 constexpr Vector2 LOGO{200, 120};
-constexpr Vector2 CARD{200, 280};
+constexpr Vector2 CARD{180, 240};
 constexpr float PANEL_SIDE = 50;
 constexpr float PANEL_TOP = 300;
 constexpr float PANEL_BOTTOM = 300;
@@ -97,10 +97,10 @@ void BuildRewardPanel(UIResult* screen, platform::GameObject* parent) {
   ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 60, 100, 40);
   heading->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   BuildProgress(screen, inner);
-  screen->venueHead = RewardRow(inner, "Venue", 570, screen->venueLabel);
-  screen->venueAll = Line(inner, "VenueAll", "", 44, 570, CARD.y);
-  screen->sponsorHead = RewardRow(inner, "Sponsor", 880, screen->sponsorLabel);
-  screen->sponsorAll = Line(inner, "SponsorAll", "", 44, 880, CARD.y);
+  screen->venueHead = RewardRow(inner, "Venue", 540, screen->venueLabel);
+  screen->venueAll = Line(inner, "VenueAll", "", 44, 540, CARD.y);
+  screen->sponsorHead = RewardRow(inner, "Sponsor", 820, screen->sponsorLabel);
+  screen->sponsorAll = Line(inner, "SponsorAll", "", 44, 820, CARD.y);
   platform::UIButton* close = ShellWidgets::Button(inner, "Close", "CONTINUE", BUTTON, Look::GO_GREEN);
   RectTransform::Of(close->GetGameObject())->Place({0.5f, 0}, {0, 60}, BUTTON);
   platform::Ref<UIResult> self(screen);

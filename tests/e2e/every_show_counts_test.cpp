@@ -3,11 +3,17 @@
 // plays it straight to the results ("SkipShow"), whose commit pays and records it; the month's
 // last show turns the month and its closing shows the month panel over the calendar. The next
 // month's first show is watched: Start, the ring's SKIP, one commit. A restart reads it all back.
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/system/KeyValueStore.h"
+#include "platform/ui/UIRuntime.h"
 #include "results/ResultsScreens.h"
 #include "results/UIResult.h"
 #include "support/local_game.h"
+#include "support/pixels.h"
 #include "support/show_booking_fixture.h"
+#include "support/temp_dir.h"
 
 namespace tuvex::test {
 namespace {
@@ -143,6 +149,57 @@ TEST_F(EveryShowCountsTest, AMonthOfShowsIsCommittedWeekByWeekAndKept) {
   for (const auto& show : player->MyShows()) EXPECT_TRUE(show && show->showFinished);
   EXPECT_EQ(player->MyAutofill().size(), 5u);
   EXPECT_EQ(Stored("RateUs"), 5);
+}
+
+// A career stored at the last week of May and of December: the pay-per-view is booked and played,
+// and the closing shows the month panel over the calendar, or the year's pop-up with its cards.
+TEST_F(EveryShowCountsTest, TheMonthPanelAndTheYearPopUpAsTheyLook) {
+  namespace fs = std::filesystem;
+  const fs::path screens = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  TempDir dir;
+  StartCareer();
+  struct Case {
+    int32_t month;
+    const char* shot;
+    const char* shown;
+  };
+  for (const Case c : {Case{4, "month_panel", "Canvas/SafeArea/MonthReward"}, Case{11, "year_popup", "Canvas/SafeArea/PopUp"}}) {
+    SCOPED_TRACE(c.shot);
+    // The months before are played: their shows are finished in the list.
+    player->SetMonth(c.month);
+    ShowList& shows = player->MyShows();
+    shows.clear();
+    for (int32_t i = 0; i < c.month * 4 + 3; ++i) {
+      auto played = std::make_shared<Show>();
+      played->id = i;
+      played->showFinished = true;
+      played->venueCard = Show::STANDARD_VENUE;
+      shows.push_back(played);
+    }
+    player->SaveMyShows();
+    ChoosePayPerView();
+    ASSERT_EQ(player->CurrentMonth()->weeks[3].showID, c.month * 4 + 3);
+    platform::KeyValueStore::Instance().SetBool("SkipShow", true);
+    BookWeek(3);
+    ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n"
+                  "tap Canvas/SafeArea/ShowResults/Back\nassert-screen MainCalendar\nadvance 1.5\n"
+                  "assert-active " + std::string(c.shown) + "\nscreenshot " + (dir.Path() / c.shot).string() + ".png\n"),
+              0)
+        << output.str();
+    ExpectLikeReference(dir.Path() / (std::string(c.shot) + ".png"), screens / ("ref_" + std::string(c.shot) + ".png"),
+                        update, "TUVEX_UPDATE_SCREEN_REFS");
+    if (c.month == 4) {
+      EXPECT_EQ(player->Month(), 5);
+      ASSERT_EQ(Run("tap Canvas/SafeArea/MonthReward/Box/Close\n"), 0) << output.str();
+    } else {
+      EXPECT_EQ(player->Month(), 0);
+      EXPECT_EQ(player->Year(), 1);
+      EXPECT_TRUE(player->IsOwned(252));
+      EXPECT_TRUE(player->IsOwned(697));
+      EXPECT_EQ(popUp->message.Get()->Text(), UIResult::TOKEN_GIFT);
+    }
+  }
 }
 
 }  // namespace
