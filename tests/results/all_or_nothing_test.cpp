@@ -24,8 +24,10 @@ TEST_F(ResultsTest, AFailingStepLeavesEverythingAsItWasAndTheReplayCommitsOnce) 
     UIResult::stepHook = [failing](int step) {
       if (step == failing) throw std::runtime_error("injected");
     };
+    platform::ClearLogRing();
     Commit(true);
     EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(LogContains("the save is not uploaded")) << "no upload starts for a commit not kept";
     EXPECT_EQ(player->Cash(), 1000) << "the player state is read back";
     EXPECT_EQ(player->Month(), 11);
     EXPECT_EQ(player->Year(), 0);

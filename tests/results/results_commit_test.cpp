@@ -232,6 +232,23 @@ TEST_F(ResultsTest, TheLoserOfALosingStipulationGoesToARivalsDraft) {
   EXPECT_TRUE(LogContains("has no winner; no one leaves"));
 }
 
+TEST_F(ResultsTest, ASecondBrandWithoutItsRecordCountsAsNone) {
+  const auto wrestler = Wrestler(2);
+  wrestler->injured = true;
+  wrestler->injureDuration = 3;
+  player->SetIsSecondActive(true);
+  player->SFed().reset();
+  player->SetMonth(11);
+  player->SetTokens(0);
+  player->SetCash(1000);
+  PlayedShow(3, 0);
+  Commit(true);
+  EXPECT_EQ(player->Cash(), 1600);
+  EXPECT_EQ(wrestler->injureDuration, 2) << "the upkeep runs as for one brand";
+  EXPECT_EQ(player->Tokens(), 1) << "the year end's token as for one brand";
+  EXPECT_TRUE(LogContains("a second brand is active without its record"));
+}
+
 TEST_F(ResultsTest, NothingIsCommittedWithoutAPlayedShow) {
   struct Case {
     const char* name;
