@@ -153,7 +153,6 @@ void UIResult::SetResultsData(bool fromBattle) {
   }
   committed_ = showData;
   for (const auto& upload : uploads) upload();
-  // Step 19: the list starts at its top.
 }
 
 void UIResult::Step(int number, const std::function<void()>& step) {
@@ -423,10 +422,9 @@ void UIResult::SetUpHeatBar(PlayerController& player) {
     return;
   }
   infoPanelHeight = 670;
-  // The bar animates from the old heat to the new; the results screen's display draws it.
-  const auto previous = player.VenueHeat();
+  // The bar animates from the heat before this show to the heat after it.
+  previousHeat_ = player.VenueHeat();
   player.ShuffleVenues();
-  (void)previous;
 }
 
 // ---- the display, drawn by the results screen's own build ----

@@ -8,12 +8,14 @@
 // rewards, or shows how far the year has come.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/cards/VenueBaseCard.h"
 #include "data/show/Show.h"
 #include "data/show/Week.h"
 #include "platform/engine/Ref.h"
@@ -151,6 +153,8 @@ class UIResult : public Panel {
 
   // The show object last committed: committing it again would pay it twice.
   std::weak_ptr<Show> committed_;
+  // Each region's heat before the show just committed, where the heat bar starts from.
+  std::map<VenueBaseCard::Region, VenueBaseCard::Heat> previousHeat_;
   bool displayLogged_ = false;
   bool promoCounted_ = false;
 };

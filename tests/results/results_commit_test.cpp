@@ -126,7 +126,7 @@ TEST_F(ResultsTest, AVenueGrowsWhenTheShowReachesItsSize) {
   EXPECT_TRUE(LogContains("is not in the collection; no progress"));
 }
 
-TEST_F(ResultsTest, AHouseShowCommitsOnlyItsOwnPart) {
+TEST_F(ResultsTest, AHouseShowCommitsOnlyWhatAHouseShowChanges) {
   const auto wrestler = Wrestler(2);
   wrestler->injured = true;
   wrestler->injureDuration = 3;
