@@ -29,16 +29,15 @@ UIResult* instance = nullptr;
 
 using AT = AchievementType;
 
-constexpr AT PLAYER_CHECKS[] = {AT::TutorialXFactor, AT::TutorialStatus,   AT::TutorialBelt,     AT::TutorialPlay1,
-                                AT::TutorialPlay2,   AT::BodyCount,        AT::MasterOnTheMic,   AT::UnforgetableSkit,
-                                AT::MatchOfTheCentury, AT::Booking101,     AT::Starcade,         AT::Medic,
+constexpr AT PLAYER_CHECKS[] = {AT::TutorialXFactor,   AT::TutorialStatus, AT::TutorialBelt,   AT::TutorialPlay1,
+                                AT::TutorialPlay2,     AT::BodyCount,      AT::MasterOnTheMic, AT::UnforgetableSkit,
+                                AT::MatchOfTheCentury, AT::Booking101,     AT::Starcade,       AT::Medic,
                                 AT::InjuryProne};
-constexpr AT HOLDER_CHECKS[] = {AT::DualChampion,       AT::TripleCrown,          AT::Quintuple,
-                                AT::WorldChampion,      AT::TVChampion,           AT::TagTeamChampions,
-                                AT::LadiesChampion,     AT::CruiserweightChampion, AT::HardcoreChampion,
-                                AT::UnisexChampion,     AT::TechnicalChampion,    AT::TVTagChampions,
-                                AT::LadiesTagChampions, AT::TVLadiesTagChampions, AT::TriosChampions,
-                                AT::LadiesTriosChampions};
+constexpr AT HOLDER_CHECKS[] = {
+    AT::DualChampion,       AT::TripleCrown,          AT::Quintuple,         AT::WorldChampion,
+    AT::TVChampion,         AT::TagTeamChampions,     AT::LadiesChampion,    AT::CruiserweightChampion,
+    AT::HardcoreChampion,   AT::UnisexChampion,       AT::TechnicalChampion, AT::TVTagChampions,
+    AT::LadiesTagChampions, AT::TVLadiesTagChampions, AT::TriosChampions,    AT::LadiesTriosChampions};
 constexpr AT HEAT_CHECKS[] = {AT::Heat1, AT::Heat2, AT::Heat3, AT::Heat4, AT::Heat5, AT::Heat6};
 
 // The star rating a venue of each size must reach for a show to grow it.
@@ -325,8 +324,9 @@ void UIResult::SetupChampions(PlayerController& player) {
       const int32_t id = store.GetInt(pending, 0);
       if (id == 0) continue;
       holders[slot] = player.GetWrestlerCard(id);
-      if (!holders[slot]) platform::Log("UIResult: the new holder {} of {} is not owned; the title stays empty", id,
-                                        Segment::TitleName(type));
+      if (!holders[slot])
+        platform::Log("UIResult: the new holder {} of {} is not owned; the title stays empty", id,
+                      Segment::TitleName(type));
       store.DeleteKey(pending);
       store.SetInt(PlayerController::ChampionKey(player.SecondFedKey(), type, static_cast<int32_t>(slot)), id);
     }

@@ -43,8 +43,7 @@ void SetRowShown(const platform::Ref<platform::UIImage>& head, bool on) {
     if (platform::GameObject* row = i->GetGameObject()->Parent()) row->SetActive(on);
 }
 // A card's picture and name on a head and its label.
-void ShowCard(const platform::Ref<platform::UIImage>& head, const platform::Ref<platform::UILabel>& label,
-              int32_t id) {
+void ShowCard(const platform::Ref<platform::UIImage>& head, const platform::Ref<platform::UILabel>& label, int32_t id) {
   const std::shared_ptr<BaseCard> card = DataLoader::Instance().GetCard(id);
   if (!card) return platform::Log("UIResult: reward card {} is not in the catalogue; its row stays bare", id);
   if (platform::UIImage* image = head.Get()) image->SetSprite(CardArt::Picture(CardArt::TileImage(*card), *card));
@@ -87,8 +86,8 @@ void UIResult::RollMonth(PlayerController& player, bool inStep, std::vector<std:
 
 void UIResult::CheckEOMAchievements(PlayerController& player) {
   if (TutorialState::IsRunning()) return;
-  for (const AT type : {AT::TutorialMonth1, AT::TutorialMonth2, AT::TutorialMonth3, AT::TutorialMonth4,
-                        AT::CruiseControl})
+  for (const AT type :
+       {AT::TutorialMonth1, AT::TutorialMonth2, AT::TutorialMonth3, AT::TutorialMonth4, AT::CruiseControl})
     player.CheckPlayerAchievement(type);
 }
 
@@ -129,8 +128,7 @@ void UIResult::GiveYearUnlocks() {
     isYearUnlock = false;
     return;
   }
-  if (isFromBattle && !TutorialState::IsRunning() && !isYearUnlock && showData && Slot() == 3)
-    ShowReward();
+  if (isFromBattle && !TutorialState::IsRunning() && !isYearUnlock && showData && Slot() == 3) ShowReward();
   if (!isYearUnlock) return;
   isYearUnlock = false;
   ShowYearPopUp();

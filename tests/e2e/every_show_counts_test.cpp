@@ -73,8 +73,8 @@ class EveryShowCountsTest : public ShowBookingFixture {
       auto* list = controller->GetScreen(ScreenType::CardView)->GetComponent<UISelectorList>();
       platform::UIRecyclingCell* row = list->List()->ActiveCellAt(0);
       ASSERT_NE(row, nullptr) << "no venue offered";
-      ASSERT_EQ(Run("tap " + PathOf(row->GetGameObject()->FindChild("Tile0")) + "\nframes 1\nassert-screen ShowSetup\n"),
-                0)
+      ASSERT_EQ(
+          Run("tap " + PathOf(row->GetGameObject()->FindChild("Tile0")) + "\nframes 1\nassert-screen ShowSetup\n"), 0)
           << output.str();
       DismissPopUp();
       EXPECT_NE(player->CurrentShow()->venueCard, 0);
@@ -164,7 +164,8 @@ TEST_F(EveryShowCountsTest, TheMonthPanelAndTheYearPopUpAsTheyLook) {
     const char* shot;
     const char* shown;
   };
-  for (const Case c : {Case{4, "month_panel", "Canvas/SafeArea/MonthReward"}, Case{11, "year_popup", "Canvas/SafeArea/PopUp"}}) {
+  for (const Case c :
+       {Case{4, "month_panel", "Canvas/SafeArea/MonthReward"}, Case{11, "year_popup", "Canvas/SafeArea/PopUp"}}) {
     SCOPED_TRACE(c.shot);
     // The months before are played: their shows are finished in the list.
     player->SetMonth(c.month);
@@ -184,7 +185,8 @@ TEST_F(EveryShowCountsTest, TheMonthPanelAndTheYearPopUpAsTheyLook) {
     BookWeek(3);
     ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n"
                   "tap Canvas/SafeArea/ShowResults/Back\nassert-screen MainCalendar\nadvance 1.5\n"
-                  "assert-active " + std::string(c.shown) + "\nscreenshot " + (dir.Path() / c.shot).string() + ".png\n"),
+                  "assert-active " +
+                  std::string(c.shown) + "\nscreenshot " + (dir.Path() / c.shot).string() + ".png\n"),
               0)
         << output.str();
     ExpectLikeReference(dir.Path() / (std::string(c.shot) + ".png"), screens / ("ref_" + std::string(c.shot) + ".png"),

@@ -61,8 +61,8 @@ TEST_F(ResultsTest, SegmentIdsAreWrittenAndAnXFactorCardIsUsedUp) {
   Commit(true);
   EXPECT_FALSE(player->IsOwned(xid));
   EXPECT_EQ(Int("PromoXUse"), promo + 1);
-  const std::vector<int32_t> ids{Segment::STANDARD_MATCH_CARD, 0, match.team1[0]->id, 0, match.team2[0]->id, 0, 0, 0,
-                                 0, 0, 0, xid};
+  const std::vector<int32_t> ids{
+      Segment::STANDARD_MATCH_CARD, 0, match.team1[0]->id, 0, match.team2[0]->id, 0, 0, 0, 0, 0, 0, xid};
   EXPECT_EQ(match.cardIDs, ids) << "an empty slot is 0";
   EXPECT_EQ(match.team1IDs, std::vector<int32_t>{match.team1[0]->id});
   EXPECT_EQ(match.team2IDs, std::vector<int32_t>{match.team2[0]->id});
