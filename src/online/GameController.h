@@ -120,6 +120,9 @@ class GameController : public platform::Component {
   platform::RoutineHandle SaveFeds();
   // Counts one use of a feature (at most 48) and uploads the counters; nothing in the tutorial.
   void UpdatePromo(std::string_view counter);
+  // Counts one use of a feature (at most 48) without the upload, for a caller that uploads once
+  // its own changes are kept; nothing in the tutorial.
+  static void CountPromo(std::string_view counter);
   // The feature-use counters to the sibling game's server; leaves "LastUpdate".
   platform::RoutineHandle SavePromo();
   static constexpr double FINISHER_UPLOAD_WAIT = 1;

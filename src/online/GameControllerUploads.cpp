@@ -231,9 +231,14 @@ platform::RoutineHandle GameController::SaveFeds() {
 
 void GameController::UpdatePromo(std::string_view counter) {
   if (TutorialState::IsRunning()) return;
+  CountPromo(counter);
+  SavePromo();
+}
+
+void GameController::CountPromo(std::string_view counter) {
+  if (TutorialState::IsRunning()) return;
   const int32_t value = Store().GetInt(counter, 0);
   Store().SetInt(counter, value >= CloudSaveForm::PROMO_COUNTER_MAX - 1 ? CloudSaveForm::PROMO_COUNTER_MAX : value + 1);
-  SavePromo();
 }
 
 platform::RoutineHandle GameController::SavePromo() {

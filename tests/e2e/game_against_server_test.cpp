@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/session/BookingSession.h"
 #include "online/CloudSaveForm.h"
 #include "online/DataLoaderObject.h"
 #include "online/EmbeddedServer.h"
@@ -31,6 +32,7 @@
 #include "player/CloudShowList.h"
 #include "player/PlayerController.h"
 #include "player/ShowListText.h"
+#include "results/UIResult.h"
 #include "support/child_process.h"
 #include "support/online_game.h"
 #include "support/server_db.h"
@@ -325,6 +327,32 @@ std::string FieldOf(const std::vector<std::pair<std::string, std::string>>& fiel
   for (const auto& [key, value] : fields)
     if (key == name) return value;
   return "<missing>";
+}
+
+// A show committed on the results screen uploads the save once the commit is kept: the server
+// holds the cash the show paid.
+TEST_F(GameAgainstServerTest, ACommittedShowUploadsTheSaveWithItsNewCash) {
+  GameController* root = AddRoot();
+  auto* loader = platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
+  Frame();
+  RunOut(Run(loader, StartupSteps::Instance().GetTime()));
+  root->Init();
+  Advance(6.5);
+  PlayerController& p = root->Player();
+  p.SetCash(1000);
+  auto show = PlayedTitleShow();
+  show->showEarnings = 500;
+  show->xfactorEarnings = 100;
+  p.MyShows().push_back(show);
+  BookingSession::Instance().week = Week(0, 0);
+  auto* results = platform::CreateObject("Results")->AddComponent<UIResult>();
+  results->SetResultsData(true);
+  EXPECT_EQ(p.Cash(), 1600);
+  Advance(3);
+  EXPECT_TRUE(opened.empty()) << "no upload was refused";
+  BookingSession::Instance().week.reset();
+  server.reset();
+  EXPECT_EQ(Helper::Decrypt(FieldOf(RecordFields(Database(), 1), "Cash")), "1600");
 }
 
 TEST_F(GameAgainstServerTest, EveryCloudUploadArrivesWithTheTextTheGameBuilt) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "data/session/BookingSession.h"
+#include "data/show/Week.h"
 #include "data/util/Helper.h"
 #include "support/child_process.h"
 #include "support/server_process.h"
@@ -38,6 +40,20 @@ inline std::string RoadToCalendarCareer() {
   return std::string("set-store Federation int 0\n"
                      "set-store IsAngle bool true\n") +
          STORED_CAREER;
+}
+
+// The road from the calendar to the show board for a week: the calendar's week cell, whose tap
+// replaces this once the calendar screen is in the build. In-process it sets the week being
+// booked and answers the script lines that open the board; a game run uses its lines alone,
+// after "open-week N" has set the week the cell would.
+inline std::string RoadToBoard(const Week& week) {
+  std::optional<Week>& booked = BookingSession::Instance().week;
+  if (!booked || booked->number != week.number || booked->showID != week.showID) BookingSession::Instance().showID = -1;
+  booked = week;
+  return "open-screen MainCalendar\nopen-screen ShowSetup\n";
+}
+inline std::string RoadToBoard(int32_t weekNumber) {
+  return "open-week " + std::to_string(weekNumber) + "\nopen-screen MainCalendar\nopen-screen ShowSetup\n";
 }
 
 class LocalServer {
