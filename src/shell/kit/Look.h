@@ -51,6 +51,13 @@ class Look : public platform::Component {
   // and the green of a control that goes on (buy, open the store).
   static constexpr platform::Color NOTICE_GOLD = platform::Color::FromHex(0xFFD24A);
   static constexpr platform::Color GO_GREEN = platform::Color::FromHex(0x2E8B57);
+  // The neutral steel blue of a control that goes back or says no, in every scheme.
+  static constexpr platform::Color BACK_STEEL = platform::Color::FromHex(0x4682B4);
+  // The grey of a wrestler not yet given to a federation, and of its rim and arrow.
+  static constexpr platform::Color POOL_BOX = platform::Color(0.8f, 0.8f, 0.8f, 1);
+  static constexpr platform::Color POOL_RIM = platform::Color(0.5f, 0.5f, 0.5f, 1);
+  // The tint of a draft tab that is not selected.
+  static constexpr platform::Color TAB_WHITE = platform::Color(1, 1, 1, 0.85f);
 
   // This renderer has one grey material; both names serve the screens that ask for either.
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;

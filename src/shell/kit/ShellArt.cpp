@@ -12,6 +12,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "shell/kit/BeltPainter.h"
+#include "shell/kit/FedLogoPainter.h"
 #include "shell/kit/FoilFrames.h"
 #include "shell/kit/PaintSurface.h"
 #include "shell/kit/ShellPalette.h"
@@ -211,12 +212,17 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
   if (key == "Switches/on") return Make(Switch(true), key);
   if (key == "Switches/off") return Make(Switch(false), key);
   if (auto rest = after("WBG/")) return Make(FoilFrames::ForKey(*rest), key);
+  if (auto rest = after("FedLogos/")) {
+    const auto n = Numbers(*rest, 2);
+    return n ? Make(FedLogoPainter::Paint((*n)[0], (*n)[1]), key) : nullptr;
+  }
   return nullptr;
 }
 
 void ShellArt::Register() {
   for (const char* prefix :
-       {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/", "Streak/"})
+       {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/", "Streak/",
+        "FedLogos/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

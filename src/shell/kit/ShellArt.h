@@ -4,7 +4,7 @@
 // "SegmentIcons/<segment type>", the show types' "ShowIcons/<brand>/<show type>", the settings
 // switches "Switches/on" and "Switches/off", the foil video's frames "WBG/<n>" with its still
 // "WBG/Off", the inbox rows "Mail/unread" and "Mail/teal" (nine-sliced) and the streak's
-// "Streak/star" and "Streak/glow".
+// "Streak/star" and "Streak/glow", and the federations' logo layers "FedLogos/<federation>/<layer>".
 // Registering twice is harmless.
 #include <memory>
 #include <string_view>
