@@ -1,6 +1,7 @@
 #include "federations/FederationScreens.h"
 
 #include "data/catalogue/DataLoader.h"
+#include "federations/DraftLite.h"
 #include "federations/FederationContent.h"
 #include "federations/SchemeSelect.h"
 #include "federations/UIFCSelect.h"
@@ -21,6 +22,7 @@ void FederationScreens::Register(ScreenRegistry& screens) {
                    [](platform::GameObject* parent) -> Panel* { return UIFCSelect::Build(parent, SetupMenuType::MODE); });
   screens.Register(ScreenType::SchemeSelect,
                    [](platform::GameObject* parent) -> Panel* { return SchemeSelect::Build(parent); });
+  screens.Register(ScreenType::Draft, [](platform::GameObject* parent) -> Panel* { return DraftLite::Build(parent); });
 }
 
 }  // namespace tuvex
