@@ -58,6 +58,14 @@ bool DraftFilters::Passes(CardFilter filter, const WrestlerBaseCard& w) {
   }
 }
 
+bool DraftFilters::Judges(CardFilter filter) {
+  const auto value = static_cast<int32_t>(filter);
+  const bool wrestlerRows = value >= static_cast<int32_t>(CardFilter::WRESTLERS_ALL) &&
+                            value <= static_cast<int32_t>(CardFilter::WRESTLERS_GHOULIE);
+  return wrestlerRows || filter == CardFilter::WRESTLERS || filter == CardFilter::WRESTLERS_HARDCORE ||
+         filter == CardFilter::WRESTLERS_MEN;
+}
+
 const std::vector<std::string>& DraftFilters::DraftLabels() {
   static const std::vector<std::string> labels{
       "ALL",         "MEN",         "LADIES",       "CRUISERWEIGHT", "GOOD",    "TWEENER",  "BAD",

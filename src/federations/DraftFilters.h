@@ -22,6 +22,9 @@ class DraftFilters {
   // Whether the wrestler passes the filter; filters that say nothing about a wrestler (ALL, the
   // favourites, the champions) let every one through.
   static bool Passes(CardFilter filter, const WrestlerBaseCard& wrestler);
+  // Whether the filter says something about a wrestler (the roster's rows that want a wrestler
+  // card); the others let any card through.
+  static bool Judges(CardFilter filter);
 
   // The labels of the four federations' draft wheel, and of the second brand's three wheels.
   static const std::vector<std::string>& DraftLabels();

@@ -4,6 +4,8 @@
 #include "federations/DraftLite.h"
 #include "federations/FederationContent.h"
 #include "federations/SchemeSelect.h"
+#include "federations/UIDraft.h"
+#include "federations/UIFed.h"
 #include "federations/UIFCSelect.h"
 #include "shell/ScreenRegistry.h"
 
@@ -22,6 +24,9 @@ void FederationScreens::Register(ScreenRegistry& screens) {
                    [](platform::GameObject* parent) -> Panel* { return UIFCSelect::Build(parent, SetupMenuType::MODE); });
   screens.Register(ScreenType::SchemeSelect,
                    [](platform::GameObject* parent) -> Panel* { return SchemeSelect::Build(parent); });
+  screens.Register(ScreenType::Fed, [](platform::GameObject* parent) -> Panel* { return UIFed::Build(parent); });
+  screens.Register(ScreenType::FedsRoster,
+                   [](platform::GameObject* parent) -> Panel* { return UIDraft::Build(parent); });
   screens.Register(ScreenType::Draft, [](platform::GameObject* parent) -> Panel* { return DraftLite::Build(parent); });
 }
 

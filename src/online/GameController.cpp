@@ -74,6 +74,7 @@ void GameController::RegisterSeamAnswers() {
   currencyChanged_ = GameEvents::Instance().currencyChanged.Add([this] { UpdateCurrency(); });
   GameControllerSeam::getActiveCashPosition.Register([this] { return GetActiveCashPosition(); });
   GameControllerSeam::saveSecond.Register([this] { SaveSecond(); });
+  GameControllerSeam::saveSecondWrestlers.Register([this] { SaveSecondWrestlers(); });
   GameControllerSeam::init.Register([this] { Init(); });
 }
 
@@ -81,6 +82,7 @@ void GameController::UnregisterSeamAnswers() {
   GameEvents::Instance().currencyChanged.Remove(currencyChanged_);
   GameControllerSeam::getActiveCashPosition.Unregister();
   GameControllerSeam::saveSecond.Unregister();
+  GameControllerSeam::saveSecondWrestlers.Unregister();
   GameControllerSeam::init.Unregister();
 }
 

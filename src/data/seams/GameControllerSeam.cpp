@@ -18,4 +18,9 @@ void GameControllerSeam::SaveSecond() { saveSecond.Call(); }
 
 void GameControllerSeam::Init() { init.Call(); }
 
+Seam<void()> GameControllerSeam::saveSecondWrestlers{"GameController.SaveSecondWrestlers",
+                                                     "called before the game root registered it: no upload"};
+
+void GameControllerSeam::SaveSecondWrestlers() { saveSecondWrestlers.Call(); }
+
 }  // namespace tuvex

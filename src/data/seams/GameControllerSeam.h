@@ -15,6 +15,8 @@ class GameControllerSeam {
   static platform::Vector3 GetActiveCashPosition();
   // GameController::SaveSecond: starts the upload of the second brand's save.
   static void SaveSecond();
+  // GameController::SaveSecondWrestlers: starts the upload of the second brand's roster.
+  static void SaveSecondWrestlers();
   // GameController::Init: the player state's load order and the services (the main menu's way
   // into a career).
   static void Init();
@@ -22,6 +24,7 @@ class GameControllerSeam {
   static Seam<platform::Vector3()> getActiveCashPosition;
   static Seam<void()> saveSecond;
   static Seam<void()> init;
+  static Seam<void()> saveSecondWrestlers;
 };
 
 }  // namespace tuvex
