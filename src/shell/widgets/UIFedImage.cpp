@@ -1,5 +1,7 @@
 #include "shell/widgets/UIFedImage.h"
 
+#include <set>
+
 #include "data/catalogue/DataLoader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -13,14 +15,13 @@ namespace tuvex {
 namespace {
 
 // A stored value outside the tables is reported once per run, not on every logo drawn.
-void LogOnce(bool& logged, const char* what, int value) {
-  if (logged) return;
-  logged = true;
+void LogOnce(std::set<int>& logged, const char* what, int value) {
+  if (!logged.insert(value).second) return;
   platform::Log("UIFedImage: {} {} is outside the tables; the logo shows what it can", what, value);
 }
 
-bool loggedFed = false;
-bool loggedScheme = false;
+std::set<int> loggedFed;
+std::set<int> loggedScheme;
 
 }  // namespace
 
@@ -88,7 +89,7 @@ void UIFedImage::Apply(int fed, bool schemeColours) {
   if (!known) LogOnce(loggedFed, "federation", fed);
   // Without a chosen scheme, or with one outside the four, the logo takes the neutral look.
   const int scheme = colr_ >= 0 && colr_ < ShellPalette::SCHEMES ? colr_ : -1;
-  if (schemeColours && scheme < 0) LogOnce(loggedScheme, "colour scheme", colr_);
+  if (schemeColours && colr_ >= ShellPalette::SCHEMES) LogOnce(loggedScheme, "colour scheme", colr_);
   const std::array<platform::Color, 3> colors = LayerColors(fed, scheme, schemeColours);
   const std::array<platform::Ref<platform::UIImage>*, 3> layers{&spriteA, &spriteB, &spriteC};
   for (std::size_t i = 0; i < layers.size(); ++i) {
