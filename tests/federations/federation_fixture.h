@@ -20,8 +20,11 @@ inline const std::vector<int32_t> DEFAULT_LADIES{121, 124, 128, 130, 132, 135};
 // 40 men from 700 and 10 ladies from 800, named so that the pool sorts them by number.
 inline constexpr int32_t EXTRA_MEN = 700;
 inline constexpr int32_t EXTRA_LADIES = 800;
-// A character with three versions owned.
+// A character with four versions.
 inline constexpr int32_t THREE_VERSIONS = 950;
+// Five names that sort before every letter, then the first name starting with "A".
+inline constexpr int32_t DIGIT_NAMES = 900;
+inline constexpr int32_t FIRST_A = 905;
 
 inline std::string Single(int32_t id, const std::string& name, bool male, const std::string& status = "Midcard") {
   CatalogueCharacter c;
@@ -43,6 +46,8 @@ inline CatalogueFiles FederationCatalogue() {
     extra += Single(DEFAULT_LADIES[i], "Keeper Lady " + std::to_string(10 + i), false);
   for (int32_t i = 0; i < 40; ++i) extra += Single(EXTRA_MEN + i, "Pool Man " + std::to_string(10 + i), true);
   for (int32_t i = 0; i < 10; ++i) extra += Single(EXTRA_LADIES + i, "Pool Lady " + std::to_string(10 + i), false);
+  for (int32_t i = 0; i < 5; ++i) extra += Single(DIGIT_NAMES + i, std::to_string(i) + " Digit Man", true);
+  extra += Single(FIRST_A, "Ash Ferron", true);
   CatalogueCharacter three;
   three.number = THREE_VERSIONS;
   three.versions = {{950, "Triple Vantor", "Heroic", "Flyer", "0"},
