@@ -55,7 +55,12 @@ void DraftLite::BuildCard(GameObject* root) {
   platform::UIImage* card = ShellWidgets::Box(root, "Detail", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(card->GetGameObject()), 30, 200, 30, 1410);
   GameObject* inner = card->GetGameObject();
-  fedButton = card;
+  // A band across the card's top in the selected federation's button colours.
+  RectTransform* band = RectTransform::Create("FedBand", inner);
+  ShellWidgets::TopBand(band, 6, 26, 24);
+  fedButton = band->GetGameObject()->AddComponent<platform::UIImage>();
+  fedButton->SetType(platform::UIImage::Type::SLICED);
+  fedButton->SetRaycastTarget(false);
   RectTransform* picture = RectTransform::Create("Image", inner);
   picture->Place({0, 0.5f}, {16, 0}, {220, 290});
   image = picture->GetGameObject()->AddComponent<platform::UIImage>();

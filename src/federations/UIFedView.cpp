@@ -23,6 +23,7 @@ using platform::GameObject;
 using platform::RectTransform;
 
 constexpr platform::Vector2 MENU_BUTTON{470, 130};
+constexpr float COMMISSIONER_SCALE = 2.4f;
 
 platform::UIButton* MenuButton(GameObject* root, const std::string& name, const std::string& text, float x, float y,
                                platform::Color colour, ScreenType opens) {
@@ -46,14 +47,14 @@ platform::UISlider* Slider(GameObject* root, const std::string& name, const std:
 
 void Rating(UIFed* screen, GameObject* root) {
   platform::UIImage* track = ShellWidgets::Box(root, "Rating", ShellWidgets::PanelColor());
-  RectTransform::Of(track->GetGameObject())->Place({0.5f, 1}, {0, -930}, {700, 70});
+  RectTransform::Of(track->GetGameObject())->Place({0.5f, 1}, {0, -905}, {700, 70});
   platform::UIImage* fill = platform::UIFactory::Panel(track->GetGameObject(), "Fill", Look::NOTICE_GOLD, {692, 62}, 24);
   fill->SetType(platform::UIImage::Type::FILLED);
   fill->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
   screen->ratingContainer = track->GetGameObject();
   screen->rating = fill;
   platform::UILabel* none = ShellWidgets::Body(root, "NoRating", "No show rated yet", 40);
-  ShellWidgets::TopBand(RectTransform::Of(none->GetGameObject()), 930, 70, 80);
+  ShellWidgets::TopBand(RectTransform::Of(none->GetGameObject()), 905, 70, 80);
   none->SetColor(ShellWidgets::DimText());
   screen->dudRating = none->GetGameObject();
 }
@@ -70,12 +71,15 @@ UIFed* UIFed::Build(GameObject* parent) {
   logo->GetGameObject()->AddComponent<platform::UIImage>()->SetColor(platform::Color(0, 0, 0, 0));
   platform::UIButton* tapLogo = logo->GetGameObject()->AddComponent<platform::UIButton>();
   screen->fedImage = logo;
-  screen->comImage = ShellWidgets::Body(root, "Commissioner", "", 44);
-  ShellWidgets::TopBand(RectTransform::Of(screen->comImage->GetGameObject()), 720, 180, 80);
+  // The label's own sizes are the menu's small ones; the label is drawn larger to stay legible.
+  screen->comImage = ShellWidgets::Body(root, "Commissioner", "", 17);
+  RectTransform* commissioner = RectTransform::Of(screen->comImage->GetGameObject());
+  commissioner->Place({0.5f, 1}, {0, -700}, {900 / COMMISSIONER_SCALE, 140 / COMMISSIONER_SCALE});
+  commissioner->SetLocalScale({COMMISSIONER_SCALE, COMMISSIONER_SCALE, 1});
   screen->feds = FederationContent::CommissionerLabels();
   Rating(screen, root);
-  platform::UISlider* scrollSpeed = Slider(root, "ScrollSpeed", "Scroll speed", 1030);
-  platform::UISlider* bright = Slider(root, "BrightSpeed", "Background brightness", 1180);
+  platform::UISlider* scrollSpeed = Slider(root, "ScrollSpeed", "Scroll speed", 985);
+  platform::UISlider* bright = Slider(root, "BrightSpeed", "Background brightness", 1120);
   screen->news = MenuButton(root, "News", "NEWS", -250, 520, Look::BACK_STEEL, ScreenType::News);
   screen->color = MenuButton(root, "Colours", "COLOURS", 250, 520, Look::BACK_STEEL, ScreenType::SchemeSelect);
   screen->redeem = MenuButton(root, "Redeem", "REDEEM", -250, 370, Look::BACK_STEEL, ScreenType::Cheat);
