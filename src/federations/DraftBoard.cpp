@@ -31,8 +31,13 @@ void DraftBoard::Open(const std::vector<Wrestler>& owned) {
   Clear();
   for (const Wrestler& w : owned)
     if (w && !w->IsJobber() && !w->IsLocal() && w->IsA()) roster.push_back(w);
-  // Names compare as bytes, not by culture, so that the order is the same everywhere.
-  std::stable_sort(roster.begin(), roster.end(), [](const Wrestler& a, const Wrestler& b) { return a->Name() < b->Name(); });
+  // Names compare as bytes, not by culture, so that the order is the same everywhere. Each name is
+  // read once: a shown name may come from the store.
+  std::vector<std::pair<std::string, Wrestler>> named;
+  named.reserve(roster.size());
+  for (const Wrestler& w : roster) named.emplace_back(w->Name(), w);
+  std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < named.size(); ++i) roster[i] = std::move(named[i].second);
   for (auto it = roster.begin(); it != roster.end();) {
     if (CheckDefaultID((*it)->id)) {
       fedWrestlers[0].push_back(*it);
@@ -150,22 +155,28 @@ DraftBoard::List DraftBoard::Keep() {
 
 std::vector<std::pair<DraftBoard::Wrestler, int>> DraftBoard::Send() {
   std::vector<std::pair<Wrestler, int>> dealt;
-  for (int i = 0; !roster.empty(); ++i) {
-    const Wrestler w = roster.front();
-    int slot = i % SLOTS;
+  dealt.reserve(roster.size());
+  // The counts follow the deal, so that each step is a comparison, not a count of the lists.
+  Counts pool = CountOf(roster);
+  Counts own = CountOf(fedWrestlers[0]);
+  for (std::size_t i = 0; i < roster.size(); ++i) {
+    const Wrestler& w = roster[i];
+    const bool man = IsMan(w);
+    int slot = static_cast<int>(i % SLOTS);
     if (slot != 0) {
-      const Counts pool = CountOf(roster);
-      const Counts lack = Shortfall();
-      if (pool.men == lack.men && IsMan(w)) {
+      const Counts lack{std::max(0, MEN_QUOTA - own.men), std::max(0, LADIES_QUOTA - own.ladies)};
+      if (pool.men == lack.men && man) {
         slot = 0;
-      } else if (pool.ladies == lack.ladies && !IsMan(w)) {
+      } else if (pool.ladies == lack.ladies && !man) {
         slot = 0;
       }
     }
     fedWrestlers[static_cast<std::size_t>(slot)].push_back(w);
-    roster.erase(roster.begin());
+    (man ? pool.men : pool.ladies)--;
+    if (slot == 0) (man ? own.men : own.ladies)++;
     dealt.emplace_back(w, slot);
   }
+  roster.clear();
   return dealt;
 }
 
