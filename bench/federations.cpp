@@ -8,8 +8,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "federations/DraftBoard.h"
 #include "federations/FederationContent.h"
 #include "federations/UIDraft.h"

@@ -37,8 +37,8 @@ void ChoiceCarousel::BuildStrip(ScreenBuilder& builder, ChoiceCarousel* screen, 
   view->SetContent(content);
   view->SetViewport(rect);
   for (int i = 0; i < count; ++i) {
-    platform::UIImage* card = ShellWidgets::Box(content->GetGameObject(), "Card" + std::to_string(i),
-                                                ShellWidgets::PanelColor());
+    platform::UIImage* card =
+        ShellWidgets::Box(content->GetGameObject(), "Card" + std::to_string(i), ShellWidgets::PanelColor());
     RectTransform::Of(card->GetGameObject())
         ->Place({0, 0.5f}, {VIEW_WIDTH / 2 - CARD_WIDTH / 2 + SPACING * static_cast<float>(i), 0},
                 {CARD_WIDTH, CARD_HEIGHT});

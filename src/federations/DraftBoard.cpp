@@ -9,7 +9,7 @@
 namespace tuvex {
 namespace {
 
-constexpr std::array<int32_t, 23> DEFAULT_IDS{2,  6,  8,  11, 12, 21,  22,  27,  30,  34,  43, 46,
+constexpr std::array<int32_t, 23> DEFAULT_IDS{2,  6,  8,  11, 12,  21,  22,  27,  30,  34,  43, 46,
                                               47, 48, 49, 58, 121, 124, 128, 130, 132, 135, 571};
 
 bool IsMan(const DraftBoard::Wrestler& w) { return w && w->gender; }

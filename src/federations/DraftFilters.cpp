@@ -68,15 +68,14 @@ bool DraftFilters::Judges(CardFilter filter) {
 
 const std::vector<std::string>& DraftFilters::DraftLabels() {
   static const std::vector<std::string> labels{
-      "ALL",         "MEN",         "LADIES",       "CRUISERWEIGHT", "GOOD",    "TWEENER",  "BAD",
-      "MAIN EVENT",  "UPPER MIDCARD", "MIDCARDER",  "OPENER",        "LEGENDARY", "HARDCORE", "TECHNICIAN",
-      "SPECIMEN",    "LONER",       "STRONG STYLE", "ATHLETE",       "SHOWMAN", "BIGMOUTH", "FLYER",
-      "PATRIOT",     "GHOULIE"};
+      "ALL",           "MEN",       "LADIES",  "CRUISERWEIGHT", "GOOD",     "TWEENER",    "BAD",      "MAIN EVENT",
+      "UPPER MIDCARD", "MIDCARDER", "OPENER",  "LEGENDARY",     "HARDCORE", "TECHNICIAN", "SPECIMEN", "LONER",
+      "STRONG STYLE",  "ATHLETE",   "SHOWMAN", "BIGMOUTH",      "FLYER",    "PATRIOT",    "GHOULIE"};
   return labels;
 }
 
 const std::vector<std::string>& DraftFilters::CategoryLabels() {
-  static const std::vector<std::string> labels{"ALL",  "MEN",     "LADIES", "CRUISERWEIGHT", "GOOD",
+  static const std::vector<std::string> labels{"ALL",     "MEN", "LADIES", "CRUISERWEIGHT", "GOOD",
                                                "TWEENER", "BAD", "CHAMP",  "HARDCORE"};
   return labels;
 }
@@ -88,8 +87,9 @@ const std::vector<std::string>& DraftFilters::StatusLabels() {
 }
 
 const std::vector<std::string>& DraftFilters::StyleLabels() {
-  static const std::vector<std::string> labels{"ALL",     "TECHNICIAN", "SPECIMEN", "LONER",  "STRONG STYLE", "ATHLETE",
-                                               "SHOWMAN", "BIGMOUTH",   "FLYER",    "PATRIOT", "GHOULIE"};
+  static const std::vector<std::string> labels{"ALL",          "TECHNICIAN", "SPECIMEN", "LONER",
+                                               "STRONG STYLE", "ATHLETE",    "SHOWMAN",  "BIGMOUTH",
+                                               "FLYER",        "PATRIOT",    "GHOULIE"};
   return labels;
 }
 

@@ -54,7 +54,8 @@ std::array<int, DraftBoard::SLOTS> DraftLite::SlotFederations() const {
   const PlayerController* player = UIController::Player();
   const int own = player ? player->Federation() : -1;
   std::array<int, DraftBoard::SLOTS> feds{own, -1, -1, -1};
-  for (int k = 1; k < DraftBoard::SLOTS; ++k) feds[static_cast<std::size_t>(k)] = PlayerController::RivalFederation(own, k).value_or(-1);
+  for (int k = 1; k < DraftBoard::SLOTS; ++k)
+    feds[static_cast<std::size_t>(k)] = PlayerController::RivalFederation(own, k).value_or(-1);
   return feds;
 }
 
@@ -232,7 +233,10 @@ void DraftLite::SwitchWrestler(const Wrestler& w, int fed) {
 void DraftLite::SelectAllSorted() {
   if (committed_) return;
   const auto moved = board.SelectAllSorted(currentFed, currentCategory);
-  FlyOff(draftScroll.Get(), moved, feds[static_cast<std::size_t>(currentFed)].Get() ? feds[static_cast<std::size_t>(currentFed)]->GetGameObject() : nullptr, false);
+  FlyOff(draftScroll.Get(), moved,
+         feds[static_cast<std::size_t>(currentFed)].Get() ? feds[static_cast<std::size_t>(currentFed)]->GetGameObject()
+                                                          : nullptr,
+         false);
 }
 
 void DraftLite::RemoveAllSorted() {
@@ -267,7 +271,8 @@ void DraftLite::Send(bool isContinue) {
     if (clone) {
       auto* rect = platform::RectTransform::Of(clone);
       const double delay = FLIGHT_STEP * flying;
-      platform::Tweens::Move(rect, platform::RectTransform::Of(tab->GetGameObject())->Position(), FLIGHT).SetDelay(delay);
+      platform::Tweens::Move(rect, platform::RectTransform::Of(tab->GetGameObject())->Position(), FLIGHT)
+          .SetDelay(delay);
       platform::Tweens::RotateLocal(rect, platform::Vector3{0, 0, 45}, FLIGHT).SetDelay(delay);
       platform::Tweens::Scale(rect, 0.0f, FLIGHT).SetDelay(delay).OnComplete([clone] { platform::Destroy(clone); });
     }

@@ -39,7 +39,10 @@ platform::UIButton* Button(GameObject* parent, const std::string& name, const st
 GameObject* DimmedPanel(GameObject* root, const std::string& name, const std::string& text, UILabel** label) {
   RectTransform* rect = RectTransform::Create(name, root);
   rect->Stretch();
-  ShellWidgets::Dimmer(rect->GetGameObject(), "Dim");
+  // Dimmed within the screen, not on the modal layer: the screen's Back stays above it.
+  RectTransform* dim = RectTransform::Create("Dim", rect->GetGameObject());
+  dim->Stretch();
+  dim->GetGameObject()->AddComponent<platform::UIImage>()->SetColor(platform::Color(0, 0, 0, 0.6f));
   platform::UIImage* box = ShellWidgets::Box(rect->GetGameObject(), "Box", ShellWidgets::PanelColor());
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {960, 700});
   UILabel* body = ShellWidgets::Body(box->GetGameObject(), "Text", text, 46);
@@ -91,8 +94,8 @@ void DraftLite::BuildCard(GameObject* root) {
   const char* names[] = {"SelectAll", "RemoveAll", "Keep", "Send", "Proceed"};
   const char* texts[] = {"ALL IN", "ALL OUT", "KEEP", "SEND", "DONE"};
   for (int i = 0; i < 5; ++i) {
-    platform::UIButton* move = Button(root, names[i], texts[i], {-432.0f + 216.0f * i, 40}, MOVE,
-                                      i == 4 ? Look::GO_GREEN : Look::BACK_STEEL);
+    platform::UIButton* move =
+        Button(root, names[i], texts[i], {-432.0f + 216.0f * i, 40}, MOVE, i == 4 ? Look::GO_GREEN : Look::BACK_STEEL);
     move->onClick.Add([self, i] {
       DraftLite* s = self.Get();
       if (!s) return;
@@ -121,10 +124,11 @@ void DraftLite::BuildPanels(GameObject* root) {
     if (DraftLite* s = self.Get())
       if (platform::GameObject* panel = s->verify.Get()) panel->SetActive(false);
   });
-  GameObject* intro = DimmedPanel(root, "Intro",
-                            "Split your wrestlers between your federation and the three rivals. Your "
-                            "federation keeps at least 16 men and 7 ladies; KEEP holds the rest, SEND deals them out.",
-                            nullptr);
+  GameObject* intro =
+      DimmedPanel(root, "Intro",
+                  "Split your wrestlers between your federation and the three rivals. Your "
+                  "federation keeps at least 16 men and 7 ladies; KEEP holds the rest, SEND deals them out.",
+                  nullptr);
   preverify = intro->Parent();
   Button(intro, "Ok", "OK", {0, 50}, ANSWER, Look::GO_GREEN)->onClick.Add([self] {
     if (DraftLite* s = self.Get()) s->DismissIntro();

@@ -14,6 +14,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIRecyclingList.h"
 #include "platform/widgets/UIScrollView.h"
+#include "shell/UIController.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
@@ -52,8 +53,8 @@ platform::UIButton* Button(GameObject* parent, const std::string& name, const st
 
 void Tabs(DraftLite* screen, GameObject* root) {
   for (int k = 0; k < DraftBoard::SLOTS; ++k) {
-    platform::UIButton* tab = Button(root, "Tab" + std::to_string(k), "", {-405.0f + 270.0f * k, -TAB_TOP},
-                                     {250, 230}, Look::TAB_WHITE, {0.5f, 1});
+    platform::UIButton* tab = Button(root, "Tab" + std::to_string(k), "", {-405.0f + 270.0f * k, -TAB_TOP}, {250, 230},
+                                     Look::TAB_WHITE, {0.5f, 1});
     UIFedImage* logo = UIFedImage::Create(tab->GetGameObject(), "Logo", {150, 150});
     RectTransform::Of(logo->GetGameObject())->Place({0.5f, 1}, {0, -14}, {150, 150});
     screen->feds[static_cast<std::size_t>(k)] = logo;
@@ -116,11 +117,18 @@ DraftLite* DraftLite::Build(GameObject* parent) {
   ScreenBuilder builder(parent, std::string(ScreenTypes::Name(ScreenType::Draft)));
   GameObject* root = builder.Root();
   builder.Title("THE DRAFT", 150, 130);
+  // Leaving by Back drops the split: nothing is stored before the finish. It lies above the
+  // screen's panels, so that the way back is always there.
+  platform::UIButton* back = Button(root, "Back", "BACK", {-400, -150}, {220, 120}, Look::BACK_STEEL, {0.5f, 1});
+  builder.BackKey(back);
+  back->onClick.Add([] {
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
+  });
   auto* screen = builder.Screen<DraftLite>(ScreenType::Draft);
   Tabs(screen, root);
   screen->poolAmounts = Text(root, "Available", "", 40, {-270, -(TAB_TOP + 250)}, {510, 60});
-  platform::UIButton* filter = Button(root, "Filter", "", {270, -(TAB_TOP + 240)}, {420, 80}, Look::BACK_STEEL,
-                                      {0.5f, 1});
+  platform::UIButton* filter =
+      Button(root, "Filter", "", {270, -(TAB_TOP + 240)}, {420, 80}, Look::BACK_STEEL, {0.5f, 1});
   screen->categoryLabel = filter->GetGameObject()->GetComponentInChildren<UILabel>(true);
   screen->draftScroll = List(root, "Pool", -270);
   screen->fedScroll = List(root, "FedList", 270);
@@ -148,6 +156,7 @@ DraftLite* DraftLite::Build(GameObject* parent) {
   });
   screen->BuildCard(root);
   screen->BuildPanels(root);
+  back->GetGameObject()->SetAsLastSibling();
   return screen;
 }
 

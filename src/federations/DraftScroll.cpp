@@ -50,15 +50,18 @@ platform::UIRecyclingCell* DraftScroll::GetCellView(platform::UIRecyclingList& l
   const bool arrow = w && DraftBoard::ArrowShown(*w, {manCount, ladiesCount});
   platform::Ref<DraftWreslter> cell(row);
   ListRows::WireOnce(*row->GetGameObject(), [row, cell] {
-    if (platform::UIButton* arrowButton = row->arrowInner.Get()) arrowButton->onClick.Add([cell] {
-      if (DraftWreslter* r = cell.Get()) r->Hire();
-    });
-    if (platform::UIButton* skinButton = row->skin.Get()) skinButton->onClick.Add([cell] {
-      if (DraftWreslter* r = cell.Get()) r->SwitchGimmick();
-    });
-    if (auto* tap = row->GetGameObject()->GetComponent<platform::UIButton>()) tap->onClick.Add([cell] {
-      if (DraftWreslter* r = cell.Get()) r->Info();
-    });
+    if (platform::UIButton* arrowButton = row->arrowInner.Get())
+      arrowButton->onClick.Add([cell] {
+        if (DraftWreslter* r = cell.Get()) r->Hire();
+      });
+    if (platform::UIButton* skinButton = row->skin.Get())
+      skinButton->onClick.Add([cell] {
+        if (DraftWreslter* r = cell.Get()) r->SwitchGimmick();
+      });
+    if (auto* tap = row->GetGameObject()->GetComponent<platform::UIButton>())
+      tap->onClick.Add([cell] {
+        if (DraftWreslter* r = cell.Get()) r->Info();
+      });
   });
   row->Init(w, fed, color, arrow);
   // A reused row keeps nothing of its last list's wiring: each relay is attached once.

@@ -32,8 +32,7 @@ FedComItem Commissioner(std::string name, std::string bonus, BonusType type, int
 
 std::vector<FedComItem> FederationContent::Federations() {
   return {
-      Federation(0, "Corvane Pro Wrestling Union", "CPWU", "Hard-hitting veterans: +1 Skill",
-                 {{BonusType::SKILL, 1}}),
+      Federation(0, "Corvane Pro Wrestling Union", "CPWU", "Hard-hitting veterans: +1 Skill", {{BonusType::SKILL, 1}}),
       Federation(1, "Saltmarsh Grappling League", "SGLX", "Crowd favourites: +1 Pop", {{BonusType::POP, 1}}),
       Federation(2, "Kestrel Fight Circuit", "KFCT", "Loud talkers: +1 Mic", {{BonusType::MIC, 1}}),
       Federation(3, "Obsidian Ring Federation", "ORFX", "Deep pockets: +$200 a show", {{BonusType::CASH, 200}}),

@@ -5,8 +5,8 @@
 #include "federations/FederationContent.h"
 #include "federations/SchemeSelect.h"
 #include "federations/UIDraft.h"
-#include "federations/UIFed.h"
 #include "federations/UIFCSelect.h"
+#include "federations/UIFed.h"
 #include "shell/ScreenRegistry.h"
 
 namespace tuvex {
@@ -20,8 +20,9 @@ void FederationScreens::Register(ScreenRegistry& screens) {
   screens.Register(ScreenType::CommishSelect, [](platform::GameObject* parent) -> Panel* {
     return UIFCSelect::Build(parent, SetupMenuType::COMMISIONERS);
   });
-  screens.Register(ScreenType::Modes,
-                   [](platform::GameObject* parent) -> Panel* { return UIFCSelect::Build(parent, SetupMenuType::MODE); });
+  screens.Register(ScreenType::Modes, [](platform::GameObject* parent) -> Panel* {
+    return UIFCSelect::Build(parent, SetupMenuType::MODE);
+  });
   screens.Register(ScreenType::SchemeSelect,
                    [](platform::GameObject* parent) -> Panel* { return SchemeSelect::Build(parent); });
   screens.Register(ScreenType::Fed, [](platform::GameObject* parent) -> Panel* { return UIFed::Build(parent); });

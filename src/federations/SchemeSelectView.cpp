@@ -20,8 +20,7 @@ using platform::RectTransform;
 
 constexpr platform::Vector2 ROW_BUTTON{440, 140};
 constexpr float ROW_BOTTOM = 120;
-constexpr const char* SCHEME_NAMES[SchemeSelect::SCHEMES] = {"SCHEME ONE", "SCHEME TWO", "SCHEME THREE",
-                                                             "SCHEME FOUR"};
+constexpr const char* SCHEME_NAMES[SchemeSelect::SCHEMES] = {"SCHEME ONE", "SCHEME TWO", "SCHEME THREE", "SCHEME FOUR"};
 
 // A card: the logo, and under it three swatches of the scheme's roles.
 void FillCard(platform::GameObject* card, int scheme) {

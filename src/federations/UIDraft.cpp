@@ -11,8 +11,8 @@
 #include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "shell/ListRows.h"
 #include "player/PlayerController.h"
+#include "shell/ListRows.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
@@ -242,12 +242,14 @@ platform::UIRecyclingCell* UIDraft::GetCellView(platform::UIRecyclingList& list,
       UIDraftWrestler* tile = ref.Get();
       if (!tile) continue;
       platform::Ref<UIDraftWrestler> owner(tile);
-      if (auto* tap = tile->GetGameObject()->GetComponent<platform::UIButton>()) tap->onClick.Add([owner] {
-        if (UIDraftWrestler* t = owner.Get()) t->SwitchFed();
-      });
-      if (platform::UIButton* sw = tile->wswitch.Get()) sw->onClick.Add([owner] {
-        if (UIDraftWrestler* t = owner.Get()) t->SwitchWrestler();
-      });
+      if (auto* tap = tile->GetGameObject()->GetComponent<platform::UIButton>())
+        tap->onClick.Add([owner] {
+          if (UIDraftWrestler* t = owner.Get()) t->SwitchFed();
+        });
+      if (platform::UIButton* sw = tile->wswitch.Get())
+        sw->onClick.Add([owner] {
+          if (UIDraftWrestler* t = owner.Get()) t->SwitchWrestler();
+        });
     }
   });
   row->SetData(myViewCards, myWrestlers, UIDraftWrestlers::TILES * dataIndex, champions1, champions2);

@@ -65,7 +65,8 @@ UIDraftWrestlers* RowTemplate(GameObject* parent) {
   RectTransform* rect = platform::UIFactory::Rect("Row", parent, {0, UIDraft::ROW_HEIGHT});
   auto* row = rect->GetGameObject()->AddComponent<UIDraftWrestlers>();
   row->identifier = "roster";
-  for (int i = 0; i < UIDraftWrestlers::TILES; ++i) row->rowCellViews[static_cast<std::size_t>(i)] = Tile(rect->GetGameObject(), i);
+  for (int i = 0; i < UIDraftWrestlers::TILES; ++i)
+    row->rowCellViews[static_cast<std::size_t>(i)] = Tile(rect->GetGameObject(), i);
   rect->GetGameObject()->SetActive(false);
   return row;
 }
@@ -82,7 +83,8 @@ UIDraft* UIDraft::Build(GameObject* parent) {
   for (int w = 0; w < 3; ++w) {
     platform::UIButton* wheel = ShellWidgets::Button(root, wheels[w], "ALL", {336, 110}, Look::BACK_STEEL);
     RectTransform::Of(wheel->GetGameObject())->Place({0.5f, 1}, {-348.0f + 348.0f * w, -290}, {336, 110});
-    screen->wheelLabels[static_cast<std::size_t>(w)] = wheel->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
+    screen->wheelLabels[static_cast<std::size_t>(w)] =
+        wheel->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
     wheel->onClick.Add([self, w] {
       if (UIDraft* s = self.Get()) s->NextWheel(w);
     });
@@ -111,6 +113,5 @@ UIDraft* UIDraft::Build(GameObject* parent) {
   });
   return screen;
 }
-
 
 }  // namespace tuvex

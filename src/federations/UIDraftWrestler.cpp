@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/seams/SoundControllerSeam.h"
 #include "federations/UIDraft.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "federations/UIDraftWrestlers.h"
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "federations/UIDraftWrestler.h"
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"

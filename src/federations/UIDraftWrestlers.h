@@ -26,8 +26,9 @@ class UIDraftWrestlers : public platform::UIRecyclingCell {
 
   std::array<platform::Ref<UIDraftWrestler>, TILES> rowCellViews;
 
-  void SetData(const std::vector<std::shared_ptr<BaseCard>>& cards, const std::map<int32_t, std::vector<int32_t>>& myWrestlers,
-               int startingIndex, const Champions& champions1, const Champions& champions2);
+  void SetData(const std::vector<std::shared_ptr<BaseCard>>& cards,
+               const std::map<int32_t, std::vector<int32_t>>& myWrestlers, int startingIndex,
+               const Champions& champions1, const Champions& champions2);
 
   std::string TypeName() const override { return "UIDraftWrestlers"; }
 };

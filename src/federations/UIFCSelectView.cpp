@@ -82,8 +82,8 @@ UIFCSelect* UIFCSelect::Build(platform::GameObject* parent, SetupMenuType menu) 
 
   auto* screen = builder.Screen<UIFCSelect>(type);
   screen->menuType = menu;
-  const int count = menu == SetupMenuType::MODE ? static_cast<int>(FederationContent::Modes().size())
-                                                : FederationContent::PLAYABLE;
+  const int count =
+      menu == SetupMenuType::MODE ? static_cast<int>(FederationContent::Modes().size()) : FederationContent::PLAYABLE;
   BuildStrip(builder, screen, count);
   for (int i = 0; i < count; ++i) FillCard(screen->viewCards[static_cast<std::size_t>(i)]->GetGameObject(), menu, i);
   BuildVerify(root, screen, menu == SetupMenuType::MODE ? "Play in this mode?" : "Is this your choice?");

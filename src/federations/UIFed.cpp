@@ -51,7 +51,7 @@ void UIFed::OnEnable() {
   const bool second = player && player->IsSecondActive();
   if (platform::GameObject* control = cpufed.Get()) control->SetActive(second);
   if (platform::UILabel* label = cpuLabel.Get()) label->SetText("Give " + SecondAcronym() + " control to CPU");
-  if (UIFedImage* logo = fedImage.Get() ; logo && player)
+  if (UIFedImage* logo = fedImage.Get(); logo && player)
     logo->Init(player->IsSecondFed() ? player->SecondFederation() : player->Federation());
   const int commissioner = player ? player->Commissioner() : -1;
   std::string label;

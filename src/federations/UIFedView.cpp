@@ -48,7 +48,8 @@ platform::UISlider* Slider(GameObject* root, const std::string& name, const std:
 void Rating(UIFed* screen, GameObject* root) {
   platform::UIImage* track = ShellWidgets::Box(root, "Rating", ShellWidgets::PanelColor());
   RectTransform::Of(track->GetGameObject())->Place({0.5f, 1}, {0, -905}, {700, 70});
-  platform::UIImage* fill = platform::UIFactory::Panel(track->GetGameObject(), "Fill", Look::NOTICE_GOLD, {692, 62}, 24);
+  platform::UIImage* fill =
+      platform::UIFactory::Panel(track->GetGameObject(), "Fill", Look::NOTICE_GOLD, {692, 62}, 24);
   fill->SetType(platform::UIImage::Type::FILLED);
   fill->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
   screen->ratingContainer = track->GetGameObject();

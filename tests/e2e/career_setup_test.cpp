@@ -28,12 +28,14 @@ class CareerSetupTest : public ::testing::Test {
   ChildResult RunGame(const std::string& script, const std::string& name) const {
     return server.RunGame(home.Path() / "game", script, name, {"--fail-on-exception", "--seed", "32"});
   }
-  std::string Shot(const std::string& name) const { return "screenshot " + (home.Path() / (name + ".png")).string() + "\n"; }
+  std::string Shot(const std::string& name) const {
+    return "screenshot " + (home.Path() / (name + ".png")).string() + "\n";
+  }
   void Check(std::initializer_list<const char*> names) const {
     const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
     for (const char* name : names)
-      ExpectLikeReference(home.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
-                          update, "TUVEX_UPDATE_SCREEN_REFS");
+      ExpectLikeReference(home.Path() / (std::string(name) + ".png"),
+                          SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update, "TUVEX_UPDATE_SCREEN_REFS");
   }
   // The road with a screenshot of each carousel once its card is centred.
   std::string RoadWithShots(std::string road) const {
@@ -68,30 +70,31 @@ TEST_F(CareerSetupTest, NewGameToChampionshipsThenNewGamePlusThroughTheDraft) {
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
 
   // The next run reads the amounts back from the store before anything else happens.
-  const std::string second = "frames 1\nwait-until active Canvas/SafeArea/Main 60\n"
-                             "assert-player Cash 20000\nassert-player Tokens 1\nassert-player Gimmicks 1\n" +
-                             RoadFromNewGamePlus() +
-                             "assert-screen Draft\n"
-                             "assert-store-missing Fed1DraftCards\n"
-                             "advance 0.5\n" +
-                             Shot("career_draft_intro") +
-                             "tap Canvas/SafeArea/Draft/Intro/Box/Ok\n"
-                             "frames 1\n"
-                             "tap Canvas/SafeArea/Draft/Tab2\n"
-                             "frames 2\n"
-                             "assert-text Canvas/SafeArea/Draft/Available Available: 0 Men 0 Ladies\n"
-                             "tap Canvas/SafeArea/Draft/Tab0\n"
-                             "frames 2\n"
-                             "tap Canvas/SafeArea/Draft/Send\n"
-                             "advance 1\n"
-                             "tap Canvas/SafeArea/Draft/Proceed\n"
-                             "frames 2\n" +
-                             Shot("career_draft_verify") +
-                             "assert-text-contains Canvas/SafeArea/Draft/Verify/Box/Text There are 0 unassigned\n"
-                             "tap Canvas/SafeArea/Draft/Verify/Box/SendAll\n"
-                             "frames 2\n"
-                             "assert-screen ChampSelect\n"
-                             "dump-store Fed\n";
+  const std::string second =
+      "frames 1\nwait-until active Canvas/SafeArea/Main 60\n"
+      "assert-player Cash 20000\nassert-player Tokens 1\nassert-player Gimmicks 1\n" +
+      RoadFromNewGamePlus() +
+      "assert-screen Draft\n"
+      "assert-store-missing Fed1DraftCards\n"
+      "advance 0.5\n" +
+      Shot("career_draft_intro") +
+      "tap Canvas/SafeArea/Draft/Intro/Box/Ok\n"
+      "frames 1\n"
+      "tap Canvas/SafeArea/Draft/Tab2\n"
+      "frames 2\n"
+      "assert-text Canvas/SafeArea/Draft/Available Available: 0 Men 0 Ladies\n"
+      "tap Canvas/SafeArea/Draft/Tab0\n"
+      "frames 2\n"
+      "tap Canvas/SafeArea/Draft/Send\n"
+      "advance 1\n"
+      "tap Canvas/SafeArea/Draft/Proceed\n"
+      "frames 2\n" +
+      Shot("career_draft_verify") +
+      "assert-text-contains Canvas/SafeArea/Draft/Verify/Box/Text There are 0 unassigned\n"
+      "tap Canvas/SafeArea/Draft/Verify/Box/SendAll\n"
+      "frames 2\n"
+      "assert-screen ChampSelect\n"
+      "dump-store Fed\n";
   const ChildResult run2 = RunGame(second, "second");
   ASSERT_EQ(run2.exitCode, 0) << run2.output;
   for (const char* key : {"Fed1DraftCards string ", "Fed2DraftCards string ", "Fed3DraftCards string "})
@@ -104,7 +107,8 @@ TEST_F(CareerSetupTest, TheMenuShowsItsCodeButtonOnTheTenthTapOnTheLogo) {
   const ChildResult run1 = RunGame(RoadToChampSelect() + STORED_CAREER, "career");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
   std::string script = RoadToFedMenu() + "assert-screen Fed\nadvance 0.5\n" + Shot("career_menu");
-  for (int tap = 1; tap <= 9; ++tap) script += "tap Canvas/SafeArea/Fed/Logo\nassert-inactive Canvas/SafeArea/Fed/Code\n";
+  for (int tap = 1; tap <= 9; ++tap)
+    script += "tap Canvas/SafeArea/Fed/Logo\nassert-inactive Canvas/SafeArea/Fed/Code\n";
   script += "tap Canvas/SafeArea/Fed/Logo\nassert-active Canvas/SafeArea/Fed/Code\n";
   const ChildResult run2 = RunGame(script, "menu");
   ASSERT_EQ(run2.exitCode, 0) << run2.output;

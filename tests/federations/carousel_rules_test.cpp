@@ -19,11 +19,12 @@ TEST(CarouselMotion, NearestCardFirstOnTies) {
     int selected;
   };
   const Case cases[] = {
-      {0, 4, 0},       {-680, 4, 1},  {-1000, 4, 1}, {-1020, 4, 1},  // 1020 lies halfway: the first of the two
-      {-1021, 4, 2},   {-5000, 4, 3}, {-5000, 3, 2}, {300, 4, 0},    {0, 0, -1},
+      {0, 4, 0},     {-680, 4, 1},  {-1000, 4, 1}, {-1020, 4, 1},  // 1020 lies halfway: the first of the two
+      {-1021, 4, 2}, {-5000, 4, 3}, {-5000, 3, 2}, {300, 4, 0},   {0, 0, -1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CarouselMotion::Selected(c.strip, cards, c.shown), c.selected) << "strip " << c.strip << " shown " << c.shown;
+    EXPECT_EQ(CarouselMotion::Selected(c.strip, cards, c.shown), c.selected)
+        << "strip " << c.strip << " shown " << c.shown;
 }
 
 TEST(CarouselMotion, TurnClampedScaleAndReadBack) {
@@ -45,7 +46,7 @@ TEST(CarouselMotion, SnapIsTheSmoothStepOfTenFrameTimes) {
   // t = 1/3 at 30 frames a second: s = 3t² - 2t³ = 7/27.
   EXPECT_NEAR(CarouselMotion::Snap(0, 270, 1.0f / 30), 70, 1e-3);
   EXPECT_NEAR(CarouselMotion::Snap(-100, 100, 0.05f), 0, 1e-4);  // t = 0.5, s = 0.5
-  EXPECT_FLOAT_EQ(CarouselMotion::Snap(-100, 100, 0.2f), 100);    // t clamped at 1
+  EXPECT_FLOAT_EQ(CarouselMotion::Snap(-100, 100, 0.2f), 100);   // t clamped at 1
   EXPECT_FLOAT_EQ(CarouselMotion::Snap(-100, 100, 0), -100);
   EXPECT_TRUE(CarouselMotion::AtEnd(0, 0, -2040));
   EXPECT_TRUE(CarouselMotion::AtEnd(-2100, 0, -2040));

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "federation_fixture.h"
 #include "federations/DraftLite.h"
 #include "federations/DraftScroll.h"
 #include "federations/DraftWreslter.h"
-#include "federation_fixture.h"
 #include "platform/system/KeyValueStore.h"
 
 namespace tuvex::test {
@@ -67,9 +67,9 @@ TEST_F(DraftScreenTest, DefaultMembersStartInSlotZeroAndThePoolIsCounted) {
 
 TEST_F(DraftScreenTest, ARivalGetsNoLadyWhilePoolLadiesAreFewerThanSlotZeroLacks) {
   Own({2});
-  Own(DEFAULT_MEN);                      // 16 men and 571 in slot 0: no men lacking
-  Own(Range(EXTRA_MEN, 6));              // 6 men in the pool
-  Own(Range(EXTRA_LADIES, 3));           // 3 ladies in the pool, 6 lacking
+  Own(DEFAULT_MEN);             // 16 men and 571 in slot 0: no men lacking
+  Own(Range(EXTRA_MEN, 6));     // 6 men in the pool
+  Own(Range(EXTRA_LADIES, 3));  // 3 ladies in the pool, 6 lacking
   DraftLite* draft = OpenDraft();
   draft->SwitchFed(2);
   EXPECT_EQ(draft->board.Available(2), (DraftBoard::Counts{6, 0}));
@@ -111,9 +111,9 @@ TEST_F(DraftScreenTest, SendDealsRoundRobinOnceSlotZeroIsFull) {
 }
 
 TEST_F(DraftScreenTest, SendRedirectsToSlotZeroOnceThePoolHoldsOnlyWhatItLacks) {
-  Own({2});                      // slot 0: 2 and 571, lacks 15 men and 6 ladies
-  Own(Range(EXTRA_MEN, 18));     // 18 men in the pool: 3 to spare
-  Own(Range(EXTRA_LADIES, 7));   // 7 ladies: 1 to spare
+  Own({2});                     // slot 0: 2 and 571, lacks 15 men and 6 ladies
+  Own(Range(EXTRA_MEN, 18));    // 18 men in the pool: 3 to spare
+  Own(Range(EXTRA_LADIES, 7));  // 7 ladies: 1 to spare
   DraftLite* draft = OpenDraft();
   draft->board.Send();
   EXPECT_EQ(DraftBoard::CountOf(draft->board.Slot(0)), (DraftBoard::Counts{16, 7}));
@@ -130,7 +130,9 @@ TEST_F(DraftScreenTest, ProceedWithAShortSlotZeroAsksAndSendFinishes) {
   EXPECT_TRUE(Active("Canvas/SafeArea/Draft/Verify"));
   EXPECT_EQ(draft->fedLabel->Text(), "\nThere are 0 unassigned\nWrestlers remaining in the pool.");
   EXPECT_EQ(Current(), ScreenType::Draft);
-  ASSERT_EQ(Run("tap Canvas/SafeArea/Draft/Intro/Box/Ok\nframes 1\ntap Canvas/SafeArea/Draft/Verify/Box/SendAll\nframes 2\n"), 0)
+  ASSERT_EQ(
+      Run("tap Canvas/SafeArea/Draft/Intro/Box/Ok\nframes 1\ntap Canvas/SafeArea/Draft/Verify/Box/SendAll\nframes 2\n"),
+      0)
       << output.str();
   EXPECT_EQ(Current(), ScreenType::ChampSelect);
 }
@@ -141,7 +143,7 @@ TEST_F(DraftScreenTest, ResultStoresTheThreeRivalSetsAndOpensTheChampionships) {
   DraftLite* draft = OpenDraft();
   draft->board.Send();
   const auto expected = draft->board.RivalIds();
-  // Tapped twice: one commit.
+  // The verify panel answered twice and again with Send: the first commit stands, nothing is dealt again.
   draft->Keep(true);
   draft->Keep(true);
   draft->Send(true);
@@ -180,7 +182,8 @@ TEST_F(DraftScreenTest, MovesOneByOneAndBackAndTheFilter) {
   EXPECT_EQ(draft->currentCategory, CardFilter::WRESTLERS_MEN) << "an unknown label keeps the filter";
   EXPECT_TRUE(LogContains("names no filter"));
   Frames(1);
-  for (DraftWreslter* row : draft->draftScroll->VisibleRows()) EXPECT_TRUE(row->card->gender) << row->card->Name() << " " << row->GetGameObject()->Name();
+  for (DraftWreslter* row : draft->draftScroll->VisibleRows())
+    EXPECT_TRUE(row->card->gender) << row->card->Name() << " " << row->GetGameObject()->Name();
   // Bulk out by filter: the men of slot 3 go back to the pool, the lady stays.
   ASSERT_FALSE(first->gender);
   draft->RemoveAllSorted();

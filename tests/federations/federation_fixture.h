@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "federations/FederationContent.h"
 #include "federations/FederationScreens.h"
 #include "shell/shell_fixture.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/seams/GameControllerSeam.h"
+#include "federation_fixture.h"
 #include "federations/UIDraft.h"
 #include "federations/UIDraftWrestler.h"
 #include "federations/UIDraftWrestlers.h"
-#include "federation_fixture.h"
 #include "platform/system/KeyValueStore.h"
 #include "shell/widgets/UIFedImage.h"
 
@@ -119,7 +119,8 @@ TEST_F(RosterScreenTest, NeededCountAndTheFinish) {
     Frames(1);
     EXPECT_EQ(roster->label->Text(), c.text) << c.members;
     EXPECT_EQ(roster->finish->Interactable(), c.finish) << c.members;
-    EXPECT_EQ(roster->buttonLabel->GetColor(), c.finish ? platform::Color(1, 1, 1, 1) : platform::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(roster->buttonLabel->GetColor(),
+              c.finish ? platform::Color(1, 1, 1, 1) : platform::Color(0.5f, 0.5f, 0.5f, 1));
   }
   // A tap on a tile clears the flag, so the count follows the move.
   UIDraftWrestler* tile = TileOf(DEFAULT_MEN[0]);
@@ -154,7 +155,8 @@ TEST_F(RosterScreenTest, LetterJumpGoesToTheNearestEarlierLetter) {
     char letter;
     int row;
   };
-  for (const Case c : {Case{'A', 0}, Case{'B', 0}, Case{'C', 0}, Case{'D', 2}, Case{'J', 2}, Case{'K', 2}, Case{'Z', 2}})
+  for (const Case c :
+       {Case{'A', 0}, Case{'B', 0}, Case{'C', 0}, Case{'D', 2}, Case{'J', 2}, Case{'K', 2}, Case{'Z', 2}})
     EXPECT_EQ(roster->LetterRow(c.letter - 'A'), c.row) << c.letter;
   // The slider's change from the screen itself does not jump.
   roster->alphabetSlider->SetValue(3);

@@ -220,9 +220,8 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
 }
 
 void ShellArt::Register() {
-  for (const char* prefix :
-       {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/", "Streak/",
-        "FedLogos/"})
+  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/",
+                             "Mail/", "Streak/", "FedLogos/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

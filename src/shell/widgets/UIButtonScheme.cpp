@@ -14,7 +14,8 @@ namespace tuvex {
 std::string UIButtonScheme::ButtonKey(int scheme, int id) {
   const Look* look = Look::Instance();
   if (!look || look->fedButtons.empty()) return {};
-  const bool chosen = scheme >= 0 && scheme < ShellPalette::SCHEMES && scheme < static_cast<int>(look->fedButtons.size());
+  const bool chosen =
+      scheme >= 0 && scheme < ShellPalette::SCHEMES && scheme < static_cast<int>(look->fedButtons.size());
   const int set = chosen ? scheme : ShellPalette::NO_SCHEME_BUTTONS;
   if (set >= static_cast<int>(look->fedButtons.size())) return {};
   const auto& buttons = look->fedButtons[static_cast<std::size_t>(set)].belts;
