@@ -28,7 +28,7 @@ using platform::RectTransform;
 using platform::UILabel;
 
 constexpr float TAB_TOP = 300;
-constexpr float LIST_TOP = 640;
+constexpr float LIST_TOP = 680;
 constexpr float LIST_BOTTOM = 520;
 constexpr float LIST_WIDTH = 510;
 constexpr platform::Vector2 MOVE_BUTTON{200, 130};
@@ -82,15 +82,15 @@ DraftWreslter* Cell(GameObject* parent) {
   cell->outline = rim;
   cell->box = box;
   RectTransform* head = RectTransform::Create("Head", box->GetGameObject());
-  head->Place({0, 0.5f}, {6, 0}, {104, 104});
+  head->Place({0, 0.5f}, {6, 0}, {112, 112});
   cell->head = head->GetGameObject()->AddComponent<platform::UIImage>();
-  cell->price = Text(box->GetGameObject(), "Name", "", 36, {120, 0}, {220, 108}, {0, 0.5f});
-  cell->arrowInner = Button(box->GetGameObject(), "Arrow", ">", {-4, 0}, {120, 108}, Look::POOL_RIM, {1, 0.5f});
-  cell->skin = Button(box->GetGameObject(), "Skin", "V", {-130, 0}, {64, 64}, Look::NOTICE_GOLD, {1, 0.5f});
+  cell->price = Text(box->GetGameObject(), "Name", "", 34, {124, 0}, {110, 116}, {0, 0.5f});
+  cell->arrowInner = Button(box->GetGameObject(), "Arrow", ">", {-4, 0}, {120, 120}, Look::POOL_RIM, {1, 0.5f});
+  cell->skin = Button(box->GetGameObject(), "Skin", "V", {-128, 0}, {120, 120}, Look::NOTICE_GOLD, {1, 0.5f});
   RectTransform* help = RectTransform::Create("Help", box->GetGameObject());
-  help->Place({1, 0.5f}, {-200, 0}, {90, 50});
+  help->Place({1, 0.5f}, {-128, 34}, {120, 50});
   cell->help = help->GetGameObject()->AddComponent<platform::CanvasGroup>();
-  Text(help->GetGameObject(), "Hint", "SWITCH", 32, {0, 0}, {90, 50}, {0.5f, 0.5f})->SetColor(Look::NOTICE_GOLD);
+  Text(help->GetGameObject(), "Hint", "SWITCH", 32, {0, 0}, {120, 50}, {0.5f, 0.5f})->SetColor(Look::NOTICE_GOLD);
   row->SetActive(false);
   return cell;
 }
@@ -128,7 +128,7 @@ DraftLite* DraftLite::Build(GameObject* parent) {
   Tabs(screen, root);
   screen->poolAmounts = Text(root, "Available", "", 40, {-270, -(TAB_TOP + 250)}, {510, 60});
   platform::UIButton* filter =
-      Button(root, "Filter", "", {270, -(TAB_TOP + 240)}, {420, 80}, Look::BACK_STEEL, {0.5f, 1});
+      Button(root, "Filter", "", {270, -(TAB_TOP + 240)}, {420, 120}, Look::BACK_STEEL, {0.5f, 1});
   screen->categoryLabel = filter->GetGameObject()->GetComponentInChildren<UILabel>(true);
   screen->draftScroll = List(root, "Pool", -270);
   screen->fedScroll = List(root, "FedList", 270);

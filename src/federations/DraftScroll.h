@@ -20,7 +20,7 @@ class DraftScroll : public platform::Component, public platform::IRecyclingListD
  public:
   using Wrestler = std::shared_ptr<WrestlerBaseCard>;
   // Each row is tall enough for its move arrow to be a full tap target.
-  static constexpr float CELL_SIZE = 124;
+  static constexpr float CELL_SIZE = 132;
 
   DraftScroll() = default;
   DraftScroll(const DraftScroll&) = default;

@@ -53,11 +53,11 @@ UIDraftWrestler* Tile(GameObject* row, int i) {
   belt->Place({0, 0}, {4, 4}, {120, 50});
   tile->belt = belt->GetGameObject()->AddComponent<platform::UIImage>();
   tile->belt->SetRaycastTarget(false);
-  UIFedImage* logo = UIFedImage::Create(rim->GetGameObject(), "Fed", {84, 84});
-  RectTransform::Of(logo->GetGameObject())->Place({0, 0}, {124, 20}, {84, 84});
+  UIFedImage* logo = UIFedImage::Create(rim->GetGameObject(), "Fed", {76, 76});
+  RectTransform::Of(logo->GetGameObject())->Place({0, 0}, {122, 24}, {76, 76});
   tile->fed = logo;
-  tile->wswitch = ShellWidgets::Button(rim->GetGameObject(), "Switch", "V", {112, 112}, Look::NOTICE_GOLD);
-  RectTransform::Of(tile->wswitch->GetGameObject())->Place({1, 0}, {-6, 6}, {112, 112});
+  tile->wswitch = ShellWidgets::Button(rim->GetGameObject(), "Switch", "V", {120, 120}, Look::NOTICE_GOLD);
+  RectTransform::Of(tile->wswitch->GetGameObject())->Place({1, 0}, {-6, 4}, {120, 120});
   return tile;
 }
 
@@ -81,8 +81,8 @@ UIDraft* UIDraft::Build(GameObject* parent) {
   platform::Ref<UIDraft> self(screen);
   const char* wheels[] = {"Category", "Status", "Style"};
   for (int w = 0; w < 3; ++w) {
-    platform::UIButton* wheel = ShellWidgets::Button(root, wheels[w], "ALL", {336, 110}, Look::BACK_STEEL);
-    RectTransform::Of(wheel->GetGameObject())->Place({0.5f, 1}, {-348.0f + 348.0f * w, -290}, {336, 110});
+    platform::UIButton* wheel = ShellWidgets::Button(root, wheels[w], "ALL", {336, 120}, Look::BACK_STEEL);
+    RectTransform::Of(wheel->GetGameObject())->Place({0.5f, 1}, {-348.0f + 348.0f * w, -290}, {336, 120});
     screen->wheelLabels[static_cast<std::size_t>(w)] =
         wheel->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
     wheel->onClick.Add([self, w] {
