@@ -377,6 +377,19 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The federation carousel's four stings, one per federation, after the intros for the same
+  // reason: a horn call, a bright fanfare, a low drum-and-bell and a rising synth line.
+  const std::vector<std::vector<int>> stings{
+      {55, 62, 67, 74}, {72, 76, 79, 84}, {43, 50, 55, 62}, {60, 63, 67, 70, 75}};
+  for (size_t i = 0; i < stings.size(); ++i) {
+    Samples sting = Arpeggio(stings[i], 0.1, 0.3, static_cast<int>(i % 3));
+    Mix(sting, Bell(MidiToHz(stings[i].back()), 0.6), 0.1 * static_cast<double>(stings[i].size()), 0.4f);
+    if (!WriteOgg(root / "Sounds" / ("Fed" + std::to_string(i) + ".ogg"), Normalised(std::move(sting), 0.8f), 0.3f,
+                  serial++)) {
+      std::cerr << "could not write federation sting " << i << "\n";
+      return 1;
+    }
+  }
   std::cout << "wrote effects, " << TRACKS << " tracks and " << intros.size() << " intros under " << root << "\n";
   return 0;
 }

@@ -74,12 +74,14 @@ void GameController::RegisterSeamAnswers() {
   currencyChanged_ = GameEvents::Instance().currencyChanged.Add([this] { UpdateCurrency(); });
   GameControllerSeam::getActiveCashPosition.Register([this] { return GetActiveCashPosition(); });
   GameControllerSeam::saveSecond.Register([this] { SaveSecond(); });
+  GameControllerSeam::saveSecondWrestlers.Register([this] { SaveSecondWrestlers(); });
 }
 
 void GameController::UnregisterSeamAnswers() {
   GameEvents::Instance().currencyChanged.Remove(currencyChanged_);
   GameControllerSeam::getActiveCashPosition.Unregister();
   GameControllerSeam::saveSecond.Unregister();
+  GameControllerSeam::saveSecondWrestlers.Unregister();
 }
 
 // ---- account ----

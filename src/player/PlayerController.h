@@ -462,6 +462,11 @@ class PlayerController : public IPlayerController {
   static std::optional<int32_t> RivalFederation(int32_t playerFederation, int32_t position);
   // The rival position (1 to 3) of a federation; none when it is not a rival of the player's.
   static std::optional<int32_t> RivalPosition(int32_t playerFederation, int32_t rivalFederation);
+  // The colour schemes of rival positions 1 to 3 in order (the News screen's otherColors): the
+  // four schemes without the main brand's; a second brand (secondColor 0..3, at position
+  // activity) has its scheme moved to that position, so that it keeps four entries when it
+  // shares the main brand's scheme. Schemes outside the four are logged and left out.
+  static std::vector<int32_t> RivalSchemes(int32_t mainScheme, int32_t secondColor = -1, int32_t activity = 0);
   // Shows in the list when its last one is finished, else one less; never below 0.
   static int32_t PlayedShowCount(const ShowList& shows);
 

@@ -88,6 +88,22 @@ std::optional<int32_t> PlayerController::RivalPosition(int32_t playerFederation,
   return rivalFederation < playerFederation ? rivalFederation + 1 : rivalFederation;
 }
 
+std::vector<int32_t> PlayerController::RivalSchemes(int32_t mainScheme, int32_t secondColor, int32_t activity) {
+  std::vector<int32_t> schemes{0, 1, 2, 3};
+  std::erase(schemes, mainScheme);
+  const bool second = activity >= 1 && activity <= 3;
+  if (!second) return schemes;
+  if (secondColor < 0 || secondColor >= FEDERATIONS) {
+    platform::Log("RivalSchemes: the second brand's scheme {} is none of the four: its slot keeps the next one",
+                  secondColor);
+    return schemes;
+  }
+  std::erase(schemes, secondColor);
+  const auto at = std::min<std::size_t>(static_cast<std::size_t>(activity - 1), schemes.size());
+  schemes.insert(schemes.begin() + static_cast<std::ptrdiff_t>(at), secondColor);
+  return schemes;
+}
+
 int32_t PlayerController::PlayedShowCount(const ShowList& shows) {
   const int32_t n = static_cast<int32_t>(shows.size());
   const bool lastFinished = !shows.empty() && shows.back() && shows.back()->showFinished;

@@ -58,9 +58,7 @@ TEST_F(ChampSelectGameTest, NewGameSetsTheStartingChampionsChangesABeltAndConfir
   const std::string first =
       "frames 1\n"
       "wait-until active Canvas/SafeArea/Main 60\n"
-      "wait-until net-idle 20\n"
-      "tap Canvas/SafeArea/Main/NewGame\nframes 2\n"
-      "assert-screen FedSelect\n" +
+      "wait-until net-idle 20\n" +
       RoadToChampSelect() +
       "assert-screen ChampSelect\n"
       "assert-text " +

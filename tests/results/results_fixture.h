@@ -106,7 +106,7 @@ class ResultsTest : public ShellTest {
   // Opens the results screen and fills it, as the show's callers do.
   void Commit(bool played) {
     controller->Open(ScreenType::ShowResults);
-    UIResultSeam::SetResultsData(played);
+    UIResultSeam::setResultsData.Call(played);
   }
 
   // Every key of the store with its type and value, in order.

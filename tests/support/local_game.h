@@ -21,6 +21,15 @@
 
 namespace tuvex::test {
 
+// One carousel's choice: a slow swipe of dx units across its strip (one card is 680), the slide
+// to the nearest card, then CHOOSE and YES.
+inline std::string CarouselChoice(const std::string& screen, int dx) {
+  const std::string at = "Canvas/SafeArea/" + screen;
+  std::string lines = "advance 0.5\n";
+  if (dx != 0) lines += "drag " + at + "/Strip " + std::to_string(dx) + " 0 1\nadvance 1.5\n";
+  return lines + "tap " + at + "/Choose\nframes 1\ntap " + at + "/Verify/Box/Yes\nframes 2\n";
+}
+
 // Script lines that leave the store as the later screens do once a career's set-up has reached its
 // two championships, so that the next run's CONTINUE leads into the calendar.
 inline constexpr const char* STORED_CAREER =
@@ -29,9 +38,46 @@ inline constexpr const char* STORED_CAREER =
     "set-store ChampTwoType int 0\n"
     "frames 2\n";
 
-// From the federation choice (where NEW GAME leads) to the championship setup with the first
-// federation chosen: the taps of the federation, colour, commissioner and mode screens replace it.
-inline std::string RoadToChampSelect() { return "set-federation 0\nopen-screen ChampSelect\nframes 2\n"; }
+// A new career's set-up by taps, from the main menu of a fresh data folder (or any menu that offers
+// New Game without asking) to the championship set-up: New Game, then a swipe and a confirmed
+// choice on each carousel. It leaves federation 1, colour scheme 3, commissioner 1 and the
+// classic mode chosen.
+inline std::string RoadToChampSelect() {
+  return "frames 1\n"
+         "wait-until active Canvas/SafeArea/Main 60\n"
+         "tap Canvas/SafeArea/Main/NewGame\n"
+         "frames 2\n"
+         "assert-screen FedSelect\n" +
+         std::string(CarouselChoice("FedSelect", -680)) + "assert-screen SchemeSelect\n" +
+         CarouselChoice("SchemeSelect", -1360) + "assert-screen CommishSelect\n" +
+         CarouselChoice("CommishSelect", -680) + "assert-screen Modes\n" + CarouselChoice("Modes", 0);
+}
+
+// The same choices from the New Game+ question of a menu with a stored career.
+inline std::string RoadFromNewGamePlus() {
+  return "frames 1\n"
+         "wait-until active Canvas/SafeArea/Main 60\n"
+         "tap Canvas/SafeArea/Main/NewGamePlus\n"
+         "frames 1\n"
+         "tap Canvas/SafeArea/Main/Confirmation/Box/Yes\n"
+         "frames 2\n"
+         "assert-screen FedSelect\n" +
+         CarouselChoice("FedSelect", -680) + "assert-screen SchemeSelect\n" + CarouselChoice("SchemeSelect", -1360) +
+         "assert-screen CommishSelect\n" + CarouselChoice("CommishSelect", -680) + "assert-screen Modes\n" +
+         CarouselChoice("Modes", 0);
+}
+
+// Into the federation menu of a stored career: Continue leads to the calendar, whose federation
+// control is not built yet. The calendar's tap on that control replaces the open-screen line.
+inline std::string RoadToFedMenu() {
+  return "frames 1\n"
+         "wait-until active Canvas/SafeArea/Main 60\n"
+         "tap Canvas/SafeArea/Main/Continue\n"
+         "frames 2\n"
+         "assert-screen MainCalendar\n"
+         "open-screen Fed\n"
+         "frames 2\n";
+}
 
 // STORED_CAREER with the federation and the month's angles a finished set-up leaves: the road
 // from the main menu through the federation choice and the angles screen is not built yet. The

@@ -8,4 +8,7 @@ Seam<platform::Vector3()> GameControllerSeam::getActiveCashPosition{
 Seam<void()> GameControllerSeam::saveSecond{"GameController.SaveSecond",
                                             "called before its screen registered it: skipped for now"};
 
+Seam<void()> GameControllerSeam::saveSecondWrestlers{"GameController.SaveSecondWrestlers",
+                                                     "called before the game root registered it: no upload"};
+
 }  // namespace tuvex

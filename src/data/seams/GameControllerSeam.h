@@ -15,6 +15,8 @@ class GameControllerSeam {
   static Seam<platform::Vector3()> getActiveCashPosition;
   // GameController::SaveSecond: starts the upload of the second brand's save.
   static Seam<void()> saveSecond;
+  // GameController::SaveSecondWrestlers: starts the upload of the second brand's roster.
+  static Seam<void()> saveSecondWrestlers;
 };
 
 }  // namespace tuvex

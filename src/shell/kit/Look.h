@@ -83,6 +83,13 @@ class Look : public platform::Component {
   // The neutral steel blue of a control that only goes somewhere (a page arrow, a way to
   // another screen).
   static constexpr platform::Color NEUTRAL_STEEL = platform::Color::FromHex(0x3A5A8C);
+  // The neutral steel blue of a control that goes back or says no, in every scheme.
+  static constexpr platform::Color BACK_STEEL = platform::Color::FromHex(0x4682B4);
+  // The grey of a wrestler not yet given to a federation, and of its rim and arrow.
+  static constexpr platform::Color POOL_BOX = platform::Color(0.8f, 0.8f, 0.8f, 1);
+  static constexpr platform::Color POOL_RIM = platform::Color(0.5f, 0.5f, 0.5f, 1);
+  // The tint of a draft tab that is not selected.
+  static constexpr platform::Color TAB_WHITE = platform::Color(1, 1, 1, 0.85f);
 
   // This renderer has one grey material; both names serve the screens that ask for either.
   platform::MaterialKind gray = platform::MaterialKind::GRAYSCALE;

@@ -12,6 +12,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "shell/kit/BeltPainter.h"
+#include "shell/kit/FedLogoPainter.h"
 #include "shell/kit/FoilFrames.h"
 #include "shell/kit/PaintSurface.h"
 #include "shell/kit/ShellPalette.h"
@@ -263,13 +264,16 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
     const float b = 34;
     return Make(WeekFrame(*rest), key, {b, b, b, b});
   }
+  if (auto rest = after("FedLogos/")) {
+    const auto n = Numbers(*rest, 2);
+    return n ? Make(FedLogoPainter::Paint((*n)[0], (*n)[1]), key) : nullptr;
+  }
   return nullptr;
 }
 
 void ShellArt::Register() {
-  for (const char* prefix :
-       {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/", "Mail/", "Streak/", "WeekLogos/",
-        "WeekFrames/"})
+  for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/",
+                             "Mail/", "Streak/", "WeekLogos/", "WeekFrames/", "FedLogos/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

@@ -4,9 +4,9 @@
 // "SegmentIcons/<segment type>", the show types' "ShowIcons/<brand>/<show type>", the settings
 // switches "Switches/on" and "Switches/off", the foil video's frames "WBG/<n>" with its still
 // "WBG/Off", the inbox rows "Mail/unread" and "Mail/teal" (nine-sliced) and the streak's
-// "Streak/star" and "Streak/glow", the calendar cells' logo layers "WeekLogos/<week>/<layer>/<federation>"
-// frames "WeekFrames/open", "WeekFrames/done" and
-// "WeekFrames/glow" (nine-sliced).
+// "Streak/star" and "Streak/glow", the calendar cells' logo layers
+// "WeekLogos/<week>/<layer>/<federation>" and frames "WeekFrames/open", "WeekFrames/done" and
+// "WeekFrames/glow" (nine-sliced), and the federations' logo layers "FedLogos/<federation>/<layer>".
 // Registering twice is harmless.
 #include <memory>
 #include <string_view>

@@ -1,0 +1,122 @@
+// The federation set-up's costs, headless at 1080x1920: one frame of the federation carousel
+// while it slides (its update alone, and drawn with the software renderer), the draft opening
+// on a 400-wrestler collection, the deal of that pool, and the second brand's roster rebuilding
+// its tiles from 400 wrestlers.
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
+#include "federations/DraftBoard.h"
+#include "federations/FederationContent.h"
+#include "federations/UIDraft.h"
+#include "federations/UIFCSelect.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Paths.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRuntime.h"
+#include "shell/kit/CardArt.h"
+#include "shell/kit/ShellArt.h"
+
+namespace {
+
+constexpr int WRESTLERS = 400;
+
+// 400 single-version wrestlers, every third a lady, in the content loader's version lists.
+std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> Collection() {
+  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> cards;
+  auto& loader = tuvex::DataLoader::Instance();
+  for (int i = 0; i < WRESTLERS; ++i) {
+    auto card = std::make_shared<tuvex::WrestlerBaseCard>();
+    card->id = 2000 + i;
+    card->characterNumber = 2000 + i;
+    card->name = "Wrestler " + std::to_string((i * 7919) % WRESTLERS);
+    card->gender = i % 3 != 0;
+    loader.gimmicks.Add(card->characterNumber, {card->id});
+    cards.push_back(card);
+  }
+  return cards;
+}
+
+struct Scene {
+  Scene() {
+    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
+    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    platform::Screen::SetSize(1080, 1920);
+    tuvex::ShellArt::Register();
+    tuvex::CardArt::Register();
+    tuvex::FederationContent::Fill(tuvex::DataLoader::Instance());
+    platform::RectTransform* canvasRect = platform::RectTransform::Create("Canvas", nullptr);
+    canvasRect->GetGameObject()->AddComponent<platform::Canvas>();
+    canvas = canvasRect->GetGameObject();
+  }
+  std::unique_ptr<platform::Engine> engine;
+  platform::GameObject* canvas = nullptr;
+};
+
+void Carousel(benchmark::State& state, bool draw) {
+  Scene s;
+  tuvex::UIFCSelect* feds = tuvex::UIFCSelect::Build(s.canvas, tuvex::SetupMenuType::FEDERATIONS);
+  feds->GetGameObject()->SetActive(true);
+  s.engine->RunFrames(2);
+  int frame = 0;
+  for (auto _ : state) {
+    // Every half second the strip is thrown off centre again, so that each frame slides.
+    if (frame++ % 15 == 0) feds->container->SetAnchoredPosition({-300.0f - 200.0f * (frame % 4), 0});
+    s.engine->RunFrame();
+    if (draw) SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+}
+
+void BM_CarouselFrame(benchmark::State& state) { Carousel(state, false); }
+BENCHMARK(BM_CarouselFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CarouselFrameDrawn(benchmark::State& state) { Carousel(state, true); }
+BENCHMARK(BM_CarouselFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_DraftOpen(benchmark::State& state) {
+  Scene s;
+  const auto owned = Collection();
+  tuvex::DraftBoard board;
+  for (auto _ : state) board.Open(owned);
+  state.counters["pool"] = static_cast<double>(board.Pool().size());
+}
+BENCHMARK(BM_DraftOpen)->Unit(benchmark::kMillisecond);
+
+void BM_DraftSend(benchmark::State& state) {
+  Scene s;
+  const auto owned = Collection();
+  tuvex::DraftBoard board;
+  for (auto _ : state) {
+    state.PauseTiming();
+    board.Open(owned);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(board.Send());
+  }
+}
+BENCHMARK(BM_DraftSend)->Unit(benchmark::kMicrosecond);
+
+void BM_RosterRebuild(benchmark::State& state) {
+  Scene s;
+  tuvex::UIDraft* roster = tuvex::UIDraft::Build(s.canvas);
+  roster->GetGameObject()->SetActive(true);
+  s.engine->RunFrames(2);
+  std::vector<tuvex::UIDraft::Card> queue;
+  for (const auto& card : Collection()) queue.push_back(card);
+  for (auto _ : state) {
+    roster->Init(queue);
+    s.engine->RunFrame();
+  }
+  state.counters["tiles"] = static_cast<double>(roster->myViewCards.size());
+}
+BENCHMARK(BM_RosterRebuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
