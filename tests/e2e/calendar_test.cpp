@@ -1,8 +1,10 @@
-// The calendar end to end: the game run headless against its own tuvex-server. A stored career
-// enters the calendar by CONTINUE; a week cell opens the month's pay-per-view choice, an option
-// its preview, and choosing it there returns to the calendar, where the first week is up next and
-// the later ones are previews. The cells open the board and the preview and come back; the
-// arrows page the month. Each stop is screenshotted and checked against its reference.
+// The calendar end to end: the game run headless against its own tuvex-server. A career set up
+// by taps from a fresh data folder enters the calendar again by CONTINUE; a week cell opens the
+// month's pay-per-view choice, an option its preview, and choosing it there returns to the
+// calendar, where the first week asks for the month's angles, then is up next (featuring its
+// title's holders) and the later ones are previews. The cells open the board and the preview and
+// come back; the arrows page the month. Each stop is screenshotted and checked against its
+// reference.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,8 +38,11 @@ class CalendarEndToEndTest : public ::testing::Test {
 
 TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps) {
   ASSERT_TRUE(server.Up());
-  const ChildResult first =
-      RunGame("frames 2\nwait-until active Canvas/SafeArea/Main 60\n" + RoadToCalendarCareer(), "first");
+  // A fresh data folder: NEW GAME, the federation choices and the championship set-up by taps.
+  const ChildResult first = RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" +
+                                        RoadToCalendar(-680) + "assert-store GameMode 1\nwait-until net-idle 20\n"
+                                        "assert-store IsGameStarted true\n",
+                                    "first");
   ASSERT_EQ(first.exitCode, 0) << first.output;
 
   const std::string script =
@@ -61,8 +66,20 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       "tap Canvas/SafeArea/ShowPreview/Select\n"
       "assert-screen MainCalendar\n"
       "advance 1\n"
+      // The new career's first week asks for the month's angles next. Their screen is still a
+      // stand-in: the test stores what choosing them will, and goes back.
+      "assert-active " + Cell(0) + "Message\n"
+      "assert-text-contains " + Cell(0) + "Message/Pulse/SelectType MONTHLY ANGLES!\n"
+      "tap " + Cell(0) + "Button\n"
+      "assert-screen Angles\n"
+      "set-store IsAngle bool true\n"
+      "back\nframes 2\n"
+      "assert-screen MainCalendar\n"
+      "advance 1\n"
       "assert-inactive " + Cell(0) + "Message\n"
-      "assert-text " + Cell(0) + "Button/Face/ShowName UP NEXT!\n"
+      // The set-up gave the career its champions: the first week, up next, features the holders
+      // of its title match.
+      "assert-text " + Cell(0) + "Button/Face/ShowName FEATURING!\n"
       "assert-text " + Cell(1) + "Button/Face/ShowName PREVIEW!\n"
       "assert-text " + Cell(3) + "Button/Face/ShowName PREVIEW!\n"
       "screenshot " + Shot("calendar_month") + "\n"
@@ -80,7 +97,7 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       "assert-text-contains " + Cell(0) + "Button/Face/ShowName LOCKED!\n"
       "tap " + std::string(CALENDAR) + "Previous\n"
       "assert-text " + std::string(CALENDAR) + "Month JANUARY\n"
-      "assert-text " + Cell(0) + "Button/Face/ShowName UP NEXT!\n"
+      "assert-text " + Cell(0) + "Button/Face/ShowName FEATURING!\n"
       "tap " + std::string(CALENDAR) + "Back\n"
       "assert-screen Main\n";
   const ChildResult second = RunGame(script, "second");

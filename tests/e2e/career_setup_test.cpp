@@ -104,7 +104,7 @@ TEST_F(CareerSetupTest, NewGameToChampionshipsThenNewGamePlusThroughTheDraft) {
 }
 
 TEST_F(CareerSetupTest, TheMenuShowsItsCodeButtonOnTheTenthTapOnTheLogo) {
-  const ChildResult run1 = RunGame(RoadToChampSelect() + STORED_CAREER, "career");
+  const ChildResult run1 = RunGame(RoadToCalendar(), "career");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
   std::string script = RoadToFedMenu() + "assert-screen Fed\nadvance 0.5\n" + Shot("career_menu");
   for (int tap = 1; tap <= 9; ++tap)

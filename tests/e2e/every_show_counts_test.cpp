@@ -8,6 +8,7 @@
 
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/UIRuntime.h"
+#include "calendar/CalendarScreens.h"
 #include "results/ResultsScreens.h"
 #include "results/UIResult.h"
 #include "support/local_game.h"
@@ -23,6 +24,7 @@ class EveryShowCountsTest : public ShowBookingFixture {
   void BeforeScene(MainScene& s) override {
     ShowBookingFixture::BeforeScene(s);
     ResultsScreens::Register(s.Screens());
+    CalendarScreens::Register(s.Screens());
   }
 
   // A new game from the main menu with a roster of two dozen characters and the starter match,
@@ -48,21 +50,79 @@ class EveryShowCountsTest : public ShowBookingFixture {
     // A man of the roster holds the Continental title, as the title choice would leave it.
     platform::KeyValueStore::Instance().SetInt("CHAMPIONCONTINENTAL", champion);
     player->LoadChampions();
+    // The two championships of the set-up, which CONTINUE needs to lead into the calendar.
+    player->SetChampOneType(static_cast<Segment::TitleMatchType>(2));
+    player->SetChampTwoType(static_cast<Segment::TitleMatchType>(0));
+    // The roster above stands in for the federation choices and the championship set-up, which
+    // end on the calendar (the game-binary tests take that road by taps); from here on, taps only.
+    ASSERT_EQ(Run("open-screen MainCalendar\nadvance 1\n"), 0) << output.str();
   }
 
-  // The month's pay-per-view, chosen on the preview the calendar opens.
-  void ChoosePayPerView() {
-    controller->Open(ScreenType::ShowPreview);
-    Preview()->Setup(0, 3);
-    ASSERT_EQ(Run("advance 1\ntap Canvas/SafeArea/ShowPreview/Select\nassert-screen MainCalendar\n"), 0)
+  static std::string Continue() {
+    return "tap Canvas/SafeArea/Main/Continue\nframes 2\nassert-screen MainCalendar\nadvance 1\n";
+  }
+
+  // The settings' "Skip show animation" switch, flipped from the main menu (the calendar's MENU)
+  // as the player does, and the calendar entered again by CONTINUE.
+  void SwitchSkipShow(bool on) {
+    ASSERT_EQ(Run("tap Canvas/SafeArea/MainCalendar/Back\nframes 2\nassert-screen Main\n"
+                  "tap Canvas/SafeArea/Main/SettingsButton\nassert-active Canvas/SafeArea/Songs/Settings\n"
+                  "tap Canvas/SafeArea/Songs/Settings/Box/SkipShow/Switch\nframes 1\n"
+                  "assert-store SkipShow " + std::string(on ? "true" : "false") +
+                  "\nback\nframes 1\nassert-inactive Canvas/SafeArea/Songs/Settings\n" + Continue()),
+              0)
         << output.str();
+  }
+
+  static std::string Cell(int32_t i) {
+    return "Canvas/SafeArea/MainCalendar/Weeks/Week" + std::to_string(i) + "/Button";
+  }
+
+  // The month's pay-per-view: a cell of a month without one asks for it, the first option still
+  // offered (a type the year has scheduled is hidden) opens its preview, and Select there returns
+  // to the calendar.
+  void ChoosePayPerView(int skip = 0) {
+    ASSERT_EQ(Run("assert-screen MainCalendar\ntap " + Cell(3) +
+                  "\nadvance 1\nassert-active Canvas/SafeArea/AddP4V(Clone)\n"),
+              0)
+        << output.str();
+    platform::GameObject* top = Board()->GetGameObject();
+    while (top->Parent()) top = top->Parent();
+    platform::GameObject* choice = Find(top, "AddP4V(Clone)");
+    ASSERT_NE(choice, nullptr);
+    platform::GameObject* content = Find(choice, "Content");
+    ASSERT_NE(content, nullptr);
+    platform::GameObject* option = nullptr;
+    for (int i = 0; i < content->ChildCount() && !option; ++i) {
+      platform::GameObject* row = content->GetChild(i);
+      const auto* button = row->GetComponent<platform::UIButton>();
+      if (row->ActiveSelf() && row->Name().rfind("Option", 0) == 0 && button && button->Interactable() && skip-- == 0)
+        option = row;
+    }
+    ASSERT_NE(option, nullptr) << "no pay-per-view offered";
+    ASSERT_EQ(Run("tap " + PathOf(option) +
+                  "\nassert-screen ShowPreview\n"
+                  "advance 1\ntap Canvas/SafeArea/ShowPreview/Select\nassert-screen MainCalendar\nadvance 1\n"),
+              0)
+        << output.str();
+  }
+
+  // The first cell of a month whose pay-per-view is chosen asks for its angles. Their screen is
+  // still a stand-in: the test stores what choosing them will, and goes back to the calendar.
+  void ChooseAngles() {
+    ASSERT_EQ(Run("tap " + Cell(0) + "\nassert-screen Angles\n"), 0) << output.str();
+    platform::KeyValueStore::Instance().SetBool("IsAngle", true);
+    ASSERT_EQ(Run("back\nframes 2\nassert-screen MainCalendar\nadvance 1\n"), 0) << output.str();
   }
 
   // Books the week of the current month on the board by taps.
   void BookWeek(int32_t weekNumber) {
     const Month* month = player->CurrentMonth();
     ASSERT_NE(month, nullptr);
-    ASSERT_EQ(Run(RoadToBoard(month->weeks[static_cast<std::size_t>(weekNumber)]) + "advance 1\n"), 0) << output.str();
+    ASSERT_EQ(Run("assert-screen MainCalendar\ntap " + Cell(weekNumber) + "\nassert-screen ShowSetup\nadvance 1\n"), 0)
+        << output.str();
+    ASSERT_TRUE(UIShowSetup::week.has_value());
+    EXPECT_EQ(UIShowSetup::week->showID, month->weeks[static_cast<std::size_t>(weekNumber)].showID);
     BookEverySegmentByTaps();
     DismissPopUp();
     // A pay-per-view has no venue until one is picked from the card list.
@@ -94,7 +154,8 @@ class EveryShowCountsTest : public ShowBookingFixture {
 TEST_F(EveryShowCountsTest, AMonthOfShowsIsCommittedWeekByWeekAndKept) {
   StartCareer();
   ChoosePayPerView();
-  platform::KeyValueStore::Instance().SetBool("SkipShow", true);
+  ChooseAngles();
+  SwitchSkipShow(true);
   for (int32_t week = 0; week < 4; ++week) {
     SCOPED_TRACE("week " + std::to_string(week));
     BookWeek(week);
@@ -123,8 +184,8 @@ TEST_F(EveryShowCountsTest, AMonthOfShowsIsCommittedWeekByWeekAndKept) {
   // then week 0 watched in the ring and skipped there.
   ChoosePayPerView();
   ASSERT_EQ(player->MyShows().size(), 5u);
-  platform::KeyValueStore::Instance().SetBool("IsAngle", true);
-  platform::KeyValueStore::Instance().SetBool("SkipShow", false);
+  ChooseAngles();
+  SwitchSkipShow(false);
   BookWeek(0);
   const int64_t cash = player->Cash();
   ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nadvance 1\nassert-active 1:Ring/Skip\n"
@@ -163,9 +224,10 @@ TEST_F(EveryShowCountsTest, TheMonthPanelAndTheYearPopUpAsTheyLook) {
     int32_t month;
     const char* shot;
     const char* shown;
+    int skip;  // offered pay-per-views passed over: the roster books every segment of the one taken
   };
   for (const Case c :
-       {Case{4, "month_panel", "Canvas/SafeArea/MonthReward"}, Case{11, "year_popup", "Canvas/SafeArea/PopUp"}}) {
+       {Case{4, "month_panel", "Canvas/SafeArea/MonthReward", 0}, Case{11, "year_popup", "Canvas/SafeArea/PopUp", 1}}) {
     SCOPED_TRACE(c.shot);
     // The months before are played: their shows are finished in the list.
     player->SetMonth(c.month);
@@ -179,9 +241,20 @@ TEST_F(EveryShowCountsTest, TheMonthPanelAndTheYearPopUpAsTheyLook) {
       shows.push_back(played);
     }
     player->SaveMyShows();
-    ChoosePayPerView();
+    // The stored career is entered as the player does: MENU, then CONTINUE.
+    ASSERT_EQ(Run("tap Canvas/SafeArea/MainCalendar/Back\nframes 2\nassert-screen Main\n" + Continue()), 0)
+        << output.str();
+    ChoosePayPerView(c.skip);
     ASSERT_EQ(player->CurrentMonth()->weeks[3].showID, c.month * 4 + 3);
     platform::KeyValueStore::Instance().SetBool("SkipShow", true);
+    if (c.month == 11) {
+      // December's last cell asks for the year's awards first. Their screen is still a stand-in:
+      // the test stores the year's awards as it will, and goes back to the calendar.
+      ASSERT_EQ(Run("tap " + Cell(3) + "\nassert-screen Awards\n"), 0) << output.str();
+      DismissPopUp();
+      player->SetAwards({});
+      ASSERT_EQ(Run("back\nframes 2\nassert-screen MainCalendar\nadvance 1\n"), 0) << output.str();
+    }
     BookWeek(3);
     ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n"
                   "tap Canvas/SafeArea/ShowResults/Back\nassert-screen MainCalendar\nadvance 1.5\n"

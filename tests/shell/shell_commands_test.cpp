@@ -5,8 +5,6 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/session/BookingSession.h"
-#include "data/show/Month.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -41,40 +39,6 @@ TEST_F(ShellCommandsTest, PlayerChecks) {
     EXPECT_EQ(Run(c.script), c.exitCode) << output.str();
     EXPECT_NE(output.str().find(c.said), std::string::npos) << output.str();
   }
-}
-
-}  // namespace
-}  // namespace tuvex::test
-
-namespace tuvex::test {
-namespace {
-
-// The week the calendar's cell would hand the board: a week of the current month; a number
-// outside the month fails, a word is refused before anything runs.
-TEST_F(ShellCommandsTest, OpenWeekSetsTheWeekBeingBooked) {
-  BookingSession::Instance() = {};
-  BookingSession::Instance().showID = 7;
-  player->Init();  // the calendar of a career
-  ASSERT_NE(player->CurrentMonth(), nullptr);
-  const Week third = player->CurrentMonth()->weeks[2];
-  EXPECT_EQ(Run("open-week 2\n"), 0) << output.str();
-  ASSERT_TRUE(BookingSession::Instance().week);
-  EXPECT_EQ(BookingSession::Instance().week->number, third.number);
-  EXPECT_EQ(BookingSession::Instance().week->showID, third.showID);
-  EXPECT_EQ(BookingSession::Instance().showID, -1) << "a new week is built afresh on the board";
-  struct Case {
-    const char* script;
-    int exitCode;
-    const char* said;
-  };
-  for (const Case& c :
-       {Case{"open-week 9\n", 1, "week 9 of the current month"}, Case{"open-week two\n", 2, "usage: open-week"}}) {
-    SCOPED_TRACE(c.script);
-    EXPECT_EQ(Run(c.script), c.exitCode) << output.str();
-    EXPECT_NE(output.str().find(c.said), std::string::npos) << output.str();
-  }
-  EXPECT_EQ(BookingSession::Instance().week->showID, third.showID) << "a failed line keeps the week";
-  BookingSession::Instance() = {};
 }
 
 }  // namespace

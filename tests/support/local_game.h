@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "data/session/BookingSession.h"
-#include "data/show/Week.h"
 #include "data/util/Helper.h"
 #include "support/child_process.h"
 #include "support/server_process.h"
@@ -41,8 +39,8 @@ inline constexpr const char* STORED_CAREER =
 // A new career's set-up by taps, from the main menu of a fresh data folder (or any menu that offers
 // New Game without asking) to the championship set-up: New Game, then a swipe and a confirmed
 // choice on each carousel. It leaves federation 1, colour scheme 3, commissioner 1 and the
-// classic mode chosen.
-inline std::string RoadToChampSelect() {
+// classic mode chosen (modeDx -680 swipes to the monthly-program mode instead).
+inline std::string RoadToChampSelect(int modeDx = 0) {
   return "frames 1\n"
          "wait-until active Canvas/SafeArea/Main 60\n"
          "tap Canvas/SafeArea/Main/NewGame\n"
@@ -50,7 +48,7 @@ inline std::string RoadToChampSelect() {
          "assert-screen FedSelect\n" +
          std::string(CarouselChoice("FedSelect", -680)) + "assert-screen SchemeSelect\n" +
          CarouselChoice("SchemeSelect", -1360) + "assert-screen CommishSelect\n" +
-         CarouselChoice("CommishSelect", -680) + "assert-screen Modes\n" + CarouselChoice("Modes", 0);
+         CarouselChoice("CommishSelect", -680) + "assert-screen Modes\n" + CarouselChoice("Modes", modeDx);
 }
 
 // The same choices from the New Game+ question of a menu with a stored career.
@@ -67,39 +65,28 @@ inline std::string RoadFromNewGamePlus() {
          CarouselChoice("Modes", 0);
 }
 
-// Into the federation menu of a stored career: Continue leads to the calendar, whose federation
-// control is not built yet. The calendar's tap on that control replaces the open-screen line.
+// On from the championship set-up that RoadToChampSelect reaches: its automatic holders confirmed,
+// which opens the calendar of the new career.
+inline std::string RoadToCalendar(int modeDx = 0) {
+  return RoadToChampSelect(modeDx) +
+         "assert-screen ChampSelect\n"
+         "tap Canvas/SafeArea/ChampSelect/Confirm\n"
+         "frames 1\n"
+         "tap Canvas/SafeArea/ChampSelect/VerifyTextFast(Clone)/Box/Yes\n"
+         "frames 2\n"
+         "assert-screen MainCalendar\n";
+}
+
+// Into the federation menu of a stored career: CONTINUE leads to the calendar, and its FED control
+// to the menu.
 inline std::string RoadToFedMenu() {
   return "frames 1\n"
          "wait-until active Canvas/SafeArea/Main 60\n"
          "tap Canvas/SafeArea/Main/Continue\n"
          "frames 2\n"
          "assert-screen MainCalendar\n"
-         "open-screen Fed\n"
+         "tap Canvas/SafeArea/MainCalendar/Fed\n"
          "frames 2\n";
-}
-
-// STORED_CAREER with the federation and the month's angles a finished set-up leaves: the road
-// from the main menu through the federation choice and the angles screen is not built yet. The
-// federation choice's and the angles screen's taps replace these lines.
-inline std::string RoadToCalendarCareer() {
-  return std::string("set-store Federation int 0\n"
-                     "set-store IsAngle bool true\n") +
-         STORED_CAREER;
-}
-
-// The road from the calendar to the show board for a week: the calendar's week cell, whose tap
-// replaces this once the calendar screen is in the build. In-process it sets the week being
-// booked and answers the script lines that open the board; a game run uses its lines alone,
-// after "open-week N" has set the week the cell would.
-inline std::string RoadToBoard(const Week& week) {
-  std::optional<Week>& booked = BookingSession::Instance().week;
-  if (!booked || booked->number != week.number || booked->showID != week.showID) BookingSession::Instance().showID = -1;
-  booked = week;
-  return "open-screen MainCalendar\nopen-screen ShowSetup\n";
-}
-inline std::string RoadToBoard(int32_t weekNumber) {
-  return "open-week " + std::to_string(weekNumber) + "\nopen-screen MainCalendar\nopen-screen ShowSetup\n";
 }
 
 class LocalServer {

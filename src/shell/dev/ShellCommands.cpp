@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "data/session/BookingSession.h"
 #include "platform/core/StrictNumber.h"
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -29,24 +28,6 @@ bool OpenScreen(platform::HeadlessRunner& runner, const Command& c) {
   if (!controller) return runner.Fail(c, "a screen manager", "none");
   controller->Open(c.args[0]);
   runner.GetEngine().RunFrame();
-  return true;
-}
-
-std::optional<std::string> WeekNumber(const Command& c) {
-  if (c.args.size() != 1 || !platform::StrictNumber::Parse<int32_t>(c.args[0])) return "usage: open-week WEEK";
-  return std::nullopt;
-}
-
-// The week of the current month the board books next, as the calendar's week cell sets it.
-bool OpenWeek(platform::HeadlessRunner& runner, const Command& c) {
-  const PlayerController* player = UIController::Player();
-  if (!player) return runner.Fail(c, "a player state", "none");
-  std::optional<Week> week = player->GetWeek(*platform::StrictNumber::Parse<int32_t>(c.args[0]));
-  if (!week) return runner.Fail(c, "week " + c.args[0] + " of the current month", "none");
-  BookingSession& booking = BookingSession::Instance();
-  if (!booking.week || booking.week->showID != week->showID || booking.week->number != week->number)
-    booking.showID = -1;
-  booking.week = week;
   return true;
 }
 
@@ -178,32 +159,17 @@ bool AssertOwned(platform::HeadlessRunner& runner, const Command& c) {
   return true;
 }
 
-std::optional<std::string> OneNumber(const Command& c) {
-  if (c.args.size() != 1 || !platform::StrictNumber::Parse<int32_t>(c.args[0])) return "usage: " + c.name + " NUMBER";
-  return std::nullopt;
-}
-
-// Stands for the federation choice in scripts that skip its screen.
-bool SetFederation(platform::HeadlessRunner& runner, const Command& c) {
-  PlayerController* player = UIController::Player();
-  if (!player) return runner.Fail(c, "a player state", "none");
-  player->SetFederation(*platform::StrictNumber::Parse<int32_t>(c.args[0]));
-  return true;
-}
-
 }  // namespace
 
 void ShellCommands::Register() {
   platform::HeadlessRunner::RegisterCommand("open-screen", OneName, OpenScreen);
   platform::HeadlessRunner::RegisterCommand("assert-screen", OneName, AssertScreen);
-  platform::HeadlessRunner::RegisterCommand("open-week", WeekNumber, OpenWeek);
   platform::HeadlessRunner::RegisterCommand("set-gift", Gift, SetGift);
   platform::HeadlessRunner::RegisterCommand("show-message", AnyText, ShowMessage);
   platform::HeadlessRunner::RegisterCommand("confirm", TemplateAndText, Confirm);
   platform::HeadlessRunner::RegisterCommand("no-enough", Currency, NoEnough);
   platform::HeadlessRunner::RegisterCommand("assert-player", PlayerValue, AssertPlayer);
   platform::HeadlessRunner::RegisterCommand("assert-owned", CardIds, AssertOwned);
-  platform::HeadlessRunner::RegisterCommand("set-federation", OneNumber, SetFederation);
 }
 
 }  // namespace tuvex
