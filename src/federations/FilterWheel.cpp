@@ -14,21 +14,33 @@
 #include "shell/widgets/ListPositionCtrl.h"
 
 namespace tuvex {
+namespace {
+
+constexpr float RIM = 8;
+
+}  // namespace
 
 ListPositionCtrl* FilterWheel::Create(platform::GameObject* parent, const std::string& name,
                                       const std::vector<std::string>& labels, platform::Vector2 at,
                                       platform::Vector2 size) {
   platform::UIImage* panel = ShellWidgets::Box(parent, name, Look::BACK_STEEL);
-  platform::RectTransform::Of(panel->GetGameObject())->Place({0.5f, 1}, at, size);
+  // The boxes move about the wheel's pivot, which must be its centre for the middle box to sit
+  // in the middle of the panel.
+  platform::RectTransform* rect = platform::RectTransform::Of(panel->GetGameObject());
+  rect->Place({0.5f, 1}, {at.x, at.y - size.y / 2}, size);
+  rect->SetPivot({0.5f, 0.5f});
   platform::GameObject* object = panel->GetGameObject();
-  object->AddComponent<platform::RectMask2D>();
+  // Clipped to the panel's drawn body, inside the rim its sprite leaves clear.
+  object->AddComponent<platform::RectMask2D>()->SetPadding(0, RIM, 0, RIM);
   auto* wheel = object->AddComponent<ListPositionCtrl>();
   wheel->direction = ListPositionCtrl::Direction::VERTICAL;
   wheel->alignToCenter = true;
-  // One label a wheel's half-height apart: the middle one whole, its neighbours peeping in at
-  // the rims, so that the panel reads as a wheel and the name stays legible.
-  wheel->divideFactor = 1;
-  const platform::Vector2 boxSize{size.x - 24, size.y / 2};
+  // One label a whole panel apart: the middle name fills the panel alone, and a drag slides the
+  // next one in from the rim.
+  wheel->divideFactor = 0.5f;
+  // The arc would push the middle name off centre by most of its width in a panel this low.
+  wheel->angularity = 0;
+  const platform::Vector2 boxSize{size.x - 24, size.y - 2 * RIM};
   for (std::size_t i = 0; i < labels.size(); ++i) {
     platform::RectTransform* boxRect = platform::RectTransform::Create("Box" + std::to_string(i), object);
     boxRect->Place({0.5f, 0.5f}, {0, 0}, boxSize);

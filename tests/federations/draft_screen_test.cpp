@@ -13,6 +13,7 @@
 #include "federations/DraftWreslter.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/widgets/ListBox.h"
 #include "shell/widgets/ListPositionCtrl.h"
 
 namespace tuvex::test {
@@ -223,6 +224,11 @@ TEST_F(DraftScreenTest, TheFilterWheelsTapsAndDragsChooseTheFilterAndOpeningRese
   EXPECT_EQ(wheel->GetClosest(), "ALL");
   const auto rect = platform::RectTransform::Of(wheel->GetGameObject())->Size();
   EXPECT_GE(rect.y, 120) << "the wheel is a full-size tap target";
+  // The first label sits in the middle of the panel, where the eye reads the wheel.
+  const auto panel = platform::RectTransform::Of(wheel->GetGameObject())->WorldCorners();
+  const auto box = platform::RectTransform::Of(wheel->NearestToCenter()->GetGameObject())->WorldCorners();
+  EXPECT_NEAR((box[0].y + box[2].y) / 2, (panel[0].y + panel[2].y) / 2, 1);
+  EXPECT_NEAR((box[0].x + box[2].x) / 2, (panel[0].x + panel[2].x) / 2, 1);
   const std::string path = "Canvas/SafeArea/Draft/Filter";
   struct Case {
     const char* what;
@@ -232,8 +238,8 @@ TEST_F(DraftScreenTest, TheFilterWheelsTapsAndDragsChooseTheFilterAndOpeningRese
   };
   const Case cases[] = {
       {"a tap moves on one", "tap " + path + "\nadvance 0.5\n", "MEN", CardFilter::WRESTLERS_MEN},
-      {"a slow drag up by a label", "drag " + path + " 0 65 1\nadvance 1\n", "LADIES", CardFilter::WRESTLERS_LADIES},
-      {"a slow drag down by two", "drag " + path + " 0 -130 1.5\nadvance 1\n", "ALL", CardFilter::WRESTLERS_ALL},
+      {"a slow drag up by a label", "drag " + path + " 0 130 1\nadvance 1\n", "LADIES", CardFilter::WRESTLERS_LADIES},
+      {"a slow drag down by two", "drag " + path + " 0 -260 1.5\nadvance 1\n", "ALL", CardFilter::WRESTLERS_ALL},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Run(c.script), 0) << c.what << "\n" << output.str();

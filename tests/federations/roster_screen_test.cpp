@@ -220,9 +220,9 @@ TEST_F(RosterScreenTest, EachWheelChoosesItsFilterByTapOrDragAndOpeningResetsThe
   } cases[] = {
       {"category tap", "tap Canvas/SafeArea/FedsRoster/Category\nadvance 0.5\n", roster->categoryPanel.Get(),
        &roster->currentCategory, "MEN", CardFilter::WRESTLERS_MEN},
-      {"status drag", "drag Canvas/SafeArea/FedsRoster/Status 0 65 1\nadvance 1\n", roster->statusPanel.Get(),
+      {"status drag", "drag Canvas/SafeArea/FedsRoster/Status 0 130 1\nadvance 1\n", roster->statusPanel.Get(),
        &roster->currentStatus, "MAIN EVENT", CardFilter::WRESTLERS_MAIN_EVENT},
-      {"style drag back", "drag Canvas/SafeArea/FedsRoster/Style 0 -65 1\nadvance 1\n", roster->stylePanel.Get(),
+      {"style drag back", "drag Canvas/SafeArea/FedsRoster/Style 0 -130 1\nadvance 1\n", roster->stylePanel.Get(),
        &roster->currentStyle, "GHOULIE", CardFilter::WRESTLERS_GHOULIE},
   };
   for (const auto& c : cases) {
