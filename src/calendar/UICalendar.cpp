@@ -223,12 +223,7 @@ void UICalendar::UpdateFed() {
     if (platform::UIImage* arrow = fed2Arrow.Get()) arrow->SetColor(colour(player->IsSecondFed() ? second : first));
   }
   const int32_t fed = player->IsSecondFed() ? player->SecondFederation() : player->Federation();
-  if (platform::UIImage* logo = newsFed.Get()) {
-    const auto& feds = DataLoader::Instance().federations;
-    const bool known = fed >= 0 && fed < static_cast<int32_t>(feds.size());
-    if (known) logo->SetSprite(std::string_view(feds[static_cast<std::size_t>(fed)].spriteA));
-    logo->GetGameObject()->SetActive(known && logo->GetSprite());
-  }
+  if (UIFedImage* logo = newsFed.Get()) ShowLogo(*logo, fed, std::nullopt);
 }
 
 void UICalendar::MonthForward() {

@@ -10,6 +10,7 @@
 // TV ratings and bonus) and UICalendarView.cpp (the build).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "shell/Panel.h"
+#include "shell/widgets/UIFedImage.h"
 
 namespace tuvex {
 
@@ -63,8 +65,8 @@ class UICalendar : public Panel {
   platform::Ref<platform::GameObject> newsGlow;
   platform::Ref<UIWeek> house;
   std::array<platform::Ref<UIWeek>, 4> weeks;
-  platform::Ref<platform::UIImage> newsFed;
-  std::array<platform::Ref<platform::UIImage>, 4> fedTitle;
+  platform::Ref<UIFedImage> newsFed;
+  std::array<platform::Ref<UIFedImage>, 4> fedTitle;
   std::array<platform::Ref<platform::UILabel>, 4> fedValue;
   platform::Ref<platform::GameObject> unlockHouse;
   platform::Ref<platform::GameObject> switchFed, takeFed, purchaseFed;
@@ -124,6 +126,9 @@ class UICalendar : public Panel {
   void UpdateCell(int i, PlayerController& player, bool anglesSet);
   void UpdateHouse(PlayerController& player);
   void DrawRow(int row, int32_t federation, int32_t scheme, float value, bool rated);
+  // The federation's logo in that scheme (none: the managed brand's); off, and logged, for a
+  // federation the catalogue does not list.
+  static void ShowLogo(UIFedImage& logo, int32_t federation, std::optional<int32_t> scheme);
   void DrawRatingsOneBrand(float a, float f4, PlayerController& player);
   void DrawRatingsTwoBrands(float a, float f4, PlayerController& player);
   void ShowClaim(bool on);

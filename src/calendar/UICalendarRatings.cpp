@@ -124,16 +124,18 @@ void UICalendar::DrawRow(int row, int32_t federation, int32_t scheme, float valu
   entry.scheme = scheme;
   entry.value = rated ? platform::Format::Number(value, "0.00", platform::Culture::EnUs()) : "N/A";
   if (platform::UILabel* label = fedValue[static_cast<std::size_t>(row)].Get()) label->SetText(entry.value);
-  platform::UIImage* logo = fedTitle[static_cast<std::size_t>(row)].Get();
-  if (!logo) return;
-  const auto& feds = DataLoader::Instance().federations;
-  const bool known = federation >= 0 && federation < static_cast<int32_t>(feds.size());
-  if (!known) platform::Log("UICalendar: federation {} is not in the catalogue; its logo stays off", federation);
-  if (known) logo->SetSprite(std::string_view(feds[static_cast<std::size_t>(federation)].spriteA));
-  const Look* look = Look::Instance();
-  if (look && scheme >= 0 && scheme < static_cast<int32_t>(look->schemeA.size()))
-    logo->SetColor(look->schemeA[static_cast<std::size_t>(scheme)]);
-  logo->GetGameObject()->SetActive(known && logo->GetSprite());
+  if (UIFedImage* logo = fedTitle[static_cast<std::size_t>(row)].Get()) ShowLogo(*logo, federation, scheme);
+}
+
+void UICalendar::ShowLogo(UIFedImage& logo, int32_t federation, std::optional<int32_t> scheme) {
+  const bool known = federation >= 0 && federation < static_cast<int32_t>(DataLoader::Instance().federations.size());
+  logo.GetGameObject()->SetActive(known);
+  if (!known) {
+    platform::Log("UICalendar: federation {} is not in the catalogue; its logo stays off", federation);
+    return;
+  }
+  if (scheme) logo.Init(federation, *scheme);
+  else logo.Init(federation);
 }
 
 void UICalendar::DrawRatingsOneBrand(float a, float f4, PlayerController& player) {

@@ -23,6 +23,8 @@ using platform::Vector2;
 constexpr float CELL_W = 500;
 constexpr float CELL_H = 410;
 constexpr Vector2 ROW_BUTTON{240, 130};
+constexpr Vector2 NEWS_LOGO{72, 72};
+constexpr float NEWS_LOGO_INSET = 14;
 
 platform::UIButton* Control(platform::GameObject* parent, const std::string& name, const std::string& text,
                             Vector2 size, Vector2 at, platform::Color color) {
@@ -89,12 +91,10 @@ void Ratings(UICalendar* screen, platform::GameObject* root) {
   heading->SetColor(Look::NOTICE_GOLD);
   for (int row = 0; row < 4; ++row) {
     const float y = -48.0f - row * 46.0f;
-    RectTransform* logo = RectTransform::Create("Fed" + std::to_string(row), panel);
-    logo->Place({0.5f, 1}, {-150, y - 20}, {44, 44});
-    auto* image = logo->GetGameObject()->AddComponent<platform::UIImage>();
-    image->SetPreserveAspect(true);
+    UIFedImage* logo = UIFedImage::Create(panel, "Fed" + std::to_string(row), {44, 44});
+    RectTransform::Of(logo->GetGameObject())->Place({0.5f, 1}, {-150, y - 20}, {44, 44});
     logo->GetGameObject()->SetActive(false);
-    screen->fedTitle[static_cast<std::size_t>(row)] = image;
+    screen->fedTitle[static_cast<std::size_t>(row)] = logo;
     screen->fedValue[static_cast<std::size_t>(row)] = Label(panel, "Value" + std::to_string(row), 40, {40, y - 20}, {260, 44});
   }
   platform::UILabel* none = Label(panel, "NoRating", 36, {0, -90}, {440, 100});
@@ -183,12 +183,15 @@ void BuildCalendarButtons(UICalendar* screen, platform::GameObject* root) {
                BOTTOM[i].screen);
   SecondBrand(screen, root, {390, -1725});
   platform::GameObject* news = screen->claimNews.Get();
-  RectTransform* logo = RectTransform::Create("NewsFed", news);
-  logo->Place({0, 1}, {30, -30}, {48, 48});
-  auto* image = logo->GetGameObject()->AddComponent<platform::UIImage>();
-  image->SetRaycastTarget(false);
+  // The logo takes the button's left end and the caption the rest, so that neither covers the other.
+  UIFedImage* logo = UIFedImage::Create(news, "NewsFed", NEWS_LOGO);
+  RectTransform::Of(logo->GetGameObject())->Place({0, 0.5f}, {NEWS_LOGO_INSET, 0}, NEWS_LOGO);
   logo->GetGameObject()->SetActive(false);
-  screen->newsFed = image;
+  screen->newsFed = logo;
+  if (auto* caption = news->GetComponentInChildren<platform::UILabel>(true)) {
+    ShellWidgets::Inset(RectTransform::Of(caption->GetGameObject()), NEWS_LOGO_INSET + NEWS_LOGO.x + 6, 8, 12, 8);
+    caption->SetAutoSize(true, 32, 44);
+  }
   platform::UIImage* glow = ShellWidgets::Box(news, "Glow", Look::NOTICE_GOLD.WithAlpha(0.4f));
   ShellWidgets::Inset(RectTransform::Of(glow->GetGameObject()), -8, -8, -8, -8);
   glow->SetRaycastTarget(false);

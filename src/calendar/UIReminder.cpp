@@ -97,13 +97,9 @@ std::vector<std::shared_ptr<BaseCard>> UIReminder::LatestFeuds(const PlayerContr
 
 void UIReminder::InitSecondFed() {
   const PlayerController* player = UIController::Player();
-  const Look* look = Look::Instance();
   if (!player || !player->IsSecondActive()) return;
-  if (platform::UIImage* logo = fedOne.Get()) {
-    logo->SetSprite("ShowIcons/0/0");
-    if (look) logo->SetColor(look->CurrentScheme(1));
-  }
-  if (platform::UIImage* logo = fedTwo.Get()) logo->SetSprite("ShowIcons/1/0");
+  if (UIFedImage* logo = fedOne.Get()) logo->Init(player->Federation());
+  if (UIFedImage* logo = fedTwo.Get()) logo->Init(player->SecondFederation(), player->SFed() ? player->SFed()->color : -1);
 }
 
 std::vector<Title> UIReminder::Titles(bool singles) const {
@@ -192,7 +188,7 @@ void UIReminder::UpdateFed(int fed) {
   findex = fed;
   const Look* look = Look::Instance();
   const platform::Color scheme = look ? look->CurrentScheme(1) : platform::Color::White();
-  const auto frame = [](platform::UIImage* logo) -> platform::UIImage* {
+  const auto frame = [](UIFedImage* logo) -> platform::UIImage* {
     platform::GameObject* parent = logo ? logo->GetGameObject()->Parent() : nullptr;
     return parent ? parent->GetComponent<platform::UIImage>() : nullptr;
   };

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "shell/widgets/UIFedImage.h"
 
 namespace tuvex {
 
@@ -56,8 +57,8 @@ class UIReminder : public platform::Component {
   platform::Ref<platform::UILabel> feudLabel;
   platform::Ref<platform::RectTransform> container;
   platform::Ref<platform::RectTransform> feudainer;
-  platform::Ref<platform::UIImage> fedOne;
-  platform::Ref<platform::UIImage> fedTwo;
+  platform::Ref<UIFedImage> fedOne;
+  platform::Ref<UIFedImage> fedTwo;
   // What the pop-up scales to the safe area's shape.
   platform::Ref<platform::RectTransform> fit;
   platform::Color gold;

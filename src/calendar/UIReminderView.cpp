@@ -113,7 +113,7 @@ void Logos(UIReminder* reminder, GameObject* box, float top) {
     button->onClick.Add([self, fed] {
       if (UIReminder* r = self.Get()) r->UpdateFed(fed);
     });
-    platform::UIImage* logo = Picture(frame->GetGameObject(), "Logo", {0.5f, 0.5f}, {0, 0}, {190, 120});
+    UIFedImage* logo = UIFedImage::Create(frame->GetGameObject(), "Logo", {124, 124});
     (fed == 0 ? reminder->fedOne : reminder->fedTwo) = logo;
   }
 }

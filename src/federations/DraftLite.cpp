@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "federations/DraftFilters.h"
+#include "federations/FilterWheel.h"
+#include "shell/widgets/ListPositionCtrl.h"
 #include "federations/DraftScroll.h"
 #include "federations/DraftWreslter.h"
 #include "platform/anim/Tweens.h"
@@ -77,8 +79,7 @@ void DraftLite::OnEnable() {
   const PlayerController* player = UIController::Player();
   board.Open(player ? player->GetWrestlers() : std::vector<Wrestler>{});
   currentCategory = CardFilter::ALL;
-  filterIndex_ = 0;
-  SetText(categoryLabel, DraftFilters::DraftLabels().front());
+  FilterWheel::Reset(categoryPanel.Get());
   DraftWreslter::timer = platform::Time() + HINT_DELAY;
   UpdateList();
   SwitchFed(0);
@@ -150,13 +151,7 @@ void DraftLite::SwitchActive(const std::string& filter) {
   UpdateList();
 }
 
-void DraftLite::NextFilter() {
-  const auto& labels = DraftFilters::DraftLabels();
-  filterIndex_ = (filterIndex_ + 1) % static_cast<int>(labels.size());
-  const std::string& label = labels[static_cast<std::size_t>(filterIndex_)];
-  SetText(categoryLabel, label);
-  SwitchActive(label);
-}
+void DraftLite::NextFilter() { FilterWheel::Step(categoryPanel.Get()); }
 
 bool DraftLite::ApplyFilter(const WrestlerBaseCard& w) const { return DraftFilters::Passes(currentCategory, w); }
 

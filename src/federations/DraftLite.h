@@ -19,6 +19,7 @@
 namespace tuvex {
 
 class DraftScroll;
+class ListPositionCtrl;
 class UIFedImage;
 
 class DraftLite : public Panel {
@@ -43,7 +44,8 @@ class DraftLite : public Panel {
   std::array<platform::Ref<platform::UILabel>, DraftBoard::SLOTS> fedAmounts;
   platform::Ref<platform::UILabel> poolAmounts;
   platform::Ref<UIFedImage> backFed;
-  platform::Ref<platform::UILabel> categoryLabel;
+  // The filter wheel; its centred label goes to SwitchActive.
+  platform::Ref<ListPositionCtrl> categoryPanel;
   platform::Ref<platform::GameObject> stats;
   platform::Ref<platform::UILabel> fedLabel;
   platform::Ref<platform::GameObject> verify, preverify;
@@ -59,7 +61,7 @@ class DraftLite : public Panel {
   void SwitchFed(int fed);
   // The wheel's handler: the label of its centred entry.
   void SwitchActive(const std::string& filter);
-  // The next label of the wheel (the filter button's tap).
+  // Moves the filter wheel on by one label, as a tap on it does.
   void NextFilter();
   bool ApplyFilter(const WrestlerBaseCard& w) const;
   void UpdateList();
@@ -100,7 +102,6 @@ class DraftLite : public Panel {
   void ScheduleRefresh(int flying);
   void StyleBackdrop(bool open);
 
-  int filterIndex_ = 0;
   bool committed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "federations/DraftFilters.h"
 #include "federations/DraftLite.h"
 #include "federations/DraftScroll.h"
+#include "federations/FilterWheel.h"
 #include "federations/DraftWreslter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -18,6 +19,7 @@
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
+#include "shell/widgets/ListPositionCtrl.h"
 #include "shell/widgets/UIFedImage.h"
 
 namespace tuvex {
@@ -127,14 +129,14 @@ DraftLite* DraftLite::Build(GameObject* parent) {
   auto* screen = builder.Screen<DraftLite>(ScreenType::Draft);
   Tabs(screen, root);
   screen->poolAmounts = Text(root, "Available", "", 40, {-270, -(TAB_TOP + 250)}, {510, 60});
-  platform::UIButton* filter =
-      Button(root, "Filter", "", {270, -(TAB_TOP + 240)}, {420, 120}, Look::BACK_STEEL, {0.5f, 1});
-  screen->categoryLabel = filter->GetGameObject()->GetComponentInChildren<UILabel>(true);
+  ListPositionCtrl* filter =
+      FilterWheel::Create(root, "Filter", DraftFilters::DraftLabels(), {270, -(TAB_TOP + 240)}, {420, 130});
+  screen->categoryPanel = filter;
   screen->draftScroll = List(root, "Pool", -270);
   screen->fedScroll = List(root, "FedList", 270);
   platform::Ref<DraftLite> self(screen);
-  filter->onClick.Add([self] {
-    if (DraftLite* s = self.Get()) s->NextFilter();
+  filter->OnSelected.Add([self](const std::string& label) {
+    if (DraftLite* s = self.Get()) s->SwitchActive(label);
   });
   screen->draftScroll->OnInfo.Add([self](Wrestler w, int fed) {
     if (DraftLite* s = self.Get()) s->OpenWrestler(w, fed);

@@ -7,6 +7,8 @@
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/seams/GameControllerSeam.h"
 #include "federations/DraftFilters.h"
+#include "federations/FilterWheel.h"
+#include "shell/widgets/ListPositionCtrl.h"
 #include "federations/UIDraftWrestler.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
@@ -23,12 +25,6 @@ bool UIDraft::isChanged = false;
 
 namespace {
 
-const std::vector<std::string>& WheelLabels(int wheel) {
-  if (wheel == 1) return DraftFilters::StatusLabels();
-  if (wheel == 2) return DraftFilters::StyleLabels();
-  return DraftFilters::CategoryLabels();
-}
-
 char FirstLetter(const std::string& name) {
   return name.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
 }
@@ -43,9 +39,7 @@ void UIDraft::OnEnable() {
     if (platform::UIRecyclingList* list = scroller.Get()) list->SetDelegate(this);
   }
   isChanged = false;
-  wheelIndex_ = {};
-  for (int w = 0; w < 3; ++w)
-    if (platform::UILabel* l = wheelLabels[static_cast<std::size_t>(w)].Get()) l->SetText(WheelLabels(w).front());
+  for (ListPositionCtrl* wheel : Wheels()) FilterWheel::Reset(wheel);
   currentCategory = currentStatus = currentStyle = CardFilter::ALL;
   SkipSliderToStart();
 
@@ -145,16 +139,13 @@ void UIDraft::SwitchCategoryWrestlers(const std::string& filter) { SwitchWheel(c
 void UIDraft::SwitchStatusWrestlers(const std::string& filter) { SwitchWheel(currentStatus, filter); }
 void UIDraft::SwitchStyleWrestlers(const std::string& filter) { SwitchWheel(currentStyle, filter); }
 
+std::array<ListPositionCtrl*, 3> UIDraft::Wheels() const {
+  return {categoryPanel.Get(), statusPanel.Get(), stylePanel.Get()};
+}
+
 void UIDraft::NextWheel(int wheel) {
   if (wheel < 0 || wheel > 2) return;
-  const auto& labels = WheelLabels(wheel);
-  int& at = wheelIndex_[static_cast<std::size_t>(wheel)];
-  at = (at + 1) % static_cast<int>(labels.size());
-  const std::string& next = labels[static_cast<std::size_t>(at)];
-  if (platform::UILabel* l = wheelLabels[static_cast<std::size_t>(wheel)].Get()) l->SetText(next);
-  if (wheel == 0) SwitchCategoryWrestlers(next);
-  if (wheel == 1) SwitchStatusWrestlers(next);
-  if (wheel == 2) SwitchStyleWrestlers(next);
+  FilterWheel::Step(Wheels()[static_cast<std::size_t>(wheel)]);
 }
 
 void UIDraft::ApplyMultiFilter() {

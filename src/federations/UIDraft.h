@@ -22,6 +22,7 @@
 
 namespace tuvex {
 
+class ListPositionCtrl;
 class PlayerController;
 
 class UIDraft : public Panel, public platform::IRecyclingListDelegate {
@@ -44,7 +45,8 @@ class UIDraft : public Panel, public platform::IRecyclingListDelegate {
   platform::Ref<platform::UILabel> label, buttonLabel;
   platform::Ref<platform::UISlider> alphabetSlider;
   platform::Ref<platform::UILabel> currentLetterSmall, currentLetterBig;
-  std::array<platform::Ref<platform::UILabel>, 3> wheelLabels;
+  // The category, status and style wheels; their centred labels go to the Switch handlers.
+  platform::Ref<ListPositionCtrl> categoryPanel, statusPanel, stylePanel;
   CardFilter currentCategory = CardFilter::ALL;
   CardFilter currentStatus = CardFilter::ALL;
   CardFilter currentStyle = CardFilter::ALL;
@@ -60,7 +62,7 @@ class UIDraft : public Panel, public platform::IRecyclingListDelegate {
   void SwitchCategoryWrestlers(const std::string& filter);
   void SwitchStatusWrestlers(const std::string& filter);
   void SwitchStyleWrestlers(const std::string& filter);
-  // The next label of wheel 0 (category), 1 (status) or 2 (style).
+  // Moves wheel 0 (category), 1 (status) or 2 (style) on by one label, as a tap on it does.
   void NextWheel(int wheel);
   void ApplyMultiFilter();
   // The cards of queue that pass the filter: a wrestler for every filter but the catch-all one.
@@ -87,7 +89,7 @@ class UIDraft : public Panel, public platform::IRecyclingListDelegate {
  private:
   bool SwitchWheel(CardFilter& current, const std::string& label);
   void SkipSliderToStart();
-  std::array<int, 3> wheelIndex_{};
+  std::array<ListPositionCtrl*, 3> Wheels() const;
 };
 
 }  // namespace tuvex

@@ -1,8 +1,10 @@
 // The second brand's roster build: the three filter wheels, the needed count, the rows of
 // tiles, the letter slider and the finish button.
 #include <string>
+#include <vector>
 
 #include "federations/DraftFilters.h"
+#include "federations/FilterWheel.h"
 #include "federations/UIDraft.h"
 #include "federations/UIDraftWrestler.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +16,7 @@
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
+#include "shell/widgets/ListPositionCtrl.h"
 #include "shell/widgets/UIFedImage.h"
 
 namespace tuvex {
@@ -71,6 +74,29 @@ UIDraftWrestlers* RowTemplate(GameObject* parent) {
   return row;
 }
 
+// The three filter wheels side by side; each centred label goes to its handler.
+void FilterWheels(UIDraft* screen, GameObject* root) {
+  platform::Ref<UIDraft> self(screen);
+  struct Wheel {
+    const char* name;
+    const std::vector<std::string>& labels;
+    platform::Ref<ListPositionCtrl>& field;
+    void (UIDraft::*handler)(const std::string&);
+  };
+  const Wheel wheels[] = {
+      {"Category", DraftFilters::CategoryLabels(), screen->categoryPanel, &UIDraft::SwitchCategoryWrestlers},
+      {"Status", DraftFilters::StatusLabels(), screen->statusPanel, &UIDraft::SwitchStatusWrestlers},
+      {"Style", DraftFilters::StyleLabels(), screen->stylePanel, &UIDraft::SwitchStyleWrestlers}};
+  for (int w = 0; w < 3; ++w) {
+    const Wheel& entry = wheels[w];
+    ListPositionCtrl* wheel = FilterWheel::Create(root, entry.name, entry.labels, {-348.0f + 348.0f * w, -290}, {336, 130});
+    entry.field = wheel;
+    wheel->OnSelected.Add([self, handler = entry.handler](const std::string& label) {
+      if (UIDraft* s = self.Get()) (s->*handler)(label);
+    });
+  }
+}
+
 }  // namespace
 
 UIDraft* UIDraft::Build(GameObject* parent) {
@@ -79,16 +105,7 @@ UIDraft* UIDraft::Build(GameObject* parent) {
   builder.Title("SECOND BRAND ROSTER", 150, 120);
   auto* screen = builder.Screen<UIDraft>(ScreenType::FedsRoster);
   platform::Ref<UIDraft> self(screen);
-  const char* wheels[] = {"Category", "Status", "Style"};
-  for (int w = 0; w < 3; ++w) {
-    platform::UIButton* wheel = ShellWidgets::Button(root, wheels[w], "ALL", {336, 120}, Look::BACK_STEEL);
-    RectTransform::Of(wheel->GetGameObject())->Place({0.5f, 1}, {-348.0f + 348.0f * w, -290}, {336, 120});
-    screen->wheelLabels[static_cast<std::size_t>(w)] =
-        wheel->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
-    wheel->onClick.Add([self, w] {
-      if (UIDraft* s = self.Get()) s->NextWheel(w);
-    });
-  }
+  FilterWheels(screen, root);
   screen->label = Label(root, "Needed", 44, {0.5f, 1}, {0, -440}, {900, 60});
   platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Tiles", {1060, 1000});
   ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 10, 360, 10, 500);

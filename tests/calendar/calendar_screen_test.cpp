@@ -2,9 +2,12 @@
 // bonus, the house show's unlock, the second brand's unlock and what each showing places.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <string>
 
+#include "calendar/fed_logos.h"
 #include "calendar_fixture.h"
 #include "data/cards/FedComItem.h"
 #include "data/catalogue/DataLoader.h"
@@ -12,7 +15,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/TextSizeScaler.h"
+#include "shell/widgets/UIFedImage.h"
 #include "shell/screens/RateUs.h"
 
 namespace tuvex::test {
@@ -161,6 +166,70 @@ TEST_F(CalendarScreenTest, TheTableRanksTheBrandAndShowsNAWithoutRivalRatings) {
   OpenCalendar();
   for (const auto& row : Calendar()->Rows()) EXPECT_EQ(row.value, "N/A");
   EXPECT_TRUE(Calendar()->norating.Get()->ActiveSelf());
+}
+
+// The world rectangle of an object: lower-left and upper-right corners.
+std::pair<platform::Vector3, platform::Vector3> Bounds(platform::GameObject* object) {
+  const auto corners = platform::RectTransform::Of(object)->WorldCorners();
+  return {corners[0], corners[2]};
+}
+
+TEST_F(CalendarScreenTest, EveryRatingsRowAndTheNewsButtonShowAFederationsLogo) {
+  const FederationLogos table;
+  Store().SetFloat("TVPlace", 12.5f);
+  Store().SetFloat("FloatFed1", 17.25f);
+  Store().SetFloat("FloatFed2", 12);
+  Store().SetFloat("FloatFed3", 7);
+  Store().SetFloat("FloatFed4", 3);
+  Store().SetInt("ColorScheme", 2);
+  player->SetColorScheme(2);
+  player->SetFederation(1);
+  OpenCalendar();
+  platform::GameObject* root = Calendar()->GetGameObject();
+  const auto& rows = Calendar()->Rows();
+  for (int row = 0; row < 4; ++row) {
+    platform::GameObject* object = root->FindChild("Ratings/Fed" + std::to_string(row));
+    ASSERT_NE(object, nullptr) << row;
+    const UIFedImage* logo = object->GetComponent<UIFedImage>();
+    ASSERT_NE(logo, nullptr) << "row " << row << " draws a federation logo";
+    const auto& entry = rows[static_cast<std::size_t>(row)];
+    EXPECT_TRUE(object->ActiveSelf()) << row;
+    EXPECT_EQ(logo->Fed(), entry.federation) << row;
+    EXPECT_EQ(logo->Colr(), entry.scheme) << row;
+    const auto colours = UIFedImage::LayerColors(entry.federation, entry.scheme, true);
+    const std::array<const platform::Ref<platform::UIImage>*, 3> layers{&logo->spriteA, &logo->spriteB, &logo->spriteC};
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+      ASSERT_NE(layers[k]->Get(), nullptr);
+      if (layers[k]->Get()->GetGameObject()->ActiveSelf()) {
+        EXPECT_EQ(layers[k]->Get()->GetColor(), colours[k]) << row;
+      }
+    }
+  }
+  EXPECT_EQ(rows[1].federation, 1) << "the brand is second at 12.50";
+
+  platform::GameObject* news = root->FindChild("News/NewsFed");
+  ASSERT_NE(news, nullptr);
+  const UIFedImage* newsLogo = news->GetComponent<UIFedImage>();
+  ASSERT_NE(newsLogo, nullptr);
+  EXPECT_TRUE(news->ActiveSelf());
+  EXPECT_EQ(newsLogo->Fed(), 1);
+  EXPECT_EQ(newsLogo->Colr(), 2) << "the managed brand's scheme";
+  // The logo and the caption share the button without covering each other.
+  const auto [logoMin, logoMax] = Bounds(news);
+  const auto [textMin, textMax] = Bounds(root->FindChild("News/Label"));
+  EXPECT_TRUE(logoMax.x <= textMin.x || textMax.x <= logoMin.x || logoMax.y <= textMin.y || textMax.y <= logoMin.y)
+      << "logo x " << logoMin.x << ".." << logoMax.x << ", caption x " << textMin.x << ".." << textMax.x;
+  EXPECT_GE(logoMax.x - logoMin.x, 40) << "the logo is big enough to tell apart";
+
+  // A federation the tables do not list: its logos are off, and the log says why.
+  player->SetFederation(7);
+  controller->Open(ScreenType::Main);
+  OpenCalendar();
+  EXPECT_FALSE(news->ActiveSelf());
+  int off = 0;
+  for (int row = 0; row < 4; ++row) off += root->FindChild("Ratings/Fed" + std::to_string(row))->ActiveSelf() ? 0 : 1;
+  EXPECT_EQ(off, 1) << "only the brand's own row names the unknown federation";
+  EXPECT_TRUE(LogContains("federation 7"));
 }
 
 TEST_F(CalendarScreenTest, TheBonusPaysOnceByTheBrandsRating) {

@@ -3,13 +3,17 @@
 // with their headings, the brand switch's refill, and leaving.
 #include "calendar/UIReminder.h"
 #include "calendar/champ_fixture.h"
+#include "calendar/fed_logos.h"
 #include "data/seams/CardViewSeam.h"
 #include "data/seams/UIResultDisplaySeam.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "shell/kit/FedLogoPainter.h"
 #include "shell/kit/ShellWidgets.h"
+#include "shell/widgets/UIFedImage.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -203,7 +207,7 @@ TEST_F(ReminderTest, ABrandSwitchRecoloursTheLogosAndRefillsAtOnce) {
   reminder->UpdateFed(1);
   EXPECT_TRUE(player->IsSecondFed());
   EXPECT_EQ(reminder->findex, 1);
-  const auto frame = [](const platform::Ref<platform::UIImage>& logo) {
+  const auto frame = [](const platform::Ref<UIFedImage>& logo) {
     return logo->GetGameObject()->Parent()->GetComponent<platform::UIImage>()->GetColor();
   };
   EXPECT_EQ(frame(reminder->fedTwo), reminder->gold);
@@ -211,6 +215,33 @@ TEST_F(ReminderTest, ABrandSwitchRecoloursTheLogosAndRefillsAtOnce) {
   // The second brand has no shows of its own: the old displays are gone, none is added.
   EXPECT_EQ(Children(reminder->container), 0);
   EXPECT_EQ(reminder->feudLabel->Text(), UIReminder::NO_FEUDS);
+}
+
+TEST_F(ReminderTest, TheBrandLogosShowBothFederationsInTheirSchemes) {
+  const FederationLogos table;
+  player->SetFederation(2);
+  player->SetColorScheme(3);
+  player->SetSecondFederation(1);
+  player->SFed() = PlayerController::SecondFed{};
+  player->SFed()->init = true;
+  player->SFed()->color = 0;
+  player->SetIsSecondActive(true);
+  UIReminder* reminder = PlaceReminder(true);
+  ASSERT_NE(reminder, nullptr);
+  const auto logos = reminder->GetGameObject()->GetComponentsInChildren<UIFedImage>(true);
+  ASSERT_EQ(logos.size(), 2u) << "one logo per brand, each in its frame";
+  const struct {
+    int32_t fed, scheme;
+  } expected[] = {{2, 3}, {1, 0}};
+  for (std::size_t i = 0; i < logos.size(); ++i) {
+    EXPECT_EQ(logos[i]->Fed(), expected[i].fed) << "logo " << i;
+    EXPECT_EQ(logos[i]->Colr(), expected[i].scheme) << "logo " << i;
+    platform::UIImage* layer = logos[i]->spriteA.Get();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->GetSprite(), nullptr);
+    EXPECT_EQ(layer->GetSprite(), platform::Sprite::Load(FedLogoPainter::Key(expected[i].fed, 0)));
+    EXPECT_EQ(layer->GetColor(), UIFedImage::LayerColors(expected[i].fed, expected[i].scheme, true)[0]) << i;
+  }
 }
 
 TEST_F(ReminderTest, CloseAndOpenUIRemoveThePopUp) {
@@ -236,6 +267,7 @@ TEST_F(ReminderTest, AHolderSlotWithoutACardShowsAnEmptyHead) {
 // panels and feud card fronts drawn by the features beside the calendar; checked against its
 // reference screenshot.
 TEST_F(ReminderTest, TheOverviewOverTheDimmedCalendar) {
+  const FederationLogos table;
   const auto panel = [](platform::GameObject* parent, const std::string& text, platform::Vector2 size) {
     platform::UIImage* box = ShellWidgets::Box(parent, "Panel", ShellWidgets::PanelColor());
     auto* layout = box->GetGameObject()->AddComponent<platform::LayoutElement>();
@@ -254,6 +286,11 @@ TEST_F(ReminderTest, TheOverviewOverTheDimmedCalendar) {
   Own({700, 701});
   player->SFed() = PlayerController::SecondFed{};
   player->SFed()->init = true;
+  // Each brand's logo in its own scheme.
+  player->SetFederation(0);
+  player->SetColorScheme(1);
+  player->SetSecondFederation(2);
+  player->SFed()->color = 3;
   player->SetIsSecondActive(true);
   auto& shows = player->MyShows();
   shows = {MadeShow(true, true, {SegmentType::MATCH}, 700), MadeShow(true, false, {SegmentType::MATCH}, 701),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "federation_fixture.h"
@@ -11,6 +12,9 @@
 #include "federations/DraftScroll.h"
 #include "federations/DraftWreslter.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/widgets/ListBox.h"
+#include "shell/widgets/ListPositionCtrl.h"
 
 namespace tuvex::test {
 namespace {
@@ -208,6 +212,49 @@ TEST_F(DraftScreenTest, AFlyingRowIgnoresTaps) {
   Frames(12);
   EXPECT_EQ(draft->board.Slot(0).front(), card) << "one move, once the flight ends";
   EXPECT_EQ(std::count(draft->board.Slot(0).begin(), draft->board.Slot(0).end(), card), 1);
+}
+
+TEST_F(DraftScreenTest, TheFilterWheelsTapsAndDragsChooseTheFilterAndOpeningResetsIt) {
+  Own(Range(EXTRA_MEN, 3));
+  Own(Range(EXTRA_LADIES, 2));
+  DraftLite* draft = OpenDraft();
+  draft->DismissIntro();
+  ListPositionCtrl* wheel = draft->categoryPanel.Get();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->GetClosest(), "ALL");
+  const auto rect = platform::RectTransform::Of(wheel->GetGameObject())->Size();
+  EXPECT_GE(rect.y, 120) << "the wheel is a full-size tap target";
+  // The first label sits in the middle of the panel, where the eye reads the wheel.
+  const auto panel = platform::RectTransform::Of(wheel->GetGameObject())->WorldCorners();
+  const auto box = platform::RectTransform::Of(wheel->NearestToCenter()->GetGameObject())->WorldCorners();
+  EXPECT_NEAR((box[0].y + box[2].y) / 2, (panel[0].y + panel[2].y) / 2, 1);
+  EXPECT_NEAR((box[0].x + box[2].x) / 2, (panel[0].x + panel[2].x) / 2, 1);
+  const std::string path = "Canvas/SafeArea/Draft/Filter";
+  struct Case {
+    const char* what;
+    std::string script;
+    const char* centred;
+    CardFilter filter;
+  };
+  const Case cases[] = {
+      {"a tap moves on one", "tap " + path + "\nadvance 0.5\n", "MEN", CardFilter::WRESTLERS_MEN},
+      {"a slow drag up by a label", "drag " + path + " 0 130 1\nadvance 1\n", "LADIES", CardFilter::WRESTLERS_LADIES},
+      {"a slow drag down by two", "drag " + path + " 0 -260 1.5\nadvance 1\n", "ALL", CardFilter::WRESTLERS_ALL},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run(c.script), 0) << c.what << "\n" << output.str();
+    EXPECT_EQ(wheel->GetClosest(), c.centred) << c.what;
+    EXPECT_EQ(draft->currentCategory, c.filter) << c.what;
+  }
+  draft->NextFilter();
+  EXPECT_EQ(draft->currentCategory, CardFilter::WRESTLERS_MEN) << "the step a tap makes";
+  Frames(1);
+  for (DraftWreslter* row : draft->draftScroll->VisibleRows()) EXPECT_TRUE(row->card->gender) << row->card->Name();
+  // Opened again, the wheel is back on its first label and lets everyone through.
+  Open(ScreenType::Main);
+  draft = OpenDraft();
+  EXPECT_EQ(draft->categoryPanel->GetClosest(), "ALL");
+  EXPECT_EQ(draft->currentCategory, CardFilter::ALL);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "data/seams/GameControllerSeam.h"
@@ -12,6 +13,8 @@
 #include "federations/UIDraftWrestler.h"
 #include "federations/UIDraftWrestlers.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/widgets/ListPositionCtrl.h"
 #include "shell/widgets/UIFedImage.h"
 
 namespace tuvex::test {
@@ -202,6 +205,42 @@ TEST_F(RosterScreenTest, FilterTableAndWheelLabels) {
   roster->NextWheel(0);
   EXPECT_EQ(roster->currentCategory, CardFilter::WRESTLERS_MEN);
   for (const auto& card : roster->myViewCards) EXPECT_TRUE(static_cast<const WrestlerBaseCard&>(*card).gender);
+}
+
+TEST_F(RosterScreenTest, EachWheelChoosesItsFilterByTapOrDragAndOpeningResetsThem) {
+  Own({2, 3, 6, 121});
+  roster = OpenRoster();
+  const struct {
+    const char* what;
+    std::string script;
+    ListPositionCtrl* wheel;
+    const CardFilter* current;
+    const char* centred;
+    CardFilter filter;
+  } cases[] = {
+      {"category tap", "tap Canvas/SafeArea/FedsRoster/Category\nadvance 0.5\n", roster->categoryPanel.Get(),
+       &roster->currentCategory, "MEN", CardFilter::WRESTLERS_MEN},
+      {"status drag", "drag Canvas/SafeArea/FedsRoster/Status 0 130 1\nadvance 1\n", roster->statusPanel.Get(),
+       &roster->currentStatus, "MAIN EVENT", CardFilter::WRESTLERS_MAIN_EVENT},
+      {"style drag back", "drag Canvas/SafeArea/FedsRoster/Style 0 -130 1\nadvance 1\n", roster->stylePanel.Get(),
+       &roster->currentStyle, "GHOULIE", CardFilter::WRESTLERS_GHOULIE},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.wheel, nullptr) << c.what;
+    EXPECT_GE(platform::RectTransform::Of(c.wheel->GetGameObject())->Size().y, 120) << c.what;
+    ASSERT_EQ(Run(c.script), 0) << c.what << "\n" << output.str();
+    EXPECT_EQ(c.wheel->GetClosest(), c.centred) << c.what;
+    EXPECT_EQ(*c.current, c.filter) << c.what;
+  }
+  EXPECT_EQ(roster->currentCategory, CardFilter::WRESTLERS_MEN) << "each wheel keeps its own filter";
+  for (const auto& card : roster->myViewCards) EXPECT_TRUE(static_cast<const WrestlerBaseCard&>(*card).gender);
+  Open(ScreenType::Main);
+  roster = OpenRoster();
+  for (ListPositionCtrl* wheel : {roster->categoryPanel.Get(), roster->statusPanel.Get(), roster->stylePanel.Get()})
+    EXPECT_EQ(wheel->GetClosest(), "ALL");
+  EXPECT_EQ(roster->currentCategory, CardFilter::ALL);
+  EXPECT_EQ(roster->currentStatus, CardFilter::ALL);
+  EXPECT_EQ(roster->currentStyle, CardFilter::ALL);
 }
 
 }  // namespace
