@@ -255,7 +255,7 @@ UIResult* UIResult::Build(platform::GameObject* parent) {
   ScreenBuilder builder(parent, std::string(ScreenTypes::Name(ScreenType::ShowResults)));
   platform::GameObject* root = builder.Root();
   builder.Title(std::string(ScreenTypes::Title(ScreenType::ShowResults)));
-  platform::UIButton* close = builder.BottomButton(root, "Close", "CLOSE", BUTTON, Look::GO_GREEN, 80);
+  platform::UIButton* close = builder.BottomButton(root, "Back", "CLOSE", BUTTON, Look::GO_GREEN, 80);
   builder.BackKey(close);
   auto* screen = builder.Screen<UIResult>(ScreenType::ShowResults);
   platform::Ref<UIResult> self(screen);

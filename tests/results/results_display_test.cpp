@@ -178,3 +178,76 @@ TEST_F(ResultsTest, AnUnearnedBonusShowsTheTargetInGray) {
 
 }  // namespace
 }  // namespace tuvex::test
+
+namespace tuvex::test {
+namespace {
+
+TEST_F(ResultsTest, AJustPlayedShowAnimatesTheHeatBarFromTheOldHeatToTheNew) {
+  player->SetIsVenueHeat(true);
+  // Four recent shows in Asia and one in Europe: Asia cools, every other region warms.
+  const auto venueIn = [](VenueBaseCard::Region region) {
+    for (const auto& [id, card] : DataLoader::Instance().venues)
+      if (card && card->region == region) return id;
+    return 0;
+  };
+  const int32_t asia = venueIn(VenueBaseCard::Region::Asia), europe = venueIn(VenueBaseCard::Region::Europe);
+  ASSERT_NE(asia, 0);
+  ASSERT_NE(europe, 0);
+  for (int32_t at : {0, 1, 2, 3, 4}) PlayedShow(at % 4, at)->venueCard = at == 4 ? europe : asia;
+  const auto before = player->VenueHeat();
+  PlayedShow(1, 5)->venueCard = asia;
+  Commit(true);
+  UIResult* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->heatPanel.Get()->ActiveSelf());
+  EXPECT_FLOAT_EQ(screen->infoPanel.Get()->PreferredHeight(), 670);
+  const auto after = player->VenueHeat();
+  const auto heatOf = [](const auto& map, int bar) {
+    const auto it = map.find(static_cast<VenueBaseCard::Region>(bar + 1));
+    return it == map.end() ? VenueBaseCard::Heat::Neutral : it->second;
+  };
+  const auto fillsAre = [&](const auto& map, const char* when) {
+    for (int i = 0; i < static_cast<int>(screen->heatHot.size()); ++i) {
+      SCOPED_TRACE(std::string(when) + " bar " + std::to_string(i));
+      const HeatBarMotion::Fills fills = HeatBarMotion::FillsOf(heatOf(map, i));
+      EXPECT_NEAR(screen->heatHot[i].Get()->FillAmount(), fills.hot, 1e-3);
+      EXPECT_NEAR(screen->heatCold[i].Get()->FillAmount(), fills.cold, 1e-3);
+    }
+  };
+  ASSERT_EQ(screen->heatHot.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(screen->book[i].Get()->ActiveSelf(), heatOf(after, i) > VenueBaseCard::Heat::Neutral);
+    EXPECT_EQ(screen->avoid[i].Get()->ActiveSelf(), heatOf(after, i) < VenueBaseCard::Heat::Neutral);
+  }
+  fillsAre(before, "at the start");
+  engine->Advance(0.5);
+  fillsAre(before, "before the first picture");
+  // 0.75 s of waiting and at most 3 s of draining and filling.
+  engine->Advance(3.4);
+  fillsAre(after, "once drawn");
+  // The picture starts over at 4.75 s.
+  engine->Advance(0.9);
+  ASSERT_NE(before, after) << "the show left every region as it was";
+  {
+    bool moved = false;
+    for (int i = 0; i < 6; ++i) {
+      const HeatBarMotion::Fills fills = HeatBarMotion::FillsOf(heatOf(after, i));
+      moved = moved || std::abs(screen->heatHot[i].Get()->FillAmount() - fills.hot) > 1e-3 ||
+              std::abs(screen->heatCold[i].Get()->FillAmount() - fills.cold) > 1e-3;
+    }
+    EXPECT_TRUE(moved) << "the second picture did not start";
+  }
+}
+
+TEST_F(ResultsTest, WithoutVenueHeatTheHeaderStaysShort) {
+  player->SetIsVenueHeat(false);
+  PlayedShow(0, 0);
+  Commit(true);
+  UIResult* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->heatPanel.Get()->ActiveSelf());
+  EXPECT_FLOAT_EQ(screen->infoPanel.Get()->PreferredHeight(), 520);
+}
+
+}  // namespace
+}  // namespace tuvex::test
