@@ -185,7 +185,7 @@ void BuildHeader(UIResult* screen, platform::GameObject* info) {
   screen->showTitleC = Picture(info, "ShowTitleC", {0.5f, 1}, {220, -80}, LOGO);
   for (const auto* title : {&screen->showTitleA, &screen->showTitleB, &screen->showTitleC})
     title->Get()->GetGameObject()->SetActive(false);
-  screen->venueName = Picture(info, "Venue", {0, 1}, {130, -HEADER_TOP - 150}, {180, 240});
+  screen->venueName = Picture(info, "Venue", {0, 1}, {130, -HEADER_TOP - 50}, {180, 240});
   screen->totaldrawResult = Line(info, "TotalDraw", "", 40, HEADER_TOP + 40, 70);
   screen->attendanceResult = Line(info, "Attendance", "", 40, HEADER_TOP + 130, 70);
   for (platform::UILabel* label : {screen->totaldrawResult.Get(), screen->attendanceResult.Get()}) {
