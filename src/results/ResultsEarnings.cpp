@@ -45,6 +45,7 @@ ResultsEarnings ResultsEarnings::Of(const Show& show, int32_t commissionerBonus)
   e.rated = std::isfinite(rated) ? Clamp32(static_cast<int64_t>(std::trunc(std::clamp(rated, -9e18, 9e18)))) : 0;
   e.base = Clamp32(show.isP4V ? int64_t{e.rated} * 2 : e.rated);
   e.bonus = Clamp32(int64_t{show.showEarnings} + show.venueCost + show.matchesCost - show.merchEarnings - e.base);
+  e.unexplained = e.bonus;
   // Worked out in single precision on purpose: widened to double, 0.1 would push a round tenth
   // (1000 of 10000) up to the next whole number.
   const float tenth = static_cast<float>(e.base) * 0.1f;

@@ -19,6 +19,8 @@ class ResultsEarnings {
   int32_t base = 0;
   int32_t target = 0;
   int32_t bonus = 0;
+  // The bonus before the merch row took it over; a reroll leaves that row alone and writes this.
+  int32_t unexplained = 0;
   // The merch row's text: the merch earned, or a small bonus shown in its place.
   std::string merchText;
   float multiplier = 0;

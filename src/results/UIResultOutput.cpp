@@ -86,7 +86,9 @@ void UIResult::UpdateResultsOutput() {
 
 void UIResult::UpdateResultsOutputReroll() {
   if (!showData) return;
-  WriteFigures(ResultsEarnings::Of(*showData, ResultsEarnings::CommissionerBonus(true)));
+  ResultsEarnings earnings = ResultsEarnings::Of(*showData, ResultsEarnings::CommissionerBonus(true));
+  earnings.bonus = earnings.unexplained;
+  WriteFigures(earnings);
 }
 
 // The rows a reroll changes: the multiplier, the subtotals, the total, the bonus and the stars.

@@ -251,3 +251,38 @@ TEST_F(ResultsTest, WithoutVenueHeatTheHeaderStaysShort) {
 
 }  // namespace
 }  // namespace tuvex::test
+
+namespace tuvex::test {
+namespace {
+
+TEST_F(ResultsTest, ARerollRewritesTheFiguresButLeavesTheMerchRowAndTheBonusMarks) {
+  auto show = PlayedShow(0, 0, 5200, 0);
+  show->ticketCost = 4000;
+  show->sponsorCost = 1000;
+  Commit(false);
+  UIResult* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(TextOf(screen->merchResult), "$ 200");
+  ASSERT_TRUE(screen->bonusUnticked.Get()->ActiveSelf());
+
+  // The rerolled segment lifted the show to the 0.87 band and its earnings with it.
+  show->showRating = 16;
+  show->showEarnings = 4350 + 900;
+  screen->UpdateResultsOutputReroll();
+  EXPECT_EQ(TextOf(screen->multRating), "x 0.87 multiplier");
+  EXPECT_EQ(TextOf(screen->subtotal2), "$ 4350");
+  EXPECT_EQ(TextOf(screen->subtotal3), "$ 8700");
+  EXPECT_EQ(TextOf(screen->totalEarnings), "$ 5250");
+  EXPECT_EQ(TextOf(screen->bonusEarnings), "$ 900");
+  EXPECT_FLOAT_EQ(screen->ratingsValue.Get()->FillAmount(), show->GetStarRating());
+  EXPECT_EQ(TextOf(screen->merchResult), "$ 200");
+  EXPECT_TRUE(screen->bonusUnticked.Get()->ActiveSelf());
+  EXPECT_EQ(screen->bonusEarnings.Get()->GetColor(), screen->gray);
+
+  screen->showData = nullptr;
+  screen->UpdateResultsOutputReroll();
+  EXPECT_EQ(TextOf(screen->multRating), "x 0.87 multiplier") << "nothing changes without a show";
+}
+
+}  // namespace
+}  // namespace tuvex::test
