@@ -97,7 +97,7 @@ TEST_F(ResultsScreenTest, AShowPlayedFromANewGameShowsWhatItEarnedAndClosesToThe
   ASSERT_EQ(Run("advance 0.5\nscreenshot " + out + "/results_scrolled.png\n"), 0) << output.str();
 
   ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nadvance 1\n"), 0) << output.str();
-  EXPECT_NE(Current(), ScreenType::ShowResults);
+  EXPECT_EQ(Current(), ScreenType::MainCalendar);
   EXPECT_FALSE(UIResult::isFromBattle);
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
