@@ -425,16 +425,7 @@ void UIResult::SetUpHeatBar(PlayerController& player) {
   // The bar animates from the heat before this show to the heat after it.
   previousHeat_ = player.VenueHeat();
   player.ShuffleVenues();
-}
-
-// ---- the display, drawn by the results screen's own build ----
-
-void UIResult::WipeResultsOutput() {}
-
-void UIResult::UpdateResultsOutput() {
-  if (displayLogged_) return;
-  displayLogged_ = true;
-  platform::Log("UIResult: the earnings, ratings and segment panels are not drawn yet; the stand-in shows");
+  ShowHeatBar(player.VenueHeat());
 }
 
 }  // namespace tuvex

@@ -20,9 +20,15 @@
 #include "data/show/Week.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIGradient.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/engine/Routine.h"
+#include "results/ResultsEarnings.h"
+#include "results/ResultsLook.h"
 #include "shell/Panel.h"
 
 namespace tuvex {
@@ -85,6 +91,43 @@ class UIResult : public Panel {
   platform::Ref<platform::UIImage> showTitleC;
   platform::Ref<platform::GameObject> heatPanel;
   float infoPanelHeight = 520;
+  platform::Ref<platform::LayoutElement> infoPanel;
+
+  // The header and the earnings breakdown.
+  platform::Ref<platform::UIImage> venueName;
+  platform::Ref<platform::UILabel> totaldrawResult;
+  platform::Ref<platform::UILabel> attendanceResult;
+  platform::Ref<platform::UILabel> ticketTag;
+  platform::Ref<platform::UILabel> ticketResult;
+  platform::Ref<platform::UILabel> venueResult;
+  platform::Ref<platform::UILabel> merchResult;
+  platform::Ref<platform::UILabel> xfactorResult;
+  platform::Ref<platform::UILabel> sponsorResult;
+  platform::Ref<platform::UILabel> matchesResult;
+  platform::Ref<platform::UILabel> commishResult;
+  platform::Ref<platform::UILabel> multRating;
+  platform::Ref<platform::UILabel> subtotal1;
+  platform::Ref<platform::UILabel> subtotal2;
+  platform::Ref<platform::UILabel> subtotal3;
+  platform::Ref<platform::UILabel> totalEarnings;
+  platform::Ref<platform::UILabel> bonusEarnings;
+  platform::Ref<platform::UIImage> ratingsValue;
+  platform::Ref<platform::GameObject> dudValue;
+  std::vector<platform::Ref<platform::GameObject>> p4vObjects;
+  platform::Ref<platform::GameObject> bonusTicked;
+  platform::Ref<platform::GameObject> bonusUnticked;
+  std::vector<platform::Ref<platform::UILabel>> bonusCaptions;
+  platform::Color gray = ResultsLook::BONUS_GRAY;
+  // Per region (Asia first), the heat bar's fills and its book and avoid markers.
+  std::vector<platform::Ref<platform::UIImage>> heatHot;
+  std::vector<platform::Ref<platform::UIImage>> heatCold;
+  std::vector<platform::Ref<platform::GameObject>> book;
+  std::vector<platform::Ref<platform::GameObject>> avoid;
+  platform::Ref<platform::UIGradient> gradient;
+  platform::Ref<platform::GameObject> resultAnchor;
+  platform::Ref<platform::UIScrollView> resultScroll;
+  // The objects the last display created under resultAnchor, owned by the screen.
+  std::vector<platform::Ref<platform::GameObject>> results;
 
   // The month panel, kept over the calendar once the results have closed.
   platform::Ref<platform::GameObject> rewardPopUp;
@@ -107,6 +150,8 @@ class UIResult : public Panel {
   // The year pop-up, or the month panel after a month's last show.
   void GiveYearUnlocks();
   void CloseReward();
+  // A rerolled segment changed the show's rating and earnings: the figures that follow them.
+  void UpdateResultsOutputReroll();
 
   std::string TypeName() const override { return "UIResult"; }
 
@@ -148,6 +193,13 @@ class UIResult : public Panel {
   // The display calls the results screen's own display builds upon.
   void WipeResultsOutput();
   void UpdateResultsOutput();
+  void WriteFigures(const ResultsEarnings& earnings);
+  void WriteBonusRow(const ResultsEarnings& earnings);
+  void ShowHeatBar(const std::map<VenueBaseCard::Region, VenueBaseCard::Heat>& current);
+  static platform::Routine AnimateHeats(UIResult* self, std::map<VenueBaseCard::Region, VenueBaseCard::Heat> prevHeat,
+                                 std::map<VenueBaseCard::Region, VenueBaseCard::Heat> currentHeat);
+  void AnimateHeat(int i, int heatLevel, float hot, float cold);
+  void SetHeatFills(int i, VenueBaseCard::Heat heat);
 
   static bool BrandsInStep(const PlayerController& player);
 

@@ -1,0 +1,17 @@
+#pragma once
+// The named colours of the results screens: the heat bar's two sides, the unearned bonus row and
+// the winner's gold, in one place so that every results panel agrees.
+#include "platform/core/Color.h"
+
+namespace tuvex {
+
+class ResultsLook {
+ public:
+  static constexpr platform::Color HEAT_HOT = platform::Color::FromHex(0xFF5A3C);
+  static constexpr platform::Color HEAT_COLD = platform::Color::FromHex(0x4AB8FF);
+  static constexpr platform::Color BONUS_GRAY = platform::Color::FromHex(0x8A8FA3);
+  // A winner's frame and label.
+  static constexpr platform::Color WINNER_GOLD = platform::Color::FromHex(0xFFEB04);
+};
+
+}  // namespace tuvex
