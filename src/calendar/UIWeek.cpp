@@ -64,23 +64,7 @@ std::vector<int32_t> UIWeek::MainEventWinners(const tuvex::Show& show) {
 }
 
 int UIWeek::HolderCount(int32_t titleType) {
-  switch (static_cast<TitleMatchType>(titleType)) {
-    case TitleMatchType::CONTINENTAL:
-    case TitleMatchType::WORLD:
-    case TitleMatchType::CRUISERWEIGHT:
-    case TitleMatchType::LADIES:
-    case TitleMatchType::HARDCORE:
-    case TitleMatchType::UNISEX:
-    case TitleMatchType::TECHNICAL: return 1;
-    case TitleMatchType::TAG:
-    case TitleMatchType::TAGLADIES:
-    case TitleMatchType::POWER:
-    case TitleMatchType::TAGTV:
-    case TitleMatchType::TAGTVLADIES: return 2;
-    case TitleMatchType::TAGTRIOS:
-    case TitleMatchType::TAGLADIESTRIOS: return 3;
-    default: return 0;
-  }
+  return Segment::HolderCount(static_cast<TitleMatchType>(titleType));
 }
 
 std::array<int, 3> UIWeek::LogoTints(int32_t federation, int32_t weekNumber) {
