@@ -250,7 +250,8 @@ void UICalendar::SwitchFed() {
   const ShowList& shows = player->MyShows();
   if (!shows.empty()) {
     const int32_t first = player->Month() * 4 + player->Year() * 48;
-    const int32_t next = static_cast<int32_t>(shows.size()) + (Finished(shows, static_cast<int32_t>(shows.size()) - 1) ? 1 : 0);
+    const int32_t next =
+        static_cast<int32_t>(shows.size()) + (Finished(shows, static_cast<int32_t>(shows.size()) - 1) ? 1 : 0);
     if (first >= next) MonthBackward();
   }
   UpdateCalendar();
@@ -312,8 +313,10 @@ void UICalendar::PurchaseFed() {
   SetActive(purchaseFed, false);
   SetActive(takeFed, true);
   SetActive(secondpopup, true);
-  if (GameController* game = GameController::Controller) game->SaveSecondPurchase();
-  else platform::Log("UICalendar.PurchaseFed: no game root; the unlock is stored but not uploaded");
+  if (GameController* game = GameController::Controller)
+    game->SaveSecondPurchase();
+  else
+    platform::Log("UICalendar.PurchaseFed: no game root; the unlock is stored but not uploaded");
 }
 
 void UICalendar::TryToTakeOver() {
@@ -333,7 +336,8 @@ void UICalendar::TryToPurchaseHouse() {
   if (!player || !screens) return;
   const bool discount = Store().GetBool("UsedInternalCheatMARBLEFEN", false);
   const std::string question = fmt::format(
-      "Are you sure you want to unlock this House Show for\n<color=#FF606C>$ {}k</color>?\n\nThis applies to only {} {}.",
+      "Are you sure you want to unlock this House Show for\n<color=#FF606C>$ {}k</color>?\n\nThis applies to only {} "
+      "{}.",
       discount ? 4 : 5, player->MonthString(), player->YearString());
   Confirm(screens->verifyText, question, &UICalendar::PurchaseHouse);
 }
@@ -354,8 +358,10 @@ void UICalendar::PurchaseHouse() {
   if (UIWeek* cell = house.Get()) cell->SetButton(true);
   player->AddCash(-price);
   Store().SetBool("HousePurchased", true);
-  if (GameController* game = GameController::Controller) game->SaveTeams();
-  else platform::Log("UICalendar.PurchaseHouse: no game root; the unlock is stored but not uploaded");
+  if (GameController* game = GameController::Controller)
+    game->SaveTeams();
+  else
+    platform::Log("UICalendar.PurchaseHouse: no game root; the unlock is stored but not uploaded");
   if (SoundController* sound = SoundController::Instance()) sound->PlayPurchase();
 }
 

@@ -1,8 +1,8 @@
 // The calendar's TV ratings: a new rating for the managed brand after each played show, the
 // rivals' ratings, the four-row table and the bonus it pays.
 #include <cmath>
-#include <fmt/format.h>
 #include <vector>
+#include <fmt/format.h>
 
 #include "calendar/UICalendar.h"
 #include "data/catalogue/DataLoader.h"
@@ -86,8 +86,9 @@ void UICalendar::UpdateRatings() {
     const float r = platform::RandomFraction();
     const int32_t latest = player->GetLatestShowID();
     const ShowList& shows = player->MyShows();
-    const Show* show =
-        latest >= 0 && latest < static_cast<int32_t>(shows.size()) ? shows[static_cast<std::size_t>(latest)].get() : nullptr;
+    const Show* show = latest >= 0 && latest < static_cast<int32_t>(shows.size())
+                           ? shows[static_cast<std::size_t>(latest)].get()
+                           : nullptr;
     Store().SetFloat(player->SecondFedKey() + "TVPlace", Draw(RatingBand(show, r)));
     if (!second || !fed || fed->synced1 == fed->synced2) {
       Store().SetBool("CanRedeemTVRating", true);
@@ -103,8 +104,10 @@ void UICalendar::UpdateRatings() {
   }
   const float f4 = Store().GetFloat("FloatFed4", 0);
   if (platform::GameObject* notice = norating.Get()) notice->SetActive(f4 == 0);
-  if (second) DrawRatingsTwoBrands(a, f4, *player);
-  else DrawRatingsOneBrand(a, f4, *player);
+  if (second)
+    DrawRatingsTwoBrands(a, f4, *player);
+  else
+    DrawRatingsOneBrand(a, f4, *player);
   const bool claimable = Store().GetBool("CanRedeemTVRating", false);
   if (platform::UIButton* button = claimReward.Get()) button->SetInteractable(claimable);
   if (platform::UIImage* image = claimImage.Get()) image->SetColor(claimable ? platform::Color::White() : GREY);
@@ -134,8 +137,10 @@ void UICalendar::ShowLogo(UIFedImage& logo, int32_t federation, std::optional<in
     platform::Log("UICalendar: federation {} is not in the catalogue; its logo stays off", federation);
     return;
   }
-  if (scheme) logo.Init(federation, *scheme);
-  else logo.Init(federation);
+  if (scheme)
+    logo.Init(federation, *scheme);
+  else
+    logo.Init(federation);
 }
 
 void UICalendar::DrawRatingsOneBrand(float a, float f4, PlayerController& player) {

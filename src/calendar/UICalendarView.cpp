@@ -76,8 +76,8 @@ void Cells(UICalendar* screen, platform::GameObject* root) {
   UIWeek* house = UIWeek::Build(root, "House", Week::HOUSE_SHOW);
   RectTransform::Of(house->GetGameObject())->Place({0.5f, 1}, {-(CELL_W / 2 + 10), -1185}, {CELL_W, 380});
   screen->house = house;
-  platform::UIButton* unlock = Control(house->GetGameObject(), "Unlock", "UNLOCK HOUSE SHOW", {420, 120}, {0, -250},
-                                       Look::GO_GREEN);
+  platform::UIButton* unlock =
+      Control(house->GetGameObject(), "Unlock", "UNLOCK HOUSE SHOW", {420, 120}, {0, -250}, Look::GO_GREEN);
   unlock->onClick.Add([screen] { screen->TryToPurchaseHouse(); });
   screen->unlockHouse = unlock->GetGameObject();
 }
@@ -95,7 +95,8 @@ void Ratings(UICalendar* screen, platform::GameObject* root) {
     RectTransform::Of(logo->GetGameObject())->Place({0.5f, 1}, {-150, y - 20}, {44, 44});
     logo->GetGameObject()->SetActive(false);
     screen->fedTitle[static_cast<std::size_t>(row)] = logo;
-    screen->fedValue[static_cast<std::size_t>(row)] = Label(panel, "Value" + std::to_string(row), 40, {40, y - 20}, {260, 44});
+    screen->fedValue[static_cast<std::size_t>(row)] =
+        Label(panel, "Value" + std::to_string(row), 40, {40, y - 20}, {260, 44});
   }
   platform::UILabel* none = Label(panel, "NoRating", 36, {0, -90}, {440, 100});
   none->SetText("NO RATINGS YET");
@@ -124,7 +125,8 @@ platform::GameObject* Popup(platform::GameObject* root, const std::string& name,
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {860, 620});
   platform::UILabel* message = ShellWidgets::Body(box->GetGameObject(), "Message", text, 48);
   ShellWidgets::TopBand(RectTransform::Of(message->GetGameObject()), 60, 300, 50);
-  platform::UIButton* close = Control(box->GetGameObject(), "Close", "CLOSE", {300, 120}, {-170, -460}, Look::NEUTRAL_STEEL);
+  platform::UIButton* close =
+      Control(box->GetGameObject(), "Close", "CLOSE", {300, 120}, {-170, -460}, Look::NEUTRAL_STEEL);
   close->onClick.Add([popup] { popup->SetActive(false); });
   popup->SetActive(false);
   return popup;
@@ -167,11 +169,12 @@ void BuildCalendarButtons(UICalendar* screen, platform::GameObject* root) {
     const char* text;
     const char* screen;
   };
-  static constexpr Target TOP[] = {{"News", "NEWS", "News"}, {"Roster", "ROSTER", "Roster"},
-                                   {"Fed", "FED", "Fed"},    {"Shop", "SHOP", "Shop"}};
+  static constexpr Target TOP[] = {
+      {"News", "NEWS", "News"}, {"Roster", "ROSTER", "Roster"}, {"Fed", "FED", "Fed"}, {"Shop", "SHOP", "Shop"}};
   static constexpr Target BOTTOM[] = {{"Stats", "STATS", "StatSelect"}, {"CheckList", "CHECKLIST", "CheckList"}};
   for (int i = 0; i < 4; ++i) {
-    platform::UIButton* button = Control(root, TOP[i].name, TOP[i].text, ROW_BUTTON, {-390.0f + i * 260, -1580}, Look::NEUTRAL_STEEL);
+    platform::UIButton* button =
+        Control(root, TOP[i].name, TOP[i].text, ROW_BUTTON, {-390.0f + i * 260, -1580}, Look::NEUTRAL_STEEL);
     OpenByName(button, TOP[i].screen);
     if (i == 0) screen->claimNews = button->GetGameObject();
     if (i == 1) screen->roster = button;
@@ -179,8 +182,9 @@ void BuildCalendarButtons(UICalendar* screen, platform::GameObject* root) {
   platform::UIButton* cards = Control(root, "Cards", "CARDS", ROW_BUTTON, {-390, -1725}, Look::NEUTRAL_STEEL);
   cards->onClick.Add([] { UICardsSeam::openCardRegular.Call(); });
   for (int i = 0; i < 2; ++i)
-    OpenByName(Control(root, BOTTOM[i].name, BOTTOM[i].text, ROW_BUTTON, {-130.0f + i * 260, -1725}, Look::NEUTRAL_STEEL),
-               BOTTOM[i].screen);
+    OpenByName(
+        Control(root, BOTTOM[i].name, BOTTOM[i].text, ROW_BUTTON, {-130.0f + i * 260, -1725}, Look::NEUTRAL_STEEL),
+        BOTTOM[i].screen);
   SecondBrand(screen, root, {390, -1725});
   platform::GameObject* news = screen->claimNews.Get();
   // The logo takes the button's left end and the caption the rest, so that neither covers the other.

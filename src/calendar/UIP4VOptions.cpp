@@ -1,8 +1,8 @@
 #include "calendar/UIP4VOptions.h"
 
-#include "data/catalogue/DataLoader.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/catalogue/DataLoader.h"
 #include "data/session/BookingSession.h"
 #include "data/show/Month.h"
 #include "platform/core/Log.h"
@@ -50,7 +50,8 @@ int32_t UIP4VOptions::CountFor(int i, const PlayerController& player) {
     const std::string_view wanted = i == 13 ? "Couples" : "TagTeam";
     int32_t count = 0;
     for (const auto& card : player.GetCardType(CardType::TAG_TEAM))
-      if (const auto* team = dynamic_cast<const FlavorBaseCard*>(card.get()); team && team->cardClass == wanted) ++count;
+      if (const auto* team = dynamic_cast<const FlavorBaseCard*>(card.get()); team && team->cardClass == wanted)
+        ++count;
     return count;
   }
   int32_t count = 0;
@@ -130,7 +131,8 @@ void UIP4VOptions::ShowOptions() {
     if (need.minimum > 0 && button) {
       const int32_t count = CountFor(i, *player);
       button->SetInteractable(count >= need.minimum);
-      if (platform::UILabel* label = required[index].Get()) label->SetText(std::to_string(count) + std::string(need.label));
+      if (platform::UILabel* label = required[index].Get())
+        label->SetText(std::to_string(count) + std::string(need.label));
     }
     if (scheduled) {
       hidePrevious(i);

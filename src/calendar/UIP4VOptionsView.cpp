@@ -7,8 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
-#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIScrollView.h"
 #include "shell/UIController.h"
@@ -80,8 +80,7 @@ UIP4VOptions* UIP4VOptions::Build(platform::GameObject* parent) {
   fit->SetVerticalFit(platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
   auto* panel = builder.Screen<UIP4VOptions>(ScreenType::AddP4V);
   for (int i = 0; i < TYPES; ++i) Option(panel, content, i);
-  platform::UIButton* back =
-      builder.BottomButton(root, "Back", "BACK", {360, 130}, Look::NEUTRAL_STEEL, 90);
+  platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", {360, 130}, Look::NEUTRAL_STEEL, 90);
   // Back to the screen the choice was laid over.
   back->onClick.Add([panel] {
     const UIController* screens = UIController::Instance();

@@ -99,7 +99,8 @@ void UIReminder::InitSecondFed() {
   const PlayerController* player = UIController::Player();
   if (!player || !player->IsSecondActive()) return;
   if (UIFedImage* logo = fedOne.Get()) logo->Init(player->Federation());
-  if (UIFedImage* logo = fedTwo.Get()) logo->Init(player->SecondFederation(), player->SFed() ? player->SFed()->color : -1);
+  if (UIFedImage* logo = fedTwo.Get())
+    logo->Init(player->SecondFederation(), player->SFed() ? player->SFed()->color : -1);
 }
 
 std::vector<Title> UIReminder::Titles(bool singles) const {

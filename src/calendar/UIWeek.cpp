@@ -30,8 +30,10 @@ platform::Color Scheme(int role) {
 // A layer takes its picture by key; a layer without one is switched off.
 void SetLayer(platform::UIImage* image, const std::string& key) {
   if (!image) return;
-  if (key.empty()) image->SetSprite(std::shared_ptr<const platform::Sprite>());
-  else image->SetSprite(std::string_view(key));
+  if (key.empty())
+    image->SetSprite(std::shared_ptr<const platform::Sprite>());
+  else
+    image->SetSprite(std::string_view(key));
   image->GetGameObject()->SetActive(image->GetSprite() != nullptr);
 }
 
@@ -63,9 +65,7 @@ std::vector<int32_t> UIWeek::MainEventWinners(const tuvex::Show& show) {
   return {};
 }
 
-int UIWeek::HolderCount(int32_t titleType) {
-  return Segment::HolderCount(static_cast<TitleMatchType>(titleType));
-}
+int UIWeek::HolderCount(int32_t titleType) { return Segment::HolderCount(static_cast<TitleMatchType>(titleType)); }
 
 std::array<int, 3> UIWeek::LogoTints(int32_t federation, int32_t weekNumber) {
   static constexpr std::array<std::array<std::array<int, 3>, 3>, 4> TINTS{{
@@ -182,10 +182,13 @@ void UIWeek::DrawOpen(const tuvex::Show& show) {
     const int32_t other = player->IsSecondFed() ? player->Federation() : player->SecondFederation();
     const auto& feds = DataLoader::Instance().federations;
     std::string acronym;
-    if (other >= 0 && other < static_cast<int32_t>(feds.size())) acronym = feds[static_cast<std::size_t>(other)].Acronym;
-    else platform::Log("UIWeek: the other brand's federation {} is not in the catalogue; no acronym", other);
-    if (label) label->SetText(fmt::format("PREVIEW!\n\nFINISH {}\nWEEK {} SHOW\nTO PROCEED!", acronym,
-                                          week.number == 0 ? 4 : week.number));
+    if (other >= 0 && other < static_cast<int32_t>(feds.size()))
+      acronym = feds[static_cast<std::size_t>(other)].Acronym;
+    else
+      platform::Log("UIWeek: the other brand's federation {} is not in the catalogue; no acronym", other);
+    if (label)
+      label->SetText(
+          fmt::format("PREVIEW!\n\nFINISH {}\nWEEK {} SHOW\nTO PROCEED!", acronym, week.number == 0 ? 4 : week.number));
     return ApplyFace(Face::OPEN);
   }
   for (auto it = show.segments.rbegin(); it != show.segments.rend(); ++it) {
@@ -237,7 +240,8 @@ void UIWeek::ApplyFace(Face face) {
   if (platform::UILabel* earnings = showEarnings.Get()) earnings->GetGameObject()->SetActive(finished);
   if (platform::GameObject* holder = ratingHolder.Get()) holder->SetActive(finished);
   if (!isHouse)
-    if (platform::UIImage* frame = outline.Get()) frame->SetSprite(std::string_view(finished ? completedOutline : regularOutline));
+    if (platform::UIImage* frame = outline.Get())
+      frame->SetSprite(std::string_view(finished ? completedOutline : regularOutline));
 }
 
 void UIWeek::HandLogoOver() const {
@@ -245,8 +249,9 @@ void UIWeek::HandLogoOver() const {
   const std::array<const platform::UIImage*, 3> layers{logoA.Get(), logoB.Get(), logoC.Get()};
   for (std::size_t i = 0; i < 3; ++i) {
     const platform::UIImage* image = layers[i];
-    logo[i] = image ? BookingSession::LogoLayer{image->GetSprite(), image->GetColor(), image->GetGameObject()->ActiveSelf()}
-                    : BookingSession::LogoLayer{};
+    logo[i] =
+        image ? BookingSession::LogoLayer{image->GetSprite(), image->GetColor(), image->GetGameObject()->ActiveSelf()}
+              : BookingSession::LogoLayer{};
   }
 }
 

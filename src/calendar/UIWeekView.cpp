@@ -15,7 +15,8 @@ namespace {
 
 using platform::RectTransform;
 
-platform::UILabel* Text(platform::GameObject* parent, const std::string& name, float size, float fromTop, float height) {
+platform::UILabel* Text(platform::GameObject* parent, const std::string& name, float size, float fromTop,
+                        float height) {
   platform::UILabel* label = platform::UIFactory::Label(parent, name, "", size, "heading", platform::Color::White());
   ShellWidgets::TopBand(RectTransform::Of(label->GetGameObject()), fromTop, height, 12);
   label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);

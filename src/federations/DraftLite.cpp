@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "federations/DraftFilters.h"
-#include "federations/FilterWheel.h"
-#include "shell/widgets/ListPositionCtrl.h"
 #include "federations/DraftScroll.h"
 #include "federations/DraftWreslter.h"
+#include "federations/FilterWheel.h"
 #include "platform/anim/Tweens.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
@@ -22,6 +21,7 @@
 #include "shell/UIController.h"
 #include "shell/kit/CardArt.h"
 #include "shell/kit/Look.h"
+#include "shell/widgets/ListPositionCtrl.h"
 #include "shell/widgets/UIButtonScheme.h"
 #include "shell/widgets/UIFedImage.h"
 

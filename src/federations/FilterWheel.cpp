@@ -44,9 +44,8 @@ ListPositionCtrl* FilterWheel::Create(platform::GameObject* parent, const std::s
   for (std::size_t i = 0; i < labels.size(); ++i) {
     platform::RectTransform* boxRect = platform::RectTransform::Create("Box" + std::to_string(i), object);
     boxRect->Place({0.5f, 0.5f}, {0, 0}, boxSize);
-    platform::UILabel* label =
-        platform::UIFactory::Label(boxRect->GetGameObject(), "Label", labels[i], LABEL_SIZE, "heading",
-                                   platform::Color::White());
+    platform::UILabel* label = platform::UIFactory::Label(boxRect->GetGameObject(), "Label", labels[i], LABEL_SIZE,
+                                                          "heading", platform::Color::White());
     platform::RectTransform::Of(label->GetGameObject())->Stretch();
     label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     label->SetAutoSize(true, LABEL_MIN_SIZE, LABEL_SIZE);

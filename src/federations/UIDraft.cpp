@@ -8,7 +8,6 @@
 #include "data/seams/GameControllerSeam.h"
 #include "federations/DraftFilters.h"
 #include "federations/FilterWheel.h"
-#include "shell/widgets/ListPositionCtrl.h"
 #include "federations/UIDraftWrestler.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
@@ -16,6 +15,7 @@
 #include "player/PlayerController.h"
 #include "shell/ListRows.h"
 #include "shell/UIController.h"
+#include "shell/widgets/ListPositionCtrl.h"
 
 namespace tuvex {
 

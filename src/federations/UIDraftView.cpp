@@ -89,7 +89,8 @@ void FilterWheels(UIDraft* screen, GameObject* root) {
       {"Style", DraftFilters::StyleLabels(), screen->stylePanel, &UIDraft::SwitchStyleWrestlers}};
   for (int w = 0; w < 3; ++w) {
     const Wheel& entry = wheels[w];
-    ListPositionCtrl* wheel = FilterWheel::Create(root, entry.name, entry.labels, {-348.0f + 348.0f * w, -290}, {336, 130});
+    ListPositionCtrl* wheel =
+        FilterWheel::Create(root, entry.name, entry.labels, {-348.0f + 348.0f * w, -290}, {336, 130});
     entry.field = wheel;
     wheel->OnSelected.Add([self, handler = entry.handler](const std::string& label) {
       if (UIDraft* s = self.Get()) (s->*handler)(label);

@@ -2,11 +2,11 @@
 // panels and the venue heat bar's animation.
 #include <string>
 
-#include "platform/anim/Tweens.h"
 #include "data/catalogue/DataLoader.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Wait.h"
 #include "platform/widgets/UIShine.h"

@@ -7,8 +7,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
-#include "shell/SoundController.h"
 #include "player/PlayerController.h"
+#include "shell/SoundController.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
@@ -24,8 +24,8 @@ bool HasIn(const std::vector<int32_t>& ids, int32_t wrestler) {
 }
 
 bool TookPart(const Segment& segment, int32_t wrestler) {
-  return HasIn(segment.team1IDs, wrestler) || HasIn(segment.team2IDs, wrestler) ||
-         HasIn(segment.team3IDs, wrestler) || HasIn(segment.team4IDs, wrestler);
+  return HasIn(segment.team1IDs, wrestler) || HasIn(segment.team2IDs, wrestler) || HasIn(segment.team3IDs, wrestler) ||
+         HasIn(segment.team4IDs, wrestler);
 }
 
 // Adds the show's segments the wrestler was in, last first, until the list is full.

@@ -6,21 +6,21 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIGradient.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UIShine.h"
 #include "results/ResultsLook.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/VerticalLayoutGroup.h"
-#include "platform/widgets/UIGradient.h"
-#include "platform/widgets/UIScrollView.h"
-#include "platform/widgets/UIShine.h"
 
 namespace tuvex {
 namespace {
@@ -190,7 +190,8 @@ void BuildHeader(UIResult* screen, platform::GameObject* info) {
   screen->attendanceResult = Line(info, "Attendance", "", 40, HEADER_TOP + 130, 70);
   for (platform::UILabel* label : {screen->totaldrawResult.Get(), screen->attendanceResult.Get()}) {
     label->SetRichText(true);
-    RectTransform::Of(label->GetGameObject())->SetOffsetMin({260, RectTransform::Of(label->GetGameObject())->OffsetMin().y});
+    RectTransform::Of(label->GetGameObject())
+        ->SetOffsetMin({260, RectTransform::Of(label->GetGameObject())->OffsetMin().y});
   }
   BuildHeatBar(screen, info);
 }

@@ -55,9 +55,7 @@ class CalendarTest : public ShellTest {
     ShellTest::TearDown();
   }
 
-  UICalendar* Calendar() const {
-    return controller->GetScreen(ScreenType::MainCalendar)->GetComponent<UICalendar>();
-  }
+  UICalendar* Calendar() const { return controller->GetScreen(ScreenType::MainCalendar)->GetComponent<UICalendar>(); }
   UIWeek* Cell(int i) const { return Calendar()->weeks[static_cast<std::size_t>(i)].Get(); }
   UIWeek* House() const { return Calendar()->house.Get(); }
 

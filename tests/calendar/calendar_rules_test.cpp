@@ -42,7 +42,7 @@ TEST(CalendarPaging, WrapsAtTheYearAndAtTheCalendarsEnds) {
   } cases[] = {
       {19, 11, true, 0, 0},   // December of the last year: January of the first
       {0, 0, false, 19, 11},  // January of the first year: December of the last
-      {3, 11, true, 4, 0},    {3, 0, false, 2, 11}, {5, 6, true, 5, 7}, {5, 6, false, 5, 5},
+      {3, 11, true, 4, 0},   {3, 0, false, 2, 11}, {5, 6, true, 5, 7}, {5, 6, false, 5, 5},
   };
   for (const auto& c : cases) {
     const auto [y, m] = UICalendar::Paged(c.year, c.month, years, c.forward);
@@ -130,7 +130,8 @@ TEST(WeekCell, TheMainEventIsTheLastMatchNotDisqualified) {
 }
 
 TEST(WeekCell, HolderCountsAndLogoTints) {
-  const std::vector<std::pair<int32_t, int>> holders{{1, 1}, {2, 1}, {0, 2}, {9, 2}, {12, 3}, {13, 3}, {14, 0}, {-1, 0}};
+  const std::vector<std::pair<int32_t, int>> holders{{1, 1},  {2, 1},  {0, 2},  {9, 2},
+                                                     {12, 3}, {13, 3}, {14, 0}, {-1, 0}};
   for (const auto& [title, count] : holders) EXPECT_EQ(UIWeek::HolderCount(title), count) << title;
   EXPECT_EQ(UIWeek::LogoTints(0, 0), (std::array<int, 3>{0, 1, -1}));
   EXPECT_EQ(UIWeek::LogoTints(1, 1), (std::array<int, 3>{2, 0, 1}));

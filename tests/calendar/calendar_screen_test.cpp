@@ -4,29 +4,29 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "calendar/fed_logos.h"
 #include "calendar_fixture.h"
 #include "data/cards/FedComItem.h"
 #include "data/catalogue/DataLoader.h"
-#include "player/PlayerController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
+#include "player/PlayerController.h"
 #include "shell/TextSizeScaler.h"
-#include "shell/widgets/UIFedImage.h"
 #include "shell/screens/RateUs.h"
+#include "shell/widgets/UIFedImage.h"
 
 namespace tuvex::test {
 namespace {
 
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
-constexpr int64_t JANUARY_1 = 1798804800;   // 1 January 2027, noon UTC
-constexpr int64_t JANUARY_2 = 1798891200;   // 2 January 2027
+constexpr int64_t JANUARY_1 = 1798804800;    // 1 January 2027, noon UTC
+constexpr int64_t JANUARY_2 = 1798891200;    // 2 January 2027
 constexpr int64_t DECEMBER_31 = 1798718400;  // 31 December 2026
 
 class CalendarScreenTest : public CalendarTest {
@@ -376,9 +376,7 @@ TEST_F(CalendarScreenTest, TheRateUsPromptComesOnceAfterTheEighthShow) {
 
 TEST_F(CalendarScreenTest, ABrandSwitchStepsBackOneMonthAtMost) {
   AddFinishedShows(4);
-  const struct {
-    int32_t month, want;
-  } cases[] = {{1, 1}, {2, 1}, {3, 2}};
+  const struct { int32_t month, want; } cases[] = {{1, 1}, {2, 1}, {3, 2}};
   OpenCalendar();
   for (const auto& c : cases) {
     player->SetMonth(c.month);

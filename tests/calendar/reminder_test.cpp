@@ -230,9 +230,7 @@ TEST_F(ReminderTest, TheBrandLogosShowBothFederationsInTheirSchemes) {
   ASSERT_NE(reminder, nullptr);
   const auto logos = reminder->GetGameObject()->GetComponentsInChildren<UIFedImage>(true);
   ASSERT_EQ(logos.size(), 2u) << "one logo per brand, each in its frame";
-  const struct {
-    int32_t fed, scheme;
-  } expected[] = {{2, 3}, {1, 0}};
+  const struct { int32_t fed, scheme; } expected[] = {{2, 3}, {1, 0}};
   for (std::size_t i = 0; i < logos.size(); ++i) {
     EXPECT_EQ(logos[i]->Fed(), expected[i].fed) << "logo " << i;
     EXPECT_EQ(logos[i]->Colr(), expected[i].scheme) << "logo " << i;

@@ -24,8 +24,10 @@ class WeekCellTest : public CalendarTest {
     CalendarTest::SetUp();
     player->SetGameMode(GameMode::CLASSIC);
     for (const auto& [id, card] : DataLoader::Instance().wrestlers) {
-      if (winner == 0) winner = id;
-      else if (second == 0) second = id;
+      if (winner == 0)
+        winner = id;
+      else if (second == 0)
+        second = id;
     }
     ASSERT_NE(second, 0) << "the small catalogue has two wrestlers";
   }
@@ -121,19 +123,23 @@ TEST_F(WeekCellTest, AFinishedShowShowsItsMainEventsWinners) {
     int heads;
   } cases[] = {
       {"a tag team main event", {}, "BIG WINNERS!", 2},
-      {"a skit after the main event", {[] {
-                                          Segment s;
-                                          s.segmentType = Segment::SegmentType::SKIT;
-                                          return s;
-                                        }()},
-       "BIG WINNERS!", 2},
-      {"a disqualified match after it", {[this] {
-                                           Segment s;
-                                           s.winnerIDs = {winner};
-                                           s.DisQualify = 1;
-                                           return s;
-                                         }()},
-       "BIG WINNERS!", 2},
+      {"a skit after the main event",
+       {[] {
+         Segment s;
+         s.segmentType = Segment::SegmentType::SKIT;
+         return s;
+       }()},
+       "BIG WINNERS!",
+       2},
+      {"a disqualified match after it",
+       {[this] {
+         Segment s;
+         s.winnerIDs = {winner};
+         s.DisQualify = 1;
+         return s;
+       }()},
+       "BIG WINNERS!",
+       2},
   };
   for (const auto& c : cases) {
     player->MyShows().clear();

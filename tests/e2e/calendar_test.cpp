@@ -39,10 +39,11 @@ class CalendarEndToEndTest : public ::testing::Test {
 TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps) {
   ASSERT_TRUE(server.Up());
   // A fresh data folder: NEW GAME, the federation choices and the championship set-up by taps.
-  const ChildResult first = RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" +
-                                        RoadToCalendar(-680) + "assert-store GameMode 1\nwait-until net-idle 20\n"
-                                        "assert-store IsGameStarted true\n",
-                                    "first");
+  const ChildResult first =
+      RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToCalendar(-680) +
+                  "assert-store GameMode 1\nwait-until net-idle 20\n"
+                  "assert-store IsGameStarted true\n",
+              "first");
   ASSERT_EQ(first.exitCode, 0) << first.output;
 
   const std::string script =
@@ -52,14 +53,26 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       "tap Canvas/SafeArea/Main/Continue\n"
       "advance 1\n"
       "assert-screen MainCalendar\n"
-      "assert-text " + std::string(CALENDAR) + "Month JANUARY\n"
-      "assert-active " + Cell(2) + "Message\n"
-      "assert-text-contains " + Cell(2) + "Message/Pulse/SelectType MONTHLY PROGRAM!\n"
-      "screenshot " + Shot("calendar_choose") + "\n"
-      "tap " + Cell(3) + "Button\n"
+      "assert-text " +
+      std::string(CALENDAR) +
+      "Month JANUARY\n"
+      "assert-active " +
+      Cell(2) +
+      "Message\n"
+      "assert-text-contains " +
+      Cell(2) +
+      "Message/Pulse/SelectType MONTHLY PROGRAM!\n"
+      "screenshot " +
+      Shot("calendar_choose") +
+      "\n"
+      "tap " +
+      Cell(3) +
+      "Button\n"
       "advance 1\n"
       "assert-active Canvas/SafeArea/AddP4V(Clone)\n"
-      "screenshot " + Shot("p4v_choice") + "\n"
+      "screenshot " +
+      Shot("p4v_choice") +
+      "\n"
       "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\n"
       "assert-screen ShowPreview\n"
       "advance 1\n"
@@ -68,37 +81,71 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       "advance 1\n"
       // The new career's first week asks for the month's angles next. Their screen is still a
       // stand-in: the test stores what choosing them will, and goes back.
-      "assert-active " + Cell(0) + "Message\n"
-      "assert-text-contains " + Cell(0) + "Message/Pulse/SelectType MONTHLY ANGLES!\n"
-      "tap " + Cell(0) + "Button\n"
+      "assert-active " +
+      Cell(0) +
+      "Message\n"
+      "assert-text-contains " +
+      Cell(0) +
+      "Message/Pulse/SelectType MONTHLY ANGLES!\n"
+      "tap " +
+      Cell(0) +
+      "Button\n"
       "assert-screen Angles\n"
       "set-store IsAngle bool true\n"
       "back\nframes 2\n"
       "assert-screen MainCalendar\n"
       "advance 1\n"
-      "assert-inactive " + Cell(0) + "Message\n"
+      "assert-inactive " +
+      Cell(0) +
+      "Message\n"
       // The set-up gave the career its champions: the first week, up next, features the holders
       // of its title match.
-      "assert-text " + Cell(0) + "Button/Face/ShowName FEATURING!\n"
-      "assert-text " + Cell(1) + "Button/Face/ShowName PREVIEW!\n"
-      "assert-text " + Cell(3) + "Button/Face/ShowName PREVIEW!\n"
-      "screenshot " + Shot("calendar_month") + "\n"
-      "tap " + Cell(1) + "Button\n"
+      "assert-text " +
+      Cell(0) +
+      "Button/Face/ShowName FEATURING!\n"
+      "assert-text " +
+      Cell(1) +
+      "Button/Face/ShowName PREVIEW!\n"
+      "assert-text " +
+      Cell(3) +
+      "Button/Face/ShowName PREVIEW!\n"
+      "screenshot " +
+      Shot("calendar_month") +
+      "\n"
+      "tap " +
+      Cell(1) +
+      "Button\n"
       "assert-screen ShowPreview\n"
       "tap Canvas/SafeArea/ShowPreview/Back\n"
       "assert-screen MainCalendar\n"
-      "tap " + Cell(0) + "Button\n"
+      "tap " +
+      Cell(0) +
+      "Button\n"
       "assert-screen ShowSetup\n"
       "advance 1\n"
       "tap Canvas/SafeArea/ShowSetup/Back\n"
       "assert-screen MainCalendar\n"
-      "tap " + std::string(CALENDAR) + "Next\n"
-      "assert-text " + std::string(CALENDAR) + "Month FEBRUARY\n"
-      "assert-text-contains " + Cell(0) + "Button/Face/ShowName LOCKED!\n"
-      "tap " + std::string(CALENDAR) + "Previous\n"
-      "assert-text " + std::string(CALENDAR) + "Month JANUARY\n"
-      "assert-text " + Cell(0) + "Button/Face/ShowName FEATURING!\n"
-      "tap " + std::string(CALENDAR) + "Back\n"
+      "tap " +
+      std::string(CALENDAR) +
+      "Next\n"
+      "assert-text " +
+      std::string(CALENDAR) +
+      "Month FEBRUARY\n"
+      "assert-text-contains " +
+      Cell(0) +
+      "Button/Face/ShowName LOCKED!\n"
+      "tap " +
+      std::string(CALENDAR) +
+      "Previous\n"
+      "assert-text " +
+      std::string(CALENDAR) +
+      "Month JANUARY\n"
+      "assert-text " +
+      Cell(0) +
+      "Button/Face/ShowName FEATURING!\n"
+      "tap " +
+      std::string(CALENDAR) +
+      "Back\n"
       "assert-screen Main\n";
   const ChildResult second = RunGame(script, "second");
   ASSERT_EQ(second.exitCode, 0) << second.output;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "calendar/CalendarScreens.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/UIRuntime.h"
-#include "calendar/CalendarScreens.h"
 #include "results/ResultsScreens.h"
 #include "results/UIResult.h"
 #include "support/local_game.h"
@@ -68,7 +68,8 @@ class EveryShowCountsTest : public ShowBookingFixture {
     ASSERT_EQ(Run("tap Canvas/SafeArea/MainCalendar/Back\nframes 2\nassert-screen Main\n"
                   "tap Canvas/SafeArea/Main/SettingsButton\nassert-active Canvas/SafeArea/Songs/Settings\n"
                   "tap Canvas/SafeArea/Songs/Settings/Box/SkipShow/Switch\nframes 1\n"
-                  "assert-store SkipShow " + std::string(on ? "true" : "false") +
+                  "assert-store SkipShow " +
+                  std::string(on ? "true" : "false") +
                   "\nback\nframes 1\nassert-inactive Canvas/SafeArea/Songs/Settings\n" + Continue()),
               0)
         << output.str();

@@ -67,10 +67,13 @@ TEST_F(ResultsScreenTest, AShowPlayedFromANewGameShowsWhatItEarnedAndClosesToThe
   platform::KeyValueStore::Instance().SetBool("IsGameStarted", true);
   platform::KeyValueStore::Instance().SetBool("IsAngle", true);
   ASSERT_EQ(Run("open-screen Main\ntap Canvas/SafeArea/Main/Continue\nassert-screen MainCalendar\n"
-                "tap " + std::string(WEEK0) + "\nframes 1\n"
+                "tap " +
+                std::string(WEEK0) +
+                "\nframes 1\n"
                 "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\nassert-screen ShowPreview\n"
                 "tap Canvas/SafeArea/ShowPreview/Select\nassert-screen MainCalendar\n"
-                "tap " + std::string(WEEK0) + "\nassert-screen ShowSetup\n"),
+                "tap " +
+                std::string(WEEK0) + "\nassert-screen ShowSetup\n"),
             0)
       << output.str();
   BookEverySegmentByTaps();

@@ -108,9 +108,12 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   // The month's pay-per-view choice from the first week's cell: choosing a type on its preview
   // creates week 0's show.
   ASSERT_EQ(Run("open-screen Main\ntap Canvas/SafeArea/Main/Continue\nassert-screen MainCalendar\n"
-                "tap " + std::string(WEEK0) + "\nframes 1\n"
+                "tap " +
+                std::string(WEEK0) +
+                "\nframes 1\n"
                 "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\nassert-screen ShowPreview\n"
-                "advance 1\nscreenshot " + out +
+                "advance 1\nscreenshot " +
+                out +
                 "/show_preview.png\ntap Canvas/SafeArea/ShowPreview/Select\n"
                 "assert-screen MainCalendar\n"),
             0)
@@ -138,10 +141,9 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
 
   // Booked through the tiles and the setup screens; coming back redraws the same board.
   BookEverySegmentByTaps();
-  ASSERT_EQ(
-      Run("tap Canvas/SafeArea/ShowSetup/Back\nassert-screen MainCalendar\ntap " + std::string(WEEK0) +
-          "\nassert-screen ShowSetup\nadvance 1\nscreenshot " + out + "/show_setup_full.png\n"),
-      0)
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Back\nassert-screen MainCalendar\ntap " + std::string(WEEK0) +
+                "\nassert-screen ShowSetup\nadvance 1\nscreenshot " + out + "/show_setup_full.png\n"),
+            0)
       << output.str();
   EXPECT_TRUE(board->showButton.Get()->Interactable());
   EXPECT_EQ(board->showButtonLabel.Get()->GetColor(), platform::Color::White());
@@ -216,7 +218,8 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   platform::KeyValueStore::Instance().SetBool("FedOverview", true);
   ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nassert-screen ShowSetup\ntap Canvas/SafeArea/ShowSetup/Back\n"
                 "assert-screen MainCalendar\n"
-                "assert-text " + std::string(CELLS) + "Week1/Button/Face/ShowName FEATURING!\n"),
+                "assert-text " +
+                std::string(CELLS) + "Week1/Button/Face/ShowName FEATURING!\n"),
             0)
       << output.str();
   EXPECT_FALSE(LogContains("federation overview"));

@@ -70,7 +70,7 @@ TEST(ResultsEarningsTest, TextsReadAsTheScreenWritesThem) {
     float modifier;
     const char* prefix;
   };
-  const Case cases[] = {{1.2f, "Attendance: <color=#FF00FF>"}, {1.0f, "Attendance: <color=#FF00FF>"},
+  const Case cases[] = {{1.2f, "Attendance: <color=#FF00FF>"},  {1.0f, "Attendance: <color=#FF00FF>"},
                         {0.75f, "Attendance: <color=#00FF00>"}, {0.74f, "Attendance: <color=#FFFF00>"},
                         {0.5f, "Attendance: <color=#FFFF00>"},  {0.25f, "Attendance: <color=#FF0000>"},
                         {0.2f, "Attendance: <color=#FFFFFF>"}};
