@@ -79,8 +79,7 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       "tap Canvas/SafeArea/ShowPreview/Select\n"
       "assert-screen MainCalendar\n"
       "advance 1\n"
-      // The new career's first week asks for the month's angles next. Their screen is still a
-      // stand-in: the test stores what choosing them will, and goes back.
+      // The new career's first week asks for the month's angles next.
       "assert-active " +
       Cell(0) +
       "Message\n"
@@ -90,9 +89,19 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       "tap " +
       Cell(0) +
       "Button\n"
-      "assert-screen Angles\n"
+      "assert-screen Angles\n";
+  const ChildResult second = RunGame(script, "second");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+
+  // The angles screen is still a stand-in: the stored career of the next run holds what choosing
+  // the month's angles will store, and CONTINUE enters it again.
+  const std::string afterAngles =
+      "frames 1\n"
+      "wait-until active Canvas/SafeArea/Main 60\n"
       "set-store IsAngle bool true\n"
-      "back\nframes 2\n"
+      "advance 1.5\n"
+      "tap Canvas/SafeArea/Main/Continue\n"
+      "advance 1\n"
       "assert-screen MainCalendar\n"
       "advance 1\n"
       "assert-inactive " +
@@ -147,8 +156,8 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       std::string(CALENDAR) +
       "Back\n"
       "assert-screen Main\n";
-  const ChildResult second = RunGame(script, "second");
-  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const ChildResult third = RunGame(afterAngles, "third");
+  ASSERT_EQ(third.exitCode, 0) << third.output;
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"calendar_choose", "p4v_choice", "calendar_month"})

@@ -133,8 +133,8 @@ TEST_F(ChampSelectGameTest, NewGameSetsTheStartingChampionsChangesABeltAndConfir
       "assert-store ChampTwoType 5\n"
       "assert-store ChampPurchased false\n"
       "wait-until net-idle 20\n"
-      // The calendar marks a career begun when it is first created; its stand-in does not.
-      "set-store IsGameStarted bool true\nframes 2\n";
+      // The calendar marks the career begun as it opens.
+      "assert-store IsGameStarted true\n";
   const ChildResult run1 = RunGame(first, "setup");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
 
