@@ -390,6 +390,27 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The card backs' kind sounds, after the stings for the same reason: a ring bell struck twice
+  // for matches, a microphone's rising squeal for mic spots, a clapper and a jingle for skits and
+  // a deep crowd swell for venues.
+  {
+    Noise backNoise(424242);
+    std::vector<Effect> backs;
+    Samples match = Bell(660, 0.7);
+    Mix(match, Bell(660, 0.7), 0.22, 1);
+    backs.push_back({"Match", Normalised(std::move(match), 0.8f)});
+    backs.push_back({"MicSpot", Normalised(Arpeggio({79, 84, 88, 91}, 0.06, 0.14, 1), 0.7f)});
+    Samples skit = NoiseBurst(backNoise, 0.05, 0.01, 0.9);
+    Mix(skit, Arpeggio({67, 71, 74}, 0.09, 0.16, 0), 0.06, 0.8f);
+    backs.push_back({"Skit", Normalised(std::move(skit), 0.8f)});
+    backs.push_back({"Venue", Normalised(Crowd(backNoise, 1.2, 1), 0.8f)});
+    for (const Effect& effect : backs) {
+      if (!WriteOgg(root / "Sounds" / (effect.name + ".ogg"), effect.samples, 0.3f, serial++)) {
+        std::cerr << "could not write " << effect.name << "\n";
+        return 1;
+      }
+    }
+  }
   std::cout << "wrote effects, " << TRACKS << " tracks and " << intros.size() << " intros under " << root << "\n";
   return 0;
 }

@@ -67,6 +67,8 @@ class SoundController : public platform::Component {
   platform::Ref<platform::AudioSource> musicSource;
   platform::Ref<platform::AudioSource> cashSource;
   Clip tagClip, sponsorClip, feudClip;
+  // What a turned card of those kinds says as its back comes into view.
+  Clip matchClip, micSpotClip, skitClip, venueClip;
   // The spoken connector between two tag partners' names ("and" itself is a C++ keyword).
   Clip andClip, andFemale;
   Clip purchase, good, tweener, bad, bell, upgrade, venue1, venue2, button, clap, unlock;

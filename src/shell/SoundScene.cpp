@@ -47,6 +47,10 @@ SoundController* SoundScene::BuildSources(GameObject* sources) {
   sound->tagClip = clip("Tag");
   sound->sponsorClip = clip("Sponsor");
   sound->feudClip = clip("Feud");
+  sound->matchClip = clip("Match");
+  sound->micSpotClip = clip("MicSpot");
+  sound->skitClip = clip("Skit");
+  sound->venueClip = clip("Venue");
   sound->andClip = clip("And");
   sound->andFemale = clip("AndFemale");
   sound->purchase = clip("Purchase");

@@ -64,6 +64,13 @@ class Look : public platform::Component {
   // The price colours a screen falls back to while no look is filled in.
   static constexpr platform::Color GAIN_GREEN = platform::Color::FromHex(0x7CFC9A);
   static constexpr platform::Color SPEND_RED = platform::Color::FromHex(0xFF606C);
+  // Card frames by rarity (common bronze, uncommon silver, rare gold), the card's face and the
+  // band its name sits on.
+  static constexpr platform::Color RARITY_BRONZE = platform::Color::FromHex(0xA8703A);
+  static constexpr platform::Color RARITY_SILVER = platform::Color::FromHex(0xB8C2CC);
+  static constexpr platform::Color RARITY_GOLD = platform::Color::FromHex(0xE0B23A);
+  static constexpr platform::Color CARD_FACE = platform::Color::FromHex(0x141A36);
+  static constexpr platform::Color CARD_BAND = platform::Color(0, 0, 0, 0.55f);
   // A segment tile's field by kind of segment.
   static constexpr platform::Color KIND_MATCH = platform::Color::FromHex(0x24386E);
   static constexpr platform::Color KIND_TAG_MATCH = platform::Color::FromHex(0x2C4E8E);

@@ -1,0 +1,174 @@
+#pragma once
+// The collection screen (ScreenType CardView): a list of cards as a carousel of full-size card
+// views that turn over to their backs. Browsing, it lists the player's cards (or a list another
+// screen hands in); picking, it lists one card slot's candidates and its Select button hands the
+// centred card back to the slot and returns to the screen that opened it. Lists are put in
+// listing order and collapsed (CardListing) at every build; the letter slider jumps by the first
+// letter of the listing names.
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cards/CardFrontType.h"
+#include "cards/CardView.h"
+#include "data/cards/ActiveFilter.h"
+#include "data/cards/BaseCard.h"
+#include "data/cards/CardFilter.h"
+#include "data/session/ScreenState.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIImage.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIRecyclingList.h"
+#include "platform/widgets/UISlider.h"
+#include "shell/Panel.h"
+#include "shell/kit/UISelector.h"
+#include "shell/widgets/ListPositionCtrl.h"
+
+namespace tuvex {
+
+class ScreenRegistry;
+
+class UICards : public Panel, public platform::IRecyclingListDelegate {
+ public:
+  using CardList = std::vector<std::shared_ptr<BaseCard>>;
+
+  static constexpr float CELL = 440;
+  static constexpr float TILT_LIMIT = 35;
+  // Canvas units per world unit at the carousel, whose centre is the world origin: a cell's tilt
+  // in degrees is its world x, clamped.
+  static constexpr float UNITS_PER_WORLD = 100;
+  static constexpr float CARD_SCALE = 0.9f;
+  static constexpr double NOT_ACTIVE_TIME = 1;
+  static constexpr float SNAP_SPEED = 300;
+
+  UICards() = default;
+  UICards(const UICards&) = default;
+
+  static UICards* Build(platform::GameObject* parent);
+  // The collection screen while one is built, and the slot it is picking for (none browsing).
+  static UICards* Instance();
+  static UISelector* CurrentSelector();
+
+  // ---- set-up rules ----
+  // The carousel's side padding for a canvas that wide.
+  static int SidePadding(float canvasWidth);
+  // (height / width) / 1.6, capped at 1.
+  static float ScreenFactor(float width, float height);
+  // The turn about the vertical axis of a cell at that world x.
+  static float Tilt(float worldX);
+  // The first of the smallest distances; -1 for none.
+  static int NearestCell(const std::vector<float>& distances);
+
+  // UICards::isFlip: a card is turned to its back, so a card that becomes centred turns too.
+  static bool& isFlip;
+
+  // ---- scene ----
+  platform::Ref<platform::UILabel> header;
+  platform::Ref<platform::UIImage> headerOverlay;
+  std::array<platform::Color, 2> headerColors{};
+  // The screen's canvas rectangle (Panel::canvas is its fade group); its width sets the padding.
+  platform::Ref<platform::RectTransform> screenCanvas;
+  platform::Ref<platform::UIRecyclingList> scroller;
+  platform::Ref<platform::UILabel> collection;
+  platform::Ref<platform::UISlider> alphabetSlider;
+  std::vector<CardFrontType> cardPrefabs;
+  platform::Ref<CardView> sponsorPrefab;
+  platform::Ref<platform::UILabel> textActive;
+  platform::Ref<platform::GameObject> notActive;
+  platform::Ref<platform::GameObject> notHave;
+  platform::Ref<platform::UIButton> selectCard;
+  platform::Ref<platform::UILabel> notHaveLabel;
+  platform::Ref<platform::UILabel> currentLetterSmall, currentLetterBig;
+  platform::Ref<platform::GameObject> heatPopup;
+  // The wrestler actions' and the title change's confirmations, hidden at every build.
+  platform::Ref<platform::GameObject> fanVerify, gimmickVerify, champVerify, promoteVerify, skinVerify;
+  platform::Ref<ListPositionCtrl> activePanel, filterPanel, wrestlerPanel, categoryPanel, statusPanel, stylePanel,
+      venuePanel, heatPnel;
+  platform::Ref<platform::GameObject> heatPanel;
+  platform::Ref<platform::GameObject> topPanel, topWrestlersPanel;
+  platform::Ref<platform::UIImage> favorite, favorite2;
+  platform::Ref<platform::GameObject> factionButton, factionsButton;
+
+  // ---- state ----
+  bool isIconTab = false;
+  int32_t pdID = 0;
+  int selectedIndex = 0;
+  int currentIndex = 0;
+  bool isSkip = false;
+  platform::Ref<CardView> currentCard;
+  // A slot whose screen is gone reads as none; cleared when this screen hides.
+  platform::Ref<UISelector> selector;
+  std::optional<CardList> queueCards;
+  CardList myCards;
+  CardList myViewCards;
+  std::set<int32_t> hashCards;
+  CardFilter currentFilter = CardFilter::ALL, genderFilter = CardFilter::ALL;
+  ActiveFilter currentActive = ActiveFilter::ALL;
+  CardFilter currentCategory = CardFilter::ALL, currentStatus = CardFilter::ALL, currentStyle = CardFilter::ALL;
+
+  // ---- operations ----
+  void OpenCardRegular();
+  void OpenCardRegular(const CardList& cards);
+  void OpenCardSelect(UISelector& picker);
+  // The message pop-up's gifted cards, shown as a preview slot (Collect Cards!).
+  void OpenCardSelect(const CardList& cards);
+  void SwitchToSelected(int32_t id, bool isReset);
+  void SwitchActive(const std::string& filter);
+  void SwitchFavorite();
+  void SwitchFavorite2();
+  void ResetFavoriteOption();
+  void ResetPositions();
+  static platform::Routine HideNotActive(UICards* self);
+  void ShowCurrentCard(CardView* card);
+  int GetCellsCount() const { return static_cast<int>(myViewCards.size()); }
+  UISelector* Selector() const { return selector.Get(); }
+  int CardsCount() const { return queueCards ? static_cast<int>(queueCards->size()) : 0; }
+  // The Select button.
+  void SelectCard();
+  void ResetSelector();
+  void OnLetterChange();
+  // The filter steps: the wheels' filters narrow the source list once they are built; until then
+  // the source list is shown as it is.
+  void ResetFilter();
+  void ResetSelectorFilter();
+  void ApplyFilter();
+  void ApplyMultiFilter();
+  // The text the empty list shows for the screen's state.
+  std::string EmptyText() const;
+  std::string SelectLabel() const;
+  // A front of the card's kind under parent, showing the card with an empty name line.
+  platform::GameObject* PlaceFront(const std::shared_ptr<BaseCard>& card, platform::GameObject* parent);
+
+  int GetNumberOfCells(platform::UIRecyclingList& list) override { return GetCellsCount(); }
+  float GetCellViewSize(platform::UIRecyclingList& list, int dataIndex) override { return CELL; }
+  platform::UIRecyclingCell* GetCellView(platform::UIRecyclingList& list, int dataIndex, int cellIndex) override;
+
+  std::string TypeName() const override { return "UICards"; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  CardView* FrontPrefab(const BaseCard& card) const;
+  void ShowNotActive(const std::string& text);
+  void CentreAt(int index);
+  void ShowWheelGroups();
+  void SetTitle();
+  void SnapToNearest();
+  bool HeartsShowing() const;
+  float screenFactor_ = 1;
+};
+
+}  // namespace tuvex

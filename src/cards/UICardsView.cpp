@@ -1,0 +1,163 @@
+// The collection screen's build: the title band, the carousel across the middle with the letter
+// slider under it, the select button, the empty-list and cannot-use notices, the card templates
+// and the bottom row.
+#include "cards/CardTemplates.h"
+#include "cards/CardViewBackPlain.h"
+#include "cards/UICards.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIScrollView.h"
+#include "shell/UIController.h"
+#include "shell/kit/Look.h"
+#include "shell/kit/ScreenBuilder.h"
+#include "shell/kit/ShellWidgets.h"
+
+namespace tuvex {
+namespace {
+
+using platform::GameObject;
+using platform::RectTransform;
+
+constexpr platform::Vector2 BUTTON{480, 140};
+constexpr float CAROUSEL_HEIGHT = 640;
+constexpr float CAROUSEL_Y = 40;
+
+// Every kind the collection lists, each with its plain front until its own front is made.
+constexpr CardType KINDS[] = {CardType::WRESTLER, CardType::VENUE,       CardType::MATCH,         CardType::FLAVOR,
+                              CardType::MIC_SPOT, CardType::SKIT,        CardType::EVENT,         CardType::SPONSOR,
+                              CardType::MERCH,    CardType::TAG_TEAM,    CardType::FACTION_FEUD,  CardType::BLOOD_FEUD,
+                              CardType::XFACTOR,  CardType::SHOP_COMMON, CardType::SHOP_UNCOMMON, CardType::SHOP_RARE};
+
+platform::UILabel* Centred(GameObject* parent, const std::string& name, float size, platform::Vector2 at,
+                           platform::Vector2 box) {
+  platform::UILabel* label = ShellWidgets::Body(parent, name, "", size);
+  RectTransform::Of(label->GetGameObject())->Place({0.5f, 0.5f}, at, box);
+  label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+void BuildCarousel(UICards* screen, GameObject* root) {
+  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Cards", {1080, CAROUSEL_HEIGHT}, false);
+  RectTransform::Of(view->GetGameObject())->Place({0.5f, 0.5f}, {0, CAROUSEL_Y}, {1080, CAROUSEL_HEIGHT});
+  view->SetInertia(true);
+  auto* list = view->GetGameObject()->AddComponent<platform::UIRecyclingList>();
+  list->SetSpacing(0);
+  screen->scroller = list;
+  // The templates stay hidden inside the list, which copies and recycles them.
+  GameObject* templates = platform::UIFactory::Rect("Templates", view->GetGameObject(), {0, 0})->GetGameObject();
+  templates->SetActive(false);
+  const std::vector<CardBackType> backs = [&] {
+    GameObject* plain = CardTemplates::PlainBack(templates);
+    std::vector<CardBackType> list;
+    for (CardType kind : KINDS) list.push_back({kind, plain});
+    return list;
+  }();
+  for (CardType kind : KINDS) screen->cardPrefabs.push_back({kind, CardTemplates::Front(templates, kind, backs)});
+  screen->sponsorPrefab = CardTemplates::Front(templates, CardType::SPONSOR, backs);
+}
+
+void BuildLetters(UICards* screen, GameObject* root) {
+  platform::UISlider* slider = platform::UIFactory::Slider(root, "Letters", {860, 90});
+  RectTransform::Of(slider->GetGameObject())
+      ->Place({0.5f, 0.5f}, {-40, CAROUSEL_Y - CAROUSEL_HEIGHT / 2 - 90}, {860, 90});
+  slider->SetMinValue(0);
+  slider->SetMaxValue(25);
+  slider->SetWholeNumbers(true);
+  screen->alphabetSlider = slider;
+  screen->currentLetterSmall = Centred(root, "Letter", 56, {470, CAROUSEL_Y - CAROUSEL_HEIGHT / 2 - 90}, {100, 90});
+  screen->currentLetterSmall->SetText("A");
+  platform::UILabel* big = Centred(root, "BigLetter", 320, {0, CAROUSEL_Y}, {600, 400});
+  big->SetText("A");
+  big->SetAlpha(0);
+  screen->currentLetterBig = big;
+}
+
+void BuildNotices(UICards* screen, GameObject* root) {
+  platform::UIImage* empty = ShellWidgets::Box(root, "NotHave", ShellWidgets::PanelColor());
+  RectTransform::Of(empty->GetGameObject())->Place({0.5f, 0.5f}, {0, CAROUSEL_Y}, {860, 420});
+  screen->notHaveLabel = Centred(empty->GetGameObject(), "Message", 44, {0, 0}, {780, 360});
+  screen->notHaveLabel->SetWrap(true);
+  empty->GetGameObject()->SetActive(false);
+  screen->notHave = empty->GetGameObject();
+
+  platform::UIImage* refused = ShellWidgets::Box(root, "NotActive", Look::CLEAR_RED);
+  RectTransform::Of(refused->GetGameObject())
+      ->Place({0.5f, 0.5f}, {0, CAROUSEL_Y + CAROUSEL_HEIGHT / 2 + 90}, {900, 150});
+  screen->textActive = Centred(refused->GetGameObject(), "Message", 40, {0, 0}, {860, 130});
+  screen->textActive->SetWrap(true);
+  refused->GetGameObject()->SetActive(false);
+  screen->notActive = refused->GetGameObject();
+}
+
+void BuildBars(UICards* screen, GameObject* root) {
+  // The bars the filter wheels stand on (the bar for wrestler slots apart), and the hearts.
+  GameObject* top = platform::UIFactory::Rect("TopPanel", root, {1080, 170})->GetGameObject();
+  RectTransform::Of(top)->Place({0.5f, 1}, {0, -330}, {1080, 170});
+  screen->topPanel = top;
+  GameObject* wrestlers = platform::UIFactory::Rect("TopWrestlersPanel", root, {1080, 170})->GetGameObject();
+  RectTransform::Of(wrestlers)->Place({0.5f, 1}, {0, -330}, {1080, 170});
+  wrestlers->SetActive(false);
+  screen->topWrestlersPanel = wrestlers;
+  GameObject* hearts = platform::UIFactory::Rect("Hearts", root, {300, 130})->GetGameObject();
+  RectTransform::Of(hearts)->Place({1, 1}, {-30, -520}, {300, 130});
+  screen->favorite = platform::UIFactory::Panel(hearts, "Favorite", Look::BADGE_RED, {130, 130}, 65);
+  RectTransform::Of(screen->favorite->GetGameObject())->Place({0, 0.5f}, {0, 0}, {130, 130});
+  screen->favorite2 = platform::UIFactory::Panel(hearts, "Favorite2", Look::STEEL_BLUE, {130, 130}, 65);
+  RectTransform::Of(screen->favorite2->GetGameObject())->Place({1, 0.5f}, {0, 0}, {130, 130});
+  for (platform::UIImage* heart : {screen->favorite.Get(), screen->favorite2.Get()})
+    heart->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
+  hearts->SetActive(false);
+  screen->collection = Centred(root, "Collection", 40, {0, 560}, {900, 60});
+}
+
+}  // namespace
+
+UICards* UICards::Build(GameObject* parent) {
+  ScreenBuilder builder(parent, std::string(ScreenTypes::Name(ScreenType::CardView)));
+  GameObject* root = builder.Root();
+  RectTransform* band = platform::UIFactory::Rect("HeaderBand", root, {1080, 150});
+  ShellWidgets::TopBand(band, 180, 150, 0);
+  platform::UIImage* overlay = band->GetGameObject()->AddComponent<platform::UIImage>();
+  overlay->SetRaycastTarget(false);
+  platform::UILabel* title = builder.Title("Cards");
+  title->SetColor(Look::CARD_FACE);
+  platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", BUTTON, Look::STEEL_BLUE, 80, -270);
+  platform::UIButton* factions =
+      builder.BottomButton(root, "Factions", "FACTIONS", BUTTON, Look::REARRANGE_PURPLE, 80, 270);
+  platform::UIButton* faction =
+      builder.BottomButton(root, "Faction", "FACTION", BUTTON, Look::REARRANGE_PURPLE, 80, -270);
+  faction->GetGameObject()->SetActive(false);
+  platform::UIButton* select = builder.BottomButton(root, "Select", "Select!", BUTTON, Look::GO_GREEN, 300);
+  select->GetGameObject()->SetActive(false);
+  builder.BackKey(back);
+  auto* screen = builder.Screen<UICards>(ScreenType::CardView);
+  screen->header = title;
+  screen->headerOverlay = overlay;
+  screen->headerColors = {Look::VENUE_PICK_GOLD, Look::KIND_MIC_SPOT};
+  screen->screenCanvas = RectTransform::Of(root);
+  screen->selectCard = select;
+  screen->factionsButton = factions->GetGameObject();
+  screen->factionButton = faction->GetGameObject();
+  BuildBars(screen, root);
+  BuildCarousel(screen, root);
+  BuildLetters(screen, root);
+  BuildNotices(screen, root);
+  platform::Ref<UICards> self(screen);
+  back->onClick.Add([] {
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
+  });
+  select->onClick.Add([self] {
+    if (UICards* s = self.Get()) s->SelectCard();
+  });
+  factions->onClick.Add([] {
+    if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::Factions);
+  });
+  faction->onClick.Add([] {
+    if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::Factions);
+  });
+  return screen;
+}
+
+}  // namespace tuvex
