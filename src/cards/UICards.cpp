@@ -7,8 +7,6 @@
 #include "cards/CardListing.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/CardViewSeam.h"
-#include "data/seams/UICardsSeam.h"
 #include "data/session/BookingSession.h"
 #include "data/session/TutorialState.h"
 #include "platform/anim/Tweens.h"
@@ -25,11 +23,6 @@
 namespace tuvex {
 namespace {
 
-platform::Ref<UICards>& Current() {
-  static platform::Ref<UICards> current;
-  return current;
-}
-
 void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -43,7 +36,10 @@ std::string FilterName(CardFilter filter) {
 
 bool& UICards::isFlip = ScreenState::Instance().isFlip;
 
-UICards* UICards::Instance() { return Current().Get(); }
+UICards* UICards::Instance() {
+  const UIController* screens = UIController::Instance();
+  return screens ? dynamic_cast<UICards*>(screens->GetScreen(ScreenType::CardView)) : nullptr;
+}
 
 UISelector* UICards::CurrentSelector() {
   UICards* cards = Instance();
@@ -76,25 +72,7 @@ int UICards::NearestCell(const std::vector<float>& distances) {
 // ---- lifecycle ----
 
 void UICards::Awake() {
-  Current() = this;
   platform::Ref<UICards> self(this);
-  UICardsSeam::openCardRegular.Register([self] {
-    if (UICards* s = self.Get()) s->OpenCardRegular();
-  });
-  UICardsSeam::openCardSelect.Register([self](const CardList& cards) {
-    if (UICards* s = self.Get()) s->OpenCardSelect(cards);
-  });
-  UICardsSeam::openPickerSelect.Register([self](UISelector& picker) {
-    if (UICards* s = self.Get()) s->OpenCardSelect(picker);
-  });
-  CardViewSeam::back.Register([](platform::GameObject* object) {
-    if (auto* view = object ? object->GetComponent<CardView>() : nullptr) view->Back();
-  });
-  CardViewSeam::place.Register([self](const std::shared_ptr<BaseCard>& card, platform::GameObject* parent) {
-    UICards* s = self.Get();
-    return s ? s->PlaceFront(card, parent) : nullptr;
-  });
-
   const float width = screenCanvas.Get() ? screenCanvas->Size().x : 1080;
   const int padding = SidePadding(width);
   screenFactor_ =
@@ -120,15 +98,6 @@ void UICards::Start() {
   for (auto* wheel : {activePanel.Get(), filterPanel.Get(), wrestlerPanel.Get(), categoryPanel.Get(), statusPanel.Get(),
                       stylePanel.Get(), venuePanel.Get(), heatPnel.Get()})
     if (wheel) wheel->MeasureLayout();
-}
-
-void UICards::OnDestroy() {
-  if (Current().Get() == this) Current() = nullptr;
-  UICardsSeam::openCardRegular.Unregister();
-  UICardsSeam::openCardSelect.Unregister();
-  UICardsSeam::openPickerSelect.Unregister();
-  CardViewSeam::back.Unregister();
-  CardViewSeam::place.Unregister();
 }
 
 void UICards::OnEnable() {

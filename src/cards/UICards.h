@@ -51,7 +51,8 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   UICards(const UICards&) = default;
 
   static UICards* Build(platform::GameObject* parent);
-  // The collection screen while one is built, and the slot it is picking for (none browsing).
+  // The screen manager's collection screen (built, perhaps never opened yet), and the slot it is
+  // picking for (none browsing).
   static UICards* Instance();
   static UISelector* CurrentSelector();
 
@@ -156,7 +157,6 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
 

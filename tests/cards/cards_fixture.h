@@ -73,6 +73,13 @@ class CardsTest : public ShellTest {
     if (card) player->AddCard(card, true);
     return card;
   }
+  // Opens the collection from the shop, leaving the collection first when it is current (a
+  // screen asked for while it is current takes the player back instead).
+  void OpenFromShop() {
+    if (controller->Current()->screenType == ScreenType::CardView) controller->Open(ScreenType::CardView);
+    controller->Open(ScreenType::Shop);
+    controller->Open(ScreenType::CardView);
+  }
   // The centred card's view once the carousel has laid itself out.
   CardView* Centred() {
     Frames(2);
