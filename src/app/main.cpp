@@ -14,6 +14,7 @@
 #include "booking/BookingScreens.h"
 #include "calendar/CalendarScreens.h"
 #include "federations/FederationScreens.h"
+#include "roster/RosterScreens.h"
 #include "online/EmbeddedServer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -276,6 +277,7 @@ int main(int argc, char** argv) {
       tuvex::ResultsScreens::Register(scene.Screens());
       tuvex::CalendarScreens::Register(scene.Screens());
       tuvex::FederationScreens::Register(scene.Screens());
+      tuvex::RosterScreens::Register(scene.Screens());
       scene.Register(engine);
       tuvex::ShellCommands::Register();
     }
