@@ -68,10 +68,7 @@ CardView* CardTemplates::Front(GameObject* parent, CardType kind, const std::vec
   platform::UIImage* body = platform::UIFactory::Panel(face->GetGameObject(), "Front", Look::CARD_FACE,
                                                        {WIDTH - 2 * RIM, HEIGHT - 2 * RIM}, 22);
   RectTransform::Of(body->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {WIDTH - 2 * RIM, HEIGHT - 2 * RIM});
-  platform::Ref<CardView> self(view);
-  body->GetGameObject()->AddComponent<platform::UIButton>()->onClick.Add([self] {
-    if (CardView* v = self.Get()) v->Flip();
-  });
+  view->flipButton = body->GetGameObject()->AddComponent<platform::UIButton>();
   GameObject* front = body->GetGameObject();
   const float inner = WIDTH - 2 * RIM;
   RectTransform* art = RectTransform::Create("Picture", front);
@@ -94,9 +91,7 @@ CardView* CardTemplates::Front(GameObject* parent, CardType kind, const std::vec
   RectTransform* back = platform::UIFactory::Rect("Back", face->GetGameObject(), {WIDTH, HEIGHT});
   back->Stretch();
   back->SetLocalEulerAngles({0, 180, 0});
-  back->GetGameObject()->AddComponent<platform::UIButton>()->onClick.Add([self] {
-    if (CardView* v = self.Get()) v->Back();
-  });
+  view->backButton = back->GetGameObject()->AddComponent<platform::UIButton>();
   back->GetGameObject()->SetActive(false);
 
   RectTransform* sheen = platform::UIFactory::Rect("Sheen", root, {WIDTH, HEIGHT});

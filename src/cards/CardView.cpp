@@ -190,6 +190,18 @@ void CardView::DisableAnimator() {
   if (auto* animator = GetGameObject()->GetComponent<platform::Animator>()) animator->SetEnabled(false);
 }
 
+void CardView::Awake() {
+  platform::Ref<CardView> self(this);
+  if (platform::UIButton* front = flipButton.Get())
+    front->onClick.Add([self] {
+      if (CardView* v = self.Get()) v->Flip();
+    });
+  if (platform::UIButton* turned = backButton.Get())
+    turned->onClick.Add([self] {
+      if (CardView* v = self.Get()) v->Back();
+    });
+}
+
 void CardView::OnDisable() { tweener.Kill(); }
 
 void CardView::PlayBackSound(const BaseCard& card) {

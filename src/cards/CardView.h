@@ -17,6 +17,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIRecyclingList.h"
@@ -45,6 +46,8 @@ class CardView : public platform::UIRecyclingCell {
   // Absent from some templates.
   platform::Ref<platform::UILabel> income;
   platform::Ref<platform::RectTransform> back;
+  // The taps that turn the card: on its front, and on its back.
+  platform::Ref<platform::UIButton> flipButton, backButton;
   std::vector<CardBackType> backTypes;
   std::shared_ptr<BaseCard> card;
   platform::Ref<CardViewBack> cardBack;
@@ -89,6 +92,8 @@ class CardView : public platform::UIRecyclingCell {
   std::string TypeName() const override { return "CardView"; }
 
  protected:
+  // Copies of a template carry no handlers: each view wires its two taps when it wakes.
+  void Awake() override;
   void OnDisable() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "online/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/UIButton.h"
 #include "player/PlayerController.h"
 #include "shell/SoundController.h"
 #include "shell/UIController.h"
@@ -45,6 +46,16 @@ std::string UIAchievement::MeasureText(const Achievement& a) {
   text += a.description + "</i></size>";
   if (a.claimed) text += "\nAchieved!";
   return text;
+}
+
+void UIAchievement::Awake() {
+  platform::GameObject* object = claim.Get();
+  auto* button = object ? object->GetComponent<platform::UIButton>() : nullptr;
+  if (!button) return;
+  platform::Ref<UIAchievement> self(this);
+  button->onClick.Add([self] {
+    if (UIAchievement* row = self.Get()) row->Claim();
+  });
 }
 
 void UIAchievement::Init(AchievementType type) {

@@ -36,6 +36,10 @@ class UIAchievement : public platform::UIRecyclingCell {
 
   std::string TypeName() const override { return "UIAchievement"; }
 
+ protected:
+  // A copy's button has no handler of its own: the row wires its claim when it wakes.
+  void Awake() override;
+
  private:
   static std::string FedColor();
 };

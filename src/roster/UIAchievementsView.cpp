@@ -18,12 +18,17 @@ using platform::RectTransform;
 
 constexpr float ROW_WIDTH = 980;
 constexpr float TEXT = 40;
+// The text keeps to the left of the claim button, which stands at the row's lower right; the
+// measuring label is as wide as the row's text.
+constexpr float TEXT_LEFT = 30;
+constexpr float TEXT_RIGHT = 330;
+constexpr platform::Vector2 CLAIM{280, 120};
 
 platform::UILabel* RowLabel(GameObject* parent, const std::string& name) {
   platform::UILabel* label = ShellWidgets::Body(parent, name, "", TEXT);
   label->SetWrap(true);
   label->SetRichText(true);
-  label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::TOP);
+  label->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::TOP);
   label->SetRaycastTarget(false);
   return label;
 }
@@ -33,13 +38,9 @@ UIAchievement* BuildRow(GameObject* parent) {
   auto* row = rect->GetGameObject()->AddComponent<UIAchievement>();
   row->identifier = "achievement";
   platform::UILabel* label = RowLabel(rect->GetGameObject(), "Text");
-  ShellWidgets::Inset(RectTransform::Of(label->GetGameObject()), 20, 0, 20, 0);
-  platform::UIButton* claim = ShellWidgets::Button(rect->GetGameObject(), "Claim", "CLAIM", {300, 120}, Look::GO_GREEN);
-  RectTransform::Of(claim->GetGameObject())->Place({0.5f, 0}, {0, 0}, {300, UIAchievements::CLAIM_HEIGHT + 65});
-  platform::Ref<UIAchievement> self(row);
-  claim->onClick.Add([self] {
-    if (UIAchievement* r = self.Get()) r->Claim();
-  });
+  ShellWidgets::Inset(RectTransform::Of(label->GetGameObject()), TEXT_LEFT, 0, TEXT_RIGHT, 0);
+  platform::UIButton* claim = ShellWidgets::Button(rect->GetGameObject(), "Claim", "CLAIM", CLAIM, Look::GO_GREEN);
+  RectTransform::Of(claim->GetGameObject())->Place({1, 0}, {-20, 10}, CLAIM);
   row->label = label;
   row->claim = claim->GetGameObject();
   rect->GetGameObject()->SetActive(false);
@@ -65,7 +66,7 @@ UIAchievements* UIAchievements::Build(GameObject* parent) {
   screen->scroller = list;
   screen->row = BuildRow(view->GetGameObject());
   platform::UILabel* measure = RowLabel(root, "Measure");
-  RectTransform::Of(measure->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {ROW_WIDTH - 40, 100});
+  RectTransform::Of(measure->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {ROW_WIDTH - TEXT_LEFT - TEXT_RIGHT, 100});
   measure->GetGameObject()->SetActive(false);
   screen->measure = measure;
   return screen;

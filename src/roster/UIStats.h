@@ -36,6 +36,9 @@ class UIStats : public Panel, public platform::IRecyclingListDelegate {
   using TitleMatchType = Segment::TitleMatchType;
 
   static constexpr float ROW_HEIGHT = 65;
+  // The lineage rows count `height` units (30 or 40) and are drawn at twice that, so their text
+  // stays legible on a phone.
+  static constexpr float TITLE_ROW_SCALE = 2;
   static constexpr int HEADSHOTS = 4;
   static constexpr int LAST_YEAR = 2000;
   static constexpr const char* ALL_WL_TYPE = "AllWLType";

@@ -173,7 +173,7 @@ platform::Routine UIStats::FitTitleRows(UIStats* self) {
   auto* grid = rows ? rows->GetComponent<platform::GridLayoutGroup>() : nullptr;
   if (!grid || !frame) co_return;
   const float width = platform::RectTransform::Of(frame)->Size().x;
-  grid->SetCellSize({width - 30, static_cast<float>(s->height)});
+  grid->SetCellSize({width - 30, static_cast<float>(s->height) * TITLE_ROW_SCALE});
 }
 
 // ---- awards ----

@@ -24,8 +24,6 @@ using platform::Vector2;
 constexpr Vector2 MENU_BUTTON{760, 170};
 constexpr Vector2 BACK{480, 140};
 constexpr float PANEL_TOP = 360;
-// The lineage rows are drawn at twice the height the panel counts in, so their text stays legible.
-constexpr float ROW_SCALE = 2;
 
 GameObject* Group(GameObject* parent, const std::string& name, float fromTop, float height) {
   RectTransform* rect = platform::UIFactory::Rect(name, parent, {1080, height});
@@ -182,7 +180,7 @@ void BuildTitles(UIStats* s, GameObject* root) {
   ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 20, 860, 20, PANEL_TOP + 130);
   RectTransform* content = view->Content();
   auto* grid = content->GetGameObject()->AddComponent<platform::GridLayoutGroup>();
-  grid->SetCellSize({1010, 30 * ROW_SCALE});
+  grid->SetCellSize({1010, 30 * UIStats::TITLE_ROW_SCALE});
   s->titleRows = content->GetGameObject();
   RectTransform* line = platform::UIFactory::Rect("TitleRecordLine", view->GetGameObject(), {1010, 60});
   auto* row = line->GetGameObject()->AddComponent<UITLUnit>();
