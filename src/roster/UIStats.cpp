@@ -126,6 +126,7 @@ UIStats::TitleChoice UIStats::CustomTitle(TitleMatchType type) const {
   const PlayerController* player = Player();
   TitleChoice choice;
   choice.defences = true;
+  choice.belt = type;
   if (!player) return choice;
   switch (type) {
     case TitleMatchType::TAGLADIES:
@@ -155,6 +156,7 @@ UIStats::TitleChoice UIStats::ChooseTitle(const std::string& selectorName) const
   auto single = [&](TitleMatchType belt) {
     choice.records = player->GetChampionships(belt);
     choice.defences = true;
+    choice.belt = belt;
   };
   auto winners = [&](std::vector<Championship> records, int32_t rowHeight = 30) {
     choice.records = std::move(records);
@@ -170,6 +172,7 @@ UIStats::TitleChoice UIStats::ChooseTitle(const std::string& selectorName) const
     choice.records = player->GetTagChampionships(TitleMatchType::TAG);
     choice.defences = true;
     choice.rowHeight = 40;
+    choice.belt = TitleMatchType::TAG;
   } else if (name == "CW")
     choice = CustomTitle(player->ChampOneType());
   else if (name == "LADIESTAG")

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ class UIStats : public Panel, public platform::IRecyclingListDelegate {
     std::vector<Championship> records;
     bool defences = false;
     int32_t rowHeight = 30;
+    // The belt the panel shows; none for tournaments and battle royals.
+    std::optional<TitleMatchType> belt;
   };
   TitleChoice ChooseTitle(const std::string& selectorName) const;
   // The name a lineage row shows for its holders.

@@ -146,6 +146,11 @@ void UIStats::PopulateTitlesRecordsPanel(platform::GameObject* selector) {
   TitleChoice choice = ChooseTitle(selector ? selector->Name() : "");
   if (platform::UILabel* head = defence.Get(); head && !choice.defences) head->SetText("");
   height = choice.rowHeight;
+  if (platform::UIImage* picture = belt.Get()) {
+    const Look* look = Look::Instance();
+    picture->GetGameObject()->SetActive(choice.belt.has_value() && look);
+    if (choice.belt && look) picture->SetSprite(look->SetBelt(*choice.belt));
+  }
   if (choice.records.empty()) return;
   std::reverse(choice.records.begin(), choice.records.end());
   UITLUnit* prefab = titleRecordLine.Get();

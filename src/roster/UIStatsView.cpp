@@ -176,6 +176,11 @@ void BuildTitles(UIStats* s, GameObject* root) {
   Text(heads, "Champion", "Champion", 40, {-290, 0}, {420, 100}, platform::TextAlignH::LEFT);
   Text(heads, "Won", "Won On", 40, {160, 0}, {400, 100});
   s->defence = Text(heads, "Defence", "Defenses", 40, {420, 0}, {200, 100});
+  RectTransform* belt = RectTransform::Create("Belt", heads);
+  belt->Place({0.5f, 0.5f}, {-40, 0}, {180, 100});
+  s->belt = belt->GetGameObject()->AddComponent<platform::UIImage>();
+  s->belt->SetPreserveAspect(true);
+  s->belt->SetRaycastTarget(false);
   platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "TitlesRecords", {1040, 600});
   ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 20, 860, 20, PANEL_TOP + 130);
   RectTransform* content = view->Content();

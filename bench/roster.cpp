@@ -1,0 +1,110 @@
+// The records screens on a ten-year career (a thousand cards, ten years of shows), headless in the
+// game's main scene at 1080x1920: the wrestlers' win/loss list sorted by wins with its counts, the
+// world title's lineage panel, the achievements list rebuilt with every row measured, a frame of
+// the open records and of the open achievements, and those frames rendered by the software
+// renderer.
+// Expected: the list under 20 ms, a title panel under 5 ms, the achievements under 10 ms, a frame
+// under 1 ms and a rendered frame under 10 ms.
+#include <memory>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/system/Paths.h"
+#include "platform/ui/UIRuntime.h"
+#include "roster/RosterScreens.h"
+#include "roster/UIAchievements.h"
+#include "roster/UIStats.h"
+#include "shell/MainScene.h"
+#include "shell/UIController.h"
+#include "support/late_game.h"
+
+namespace {
+
+struct LateRecords {
+  LateRecords() {
+    tuvex::test::PrepareLateGame();
+    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    platform::Screen::SetSize(1080, 1920);
+    player = std::make_unique<tuvex::PlayerController>();
+    player->Start();
+    player->Init();
+    tuvex::test::BuildLateGame(*player);
+    player->SetFederation(0);
+    scene.SetStartUp(false);
+    tuvex::RosterScreens::Register(scene.Screens());
+    scene.Register(*engine);
+    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
+    engine->RunFrame();
+    screens = tuvex::UIController::Instance();
+    stats = dynamic_cast<tuvex::UIStats*>(screens->GetScreen(tuvex::ScreenType::StatSelect));
+    achievements = dynamic_cast<tuvex::UIAchievements*>(screens->GetScreen(tuvex::ScreenType::Achievements));
+    screens->Open(tuvex::ScreenType::StatSelect);
+    engine->RunFrames(2);
+  }
+  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<tuvex::PlayerController> player;
+  tuvex::MainScene scene;
+  tuvex::UIController* screens = nullptr;
+  tuvex::UIStats* stats = nullptr;
+  tuvex::UIAchievements* achievements = nullptr;
+};
+
+void BM_RecordsWrestlersByWins(benchmark::State& state) {
+  LateRecords r;
+  r.stats->OpenWLRecords();
+  r.stats->statOrder = tuvex::StatOrder::Win;
+  for (auto _ : state) {
+    r.stats->PopulateWLRecordsPanel(tuvex::test::YEARS - 1);
+    r.engine->RunFrame();
+  }
+  state.counters["rows"] = static_cast<double>(r.stats->wrestlers.size());
+}
+BENCHMARK(BM_RecordsWrestlersByWins)->Unit(benchmark::kMillisecond);
+
+void BM_RecordsTitlePanel(benchmark::State& state) {
+  LateRecords r;
+  r.stats->OpenTitlesRecords();
+  for (auto _ : state) {
+    r.stats->PopulateTitlesRecordsPanel(r.stats->World.Get());
+    r.engine->RunFrame();
+  }
+}
+BENCHMARK(BM_RecordsTitlePanel)->Unit(benchmark::kMillisecond);
+
+void BM_AchievementsRebuild(benchmark::State& state) {
+  LateRecords r;
+  r.screens->Open(tuvex::ScreenType::Achievements);
+  r.engine->RunFrames(2);
+  for (auto _ : state) r.achievements->Rebuild();
+  state.counters["rows"] = static_cast<double>(r.achievements->achievements.size());
+}
+BENCHMARK(BM_AchievementsRebuild)->Unit(benchmark::kMillisecond);
+
+void Frame(benchmark::State& state, tuvex::ScreenType type, bool draw) {
+  LateRecords r;
+  if (type == tuvex::ScreenType::StatSelect) {
+    r.stats->OpenWLRecords();
+  } else {
+    r.screens->Open(type);
+  }
+  r.engine->RunFrames(3);
+  for (auto _ : state) {
+    r.engine->RunFrame();
+    if (draw) SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+}
+
+void BM_RecordsFrame(benchmark::State& state) { Frame(state, tuvex::ScreenType::StatSelect, false); }
+BENCHMARK(BM_RecordsFrame)->Unit(benchmark::kMicrosecond);
+void BM_RecordsFrameRendered(benchmark::State& state) { Frame(state, tuvex::ScreenType::StatSelect, true); }
+BENCHMARK(BM_RecordsFrameRendered)->Unit(benchmark::kMillisecond);
+void BM_AchievementsFrame(benchmark::State& state) { Frame(state, tuvex::ScreenType::Achievements, false); }
+BENCHMARK(BM_AchievementsFrame)->Unit(benchmark::kMicrosecond);
+void BM_AchievementsFrameRendered(benchmark::State& state) { Frame(state, tuvex::ScreenType::Achievements, true); }
+BENCHMARK(BM_AchievementsFrameRendered)->Unit(benchmark::kMillisecond);
+
+}  // namespace
