@@ -5,6 +5,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "data/cards/AngleText.h"
 #include "data/cards/MatchBaseCard.h"
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
@@ -25,11 +26,6 @@ namespace tuvex {
 namespace {
 
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
-
-// The one angle name saved by older versions with a bare "." inside it, which the piece split
-// would otherwise cut in two.
-constexpr std::string_view LEGACY_DOTTED_ANGLE_NAME = "Mr. Mayhem's Challenge";
-constexpr std::string_view LEGACY_DOTTED_ANGLE_FIX = "Mr  Mayhem's Challenge";
 
 // The starter cards every collection outside the tutorial holds.
 constexpr int32_t LOCAL_WRESTLER = 9995;
@@ -57,63 +53,12 @@ Card* RestorePrinted(BaseCard& card, const CardMap<Card>& map) {
   return owned;
 }
 
-constexpr std::array<std::string_view, 18> CARD_TYPE_NAMES{
-    "WRESTLER",      "VENUE",     "MATCH", "FLAVOR",     "MIC_SPOT",     "SKIT",
-    "EVENT",         "SPONSOR",   "MERCH", "TAG_TEAM",   "FACTION_FEUD", "SHOP_COMMON",
-    "SHOP_UNCOMMON", "SHOP_RARE", "ALL",   "BLOOD_FEUD", "XFACTOR",      "PLACEHOLDER"};
-
-std::optional<CardType> ParseCardTypeIgnoringCase(std::string_view text) {
-  const auto equalNoCase = [](std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-  };
-  for (std::size_t i = 0; i < CARD_TYPE_NAMES.size(); ++i)
-    if (equalNoCase(text, CARD_TYPE_NAMES[i])) return static_cast<CardType>(i);
-  return std::nullopt;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
-// The stand-in catalogue card of a player-made angle, from its saved five-piece text
-// "name.KIND.CardA.CardB.regVersion" (dots inside the name written "\."); none when the text is
+// The stand-in catalogue card of a player-made angle, from its saved text; none when the text is
 // missing or not of that form.
 std::optional<FlavorBaseCard> AngleCard(int32_t id) {
-  std::string text = Store().GetString("Angle" + std::to_string(id));
+  const std::string text = Store().GetString("Angle" + std::to_string(id));
   if (text.empty()) return std::nullopt;
-  ReplaceAll(text, LEGACY_DOTTED_ANGLE_NAME, LEGACY_DOTTED_ANGLE_FIX);
-  ReplaceAll(text, "\\.", "[DOT]");
-  std::vector<std::string> pieces;
-  for (std::size_t start = 0;;) {
-    const std::size_t dot = text.find('.', start);
-    pieces.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  if (pieces.size() < 5) return std::nullopt;
-  ReplaceAll(pieces[0], "[DOT]", ".");
-  const auto type = ParseCardTypeIgnoringCase(pieces[1]);
-  const auto regVersion = platform::NumberParser::TryParseInt(pieces[4], platform::Culture::EnUs());
-  if (!type || !regVersion) return std::nullopt;
-
-  FlavorBaseCard card;
-  card.id = id;
-  card.stringID = std::to_string(id);
-  card.name = pieces[0];
-  card.cardType = *type;
-  card.unlockRequirements.CardA = pieces[2];
-  card.unlockRequirements.CardB = pieces[3];
-  card.unlockRequirements.MaxOut = 0;
-  card.regVersion = *regVersion;
-  if (*type == CardType::TAG_TEAM) {
-    card.bonuses = {2, 2, 2, 4, 0.0f, 0};
-  } else {
-    card.bonuses = {0, 0, 0, 0, 1.0f, 0};
-  }
-  return card;
+  return AngleText::Card(id, text);
 }
 
 }  // namespace
