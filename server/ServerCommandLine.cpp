@@ -56,6 +56,8 @@ std::optional<ServerCommandLine> ServerCommandLine::Parse(const std::vector<std:
       line.logRequests = true;
     } else if (serving && arg == "--allow-remote") {
       line.allowRemote = true;
+    } else if (serving && arg == "--watch-stdin") {
+      line.watchStdin = true;
     } else if (serving && (arg == "--help" || arg == "-h")) {
       line.help = true;
     } else if (serving && arg.starts_with("-")) {
@@ -85,14 +87,15 @@ bool ServerCommandLine::IsLoopbackHost(const std::string& host) {
 std::string ServerCommandLine::Usage() {
   return R"(usage: tuvex-server [--port N] [--host 127.0.0.1] [--db FILE] [--content DIR]
                     [--port-file FILE] [--clock SECONDS|ISO-TIME] [--threads N] [--log-requests]
-                    [--allow-remote]
+                    [--allow-remote] [--watch-stdin]
        tuvex-server [--db FILE] [--content DIR] COMMAND ... (each COMMAND takes --help)
 
 Serves the game's pages under /Tuvex/, /Pellor/ and /Quenby/ and the content store under
 /Tuvex54/. --port 0 takes any free port; once listening, the port is written to --port-file and
 "listening on HOST:PORT" is printed. SIGTERM or SIGINT stops it. A --host other than loopback
 is refused without --allow-remote: the pages know no credential, so anyone who can reach the
-server can read, claim and overwrite any account.
+server can read, claim and overwrite any account. --watch-stdin stops it once its standard input
+ends (the game starts it so, with a pipe of its own).
 
 commands:
   inbox add|remove|list        the inbox that inbox_new.php serves

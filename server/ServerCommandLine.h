@@ -21,6 +21,9 @@ struct ServerCommandLine {
   // The pages name no player credential (an account id is the whole identity), so a host other
   // than loopback is only taken with this flag.
   bool allowRemote = false;
+  // Stop once standard input ends: the game that started the server holds the other end of a
+  // pipe, so the server goes with it however it ended.
+  bool watchStdin = false;
   bool help = false;
   // Empty: serve. Otherwise the subcommand's words and options, in order ("inbox", "add", ...).
   std::vector<std::string> command;

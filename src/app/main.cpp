@@ -265,6 +265,8 @@ int main(int argc, char** argv) {
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);
     // The game keeps its timers and requests going when the window is in the background.
     engine.SetRunInBackground(true);
+    // A local server that ends under the game is started again, as often as its limit allows.
+    if (server) engine.AddFrameHook(platform::FrameStep::ASYNC, [&server] { server->KeepRunning(); });
     if (line->gallery) {
       // The platform's widgets, then the shell's.
       tuvex::ShellGallery::AddSections();
