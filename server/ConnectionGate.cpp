@@ -142,8 +142,7 @@ void ConnectionGate::Watch() {
     poll(entries.data(), entries.size(), static_cast<int>(std::clamp<long long>(wait + 1, 0, LONGEST_POLL_MS)));
     if (entries[0].revents & POLLIN) {
       char drain[64];
-      while (read(wakeRead_, drain, sizeof drain) > 0) {
-      }
+      while (read(wakeRead_, drain, sizeof drain) > 0) {}
     }
     const auto now = Clock::now();
     std::vector<Connection> still;
@@ -193,8 +192,7 @@ bool ConnectionGate::Receive(Connection& connection, std::size_t cap) {
 bool ConnectionGate::Examine(Connection& connection) {
   const auto head = RequestHead::Check(connection.pending, limits_.maxHeaderLines, limits_.maxHeadBytes);
   switch (head.verdict) {
-    case RequestHead::Verdict::INCOMPLETE:
-      return true;
+    case RequestHead::Verdict::INCOMPLETE: return true;
     case RequestHead::Verdict::COMPLETE:
       connection.headLength = head.length;
       pool_.enqueue([this, handed = std::move(connection)]() mutable { serve_(std::move(handed)); });

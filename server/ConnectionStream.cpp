@@ -58,9 +58,7 @@ bool ConnectionStream::is_readable() const {
   return AwaitReadable(std::min(Clock::now() + READ_PATIENCE, BodyDeadline()));
 }
 
-bool ConnectionStream::is_writable() const {
-  return Await(connection_.fd, POLLOUT, Clock::now() + WRITE_PATIENCE);
-}
+bool ConnectionStream::is_writable() const { return Await(connection_.fd, POLLOUT, Clock::now() + WRITE_PATIENCE); }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
   if (offset_ < connection_.pending.size()) {

@@ -9,9 +9,8 @@ namespace tuvex::server {
 
 GuardedHttpServer::GuardedHttpServer(std::size_t threads, ConnectionGate::Limits limits) : limits_(limits) {
   new_task_queue = [this, threads]() -> httplib::TaskQueue* {
-    gate_ = new ConnectionGate(threads, limits_, [this](ConnectionGate::Connection connection) {
-      Serve(std::move(connection));
-    });
+    gate_ = new ConnectionGate(threads, limits_,
+                               [this](ConnectionGate::Connection connection) { Serve(std::move(connection)); });
     return gate_;
   };
 }

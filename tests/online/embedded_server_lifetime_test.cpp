@@ -137,9 +137,9 @@ TEST_F(EmbeddedServerLifetimeTest, TheServerGoesWhenTheGameThatStartedItIsKilled
 TEST_F(EmbeddedServerLifetimeTest, AStartStopsTheServerAnEarlierRunLeftOnTheFolder) {
   std::filesystem::create_directories(Folder());
   const std::filesystem::path portFile = dir / "left.port";
-  const pid_t left = SpawnChild({TUVEX_SERVER_BINARY, "--port", "0", "--port-file", portFile.string(), "--db",
-                                 (Folder() / "tuvex-server.sqlite").string(), "--content",
-                                 (Folder() / "content").string()});
+  const pid_t left =
+      SpawnChild({TUVEX_SERVER_BINARY, "--port", "0", "--port-file", portFile.string(), "--db",
+                  (Folder() / "tuvex-server.sqlite").string(), "--content", (Folder() / "content").string()});
   started.push_back(left);
   ASSERT_GT(left, 0);
   ASSERT_GT(ServerProcess::WaitForPort(portFile), 0);

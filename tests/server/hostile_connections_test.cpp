@@ -117,9 +117,10 @@ TEST_F(HostileConnectionsTest, TwoDifferentBodyLengthsAreRefused) {
   for (const Case& c : cases) {
     RawConnection raw(port);
     ASSERT_TRUE(raw.Open());
-    raw.Send("POST /Tuvex/player_check.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-             "Content-Type: application/x-www-form-urlencoded\r\n" +
-             c.lengths + "Connection: close\r\n\r\n" + body);
+    raw.Send(
+        "POST /Tuvex/player_check.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n" +
+        c.lengths + "Connection: close\r\n\r\n" + body);
     const std::string answer = raw.Read(5s, true);
     EXPECT_EQ(RawConnection::StatusOf(answer), c.status) << c.name;
     if (c.status == 200) EXPECT_TRUE(answer.ends_with("\r\n\r\nnull")) << c.name;
@@ -171,8 +172,9 @@ TEST_F(HostileConnectionsTest, HeadsSentALineAtATimeAreCutOffAndDoNotHoldTheWork
 TEST_F(HostileConnectionsTest, ABodySentAByteAtATimeIsCutOffAfterItsGrace) {
   RawConnection raw(port);
   ASSERT_TRUE(raw.Open());
-  raw.Send("POST /Tuvex/player_check.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\nPlayerID=");
+  raw.Send(
+      "POST /Tuvex/player_check.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\nPlayerID=");
   const auto start = Clock::now();
   std::string answer;
   while (answer.empty() && Clock::now() - start < 10s) {
