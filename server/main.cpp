@@ -72,9 +72,10 @@ int Serve(const ServerCommandLine& line, ServerStore& store, const ContentStore&
     if (!result.ok) platform::LogWarning("no catalogue published: {}", result.error);
   }
   if (!ServerCommandLine::IsLoopbackHost(line.host)) {
-    platform::LogWarning("serving on {}, beyond this machine: the pages know no credential, so anyone who can reach "
-                         "it can read, claim and overwrite any account",
-                         line.host);
+    platform::LogWarning(
+        "serving on {}, beyond this machine: the pages know no credential, so anyone who can reach "
+        "it can read, claim and overwrite any account",
+        line.host);
   }
   GamePages pages(store, clock, TUVEX_VERSION);
   GameServer server(pages, content, GameServer::Options{line.host, line.port, line.threads, line.logRequests});

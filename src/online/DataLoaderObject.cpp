@@ -85,8 +85,7 @@ platform::Routine DataLoaderObject::GetVersion(std::string* version) {
         if (!request.IsUsable()) return false;
         if (IsVersionAnswer(request.Text())) return true;
         // The text itself stays out of the log: it is whatever came back, of any size.
-        platform::LogWarning("gameversion.php answered no version text ({} bytes): asked again",
-                             request.Text().size());
+        platform::LogWarning("gameversion.php answered no version text ({} bytes): asked again", request.Text().size());
         return false;
       },
       version);

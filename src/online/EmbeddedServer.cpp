@@ -167,11 +167,11 @@ bool EmbeddedServer::Launch(int port, bool askTime) {
     platform::LogError("cannot make the local server's lifeline pipe: {}", std::strerror(errno));
     return false;
   }
-  const std::vector<std::string> args = {"--port",      std::to_string(port),
-                                         "--host",      "127.0.0.1",
-                                         "--db",        (folder_ / "tuvex-server.sqlite").string(),
-                                         "--content",   (folder_ / "content").string(),
-                                         "--port-file", portFile_.string(),
+  const std::vector<std::string> args = {"--port",       std::to_string(port),
+                                         "--host",       "127.0.0.1",
+                                         "--db",         (folder_ / "tuvex-server.sqlite").string(),
+                                         "--content",    (folder_ / "content").string(),
+                                         "--port-file",  portFile_.string(),
                                          "--watch-stdin"};
   pid_ = Spawn(executable_, args, ends[0], folder_ / "tuvex-server.log");
   close(ends[0]);
@@ -212,14 +212,13 @@ bool EmbeddedServer::KeepRunning() {
   if (gaveUp_) return false;
   if (!HasEnded()) return true;
   if (restarts_ >= MAX_RESTARTS) {
-    platform::LogError("the local tuvex-server ended again after {} restarts; the game goes on without it",
-                       restarts_);
+    platform::LogError("the local tuvex-server ended again after {} restarts; the game goes on without it", restarts_);
     gaveUp_ = true;
     return false;
   }
   ++restarts_;
-  platform::LogWarning("the local tuvex-server has ended; starting it again on 127.0.0.1:{} (restart {} of {})",
-                       port_, restarts_, MAX_RESTARTS);
+  platform::LogWarning("the local tuvex-server has ended; starting it again on 127.0.0.1:{} (restart {} of {})", port_,
+                       restarts_, MAX_RESTARTS);
   // The game's addresses point at this port: the new server must take the same one. Its port file
   // is written once it listens; asking it the time here would pump the game's own requests
   // in the middle of a frame.

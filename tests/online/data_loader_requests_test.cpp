@@ -235,10 +235,21 @@ TEST_F(VersionCheckTest, AGarbledVersionAnswerCountsAsNoAnswerAndIsAskedAgain) {
 
 TEST(DataLoaderVersionAnswer, OnlyNumbersJoinedByDotsAreAVersion) {
   const std::pair<std::string, bool> cases[] = {
-      {"1.4.2", true},         {"9", true},       {"10.0.123456789", true}, {"1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16", true},
-      {"9.9.9.9.9 beta", false}, {"", false},     {"1..2", false},          {".1", false},
-      {"1.", false},           {"1.4.2\n", false}, {" 1.4", false},         {"1.1234567890", false},
-      {"1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17", false}, {"null", false}, {"-1.2", false},
+      {"1.4.2", true},
+      {"9", true},
+      {"10.0.123456789", true},
+      {"1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16", true},
+      {"9.9.9.9.9 beta", false},
+      {"", false},
+      {"1..2", false},
+      {".1", false},
+      {"1.", false},
+      {"1.4.2\n", false},
+      {" 1.4", false},
+      {"1.1234567890", false},
+      {"1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17", false},
+      {"null", false},
+      {"-1.2", false},
   };
   for (const auto& [text, version] : cases) EXPECT_EQ(DataLoaderObject::IsVersionAnswer(text), version) << text;
 }
