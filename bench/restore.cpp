@@ -39,6 +39,14 @@ struct Bench {
   std::unique_ptr<EmbeddedServer> server;
   Host* host = nullptr;
 
+  // The server goes first (its own destructor stops it), then the engine, then the folder.
+  ~Bench() {
+    server.reset();
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+  }
+
   // Runs frames and the network until the routine has ended.
   void RunOut(const platform::RoutineHandle& routine) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -114,6 +122,9 @@ Bench& Setup() {
       if (request.Text() != "ok") platform::LogError("benchmark upload second: {}", request.Text());
     };
     b->RunOut(b->host->StartRoutine(post(both.value().GetFields())));
+    // Ends with the program, also when a benchmark stops it early; the server's own lifeline
+    // takes it down should the program be killed instead.
+    std::atexit([] { delete bench; });
     b->Upload("player_seven.php", p, CloudSaveForm::SEVEN_FIELDS);
     b->Upload("player_finisher.php", p, CloudSaveForm::FINISHER_FIELDS);
     b->Upload("player_save_secondpurchase.php", p, CloudSaveForm::SECOND_PURCHASE_FIELDS);

@@ -1,7 +1,9 @@
 // tuvex-server under 16 concurrent loopback clients: full uploads ("player_save_latest.php" with
 // its fifty fields at a late-game size) and account checks ("player_check.php"), alone and
-// side by side. Targets: 2,000 full uploads a second; checks p99 under 20 ms.
+// side by side, and checks beside 64 silent and 32 trickling sockets. Targets: 2,000 full
+// uploads a second; checks p99 under 20 ms, and under 50 ms beside the hostile sockets.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "server/PageTable.h"
 #include "server/SqliteServerStore.h"
 #include "server/UrlEncodedForm.h"
+#include "support/raw_connection.h"
 
 namespace {
 
@@ -501,5 +504,90 @@ void BM_PlayerCheckDuringUploads(benchmark::State& state) {
   Report(state, UploadTimes(), "upload");
 }
 BENCHMARK(BM_PlayerCheckDuringUploads)->Threads(CLIENTS)->UseRealTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
+
+// Sockets that hold a connection without a request: some silent, some sending a header line
+// every half second. Whichever the server lets go is opened again, so the pressure stays on.
+class HostileSockets {
+ public:
+  static constexpr int IDLE = 64;
+  static constexpr int TRICKLING = 32;
+
+  explicit HostileSockets(int port) : port_(port) {
+    for (int i = 0; i < IDLE + TRICKLING; ++i) sockets_.push_back(Open(i));
+    thread_ = std::thread([this] { Keep(); });
+  }
+  ~HostileSockets() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::unique_ptr<tuvex::test::RawConnection> Open(int i) const {
+    auto socket = std::make_unique<tuvex::test::RawConnection>(port_);
+    if (i >= IDLE) socket->Send("POST /Tuvex/player_check.php HTTP/1.1\r\n");
+    return socket;
+  }
+  void Keep() {
+    int line = 0;
+    while (!stop_) {
+      ++line;
+      for (int i = 0; i < IDLE + TRICKLING; ++i) {
+        auto& socket = sockets_[static_cast<std::size_t>(i)];
+        const bool alive = i < IDLE ? !socket->ClosedByServer() : socket->Send(fmt::format("X-Line-{}: a\r\n", line));
+        if (!alive || (i >= IDLE && socket->ClosedByServer())) socket = Open(i);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+  }
+
+  int port_;
+  std::vector<std::unique_ptr<tuvex::test::RawConnection>> sockets_;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+std::unique_ptr<HostileSockets>& Hostile() {
+  static std::unique_ptr<HostileSockets> sockets;
+  return sockets;
+}
+std::atomic<bool> hostileReady = false;
+
+// The game's account check while silent and trickling sockets are open, as a start-up meets it
+// on a machine where something else holds connections to the server.
+void BM_PlayerCheckBesideHostileSockets(benchmark::State& state) {
+  BenchServer& server = Server();
+  if (server.Port() <= 0) {
+    state.SkipWithError("the server did not start");
+    return;
+  }
+  const std::string body = "PlayerID=" + BenchServer::Player(state.thread_index());
+  httplib::Client client("127.0.0.1", server.Port());
+  client.set_keep_alive(true);
+  client.set_read_timeout(CLIENT_TIMEOUT_SECONDS, 0);
+  client.set_tcp_nodelay(true);
+  if (!Upload(client, server.Upload(state.thread_index()), nullptr)) state.SkipWithError("the first upload failed");
+  if (state.thread_index() == 0) {
+    CheckTimes().Clear();
+    Hostile() = std::make_unique<HostileSockets>(server.Port());
+    // Long enough for every one of them to have been accepted and to hold what it can.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    hostileReady = true;
+  }
+  while (!hostileReady) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (auto _ : state) {
+    if (!Check(client, body, &CheckTimes())) state.SkipWithError("a check failed");
+  }
+  state.SetItemsProcessed(state.iterations());
+  Report(state, CheckTimes(), "check");
+  if (state.thread_index() == 0) {
+    Hostile().reset();
+    hostileReady = false;
+  }
+}
+BENCHMARK(BM_PlayerCheckBesideHostileSockets)
+    ->Threads(CLIENTS)
+    ->UseRealTime()
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

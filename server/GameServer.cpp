@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 
 #include "platform/core/Log.h"
+#include "server/GuardedHttpServer.h"
 
 namespace tuvex::server {
 
@@ -69,12 +70,12 @@ std::size_t DeclaredLength(const httplib::Request& req) {
 }  // namespace
 
 GameServer::GameServer(GamePages& pages, const ContentStore& content, Options options)
-    : pages_(pages), content_(content), options_(std::move(options)), http_(std::make_unique<httplib::Server>()) {
-  const int threads = std::max(1, options_.threads);
-  http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    : pages_(pages), content_(content), options_(std::move(options)) {
+  ConnectionGate::Limits limits;
+  limits.peerConnections = options_.peerConnections;
+  limits.headTime = options_.headTime;
+  http_ = std::make_unique<GuardedHttpServer>(static_cast<std::size_t>(std::max(1, options_.threads)), limits);
   http_->set_tcp_nodelay(true);
-  http_->set_keep_alive_max_count(1000);
-  http_->set_keep_alive_timeout(5);
   http_->set_payload_max_length(PageTable::LARGE_BODY);
   // The listening socket is noted while Bind runs, so that Bind can widen its queue.
   http_->set_socket_options([this](socket_t sock) {

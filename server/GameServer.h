@@ -1,8 +1,10 @@
 #pragma once
 // The HTTP side of tuvex-server: binds a loopback port, answers "/Tuvex/", "/Pellor/" and
 // "/Quenby/" pages through GamePages and the content store under "/Tuvex54/", and stops on
-// request. Every body is held to its page's cap while it is read, not after.
+// request. Every body is held to its page's cap while it is read, not after, and connections
+// wait for their request heads outside the workers (GuardedHttpServer).
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -10,11 +12,9 @@
 #include "server/ContentStore.h"
 #include "server/GamePages.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace tuvex::server {
+
+class GuardedHttpServer;
 
 class GameServer {
  public:
@@ -24,6 +24,11 @@ class GameServer {
     int threads = 32;
     // One line per request (page, status, size, time), never a field value.
     bool logRequests = false;
+    // Open connections one peer address may hold (every client of this machine is 127.0.0.1,
+    // so it stays well above what the game and the benchmark open at once).
+    std::size_t peerConnections = 256;
+    // From a connection's arrival (or its last answer) to the end of its next request head.
+    std::chrono::milliseconds headTime{5000};
   };
 
   GameServer(GamePages& pages, const ContentStore& content, Options options);
@@ -45,7 +50,7 @@ class GameServer {
   GamePages& pages_;
   const ContentStore& content_;
   Options options_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<GuardedHttpServer> http_;
   int port_ = -1;
   // The socket Bind listens on (set while it binds), for a connection queue wider than httplib's.
   bool binding_ = false;

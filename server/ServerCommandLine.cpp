@@ -1,5 +1,8 @@
 #include "server/ServerCommandLine.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <charconv>
 
 namespace tuvex::server {
@@ -51,6 +54,10 @@ std::optional<ServerCommandLine> ServerCommandLine::Parse(const std::vector<std:
       if (arg == "--port-file") line.portFile = *text;
     } else if (serving && arg == "--log-requests") {
       line.logRequests = true;
+    } else if (serving && arg == "--allow-remote") {
+      line.allowRemote = true;
+    } else if (serving && arg == "--watch-stdin") {
+      line.watchStdin = true;
     } else if (serving && (arg == "--help" || arg == "-h")) {
       line.help = true;
     } else if (serving && arg.starts_with("-")) {
@@ -60,17 +67,35 @@ std::optional<ServerCommandLine> ServerCommandLine::Parse(const std::vector<std:
       line.command.push_back(arg);
     }
   }
+  if (line.command.empty() && !line.allowRemote && !IsLoopbackHost(line.host)) {
+    error = "--host " + line.host +
+            " is not a loopback address: anyone who reaches it can read and overwrite every account; add "
+            "--allow-remote to serve it anyway";
+    return std::nullopt;
+  }
   return line;
+}
+
+bool ServerCommandLine::IsLoopbackHost(const std::string& host) {
+  if (host == "localhost") return true;
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, host.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+  in_addr v4{};
+  return inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
 }
 
 std::string ServerCommandLine::Usage() {
   return R"(usage: tuvex-server [--port N] [--host 127.0.0.1] [--db FILE] [--content DIR]
                     [--port-file FILE] [--clock SECONDS|ISO-TIME] [--threads N] [--log-requests]
+                    [--allow-remote] [--watch-stdin]
        tuvex-server [--db FILE] [--content DIR] COMMAND ... (each COMMAND takes --help)
 
 Serves the game's pages under /Tuvex/, /Pellor/ and /Quenby/ and the content store under
 /Tuvex54/. --port 0 takes any free port; once listening, the port is written to --port-file and
-"listening on HOST:PORT" is printed. SIGTERM or SIGINT stops it.
+"listening on HOST:PORT" is printed. SIGTERM or SIGINT stops it. A --host other than loopback
+is refused without --allow-remote: the pages know no credential, so anyone who can reach the
+server can read, claim and overwrite any account. --watch-stdin stops it once its standard input
+ends (the game starts it so, with a pipe of its own).
 
 commands:
   inbox add|remove|list        the inbox that inbox_new.php serves

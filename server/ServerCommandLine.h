@@ -18,6 +18,12 @@ struct ServerCommandLine {
   std::optional<std::filesystem::path> portFile;
   std::optional<std::string> clock;
   bool logRequests = false;
+  // The pages name no player credential (an account id is the whole identity), so a host other
+  // than loopback is only taken with this flag.
+  bool allowRemote = false;
+  // Stop once standard input ends: the game that started the server holds the other end of a
+  // pipe, so the server goes with it however it ended.
+  bool watchStdin = false;
   bool help = false;
   // Empty: serve. Otherwise the subcommand's words and options, in order ("inbox", "add", ...).
   std::vector<std::string> command;
@@ -25,6 +31,8 @@ struct ServerCommandLine {
   // Missing (with error set) on an unknown or incomplete serving option.
   static std::optional<ServerCommandLine> Parse(const std::vector<std::string>& args, std::string& error);
   static std::string Usage();
+  // 127.0.0.0/8, ::1 and "localhost".
+  static bool IsLoopbackHost(const std::string& host);
 };
 
 }  // namespace tuvex::server

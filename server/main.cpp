@@ -1,6 +1,9 @@
 // tuvex-server: the local game server, or one of its operator subcommands.
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <iostream>
@@ -44,6 +47,18 @@ void WaitForStopSignal(GameServer& server, std::atomic<bool>& stopped) {
   server.Stop();
 }
 
+// Reads standard input away until it ends, then asks the waiting thread to stop the server.
+void WatchStandardInput() {
+  char buffer[256];
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0 || (n < 0 && errno == EINTR)) continue;
+    break;
+  }
+  platform::Log("standard input ended: the game that started this server is gone");
+  kill(getpid(), SIGTERM);
+}
+
 int Serve(const ServerCommandLine& line, ServerStore& store, const ContentStore& content, ServerClock clock) {
   if (!GamePages::CipherReady()) {
     std::cerr << "tuvex-server: the string cipher's settings (cipher.key, cipher.iv) are missing or not 32 "
@@ -56,6 +71,12 @@ int Serve(const ServerCommandLine& line, ServerStore& store, const ContentStore&
     const auto result = BundlePublisher::Publish(platform::ContentDir() / "catalogue", content);
     if (!result.ok) platform::LogWarning("no catalogue published: {}", result.error);
   }
+  if (!ServerCommandLine::IsLoopbackHost(line.host)) {
+    platform::LogWarning(
+        "serving on {}, beyond this machine: the pages know no credential, so anyone who can reach "
+        "it can read, claim and overwrite any account",
+        line.host);
+  }
   GamePages pages(store, clock, TUVEX_VERSION);
   GameServer server(pages, content, GameServer::Options{line.host, line.port, line.threads, line.logRequests});
   const int port = server.Bind();
@@ -64,6 +85,8 @@ int Serve(const ServerCommandLine& line, ServerStore& store, const ContentStore&
   std::cout << "listening on " << line.host << ":" << port << std::endl;
   std::atomic<bool> stopped = false;
   std::thread waiter(WaitForStopSignal, std::ref(server), std::ref(stopped));
+  // Never joined: it may sit in a read for as long as the process lives.
+  if (line.watchStdin) std::thread(WatchStandardInput).detach();
   server.Run();
   if (!stopped) pthread_kill(waiter.native_handle(), SIGUSR1);
   waiter.join();

@@ -16,6 +16,7 @@
 #include "federations/FederationScreens.h"
 #include "roster/RosterScreens.h"
 #include "online/EmbeddedServer.h"
+#include "online/UnsavedSessionNotice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StrictNumber.h"
@@ -244,6 +245,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path storeFile =
       line->store ? std::filesystem::path(*line->store) : platform::DataDir() / "store.sqlite";
   platform::KeyValueStore::SetInstance(platform::KeyValueStore::Open(storeFile));
+  const bool storeUnusable = storeFile != ":memory:" && !platform::KeyValueStore::Instance().IsPersistent();
 
   // With the development settings the game brings its own server up, and down again at the end.
   std::unique_ptr<tuvex::EmbeddedServer> server = line->gallery ? nullptr : tuvex::EmbeddedServer::StartIfWanted();
@@ -266,6 +268,9 @@ int main(int argc, char** argv) {
     if (line->safeArea) platform::Screen::SetSafeArea(*line->safeArea);
     // The game keeps its timers and requests going when the window is in the background.
     engine.SetRunInBackground(true);
+    // A local server that ends under the game is started again, as often as its limit allows.
+    if (server) engine.AddFrameHook(platform::FrameStep::ASYNC, [&server] { server->KeepRunning(); });
+    if (storeUnusable && !line->gallery) tuvex::UnsavedSessionNotice::Watch(engine, storeFile.string());
     if (line->gallery) {
       // The platform's widgets, then the shell's.
       tuvex::ShellGallery::AddSections();

@@ -48,7 +48,6 @@ platform::Routine StartupSteps::LoadXMLs() {
                          webRequest->Error());
     co_await platform::WaitForSeconds(bundleWait.Next());
   }
-  platform::Bundles::ClearOtherCachedVersions(DataLoader::BUNDLE_NAME, versionKey);
 
   // The thirteen loads, one a frame, each read out of the bundle.
   DataLoader::SetCatalogueSource([](std::string_view name) { return platform::Bundles::LoadText(name); });
@@ -62,9 +61,15 @@ platform::Routine StartupSteps::LoadXMLs() {
   loader.loadingFill = 0.777f;
   webRequest.reset();
   loader.UpdateMatchCheats();
-  if (!complete)
-    platform::LogError("The card catalogue in bundle {} version {} is incomplete", DataLoader::BUNDLE_NAME, versionKey);
   loader.catalogueComplete = complete;
+  if (!complete) {
+    // The older copies stay: a bundle that opens can still lack catalogue files, and an older
+    // complete one is all a later start could fall back on.
+    platform::LogError("The card catalogue in bundle {} version {} is incomplete; the older cached versions are kept",
+                       DataLoader::BUNDLE_NAME, versionKey);
+    co_return;
+  }
+  platform::Bundles::ClearOtherCachedVersions(DataLoader::BUNDLE_NAME, versionKey);
 }
 
 }  // namespace tuvex

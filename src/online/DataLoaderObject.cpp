@@ -62,6 +62,35 @@ void DataLoaderObject::OnApplicationFocus(bool focused) {
   StartCheckForData();
 }
 
+bool DataLoaderObject::IsVersionAnswer(std::string_view text) {
+  constexpr std::size_t MAX_PARTS = 16;
+  constexpr std::size_t MAX_DIGITS = 9;
+  std::size_t parts = 0;
+  while (true) {
+    const std::size_t dot = text.find('.');
+    const std::string_view part = text.substr(0, dot);
+    if (part.empty() || part.size() > MAX_DIGITS || ++parts > MAX_PARTS) return false;
+    for (const char c : part) {
+      if (c < '0' || c > '9') return false;
+    }
+    if (dot == std::string_view::npos) return true;
+    text.remove_prefix(dot + 1);
+  }
+}
+
+platform::Routine DataLoaderObject::GetVersion(std::string* version) {
+  co_await ServerRequest::GetUntilUsable(
+      ServerSite::TUVEX, "gameversion.php",
+      [](const ServerRequest& request) {
+        if (!request.IsUsable()) return false;
+        if (IsVersionAnswer(request.Text())) return true;
+        // The text itself stays out of the log: it is whatever came back, of any size.
+        platform::LogWarning("gameversion.php answered no version text ({} bytes): asked again", request.Text().size());
+        return false;
+      },
+      version);
+}
+
 platform::Routine DataLoaderObject::StartSequence() {
   DataLoader& loader = DataLoader::Instance();
   StartupSteps& steps = StartupSteps::Instance();
@@ -71,8 +100,7 @@ platform::Routine DataLoaderObject::StartSequence() {
   while (!platform::Bundles::CacheReady()) co_await platform::NextFrame();
 
   std::string version;
-  co_await ServerRequest::GetUntilUsable(
-      ServerSite::TUVEX, "gameversion.php", [](const ServerRequest& request) { return request.IsUsable(); }, &version);
+  co_await GetVersion(&version);
   if (DataLoader::IsNewerVersion(version, platform::Application::AppVersion())) {
     platform::Log("The server's game version is newer: start-up stops on the update screen");
     loader.newestVersion = version;

@@ -2,6 +2,7 @@
 // The content loader's place in the scene: DataLoader holds the catalogue and the server state
 // as plain data, and this component runs its timed routines (start-up and the pollers) and hands
 // it the application's focus changes, which stop the pollers and start them afresh.
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -21,6 +22,11 @@ class DataLoaderObject : public platform::Component {
   // The inbox poller: 57 s, then a poll (none while the tutorial runs); after a poll that was
   // read or failed 179 s more, so polls come every 236 s, and 57 s after an empty answer.
   static platform::Routine CheckForInbox();
+  // Asks "gameversion.php" by the retry rule until it answers a version text, into version.
+  static platform::Routine GetVersion(std::string* version);
+  // Up to 16 whole numbers of up to 9 digits joined by single dots ("1.4.2"): anything else
+  // (a garbled or foreign answer) is no answer at all.
+  static bool IsVersionAnswer(std::string_view text);
 
  protected:
   // Asks the platform to sign the player in; the account check waits for the attempt to end.

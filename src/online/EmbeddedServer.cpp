@@ -83,15 +83,15 @@ std::optional<int> ReadPort(const fs::path& file) {
   return port;
 }
 
-// The child's standard streams: nothing in, both outs into the server's log file.
-bool PrepareStreams(posix_spawn_file_actions_t& actions, const fs::path& logFile) {
-  return posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+// The child's standard streams: the lifeline pipe in, both outs into the server's log file.
+bool PrepareStreams(posix_spawn_file_actions_t& actions, int lifeline, const fs::path& logFile) {
+  return posix_spawn_file_actions_adddup2(&actions, lifeline, STDIN_FILENO) == 0 &&
          posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                           0600) == 0 &&
          posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0;
 }
 
-pid_t Spawn(const fs::path& executable, const std::vector<std::string>& args, const fs::path& logFile) {
+pid_t Spawn(const fs::path& executable, const std::vector<std::string>& args, int lifeline, const fs::path& logFile) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(executable.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -99,7 +99,7 @@ pid_t Spawn(const fs::path& executable, const std::vector<std::string>& args, co
   posix_spawn_file_actions_t actions;
   if (posix_spawn_file_actions_init(&actions) != 0) return -1;
   pid_t pid = -1;
-  int error = PrepareStreams(actions, logFile) ? 0 : -1;
+  int error = PrepareStreams(actions, lifeline, logFile) ? 0 : -1;
   if (error == 0) error = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
@@ -108,6 +108,14 @@ pid_t Spawn(const fs::path& executable, const std::vector<std::string>& args, co
   }
   return pid;
 }
+
+// The command line of a running process, its words joined by NUL; empty when it is gone.
+std::string CommandLineOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool IsGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
@@ -133,27 +141,96 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const fs::path& executable
     return nullptr;
   }
   if (!platform::EnsurePrivateDir(folder)) return nullptr;
-  const fs::path portFile = folder / "tuvex-server.port";
-  fs::remove(portFile, ec);
-  const std::vector<std::string> args = {"--port",      "0",
-                                         "--host",      "127.0.0.1",
-                                         "--db",        (folder / "tuvex-server.sqlite").string(),
-                                         "--content",   (folder / "content").string(),
-                                         "--port-file", portFile.string()};
-  const pid_t pid = Spawn(executable, args, folder / "tuvex-server.log");
-  if (pid <= 0) return nullptr;
-
-  std::unique_ptr<EmbeddedServer> server(new EmbeddedServer(pid, portFile));
-  const auto deadline = SteadyClock::now() + START_PATIENCE;
-  server->port_ = server->AwaitPort(deadline);
-  if (server->port_ == 0 || !server->AwaitAnswer(deadline)) {
+  std::unique_ptr<EmbeddedServer> server(new EmbeddedServer(executable, folder));
+  if (!server->Launch(0, true)) {
     platform::LogError("the local tuvex-server did not come up (see {}); the game goes on without it",
                        (folder / "tuvex-server.log").string());
     return nullptr;  // the destructor stops what did start
   }
   server->PointSettingsHere();
-  platform::Log("local tuvex-server (pid {}) answers on 127.0.0.1:{}", pid, server->port_);
+  platform::Log("local tuvex-server (pid {}) answers on 127.0.0.1:{}", server->pid_, server->port_);
   return server;
+}
+
+EmbeddedServer::EmbeddedServer(fs::path executable, fs::path folder)
+    : executable_(std::move(executable)),
+      folder_(std::move(folder)),
+      portFile_(folder_ / "tuvex-server.port"),
+      pidFile_(folder_ / "tuvex-server.pid") {}
+
+bool EmbeddedServer::Launch(int port, bool askTime) {
+  StopLeftover();
+  std::error_code ec;
+  fs::remove(portFile_, ec);
+  int ends[2] = {-1, -1};
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    platform::LogError("cannot make the local server's lifeline pipe: {}", std::strerror(errno));
+    return false;
+  }
+  const std::vector<std::string> args = {"--port",       std::to_string(port),
+                                         "--host",       "127.0.0.1",
+                                         "--db",         (folder_ / "tuvex-server.sqlite").string(),
+                                         "--content",    (folder_ / "content").string(),
+                                         "--port-file",  portFile_.string(),
+                                         "--watch-stdin"};
+  pid_ = Spawn(executable_, args, ends[0], folder_ / "tuvex-server.log");
+  close(ends[0]);
+  if (lifeline_ >= 0) close(lifeline_);
+  lifeline_ = ends[1];
+  if (pid_ <= 0) return false;
+  std::ofstream(pidFile_, std::ios::trunc) << pid_ << "\n";
+  const auto deadline = SteadyClock::now() + START_PATIENCE;
+  const int announced = AwaitPort(deadline);
+  if (announced == 0) return false;
+  port_ = announced;
+  return !askTime || AwaitAnswer(deadline);
+}
+
+void EmbeddedServer::StopLeftover() const {
+  std::ifstream in(pidFile_);
+  std::string text;
+  std::getline(in, text);
+  const auto pid = platform::StrictNumber::Parse<pid_t>(platform::AsciiText::TrimBlanks(text));
+  if (!pid || *pid <= 1 || *pid == getpid()) return;
+  // Only a tuvex-server on this very database: the number may have been given to another process since.
+  const std::string db = "--db" + std::string(1, '\0') + (folder_ / "tuvex-server.sqlite").string() + '\0';
+  if (CommandLineOf(*pid).find(db) == std::string::npos) return;
+  platform::LogWarning("stopping a tuvex-server (pid {}) that an earlier run left on this data folder", *pid);
+  kill(*pid, SIGTERM);
+  const auto deadline = SteadyClock::now() + STOP_PATIENCE;
+  while (!IsGone(*pid) && SteadyClock::now() < deadline) {
+    waitpid(*pid, nullptr, WNOHANG);
+    std::this_thread::sleep_for(POLL);
+  }
+  if (!IsGone(*pid)) {
+    kill(*pid, SIGKILL);
+    waitpid(*pid, nullptr, WNOHANG);
+  }
+}
+
+bool EmbeddedServer::KeepRunning() {
+  if (gaveUp_) return false;
+  if (!HasEnded()) return true;
+  if (restarts_ >= MAX_RESTARTS) {
+    platform::LogError("the local tuvex-server ended again after {} restarts; the game goes on without it", restarts_);
+    gaveUp_ = true;
+    return false;
+  }
+  ++restarts_;
+  platform::LogWarning("the local tuvex-server has ended; starting it again on 127.0.0.1:{} (restart {} of {})", port_,
+                       restarts_, MAX_RESTARTS);
+  // The game's addresses point at this port: the new server must take the same one. Its port file
+  // is written once it listens; asking it the time here would pump the game's own requests
+  // in the middle of a frame.
+  if (!Launch(port_, false)) {
+    platform::LogError("the local tuvex-server did not come back (see {}); the game goes on without it",
+                       (folder_ / "tuvex-server.log").string());
+    Stop();
+    gaveUp_ = true;
+    return false;
+  }
+  platform::Log("local tuvex-server (pid {}) answers on 127.0.0.1:{} again", pid_, port_);
+  return true;
 }
 
 EmbeddedServer::~EmbeddedServer() { Stop(); }
@@ -198,7 +275,13 @@ void EmbeddedServer::PointSettingsHere() const {
 }
 
 void EmbeddedServer::Stop() {
-  if (HasEnded()) return;
+  std::error_code ec;
+  if (HasEnded()) {
+    if (lifeline_ >= 0) close(lifeline_);
+    lifeline_ = -1;
+    fs::remove(pidFile_, ec);
+    return;
+  }
   platform::Http::Shutdown();
   kill(pid_, SIGTERM);
   const auto deadline = SteadyClock::now() + STOP_PATIENCE;
@@ -209,8 +292,10 @@ void EmbeddedServer::Stop() {
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
   }
-  std::error_code ec;
+  if (lifeline_ >= 0) close(lifeline_);
+  lifeline_ = -1;
   fs::remove(portFile_, ec);
+  fs::remove(pidFile_, ec);
   platform::Log("local tuvex-server stopped");
 }
 

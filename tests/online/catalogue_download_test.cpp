@@ -411,3 +411,22 @@ TEST(RetryWaitTest, GrowsByASecondUpToFive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CatalogueDownloadTest, ABundleMissingCatalogueFilesLeavesTheCompleteCachedCopy) {
+  Download();
+  ASSERT_TRUE(DataLoader::Instance().catalogueComplete);
+  ASSERT_EQ(CachedVersions(), std::vector<std::string>{"1.zip"});
+  // Well formed, so it opens and is cached, but without a file the catalogue needs.
+  Publish(CatalogueWithout({"matches.xml"}));
+  DataLoader::Instance() = DataLoader{};
+  StartupSteps::Instance() = StartupSteps{};
+  Download();
+  EXPECT_FALSE(DataLoader::Instance().catalogueComplete);
+  const auto cached = CachedVersions();
+  EXPECT_NE(std::find(cached.begin(), cached.end(), "1.zip"), cached.end()) << "the complete copy was deleted";
+  EXPECT_EQ(LogCount("version 2 is incomplete; the older cached versions are kept"), 1u);
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 #include "online/DataLoaderObject.h"
 #include "online/StartupSteps.h"
 #include "online_support.h"
+#include "platform/core/Random.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -196,6 +198,60 @@ TEST_F(DataLoaderRequestsTest, FocusBeforeStartUpHasFinishedStartsNoPoller) {
   engine->SetFocus(true);
   Advance(10);
   EXPECT_EQ(server.Count(CHEATS), 0);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string VERSION = "gameversion.php";
+
+// Random bytes from the shared generator, seeded: the same garble on every run.
+std::string Garble(std::size_t size) {
+  platform::SeedRandom(618);
+  std::string bytes;
+  for (std::size_t i = 0; i < size; ++i) bytes.push_back(static_cast<char>(platform::RandomInt(0, 256)));
+  return bytes;
+}
+
+// On a host of its own: the content loader's component would run the whole start-up beside it.
+class VersionCheckTest : public OnlineTest {};
+
+TEST_F(VersionCheckTest, AGarbledVersionAnswerCountsAsNoAnswerAndIsAskedAgain) {
+  LogCapture log;
+  auto* host = platform::CreateObject("Host")->AddComponent<platform::Component>();
+  Frame();
+  Script(VERSION, {{Garble(618)}, {"9.9.9.9.9 beta"}, {"1.4..2"}, {"1.4.2"}});
+  std::string version;
+  const auto check = platform::StartRoutine(host, DataLoaderObject::GetVersion(&version));
+  const double end = platform::Time() + 60;
+  while (check.IsRunning() && platform::Time() < end) Frame();
+  EXPECT_FALSE(check.IsRunning());
+  EXPECT_EQ(version, "1.4.2");
+  EXPECT_EQ(server.Count(VERSION), 4);
+  EXPECT_TRUE(log.Contains("gameversion.php answered no version text (618 bytes)"));
+  EXPECT_TRUE(log.Contains("gameversion.php answered no version text (14 bytes)"));
+}
+
+TEST(DataLoaderVersionAnswer, OnlyNumbersJoinedByDotsAreAVersion) {
+  const std::pair<std::string, bool> cases[] = {
+      {"1.4.2", true},
+      {"9", true},
+      {"10.0.123456789", true},
+      {"1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16", true},
+      {"9.9.9.9.9 beta", false},
+      {"", false},
+      {"1..2", false},
+      {".1", false},
+      {"1.", false},
+      {"1.4.2\n", false},
+      {" 1.4", false},
+      {"1.1234567890", false},
+      {"1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17", false},
+      {"null", false},
+      {"-1.2", false},
+  };
+  for (const auto& [text, version] : cases) EXPECT_EQ(DataLoaderObject::IsVersionAnswer(text), version) << text;
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ TEST_F(ProcessTest, CommandLineMistakesAreRefused) {
       {{"--port"}, 2},
       {{"--bogus"}, 2},
       {{"--clock", "yesterday"}, 2},
+      {{"--host", "0.0.0.0"}, 2},
       {{"--db", (home / "db.sqlite").string(), "inbox", "add", "--help"}, 0},
       {{"--db", (home / "db.sqlite").string(), "no-such-command"}, 2},
   };

@@ -298,8 +298,28 @@ bool DataLoader::LoadWrestlers() {
   gimmicks.clear();
   uniqueNames.clear();
   const bool loaded = LoadFile(WRESTLERS_FILE, wrestlers);
+  RefuseNonAsciiFinishers();
   CheckFinisherNames();
   return loaded;
+}
+
+std::vector<int32_t> DataLoader::RefuseNonAsciiFinishers() {
+  std::vector<int32_t> ids;
+  for (const auto& [id, wrestler] : wrestlers) {
+    if (!wrestler) continue;
+    const std::string& finisher = wrestler->characterFinisher;
+    if (std::all_of(finisher.begin(), finisher.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      continue;
+    }
+    platform::LogError(
+        "Catalogue: wrestler {} (\"{}\"): its finisher name \"{}\" is refused, it is not ASCII; the cloud save "
+        "enciphers finisher names as ASCII, and this one would come back as another name. The card loads without "
+        "a finisher",
+        id, wrestler->name, finisher);
+    wrestler->characterFinisher.clear();
+    ids.push_back(id);
+  }
+  return ids;
 }
 
 std::vector<int32_t> DataLoader::CheckFinisherNames() const {

@@ -91,6 +91,10 @@ class DataLoader {
   // Diagnostic run when the wrestlers load: logs the wrestlers whose finisher name holds "," or
   // ".", the separators of the cloud save's finisher list; returns their ids in map order.
   std::vector<int32_t> CheckFinisherNames() const;
+  // Run when the wrestlers load: a finisher name that is not ASCII is refused (logged, naming
+  // the card, and cleared), since the cloud save's cipher carries ASCII only and the name is a
+  // key of the finisher list; returns the ids refused.
+  std::vector<int32_t> RefuseNonAsciiFinishers();
 
   // The wrestler card with the given id, or nullptr.
   const WrestlerBaseCard* FindWrestler(int32_t id) const;

@@ -306,3 +306,37 @@ TEST_F(CatalogueLoadsTest, FinisherNamesWithListSeparatorsAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cloud save enciphers the finisher list as ASCII: "Déjà vu" would come back "D?j? vu", a
+// different key of that list, so such a name never gets into the catalogue.
+TEST_F(CatalogueLoadsTest, FinisherNamesThatAreNotAsciiAreRefusedNamingTheCard) {
+  files = MinimalCatalogue();
+  std::string wrestlers;
+  const std::pair<int32_t, const char*> finishers[] = {
+      {1, "Quarry Slam"}, {2, "D\xC3\xA9j\xC3\xA0 vu"}, {3, "\xC3\x9Crkel Drop"}, {4, "Tilde~Drop 99!"}};
+  for (const auto& [id, finisher] : finishers)
+    wrestlers += test::CharacterCard({id,
+                                      {{id, "Wrestler", "Heroic", "Flyer"}},
+                                      {"Midcard"},
+                                      {1000},
+                                      {{{20, 20, 20, 5, 40, 40, 40}}},
+                                      finisher,
+                                      ""});
+  files["allwrestlers.xml"] = DataSet(wrestlers);
+  platform::ClearLogRing();
+  ASSERT_TRUE(DataLoader::Instance().LoadCatalogue());
+  const auto refused = LogLinesWith("is refused, it is not ASCII");
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_NE(refused[0].find("wrestler 2 ("), std::string::npos) << refused[0];
+  EXPECT_NE(refused[1].find("wrestler 3 ("), std::string::npos) << refused[1];
+  const std::pair<int32_t, std::string> kept[] = {{1, "Quarry Slam"}, {2, ""}, {3, ""}, {4, "Tilde~Drop 99!"}};
+  for (const auto& [id, finisher] : kept) {
+    const WrestlerBaseCard* card = DataLoader::Instance().FindWrestler(id);
+    ASSERT_NE(card, nullptr) << id;
+    EXPECT_EQ(card->characterFinisher, finisher) << id;
+  }
+}
+
+}  // namespace
