@@ -301,6 +301,7 @@ TEST(GameExecutableTest, BringsItsOwnServerUpAndDown) {
       << log;
   EXPECT_NE(log.find("local tuvex-server stopped"), std::string::npos) << log;
   const pid_t pid = static_cast<pid_t>(std::stol(started[1].str()));
+  ASSERT_GT(pid, 0);
   EXPECT_EQ(kill(pid, 0), -1) << "the server outlived the game";
   EXPECT_EQ(errno, ESRCH);
   EXPECT_TRUE(std::filesystem::exists(dir / "game" / "server" / "tuvex-server.sqlite"));

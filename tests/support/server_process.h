@@ -58,10 +58,14 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   bool Started() const { return pid_ > 0; }
-  void Signal(int signal) const { kill(pid_, signal); }
+  // Nothing when the spawn failed: kill(-1) would reach every process of the user.
+  void Signal(int signal) const {
+    if (pid_ > 0) kill(pid_, signal);
+  }
 
   // The exit code, or 128 + the signal; missing when it has not ended within the time.
   std::optional<int> Wait(std::chrono::seconds limit = std::chrono::seconds(30)) {
+    if (pid_ <= 0) return std::nullopt;
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!exitStatus_ && std::chrono::steady_clock::now() < end) {
       int status = 0;
