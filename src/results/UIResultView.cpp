@@ -17,6 +17,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UIShine.h"
+#include "data/seams/UIResultDisplaySeam.h"
+#include "results/ResultPanelTemplates.h"
 #include "results/ResultsLook.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
@@ -273,6 +275,14 @@ UIResult* UIResult::Build(platform::GameObject* parent) {
   BuildEarnings(screen, money->GetGameObject());
   BuildStars(screen, money->GetGameObject(), 14 * ROW + 60);
   BuildRewardPanel(screen, parent);
+  screen->resultsTypeDisplays = ResultPanelTemplates::Build(root);
+  // The calendar's overview places its main events with this screen's templates, whether or not
+  // the results have been shown yet; it only reads them, so the panels show copies.
+  UIResultDisplaySeam::place.Register([self](const Segment& segment, platform::GameObject* where) {
+    UIResult* s = self.Get();
+    UIResultDisplay* panel = s ? ResultsTypeDisplay::PlaceCopy(s->resultsTypeDisplays, segment, where) : nullptr;
+    return panel ? panel->GetGameObject() : nullptr;
+  });
   return screen;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "results/UIMatchResultDisplay.h"
 #include "results/UIResultSingle.h"
 #include "results_fixture.h"
 
@@ -95,15 +96,17 @@ TEST_F(RecentResultsTest, TheRecentResultsAreRebuiltOnEveryOpening) {
   ASSERT_NE(panel, nullptr);
   auto* view = panel->GetComponent<UIResultSingle>();
   ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view->results.size(), 2u);
+  // Each segment is a date header followed by its result panel.
+  ASSERT_EQ(view->results.size(), 4u);
   EXPECT_EQ(view->results[0].Get()->GetComponent<platform::UILabel>()->Text(), "Week 1, Jan, Year 1");
+  EXPECT_NE(view->results[1].Get()->GetComponent<UIMatchResultDisplay>(), nullptr);
   controller->Open(ScreenType::MainCalendar);
   Frames(2);
   EXPECT_TRUE(view->results.empty());
   controller->Open(ScreenType::ShowResultsSingle);
   Frames(2);
-  EXPECT_EQ(view->results.size(), 2u) << "reopening never doubles the list";
-  EXPECT_EQ(view->resultAnchor.Get()->ChildCount(), 2);
+  EXPECT_EQ(view->results.size(), 4u) << "reopening never doubles the list";
+  EXPECT_EQ(view->resultAnchor.Get()->ChildCount(), 4);
 }
 
 }  // namespace
