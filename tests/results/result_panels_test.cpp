@@ -11,6 +11,8 @@
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/session/ResultsSession.h"
+#include "data/seams/UIResultDisplaySeam.h"
+#include "data/seams/UISegmentRerollSeam.h"
 #include "data/session/ScreenState.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +24,7 @@
 #include "results/UIMatchResultDisplay.h"
 #include "results/UIMicSpotResultDisplay.h"
 #include "results_fixture.h"
+#include "shell/screens/UIPopUp.h"
 
 namespace tuvex::test {
 namespace {
@@ -408,6 +411,59 @@ TEST_F(ResultPanelsTest, AMicSpotNamesItsSpeakersInItsLine) {
   EXPECT_EQ(Text(panel->segmentText), "");
   EXPECT_GT(panel->GetGameObject()->GetComponent<platform::LayoutElement>()->PreferredHeight(), 315)
       << "four speakers need the second row";
+}
+
+// The results screen places one panel per segment, never twice, answers the calendar's overview
+// with its templates, and keeps the screen while a rerolled result is unchosen.
+TEST_F(ResultsTest, TheResultsScreenListsAPanelPerSegment) {
+  const auto show = PlayedShow(0, 0);
+  Segment spot;
+  spot.segmentType = Segment::SegmentType::MIC_SPOT;
+  show->segments.push_back(spot);
+  Commit(true);
+  UIResult* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->results.size(), 2u);
+  EXPECT_NE(screen->results[0].Get()->GetComponent<UIMatchResultDisplay>(), nullptr);
+  EXPECT_NE(screen->results[1].Get()->GetComponent<UIMicSpotResultDisplay>(), nullptr);
+  EXPECT_EQ(screen->results[0].Get()->Parent(), screen->resultAnchor.Get());
+  const int children = screen->resultAnchor.Get()->ChildCount();
+  UIResultSeam::setResultsData.Call(false);
+  Frames(1);
+  EXPECT_EQ(screen->results.size(), 2u) << "showing the results again never doubles the panels";
+  EXPECT_EQ(screen->resultAnchor.Get()->ChildCount(), children);
+
+  platform::GameObject* parent = engine->FindPath("Canvas/SafeArea");
+  platform::GameObject* placed = UIResultDisplaySeam::place.Ask(show->segments[0], parent);
+  ASSERT_NE(placed, nullptr) << "the overview's main event gets a panel";
+  EXPECT_NE(placed->GetComponent<UIMatchResultDisplay>(), nullptr);
+  EXPECT_EQ(placed->Parent(), parent);
+}
+
+TEST_F(ResultsTest, AnUnchosenRerollKeepsTheResultsOpen) {
+  PlayedShow(0, 0);
+  Commit(true);
+  UIPopUp* popUp = UIPopUp::Current();
+  ASSERT_NE(popUp, nullptr);
+  popUp->GetGameObject()->SetActive(false);
+  platform::GameObject* asked = nullptr;
+  UISegmentRerollSeam::isSelectPending.Register([&asked](platform::GameObject* screen) {
+    asked = screen;
+    return true;
+  });
+  Screen()->CloseResult();
+  Frames(1);
+  UISegmentRerollSeam::isSelectPending.Unregister();
+  EXPECT_EQ(asked, Screen()->GetGameObject());
+  EXPECT_TRUE(controller->Current() == controller->GetScreen(ScreenType::ShowResults));
+  EXPECT_TRUE(UIResult::isFromBattle);
+  EXPECT_TRUE(popUp->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(popUp->message.Get()->Text(), UIResult::REROLL_UNCHOSEN);
+
+  Screen()->CloseResult();
+  Frames(1);
+  EXPECT_TRUE(controller->Current() == controller->GetScreen(ScreenType::MainCalendar)) << "nothing waits: the results close";
+  EXPECT_FALSE(UIResult::isFromBattle);
 }
 
 }  // namespace
