@@ -5,6 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tuvex {
 
@@ -45,6 +48,33 @@ UIResultDisplay* ResultsTypeDisplay::PlaceCopy(const std::vector<ResultsTypeDisp
   panel->ShowCopy(segment);
   panel->UpdateResultData();
   return panel;
+}
+
+platform::GameObject* ResultsTypeDisplay::PlaceCopyFitted(const std::vector<ResultsTypeDisplay>& displays,
+                                                          const Segment& segment, platform::GameObject* parent) {
+  platform::RectTransform* band = parent ? platform::RectTransform::Of(parent) : nullptr;
+  UIResultDisplay* source = TemplateFor(displays, segment.segmentType);
+  if (!band || !source) return nullptr;
+  const auto* layout = source->GetGameObject()->GetComponent<platform::LayoutElement>();
+  const float height = layout ? layout->PreferredHeight() : 0;
+  float room = band->GetRect().height;
+  if (const auto* group = parent->GetComponent<platform::LayoutGroup>()) room -= group->GetPadding().Vertical();
+  if (height <= 0 || room <= 0 || room >= height) {
+    UIResultDisplay* panel = PlaceCopy(displays, segment, parent);
+    return panel ? panel->GetGameObject() : nullptr;
+  }
+  platform::RectTransform* holder = platform::RectTransform::Create("ResultPanel", parent);
+  holder->GetGameObject()->AddComponent<platform::LayoutElement>()->SetPreferredHeight(room);
+  UIResultDisplay* panel = PlaceCopy(displays, segment, holder->GetGameObject());
+  if (!panel) {
+    platform::Destroy(holder->GetGameObject());
+    return nullptr;
+  }
+  platform::RectTransform* rect = platform::RectTransform::Of(panel->GetGameObject());
+  rect->Place({0.5f, 0.5f}, {0, 0}, {platform::RectTransform::Of(source->GetGameObject())->SizeDelta().x, height});
+  const float scale = room / height;
+  rect->SetLocalScale({scale, scale, 1});
+  return holder->GetGameObject();
 }
 
 }  // namespace tuvex

@@ -28,6 +28,10 @@ class ResultsTypeDisplay {
   // The same over a copy of a segment that the caller only reads.
   static UIResultDisplay* PlaceCopy(const std::vector<ResultsTypeDisplay>& displays, const Segment& segment,
                                     platform::GameObject* parent);
+  // A copy placed in a band lower than the panel (the calendar's overview): the panel is scaled
+  // down whole inside a holder of the band's height, which is what is returned.
+  static platform::GameObject* PlaceCopyFitted(const std::vector<ResultsTypeDisplay>& displays,
+                                               const Segment& segment, platform::GameObject* parent);
 
  private:
   static UIResultDisplay* Copy(const std::vector<ResultsTypeDisplay>& displays, Segment::SegmentType type,
