@@ -79,6 +79,11 @@ bool UIMatchResultDisplay::Counts(int k) const {
   return type == SegmentType::MATCH4;
 }
 
+int UIMatchResultDisplay::BookedSides() const {
+  const SegmentType type = GetSegment()->segmentType;
+  return type == SegmentType::MATCH4 ? 4 : type == SegmentType::MATCH3 ? 3 : 2;
+}
+
 int UIMatchResultDisplay::WinningSide() const {
   const Segment* s = GetSegment();
   if (s->winnerIDs.empty()) return -1;
@@ -126,9 +131,7 @@ void UIMatchResultDisplay::Reset() {
     }
   }
   Write(segmentText, "");
-  const Segment* s = GetSegment();
-  const int booked = s->segmentType == SegmentType::MATCH4 ? 4 : s->segmentType == SegmentType::MATCH3 ? 3 : 2;
-  if (sides < booked) LogOnce("the template has fewer sides than the match; the sides beyond it are not shown");
+  if (sides < BookedSides()) LogOnce("the template has fewer sides than the match; the sides beyond it are not shown");
 }
 
 void UIMatchResultDisplay::WriteOutcomes(int winner) {
@@ -155,7 +158,8 @@ void UIMatchResultDisplay::WriteOutcomes(int winner) {
 
 void UIMatchResultDisplay::ShowInjuriesAndGains() {
   const Segment* s = GetSegment();
-  if (s->teamInjured.size() < 2 || s->teamSkillChange.size() < 2)
+  const std::size_t sides = static_cast<std::size_t>(BookedSides());
+  if (s->teamInjured.size() < sides || s->teamSkillChange.size() < sides)
     LogOnce("the segment keeps fewer injuries or skill changes than sides; the missing ones count as none");
   for (int k = 0; k < SIDES; ++k) {
     const auto at = static_cast<std::size_t>(k);
@@ -194,7 +198,7 @@ std::string UIMatchResultDisplay::WinnersLine(int winner) {
   if (s->DisQualify == 2) return "The match has ended in a countout!";
   if (s->DisQualify == 5) return "The match has ended in a disqualification!";
   const int loser = winner == 0 ? 1 : 0;
-  if (std::string line = CardLine(winner, loser); !line.empty()) return line;
+  if (std::string line = CardLine(loser); !line.empty()) return line;
   if (winner == 0 || winner == 1)
     if (std::string line = XFactorLine(winner, loser); !line.empty()) return line;
   const int32_t id = Draw(s->winnerIDs);
@@ -206,7 +210,7 @@ std::string UIMatchResultDisplay::WinnersLine(int winner) {
   return NameOf(id) + " has the advantage! There's the finishing move! This one's over! 1-2-3!";
 }
 
-std::string UIMatchResultDisplay::CardLine(int /*winner*/, int loser) {
+std::string UIMatchResultDisplay::CardLine(int loser) {
   const Segment* s = GetSegment();
   const auto* match = DataLoader::Instance().matches.Find(At(s->cardIDs, 0));
   if (!match || !*match || (*match)->resultsLine.empty()) return {};

@@ -45,13 +45,15 @@ class UIMatchResultDisplay : public UIResultDisplay {
   bool IsPresent(int k) const { return wrestlerWinner[static_cast<std::size_t>(k)].Get() != nullptr; }
   // Sides 3 and 4 count only in the kinds that have them.
   bool Counts(int k) const;
+  // How many sides the match kind has: 2, 3 or 4.
+  int BookedSides() const;
   // The side whose first id is the winner's, or -1.
   int WinningSide() const;
   void Reset();
   void WriteOutcomes(int winner);
   void ShowInjuriesAndGains();
   std::string WinnersLine(int winner);
-  std::string CardLine(int winner, int loser);
+  std::string CardLine(int loser);
   std::string XFactorLine(int winner, int loser);
   // A random id of the list (0 when empty); one draw of the shared generator.
   static int32_t Draw(const std::vector<int32_t>& ids);
