@@ -2,6 +2,7 @@
 // the finisher progress a just-played clean win grants (once), and how faulty segments are shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/seams/UISegmentRerollSeam.h"
 #include "data/session/ScreenState.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -293,10 +295,15 @@ TEST_F(ResultPanelsTest, FaultySegmentsShowWhatTheyHave) {
   ResultsSession::Instance().isFromBattle = true;
   // No finisher record: no grant. A finisher without an icon shows the first one.
   player->MyFinishers().clear();
+  platform::ClearLogRing();
   Segment s = CleanWin(36);
   Show<UIMatchResultDisplay>(s);
   EXPECT_FALSE(s.isFinisherUpgrade);
   EXPECT_TRUE(player->MyFinishers().empty());
+  const auto lines = platform::RecentLogLines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("no finisher record \"Ace Driver") != std::string::npos; }))
+      << "the skipped grant is logged";
 
   Segment bo = Match(SegmentType::MATCH, {{BO}, {ACE}}, BO, 0);
   bo.isFinisherUpgrade = true;
