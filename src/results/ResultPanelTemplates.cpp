@@ -28,10 +28,11 @@ using SegmentType = Segment::SegmentType;
 
 constexpr float WIDTH = 960;
 constexpr float MATCH_HEIGHT = 480;
-constexpr float ROYAL_HEIGHT = UIBattleRoyalResultDisplay::TEN_HEIGHT + 190;
+constexpr float ROYAL_HEIGHT = UIBattleRoyalResultDisplay::TEN_HEIGHT + 176;
 constexpr float MIC_HEIGHT = 430;
 constexpr float PLAIN_HEIGHT = 200;
 constexpr float TEXT = 34;
+constexpr float SLOT_TEXT = 36;
 
 platform::UILabel* Text(GameObject* parent, const std::string& name, float size, platform::TextAlignH align) {
   platform::UILabel* label = ShellWidgets::Body(parent, name, "", size);
@@ -124,7 +125,10 @@ void Slot(GameObject* row, const std::string& n, float x, float side, float widt
   platform::Ref<platform::UIImage> border;
   head = Portrait(slot->GetGameObject(), n, {-width / 2 + (side + 10) / 2, 0}, side, border);
   if (frame) *frame = border;
-  platform::UILabel* text = Text(slot->GetGameObject(), "Gain" + n, 32, platform::TextAlignH::LEFT);
+  platform::UILabel* text = Text(slot->GetGameObject(), "Gain" + n, SLOT_TEXT, platform::TextAlignH::LEFT);
+  // The condensed face keeps "Winner!" and a gain on one line each beside a small picture.
+  text->SetFont("display");
+  text->SetWrap(false);
   RectTransform::Of(text->GetGameObject())->Place({0, 0.5f}, {side + 15, 0}, {width - side - 20, side + 10});
   label = text;
 }
@@ -139,20 +143,22 @@ UIBattleRoyalResultDisplay* RoyalTemplate(GameObject* holder) {
   auto* panel = Frame<UIBattleRoyalResultDisplay>(holder, "RoyalPanel", ROYAL_HEIGHT);
   GameObject* root = panel->GetGameObject();
   constexpr int PER_ROW = 5;
-  constexpr float ROW_HEIGHT = 95;
+  constexpr float ROW_HEIGHT = 88;
   const float cell = WIDTH / PER_ROW;
-  GameObject* group15 = Row(root, "Rows15", 70 + 2 * ROW_HEIGHT, ROW_HEIGHT);
-  GameObject* group20 = Row(root, "Rows20", 70 + 3 * ROW_HEIGHT, ROW_HEIGHT);
+  GameObject* group15 = Row(root, "Rows15", 66 + 2 * ROW_HEIGHT, ROW_HEIGHT);
+  GameObject* group20 = Row(root, "Rows20", 66 + 3 * ROW_HEIGHT, ROW_HEIGHT);
   panel->group15 = group15;
   panel->gpoup20 = group20;
   panel->wrestlerHeadshot.resize(20);
   panel->wrestlerBorder.resize(20);
   panel->wrestlerSkill.resize(20);
   for (int r = 0; r < 4; ++r) {
-    GameObject* row = r == 2 ? group15 : r == 3 ? group20 : Row(root, "Row" + std::to_string(r + 1), 70 + r * ROW_HEIGHT, ROW_HEIGHT);
+    GameObject* row = r == 2   ? group15
+                      : r == 3 ? group20
+                               : Row(root, "Row" + std::to_string(r + 1), 66 + r * ROW_HEIGHT, ROW_HEIGHT);
     for (int c = 0; c < PER_ROW; ++c) {
       const auto i = static_cast<std::size_t>(r * PER_ROW + c);
-      Slot(row, std::to_string(i + 1), static_cast<float>(c) * cell, 75, cell, panel->wrestlerHeadshot[i],
+      Slot(row, std::to_string(i + 1), static_cast<float>(c) * cell, 70, cell, panel->wrestlerHeadshot[i],
            &panel->wrestlerBorder[i], panel->wrestlerSkill[i]);
     }
   }
