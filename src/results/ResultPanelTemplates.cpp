@@ -28,6 +28,8 @@ using SegmentType = Segment::SegmentType;
 
 constexpr float WIDTH = 960;
 constexpr float MATCH_HEIGHT = 480;
+constexpr float SINGLES_HEIGHT = 300;
+constexpr float SINGLES_TEXT = 41;
 constexpr float ROYAL_HEIGHT = UIBattleRoyalResultDisplay::TEN_HEIGHT + 176;
 constexpr float MIC_HEIGHT = 430;
 constexpr float PLAIN_HEIGHT = 200;
@@ -117,6 +119,40 @@ UIMatchResultDisplay* MatchTemplate(GameObject* holder, int sides) {
   return panel;
 }
 
+// A singles match, the kind most shows end with, kept low enough for the calendar's overview: the
+// two wrestlers at the ends with their outcomes turned inwards, the stars between them and the
+// finish line below, all in list-sized text.
+UIMatchResultDisplay* SinglesTemplate(GameObject* holder) {
+  auto* panel = Frame<UIMatchResultDisplay>(holder, "MatchPanel2", SINGLES_HEIGHT);
+  panel->injured = ResultsArt::INJURED;
+  GameObject* root = panel->GetGameObject();
+  platform::UILabel* title = panel->segmentTitle.Get();
+  title->SetAutoSize(true, 32, 42);
+  ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), 6, 50, 30);
+  platform::UILabel* line = panel->segmentText.Get();
+  line->SetAutoSize(true, 32, SINGLES_TEXT);
+  ShellWidgets::TopBand(RectTransform::Of(line->GetGameObject()), 194, 100, 24);
+  RectTransform::Of(panel->segmentRating->GetGameObject()->Parent())->Place({0.5f, 1}, {0, -108}, {140, 34});
+  RectTransform::Of(panel->dudRating.Get())->Place({0.5f, 1}, {0, -104}, {150, 42});
+  for (int k = 0; k < 2; ++k) {
+    const std::string n = std::to_string(k + 1);
+    const float toward = k == 0 ? 1.0f : -1.0f;
+    const float x = -toward * (WIDTH / 2 - 90);
+    const auto at = static_cast<std::size_t>(k);
+    panel->wrestlerHeadshot[at] = Portrait(root, n, {x, -60}, 120, panel->wrestlerBorder[at]);
+    platform::UIImage* mark =
+        Image(panel->wrestlerBorder[at]->GetGameObject(), "Injured" + n, {1, 1}, {-6, -6}, {54, 54});
+    mark->SetSprite(std::string_view(panel->injured));
+    mark->GetGameObject()->SetActive(false);
+    panel->wrestlerInjured[at] = mark;
+    platform::UILabel* label =
+        Text(root, "Outcome" + n, SINGLES_TEXT, k == 0 ? platform::TextAlignH::LEFT : platform::TextAlignH::RIGHT);
+    RectTransform::Of(label->GetGameObject())->Place({0.5f, 1}, {x + toward * 200, -60}, {230, 130});
+    panel->wrestlerWinner[at] = label;
+  }
+  return panel;
+}
+
 // A picture with its label to the right, the way the battle royal and mic spot rows hold them.
 void Slot(GameObject* row, const std::string& n, float x, float side, float width, platform::Ref<platform::UIImage>& head,
           platform::Ref<platform::UIImage>* frame, platform::Ref<platform::UILabel>& label) {
@@ -192,7 +228,7 @@ std::vector<ResultsTypeDisplay> ResultPanelTemplates::Build(GameObject* parent) 
   UIResultDisplay* royal = RoyalTemplate(h);
   UIResultDisplay* plain = Frame<UIPlainResultDisplay>(h, "PlainPanel", PLAIN_HEIGHT);
   return {
-      {SegmentType::MATCH, MatchTemplate(h, 2)},
+      {SegmentType::MATCH, SinglesTemplate(h)},
       {SegmentType::MATCH3, MatchTemplate(h, 3)},
       {SegmentType::MATCH4, MatchTemplate(h, 4)},
       {SegmentType::BATTLE_ROYAL_10, royal},
