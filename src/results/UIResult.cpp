@@ -59,8 +59,8 @@ std::vector<int32_t> IdsOf(const std::vector<std::shared_ptr<WrestlerBaseCard>>&
 
 }  // namespace
 
-bool UIResult::isFromBattle = false;
-bool UIResult::isFinisherBlock = false;
+bool& UIResult::isFromBattle = ResultsSession::Instance().isFromBattle;
+bool& UIResult::isFinisherBlock = ResultsSession::Instance().isFinisherBlock;
 std::function<void(int)> UIResult::stepHook;
 
 UIResult* UIResult::Instance() { return instance; }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/cards/VenueBaseCard.h"
+#include "data/session/ResultsSession.h"
 #include "data/show/Show.h"
 #include "data/show/Week.h"
 #include "platform/engine/Ref.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/Routine.h"
 #include "results/ResultsEarnings.h"
 #include "results/ResultsLook.h"
+#include "results/ResultsTypeDisplay.h"
 #include "shell/Panel.h"
 
 namespace tuvex {
@@ -50,6 +52,9 @@ class UIResult : public Panel {
   static constexpr const char* YEAR_COLLECTED = "Rewards for this year already collected.";
   static constexpr const char* PROCEED = "Proceed to unplayed year to collect more.";
   static constexpr const char* SHOP_VENUES = "Collect more venues from the Shop.";
+  static constexpr const char* REROLL_UNCHOSEN =
+      "You didn't press Select Result on your Rerolled Match.\n\nPlease select which result you want to keep by "
+      "pressing the Select Result button on that segment.";
   // The last sponsor of the year rewards: owning it means every sponsor has been collected.
   static constexpr int32_t LAST_SPONSOR = 270;
   static constexpr int32_t LAST_CALENDAR_YEAR = 1999;
@@ -72,9 +77,9 @@ class UIResult : public Panel {
   static UIResult* Instance();
 
   // A just-played show's results are on screen (set by every SetResultsData, cleared on closing).
-  static bool isFromBattle;
+  static bool& isFromBattle;
   // The segment panels grant no finisher progress while it is set.
-  static bool isFinisherBlock;
+  static bool& isFinisherBlock;
   // Tests make one step of the commit fail through it: called with the step's number (4 to 18)
   // before the step runs; whatever it throws fails the whole commit.
   static std::function<void(int)> stepHook;
@@ -124,6 +129,8 @@ class UIResult : public Panel {
   std::vector<platform::Ref<platform::GameObject>> book;
   std::vector<platform::Ref<platform::GameObject>> avoid;
   platform::Ref<platform::UIGradient> gradient;
+  // Which panel template shows which kind of segment.
+  std::vector<ResultsTypeDisplay> resultsTypeDisplays;
   platform::Ref<platform::GameObject> resultAnchor;
   platform::Ref<platform::UIScrollView> resultScroll;
   // The objects the last display created under resultAnchor, owned by the screen.
@@ -207,7 +214,6 @@ class UIResult : public Panel {
   std::weak_ptr<Show> committed_;
   // Each region's heat before the show just committed, where the heat bar starts from.
   std::map<VenueBaseCard::Region, VenueBaseCard::Heat> previousHeat_;
-  bool displayLogged_ = false;
   bool promoCounted_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/UIShine.h"
 #include "results/HeatBarMotion.h"
 #include "results/UIResult.h"
+#include "results/UIResultDisplay.h"
 #include "shell/UIController.h"
 #include "shell/kit/CardArt.h"
 #include "shell/kit/Look.h"
@@ -77,10 +78,10 @@ void UIResult::UpdateResultsOutput() {
   WriteFigures(earnings);
   WriteBonusRow(earnings);
   for (auto& row : p4vObjects) SetShown(row, show.isP4V);
-  // The segment panels come with the panel templates; until then the column holds the breakdown.
-  if (!show.segments.empty() && !displayLogged_) {
-    displayLogged_ = true;
-    platform::Log("UIResult: no segment panel templates yet; {} segments not shown", show.segments.size());
+  if (platform::GameObject* anchor = resultAnchor.Get()) {
+    for (Segment& segment : showData->segments)
+      if (UIResultDisplay* panel = ResultsTypeDisplay::Place(resultsTypeDisplays, segment, anchor))
+        results.emplace_back(panel->GetGameObject());
   }
 }
 

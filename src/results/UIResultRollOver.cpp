@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/seams/UISegmentRerollSeam.h"
 #include "data/session/CalendarSession.h"
 #include "data/session/TutorialState.h"
 #include "online/TokenReport.h"
@@ -112,6 +113,12 @@ void UIResult::CheckEOYUnlocks(PlayerController& player) {
 }
 
 void UIResult::CloseResult() {
+  // A rerolled segment whose result is not chosen yet keeps the screen until it is.
+  if (UISegmentRerollSeam::isSelectPending.Ask(GetGameObject())) {
+    if (UIPopUp* popUp = UIPopUp::Current()) popUp->Show(REROLL_UNCHOSEN);
+    else platform::LogWarning("UIResult: a rerolled result is unchosen and there is no pop-up to say so");
+    return;
+  }
   if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::MainCalendar);
   GiveYearUnlocks();
   isFromBattle = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/seams/UICardsSeam.h"
 #include "data/show/Show.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -89,21 +90,17 @@ void UIResultSingle::UpdateResultsOutput() {
   if (!player || !anchor) return;
   for (const Found& found : FindSegments(player->MyShows(), player->HouseShows(), id)) {
     results.emplace_back(AddHeader(HeaderOf(found)));
-  }
-  if (!panelsLogged_ && !results.empty()) {
-    panelsLogged_ = true;
-    platform::Log("UIResultSingle: no segment panel templates yet; only the dates of the segments are shown");
+    // The view changes nothing: its panels show copies of the saved segments.
+    if (UIResultDisplay* panel = ResultsTypeDisplay::PlaceCopy(resultsTypeDisplays, *found.segment, anchor))
+      results.emplace_back(panel->GetGameObject());
   }
 }
 
 void UIResultSingle::OpenCards() {
+  const bool fromFactions = UICardsSeam::isFactionButtonShown.Ask();
   if (SoundController* sound = SoundController::Instance()) sound->PlaySound();
   if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::CardView);
-  // The card view's faction button is the collection screen's; until it answers, it stays as it is.
-  if (!factionLogged_) {
-    factionLogged_ = true;
-    platform::Log("UIResultSingle.OpenCards: the card view's faction button is not shown; left as it is");
-  }
+  if (fromFactions) UICardsSeam::showFactionButton.Call();
 }
 
 }  // namespace tuvex

@@ -11,6 +11,7 @@
 #include "data/show/ShowList.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UIScrollView.h"
+#include "results/ResultsTypeDisplay.h"
 #include "shell/Panel.h"
 
 namespace tuvex {
@@ -40,6 +41,8 @@ class UIResultSingle : public Panel {
 
   std::array<std::string, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // Which panel template shows which kind of segment.
+  std::vector<ResultsTypeDisplay> resultsTypeDisplays;
   platform::Ref<platform::GameObject> resultAnchor;
   platform::Ref<platform::UIScrollView> resultScroll;
   std::vector<platform::Ref<platform::GameObject>> results;
@@ -57,8 +60,6 @@ class UIResultSingle : public Panel {
   // A date header at the end of the list, built as the view builds its rows.
   platform::GameObject* AddHeader(const std::string& text);
 
-  bool panelsLogged_ = false;
-  bool factionLogged_ = false;
 };
 
 }  // namespace tuvex

@@ -8,6 +8,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UILabel.h"
+#include "results/ResultPanelTemplates.h"
 #include "results/UIResultSingle.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
@@ -49,6 +50,7 @@ UIResultSingle* UIResultSingle::Build(platform::GameObject* parent) {
   list->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
       platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
   screen->resultAnchor = list->GetGameObject();
+  screen->resultsTypeDisplays = ResultPanelTemplates::Build(root);
   return screen;
 }
 

@@ -17,6 +17,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UIShine.h"
+#include "data/seams/UIResultDisplaySeam.h"
+#include "results/ResultPanelTemplates.h"
 #include "results/ResultsLook.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
@@ -36,8 +38,9 @@ constexpr float PANEL_TOP = 300;
 constexpr float PANEL_BOTTOM = 300;
 constexpr float ROW = 64;
 constexpr float HEADER_TOP = 170;
-constexpr float HEAT_TOP = 520;
-constexpr float BAR_WIDTH = 150;
+constexpr float HEAT_TOP = 500;
+constexpr float BAR_WIDTH = 140;
+constexpr float BAR_GAP = 14;
 constexpr float BAR_HEIGHT = 90;
 constexpr const char* REGIONS[] = {"ASIA", "EUROPE", "NAC", "NAE", "NAW", "SPECIAL"};
 
@@ -153,6 +156,16 @@ platform::UIImage* Fill(platform::GameObject* parent, const std::string& name, p
   return fill;
 }
 
+// A caption across a heat bar's whole width, on one line: a region's name or its advice never
+// breaks inside a bar.
+platform::UILabel* BarCaption(platform::GameObject* bar, const std::string& name, const std::string& text,
+                              float fromTop, float height) {
+  platform::UILabel* label = Line(bar, name, text, 32, fromTop, height);
+  ShellWidgets::TopBand(RectTransform::Of(label->GetGameObject()), fromTop, height, 0);
+  label->SetWrap(false);
+  return label;
+}
+
 // Six regions side by side: cold fills from the right half inward, hot from the left.
 void BuildHeatBar(UIResult* screen, platform::GameObject* info) {
   RectTransform* heat = RectTransform::Create("HeatPanel", info);
@@ -163,14 +176,14 @@ void BuildHeatBar(UIResult* screen, platform::GameObject* info) {
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i);
     platform::UIImage* bar = ShellWidgets::Box(heat->GetGameObject(), "Bar" + n, ShellWidgets::Night());
-    RectTransform::Of(bar->GetGameObject())->Place({0, 1}, {20 + i * (BAR_WIDTH + 20), 0}, {BAR_WIDTH, BAR_HEIGHT});
+    RectTransform::Of(bar->GetGameObject())->Place({0, 1}, {22 + i * (BAR_WIDTH + BAR_GAP), 0}, {BAR_WIDTH, BAR_HEIGHT});
     RectTransform::Of(bar->GetGameObject())->SetPivot({0, 1});
     screen->heatCold.emplace_back(Fill(bar->GetGameObject(), "Cold" + n, ResultsLook::HEAT_COLD, false));
     screen->heatHot.emplace_back(Fill(bar->GetGameObject(), "Hot" + n, ResultsLook::HEAT_HOT, true));
-    Line(bar->GetGameObject(), "Region" + n, REGIONS[i], 32, 0, BAR_HEIGHT);
-    platform::UILabel* book = Line(bar->GetGameObject(), "Book" + n, "BOOK", 32, BAR_HEIGHT, 46);
+    BarCaption(bar->GetGameObject(), "Region" + n, REGIONS[i], 0, BAR_HEIGHT);
+    platform::UILabel* book = BarCaption(bar->GetGameObject(), "Book" + n, "BOOK", BAR_HEIGHT, 46);
     book->SetColor(Look::GO_GREEN);
-    platform::UILabel* avoid = Line(bar->GetGameObject(), "Avoid" + n, "AVOID", 32, BAR_HEIGHT, 46);
+    platform::UILabel* avoid = BarCaption(bar->GetGameObject(), "Avoid" + n, "AVOID", BAR_HEIGHT, 46);
     avoid->SetColor(ResultsLook::HEAT_HOT);
     screen->book.emplace_back(book->GetGameObject());
     screen->avoid.emplace_back(avoid->GetGameObject());
@@ -273,6 +286,13 @@ UIResult* UIResult::Build(platform::GameObject* parent) {
   BuildEarnings(screen, money->GetGameObject());
   BuildStars(screen, money->GetGameObject(), 14 * ROW + 60);
   BuildRewardPanel(screen, parent);
+  screen->resultsTypeDisplays = ResultPanelTemplates::Build(root);
+  // The calendar's overview places its main events with this screen's templates, whether or not
+  // the results have been shown yet; it only reads them, so the panels show copies.
+  UIResultDisplaySeam::place.Register([self](const Segment& segment, platform::GameObject* where) {
+    UIResult* s = self.Get();
+    return s ? ResultsTypeDisplay::PlaceCopyFitted(s->resultsTypeDisplays, segment, where) : nullptr;
+  });
   return screen;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/seams/UICardsSeam.h"
+#include "results/UIMatchResultDisplay.h"
 #include "results/UIResultSingle.h"
 #include "results_fixture.h"
 
@@ -95,15 +97,45 @@ TEST_F(RecentResultsTest, TheRecentResultsAreRebuiltOnEveryOpening) {
   ASSERT_NE(panel, nullptr);
   auto* view = panel->GetComponent<UIResultSingle>();
   ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view->results.size(), 2u);
+  // Each segment is a date header followed by its result panel.
+  ASSERT_EQ(view->results.size(), 4u);
   EXPECT_EQ(view->results[0].Get()->GetComponent<platform::UILabel>()->Text(), "Week 1, Jan, Year 1");
+  EXPECT_NE(view->results[1].Get()->GetComponent<UIMatchResultDisplay>(), nullptr);
   controller->Open(ScreenType::MainCalendar);
   Frames(2);
   EXPECT_TRUE(view->results.empty());
   controller->Open(ScreenType::ShowResultsSingle);
   Frames(2);
-  EXPECT_EQ(view->results.size(), 2u) << "reopening never doubles the list";
-  EXPECT_EQ(view->resultAnchor.Get()->ChildCount(), 2);
+  EXPECT_EQ(view->results.size(), 4u) << "reopening never doubles the list";
+  EXPECT_EQ(view->resultAnchor.Get()->ChildCount(), 4);
+}
+
+TEST_F(RecentResultsTest, BackGoesToTheCardViewWithTheFactionsRoadPutBack) {
+  for (const bool fromFactions : {false, true}) {
+    SCOPED_TRACE(fromFactions);
+    int asked = 0;
+    int putBack = 0;
+    UICardsSeam::isFactionButtonShown.Register([&] {
+      ++asked;
+      return fromFactions;
+    });
+    UICardsSeam::showFactionButton.Register([&] {
+      // Asked before the card view opens, put back once it shows.
+      EXPECT_EQ(controller->Current(), controller->GetScreen(ScreenType::CardView));
+      ++putBack;
+    });
+    controller->Open(ScreenType::ShowResultsSingle);
+    Frames(2);
+    controller->GetScreen(ScreenType::ShowResultsSingle)->GetComponent<UIResultSingle>()->OpenCards();
+    Frames(1);
+    UICardsSeam::isFactionButtonShown.Unregister();
+    UICardsSeam::showFactionButton.Unregister();
+    EXPECT_EQ(controller->Current(), controller->GetScreen(ScreenType::CardView));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(putBack, fromFactions ? 1 : 0);
+    controller->Open(ScreenType::Main);
+    Frames(1);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> UICardsSeam::openCardS
 Seam<void(UISelector&)> UICardsSeam::openPickerSelect{
     "UICards.OpenCardSelect(picker)", "called before the collection screen registered it: no picker opens"};
 
+Seam<bool()> UICardsSeam::isFactionButtonShown{
+    "UICards.factionButton", "asked before the collection screen registered it: not shown", false};
+
+Seam<void()> UICardsSeam::showFactionButton{
+    "UICards.factionButton", "set before the collection screen registered it: the card view's buttons stay as they are"};
+
 Seam<void()> UICardsSeam::openCardRegular{"UICards.OpenCardRegular",
                                           "called before the collection screen registered it: not opened"};
 

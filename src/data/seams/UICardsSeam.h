@@ -27,6 +27,11 @@ class UICardsSeam {
   static Seam<void(const std::vector<std::shared_ptr<BaseCard>>&)> openCardSelect;
   // UICards::OpenCardSelect with a picker: the collection screen's picking mode for that slot.
   static Seam<void(UISelector&)> openPickerSelect;
+  // The card view's factionButton: whether it is shown (a card turned from the factions screen),
+  // and, on the way back to the card view, the buttons of that road put back (backButton hidden,
+  // factionButton shown, factionsButton hidden).
+  static Seam<bool()> isFactionButtonShown;
+  static Seam<void()> showFactionButton;
 };
 
 }  // namespace tuvex
