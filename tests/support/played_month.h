@@ -72,14 +72,16 @@ class PlayedMonthFixture : public ::testing::Test {
   }
 
   // A fresh data folder's first run: the career set up by taps (the monthly-program mode), the
-  // month's pay-per-view chosen from a cell and its preview's Select, the first week's cell
+  // month's pay-per-view chosen from a cell and its preview's Select (pictured when previewShot
+  // names a file), the first week's cell
   // opening the month's angles, and "SkipShow" switched on in the settings.
-  static std::string NewCareer() {
+  static std::string NewCareer(const std::string& previewShot = "") {
     return "frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToCalendar(-680) +
            "advance 1\ntap " + WeekCell(3) +
            "\nadvance 1\nassert-active Canvas/SafeArea/AddP4V(Clone)\n"
            "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\nassert-screen ShowPreview\n"
-           "advance 1\ntap Canvas/SafeArea/ShowPreview/Select\nassert-screen MainCalendar\nadvance 1\n"
+           "advance 1\n" + (previewShot.empty() ? "" : "screenshot " + previewShot + "\n") +
+           "tap Canvas/SafeArea/ShowPreview/Select\nassert-screen MainCalendar\nadvance 1\n"
            "assert-text-contains " +
            std::string(CALENDAR) + "Weeks/Week0/Message/Pulse/SelectType MONTHLY ANGLES!\ntap " + WeekCell(0) +
            "\nassert-screen Angles\nback\nframes 2\nassert-screen MainCalendar\n" + SwitchSkipShow(true);
@@ -97,10 +99,11 @@ class PlayedMonthFixture : public ::testing::Test {
   // Plays the show whose board `board` dumped (opened by `open` from the calendar): a run that
   // opens each tile's setup screen, then a run that books the tiles (with the card list's
   // pick-th cards) and starts the show: straight to the results with "SkipShow", else through
-  // the ring's SKIP. The run goes on with `atResults` on the results screen, which then closes to
-  // the calendar, and with `after` there.
+  // the ring's SKIP. The run goes on with `beforeStart` on the booked board, with `atResults` on
+  // the results screen, which then closes to the calendar, and with `after` there.
   std::string PlayShow(const ObjectDump& board, const std::string& open, bool overview, const std::string& after,
-                       const std::string& name, int pick, bool watched = false, const std::string& atResults = "") {
+                       const std::string& name, int pick, bool watched = false, const std::string& atResults = "",
+                       const std::string& beforeStart = "") {
     const std::string probe =
         RunGame(Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + BookingRoad::ProbeTiles(board),
                 name + "-probe");
@@ -111,7 +114,7 @@ class PlayedMonthFixture : public ::testing::Test {
     const std::string start = watched ? "tap Canvas/SafeArea/ShowSetup/Start\nadvance 1\nassert-active 1:Ring/Skip\n"
                                         "tap 1:Ring/Skip\nframes 2\nassert-screen ShowResults\n"
                                       : "tap Canvas/SafeArea/ShowSetup/Start\nframes 2\nassert-screen ShowResults\n";
-    return RunGame(Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + booking + start +
+    return RunGame(Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + booking + beforeStart + start +
                        "advance 1\n" + atResults + "tap Canvas/SafeArea/ShowResults/Back\nframes 2\nassert-screen MainCalendar\n"
                        "advance 1\n" +
                        after,
