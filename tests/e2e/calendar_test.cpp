@@ -3,8 +3,10 @@
 // month's pay-per-view choice, an option its preview, and choosing it there returns to the
 // calendar, where the first week asks for the month's angles, then is up next (featuring its
 // title's holders) and the later ones are previews. The cells open the board and the preview and
-// come back; the arrows page the month. Each stop is screenshotted and checked against its
-// reference.
+// come back; the arrows page the month. A second career plays its whole month by taps: each week
+// booked, played and back on the calendar, the federation overview offered once a run, the house
+// show unlocked (the server stores it) and played. Each stop is screenshotted and checked against
+// its reference.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -192,7 +194,8 @@ TEST_F(CalendarMonthTest, ANewGamePlaysItsMonthWeekByWeekAndUnlocksTheHouseShow)
     // pay-per-view closed the month, whose panel stands over the next month's calendar.
     std::string after = "assert-store PromoShow " + std::to_string(week + 1) + "\n";
     if (week < 3)
-      after += "assert-active " + std::string(CALENDAR) + "Weeks/Week" + std::to_string(week) + "/Button/Face/Earnings\n";
+      after +=
+          "assert-active " + std::string(CALENDAR) + "Weeks/Week" + std::to_string(week) + "/Button/Face/Earnings\n";
     else
       after += "assert-text " + std::string(CALENDAR) +
                "Month FEBRUARY\nassert-active Canvas/SafeArea/MonthReward\n"
@@ -221,8 +224,8 @@ TEST_F(CalendarMonthTest, ANewGamePlaysItsMonthWeekByWeekAndUnlocksTheHouseShow)
       ASSERT_TRUE(house);
       // The house show counts as no week: the shows played stay at two.
       output = PlayShow(*house, Cell("House"), true,
-                        "assert-active " + std::string(CALENDAR) + "House/Button/Face/Earnings\nassert-store PromoShow 2\n" +
-                            DumpBoard(WeekCell(2)),
+                        "assert-active " + std::string(CALENDAR) +
+                            "House/Button/Face/Earnings\nassert-store PromoShow 2\n" + DumpBoard(WeekCell(2)),
                         "house", 2);
       ASSERT_FALSE(output.empty());
     }

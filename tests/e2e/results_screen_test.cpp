@@ -36,10 +36,10 @@ TEST_F(ResultsScreenTest, AShowPlayedFromANewGameShowsWhatItEarnedAndClosesToThe
   // On the results: the header, then the column scrolled down to the star bar by a swipe up.
   const std::string atResults = "screenshot " + Shot("results_header") + "\ndrag " + RESULTS +
                                 "/Results 0 3000 0.3\nadvance 1\nscreenshot " + Shot("results_scrolled") + "\n";
-  output = PlayShow(*board, WeekCell(0), false,
-                    "dump-store\ntap " + WeekCell(0) + "\nassert-screen ShowResults\nadvance 1\ndump-tree " + RESULTS +
-                        "\n",
-                    "week0", 0, false, atResults);
+  output =
+      PlayShow(*board, WeekCell(0), false,
+               "dump-store\ntap " + WeekCell(0) + "\nassert-screen ShowResults\nadvance 1\ndump-tree " + RESULTS + "\n",
+               "week0", 0, false, atResults);
   ASSERT_FALSE(output.empty());
   const std::map<std::string, std::string> store = DumpedStore(output);
   const ShowList shows = Shows(store);
@@ -70,8 +70,10 @@ TEST_F(ResultsScreenTest, AShowPlayedFromANewGameShowsWhatItEarnedAndClosesToThe
   ASSERT_GE(dud, 0);
   checks += std::string(show.GetStarRating() == 0 ? "assert-active " : "assert-inactive ") + screen.Path(dud) + "\n";
   output = RunGame(Continue(true) + "tap " + WeekCell(0) + "\nassert-screen ShowResults\nadvance 1\n" + checks +
-                       "tap " + RESULTS + "/Back\nframes 2\nassert-screen MainCalendar\nassert-store PromoShow 1\n"
-                       "assert-player Cash " + std::to_string(*cash) + "\n",
+                       "tap " + RESULTS +
+                       "/Back\nframes 2\nassert-screen MainCalendar\nassert-store PromoShow 1\n"
+                       "assert-player Cash " +
+                       std::to_string(*cash) + "\n",
                    "shown-again");
   ASSERT_FALSE(output.empty());
 

@@ -76,7 +76,8 @@ class BookingRoad {
         if (choose < 0 || !screen.Active(choose)) continue;  // seated already, a title's holder
         lines += ScrollToRow(screen.Path(setup) + "/Slots", static_cast<int>(r), static_cast<int>(rows.size()),
                              SETUP_ROW, SETUP_VIEW, at) +
-                 "tap " + screen.Path(choose) + "\nframes 1\n" + PickCard(wrestler ? pick : 0) + "assert-screen " + name + "\n";
+                 "tap " + screen.Path(choose) + "\nframes 1\n" + PickCard(wrestler ? pick : 0) + "assert-screen " +
+                 name + "\n";
       }
       lines += "tap " + screen.Path(setup) + "/BookIt\nframes 2\nassert-screen ShowSetup\n";
     }

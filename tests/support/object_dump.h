@@ -27,8 +27,10 @@ class ObjectDump {
       if (indent == std::string::npos) continue;
       if (indent == 0) {
         inside = NameOf(line) == rootName && line.find(" {") != std::string::npos;
-        if (inside) dumps.push_back(ObjectDump(rootPath));
-        else continue;
+        if (inside)
+          dumps.push_back(ObjectDump(rootPath));
+        else
+          continue;
       } else if (!inside || indent % 2 != 0) {
         inside = false;
         continue;

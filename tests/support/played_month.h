@@ -42,8 +42,8 @@ class PlayedMonthFixture : public ::testing::Test {
   // One run of the game on the test's data folder: its output, or "" (and a failure) when a line
   // of its script failed.
   std::string RunGame(const std::string& script, const std::string& name) {
-    const ChildResult run = server.RunGame(home.Path() / "game", script, name,
-                                           {"--fail-on-exception", "--seed", seed_}, {"TUVEX_ACCOUNT_USER_ID=" + account_});
+    const ChildResult run = server.RunGame(home.Path() / "game", script, name, {"--fail-on-exception", "--seed", seed_},
+                                           {"TUVEX_ACCOUNT_USER_ID=" + account_});
     EXPECT_EQ(run.exitCode, 0) << name << ":\n" << FailedLines(run.output);
     return run.exitCode == 0 ? run.output : "";
   }
@@ -80,7 +80,8 @@ class PlayedMonthFixture : public ::testing::Test {
            "advance 1\ntap " + WeekCell(3) +
            "\nadvance 1\nassert-active Canvas/SafeArea/AddP4V(Clone)\n"
            "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\nassert-screen ShowPreview\n"
-           "advance 1\n" + (previewShot.empty() ? "" : "screenshot " + previewShot + "\n") +
+           "advance 1\n" +
+           (previewShot.empty() ? "" : "screenshot " + previewShot + "\n") +
            "tap Canvas/SafeArea/ShowPreview/Select\nassert-screen MainCalendar\nadvance 1\n"
            "assert-text-contains " +
            std::string(CALENDAR) + "Weeks/Week0/Message/Pulse/SelectType MONTHLY ANGLES!\ntap " + WeekCell(0) +
@@ -104,9 +105,9 @@ class PlayedMonthFixture : public ::testing::Test {
   std::string PlayShow(const ObjectDump& board, const std::string& open, bool overview, const std::string& after,
                        const std::string& name, int pick, bool watched = false, const std::string& atResults = "",
                        const std::string& beforeStart = "") {
-    const std::string probe =
-        RunGame(Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + BookingRoad::ProbeTiles(board),
-                name + "-probe");
+    const std::string probe = RunGame(
+        Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + BookingRoad::ProbeTiles(board),
+        name + "-probe");
     const std::vector<ObjectDump> setups = ObjectDump::All(probe, BookingRoad::SAFE_AREA);
     const std::string booking = BookingRoad::BookTiles(board, setups, pick);
     EXPECT_FALSE(booking.empty()) << name << ": the setup screens were not all shown";
@@ -114,8 +115,9 @@ class PlayedMonthFixture : public ::testing::Test {
     const std::string start = watched ? "tap Canvas/SafeArea/ShowSetup/Start\nadvance 1\nassert-active 1:Ring/Skip\n"
                                         "tap 1:Ring/Skip\nframes 2\nassert-screen ShowResults\n"
                                       : "tap Canvas/SafeArea/ShowSetup/Start\nframes 2\nassert-screen ShowResults\n";
-    return RunGame(Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + booking + beforeStart + start +
-                       "advance 1\n" + atResults + "tap Canvas/SafeArea/ShowResults/Back\nframes 2\nassert-screen MainCalendar\n"
+    return RunGame(Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + booking +
+                       beforeStart + start + "advance 1\n" + atResults +
+                       "tap Canvas/SafeArea/ShowResults/Back\nframes 2\nassert-screen MainCalendar\n"
                        "advance 1\n" +
                        after,
                    name);
