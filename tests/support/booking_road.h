@@ -105,6 +105,8 @@ class BookingRoad {
     if (wanted < pitch / 4) wanted = 0;
     if (wanted == 0 && at == 0) return "";
     at = wanted;
+    // A row at either end is brought in by a fling to that end, where the list stops.
+    if (wanted >= most - pitch / 4) return "drag " + list + " 0 6000 0.2\nadvance 1\n";
     std::string lines = "drag " + list + " 0 -6000 0.2\nadvance 1\n";
     if (wanted == 0) return lines;
     const int drag = static_cast<int>(wanted / (1 + GLIDE));

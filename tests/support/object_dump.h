@@ -41,6 +41,8 @@ class ObjectDump {
   }
 
   bool Empty() const { return nodes_.empty(); }
+  // The number of objects dumped, the root's index being 0.
+  int Size() const { return static_cast<int>(nodes_.size()); }
 
   // The object at a path below the root ("List/Viewport/Content/Tile0"; "" is the root itself),
   // or -1.

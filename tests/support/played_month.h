@@ -44,7 +44,7 @@ class PlayedMonthFixture : public ::testing::Test {
   std::string RunGame(const std::string& script, const std::string& name) {
     const ChildResult run = server.RunGame(home.Path() / "game", script, name, {"--fail-on-exception", "--seed", seed_},
                                            {"TUVEX_ACCOUNT_USER_ID=" + account_});
-    EXPECT_EQ(run.exitCode, 0) << name << ":\n" << FailedLines(run.output);
+    EXPECT_EQ(run.exitCode, 0) << name << ":\n" << FailedLines(run.output, script);
     return run.exitCode == 0 ? run.output : "";
   }
 
@@ -187,12 +187,22 @@ class PlayedMonthFixture : public ::testing::Test {
   LocalServer server{home.Path(), false};
 
  private:
-  // A run's failed lines, not its whole output (which holds dumped trees).
-  static std::string FailedLines(const std::string& output) {
+  // A run's failed lines, each with the script line it names, not its whole output (which holds
+  // dumped trees).
+  static std::string FailedLines(const std::string& output, const std::string& script) {
+    std::vector<std::string> lines;
+    std::istringstream scriptIn(script);
+    for (std::string line; std::getline(scriptIn, line);) lines.push_back(line);
     std::istringstream in(output);
     std::string line, failed;
-    while (std::getline(in, line))
-      if (line.rfind("FAIL", 0) == 0 || line.find("[error]") != std::string::npos) failed += line + "\n";
+    while (std::getline(in, line)) {
+      if (line.rfind("FAIL line ", 0) == 0) {
+        const std::size_t n = std::stoul(line.substr(10));
+        failed += line + "\n    (" + (n >= 1 && n <= lines.size() ? lines[n - 1] : "?") + ")\n";
+      } else if (line.find("[error]") != std::string::npos) {
+        failed += line + "\n";
+      }
+    }
     return failed.empty() ? output.substr(0, 4000) : failed;
   }
 
