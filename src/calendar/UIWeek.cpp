@@ -277,8 +277,10 @@ void UIWeek::OpenShow() {
   HandLogoOver();
   if (show->showFinished) {
     session.week = week;
+    // The results screen answers its seam from its first opening on: it is opened first.
+    screens->Open(ScreenType::ShowResults);
     UIResultSeam::setResultsData.Call(false);
-    return screens->Open(ScreenType::ShowResults);
+    return;
   }
   const platform::UILabel* label = showName.Get();
   const bool preview = label && label->Text().find(PREVIEW) != std::string::npos;

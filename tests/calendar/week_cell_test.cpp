@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calendar_fixture.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
+#include "data/seams/UIResultSeam.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/widgets/UIImage.h"
@@ -62,6 +64,15 @@ TEST_F(WeekCellTest, AMonthUnderWayOpensResultsTheBoardAndPreviews) {
   EXPECT_EQ(fakes->results, std::vector<bool>{false}) << "shown, not committed again";
   ASSERT_TRUE(BookingSession::Instance().week);
   EXPECT_EQ(BookingSession::Instance().week->showID, 4);
+
+  // The results screen answers its seam only once it has first opened (in a fresh run, the
+  // first results shown are these), so the cell asks it after opening it.
+  OpenCalendar();
+  std::optional<ScreenType> openWhenAsked;
+  UIResultSeam::setResultsData.Register([&](bool) { openWhenAsked = Opened(); });
+  Tap(0);
+  UIResultSeam::setResultsData.Register([this](bool played) { fakes->results.push_back(played); });
+  EXPECT_EQ(openWhenAsked, ScreenType::ShowResults);
 
   OpenCalendar();
   Tap(1);

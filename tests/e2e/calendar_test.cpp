@@ -3,16 +3,21 @@
 // month's pay-per-view choice, an option its preview, and choosing it there returns to the
 // calendar, where the first week asks for the month's angles, then is up next (featuring its
 // title's holders) and the later ones are previews. The cells open the board and the preview and
-// come back; the arrows page the month. Each stop is screenshotted and checked against its
-// reference.
+// come back; the arrows page the month. A second career plays its whole month by taps: each week
+// booked, played and back on the calendar, the federation overview offered once a run, the house
+// show unlocked (the server stores it) and played. Each stop is screenshotted and checked against
+// its reference.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/local_game.h"
 #include "support/pixels.h"
+#include "support/played_month.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
@@ -161,6 +166,74 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"calendar_choose", "p4v_choice", "calendar_month"})
+    ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
+                        "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+// A month played from a new game as a player plays it, signed in against the test's own server:
+// the career set up by taps, the month's pay-per-view chosen, the "Skip show animation" switch
+// flipped in the settings, and each week booked on the board, played straight to the results and
+// closed back to the calendar; the house show unlocked after week 1 and played too. Each run of
+// the game plans its taps from the screens the run before dumped.
+class CalendarMonthTest : public PlayedMonthFixture {
+ protected:
+  CalendarMonthTest() : PlayedMonthFixture("G:3434", "34") {}
+};
+
+TEST_F(CalendarMonthTest, ANewGamePlaysItsMonthWeekByWeekAndUnlocksTheHouseShow) {
+  ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
+  std::string output = RunGame(AnglesChosen() + Continue(false) + DumpBoard(WeekCell(0)), "angles");
+  ASSERT_FALSE(output.empty());
+
+  for (int week = 0; week < 4; ++week) {
+    SCOPED_TRACE("week " + std::to_string(week));
+    const std::string name = "week" + std::to_string(week);
+    const std::optional<ObjectDump> board = Board(output, name);
+    ASSERT_TRUE(board);
+    // The results counted the show: the store the shows played, the cell what it earned; the
+    // pay-per-view closed the month, whose panel stands over the next month's calendar.
+    std::string after = "assert-store PromoShow " + std::to_string(week + 1) + "\n";
+    if (week < 3)
+      after +=
+          "assert-active " + std::string(CALENDAR) + "Weeks/Week" + std::to_string(week) + "/Button/Face/Earnings\n";
+    else
+      after += "assert-text " + std::string(CALENDAR) +
+               "Month FEBRUARY\nassert-active Canvas/SafeArea/MonthReward\n"
+               "screenshot " +
+               Shot("calendar_month_closed") + "\n";
+    after += "dump-tree Canvas/SafeArea/MainCalendar\n";
+    if (week == 1) {
+      // With week 1 played and week 2 not, the house show can be unlocked, which is uploaded.
+      after += "screenshot " + Shot("calendar_house") + "\nassert-active " + std::string(CALENDAR) +
+               "House/Unlock\ntap " + CALENDAR + "House/Unlock\nframes 1\ntap " + CALENDAR +
+               "VerifyText(Clone)/Box/Yes\nadvance 1.5\nassert-store HousePurchased true\nwait-until net-idle 20\n"
+               "assert-inactive " +
+               CALENDAR + "House/Unlock\n" + DumpBoard(Cell("House"));
+    } else if (week < 3) {
+      after += DumpBoard(WeekCell(week + 1));
+    } else {
+      after += "wait-until net-idle 20\n";
+    }
+    output = PlayShow(*board, WeekCell(week), week > 0, after, name, week % 3);
+    ASSERT_FALSE(output.empty());
+    // The overview came once, at the run's first showing of the calendar: not again now.
+    EXPECT_FALSE(OverviewShown(output));
+    if (week == 1) {
+      EXPECT_EQ(StoredField("House"), "1") << "the unlocked house show reached the server";
+      const std::optional<ObjectDump> house = Board(output, "house");
+      ASSERT_TRUE(house);
+      // The house show counts as no week: the shows played stay at two.
+      output = PlayShow(*house, Cell("House"), true,
+                        "assert-active " + std::string(CALENDAR) +
+                            "House/Button/Face/Earnings\nassert-store PromoShow 2\n" + DumpBoard(WeekCell(2)),
+                        "house", 2);
+      ASSERT_FALSE(output.empty());
+    }
+  }
+  EXPECT_EQ(StoredField("House"), "0") << "playing the house show used its unlock up";
+
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  for (const char* name : {"calendar_house", "calendar_month_closed"})
     ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
                         "TUVEX_UPDATE_SCREEN_REFS");
 }

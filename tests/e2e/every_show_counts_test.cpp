@@ -1,23 +1,150 @@
-// A month of shows end to end in the game's own main scene, booking and results screens on the
-// game's catalogue: a new game chooses its pay-per-view, books each week on the board by taps and
-// plays it straight to the results ("SkipShow"), whose commit pays and records it; the month's
-// last show turns the month and its closing shows the month panel over the calendar. The next
-// month's first show is watched: Start, the ring's SKIP, one commit. A restart reads it all back.
+// Every show counts, end to end. The game executable from a new game set up by taps: each week
+// of a month booked on the board by taps and played straight to the results ("SkipShow"), whose
+// commit pays and records it; the month's last show turns the month and its closing shows the
+// month panel over the calendar. The next month's first show is watched: Start, the ring's SKIP,
+// one commit. A second run reads it all back, and the server holds the uploaded cash. The month
+// panel's and the year pop-up's pictures come from careers stored at May's and December's last
+// week in the game's own main scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "calendar/CalendarScreens.h"
+#include "data/show/Show.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/UIRuntime.h"
 #include "results/ResultsScreens.h"
 #include "results/UIResult.h"
-#include "support/local_game.h"
 #include "support/pixels.h"
+#include "support/played_month.h"
 #include "support/show_booking_fixture.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The game executable from a new game: each week of the month booked on the board by taps and
+// played straight to its results ("SkipShow"), whose commit pays it and counts it; the month's
+// pay-per-view turns the month; the next month's pay-per-view chosen, its angles, and its week 0
+// watched with "SkipShow" off: Start, the ring's SKIP, one commit. A second run of the game on
+// the same data folder reads it all back, and the server holds the uploaded cash.
+class EveryShowCountsGameTest : public PlayedMonthFixture {
+ protected:
+  EveryShowCountsGameTest() : PlayedMonthFixture("G:3535", "35") {}
+
+  // The path of the pay-per-view choice's option that the run dumped, after skip others: the
+  // types still offered, but 12 and 15, which ask for more wrestlers than a new roster holds.
+  static std::string PayPerViewOption(const std::string& output, int skip) {
+    const std::vector<ObjectDump> choices = ObjectDump::All(output, "Canvas/SafeArea/AddP4V(Clone)");
+    if (choices.empty()) return "";
+    const ObjectDump& choice = choices.back();
+    const int content = choice.Find("Box/List/Viewport/Content");
+    if (content < 0) return "";
+    for (const int row : choice.ActiveChildren(content)) {
+      const std::string& name = choice.Name(row);
+      if (name.rfind("Option", 0) == 0 && name != "Option12" && name != "Option15" && skip-- == 0)
+        return choice.Path(row);
+    }
+    return "";
+  }
+};
+
+TEST_F(EveryShowCountsGameTest, AMonthOfShowsIsCommittedWeekByWeekAndKept) {
+  ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
+  std::string output = RunGame(AnglesChosen() + Continue(false) + "dump-store\n" + DumpBoard(WeekCell(0)), "angles");
+  ASSERT_FALSE(output.empty());
+  std::map<std::string, std::string> store = DumpedStore(output);
+
+  for (int week = 0; week < 4; ++week) {
+    SCOPED_TRACE("week " + std::to_string(week));
+    const std::string name = "week" + std::to_string(week);
+    const std::optional<ObjectDump> board = Board(output, name);
+    ASSERT_TRUE(board);
+    const std::optional<int32_t> cash = Cash(store);
+    ASSERT_TRUE(cash);
+    // The store as the commit left it, read before anything else runs; then the next board.
+    // After the pay-per-view, the month's panel stands over the next month's calendar.
+    const std::string after =
+        "dump-store\n" + (week < 3 ? DumpBoard(WeekCell(week + 1))
+                                   : "assert-active Canvas/SafeArea/MonthReward\n"
+                                     "assert-text Canvas/SafeArea/MonthReward/Box/Progress/ProgressLabel 1/12\n"
+                                     "tap Canvas/SafeArea/MonthReward/Box/Close\nframes 2\n"
+                                     "assert-inactive Canvas/SafeArea/MonthReward\nwait-until net-idle 20\n");
+    output = PlayShow(*board, WeekCell(week), week > 0, after, name, week % 3);
+    ASSERT_FALSE(output.empty());
+    store = DumpedStore(output);
+    const ShowList shows = Shows(store);
+    ASSERT_EQ(shows.size(), static_cast<std::size_t>(week + 1));
+    const std::shared_ptr<Show>& show = shows.back();
+    ASSERT_TRUE(show);
+    EXPECT_TRUE(show->showFinished);
+    EXPECT_EQ(Cash(store), std::max<int64_t>(0, *cash + show->showEarnings + show->xfactorEarnings));
+    EXPECT_EQ(Int(store, "RateUs"), week + 1);
+    EXPECT_EQ(Int(store, "PromoShow"), week + 1);
+    EXPECT_EQ(Autofill(store).size(), static_cast<std::size_t>(week + 1));
+  }
+  EXPECT_EQ(Int(store, "Month"), 1) << "the pay-per-view turned the month";
+
+  // The next month's pay-per-view chosen
+  // (the first type it still offers with a roster this size), and its first cell opens the angles.
+  output =
+      RunGame(Continue(true) + "assert-text " + std::string(CALENDAR) + "Month FEBRUARY\ntap " + WeekCell(3) +
+                  "\nadvance 1\nassert-active Canvas/SafeArea/AddP4V(Clone)\ndump-tree Canvas/SafeArea/AddP4V(Clone)\n",
+              "month1-choice");
+  ASSERT_FALSE(output.empty());
+  const std::string option = PayPerViewOption(output, 0);
+  ASSERT_FALSE(option.empty()) << "no pay-per-view offered";
+  output = RunGame(Continue(true) + "tap " + WeekCell(3) + "\nadvance 1\ntap " + option +
+                       "\nassert-screen ShowPreview\nadvance 1\ntap Canvas/SafeArea/ShowPreview/Select\n"
+                       "assert-screen MainCalendar\nadvance 1\ntap " +
+                       WeekCell(0) + "\nassert-screen Angles\nback\nframes 2\nassert-screen MainCalendar\n" +
+                       SwitchSkipShow(false),
+                   "month1-angles");
+  ASSERT_FALSE(output.empty());
+
+  // Week 0 of the new month, watched: Start, the ring's SKIP, one commit.
+  output = RunGame(AnglesChosen() + Continue(true) + "dump-store\n" + DumpBoard(WeekCell(0)), "month1-board");
+  ASSERT_FALSE(output.empty());
+  store = DumpedStore(output);
+  const std::optional<int32_t> cash = Cash(store);
+  ASSERT_TRUE(cash);
+  ASSERT_EQ(Shows(store).size(), 5u);
+  const std::optional<ObjectDump> board = Board(output, "month1");
+  ASSERT_TRUE(board);
+  output = PlayShow(*board, WeekCell(0), true, "dump-store\nwait-until net-idle 20\n", "month1-week0", 1, true);
+  ASSERT_FALSE(output.empty());
+  store = DumpedStore(output);
+  const ShowList shows = Shows(store);
+  ASSERT_EQ(shows.size(), 5u);
+  ASSERT_TRUE(shows[4]);
+  EXPECT_TRUE(shows[4]->showFinished);
+  const int64_t kept = std::max<int64_t>(0, *cash + shows[4]->showEarnings + shows[4]->xfactorEarnings);
+  EXPECT_EQ(Cash(store), kept);
+  EXPECT_EQ(Int(store, "RateUs"), 5) << "one commit for the watched show";
+  EXPECT_EQ(Int(store, "PromoShow"), 5);
+
+  // A restart keeps all: a second run entered by CONTINUE sees the same cash, shows and month.
+  output = RunGame(Continue(true) + "assert-player Cash " + std::to_string(kept) +
+                       "\nassert-store Month 1\n"
+                       "assert-store PromoShow 5\nassert-text " +
+                       CALENDAR +
+                       "Month FEBRUARY\n"
+                       "assert-active " +
+                       CALENDAR + "Weeks/Week0/Button/Face/Earnings\n",
+                   "restart");
+  ASSERT_FALSE(output.empty());
+  // Signed in, the commit uploaded the save: the server holds the new cash.
+  EXPECT_EQ(Helper::Decrypt(StoredField("Cash")), std::to_string(kept));
+}
 
 class EveryShowCountsTest : public ShowBookingFixture {
  protected:
@@ -151,67 +278,6 @@ class EveryShowCountsTest : public ShowBookingFixture {
 
   static int32_t Stored(const char* key) { return platform::KeyValueStore::Instance().GetInt(key, 0); }
 };
-
-TEST_F(EveryShowCountsTest, AMonthOfShowsIsCommittedWeekByWeekAndKept) {
-  StartCareer();
-  ChoosePayPerView();
-  ChooseAngles();
-  SwitchSkipShow(true);
-  for (int32_t week = 0; week < 4; ++week) {
-    SCOPED_TRACE("week " + std::to_string(week));
-    BookWeek(week);
-    const int64_t cash = player->Cash();
-    ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n"), 0) << output.str();
-    const std::shared_ptr<Show> show = player->MyShows().at(static_cast<std::size_t>(week));
-    EXPECT_TRUE(show->showFinished);
-    EXPECT_EQ(player->Cash(), std::max<int64_t>(0, cash + show->showEarnings + show->xfactorEarnings));
-    EXPECT_EQ(Stored("RateUs"), week + 1);
-    EXPECT_EQ(Stored("PromoShow"), week + 1);
-    EXPECT_EQ(player->MyAutofill().size(), static_cast<std::size_t>(week + 1));
-    EXPECT_TRUE(UIResult::isFromBattle);
-    ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nassert-screen MainCalendar\n"), 0) << output.str();
-    EXPECT_FALSE(UIResult::isFromBattle);
-  }
-  EXPECT_EQ(player->Month(), 1) << "the pay-per-view turned the month";
-  EXPECT_EQ(Stored("Month"), 1);
-  ASSERT_EQ(Run("assert-active Canvas/SafeArea/MonthReward\n"
-                "assert-text Canvas/SafeArea/MonthReward/Box/Progress/ProgressLabel 1/12\n"
-                "tap Canvas/SafeArea/MonthReward/Box/Close\n"
-                "assert-inactive Canvas/SafeArea/MonthReward\n"),
-            0)
-      << output.str();
-
-  // The next month: its pay-per-view first, then its angles (stored as the angles screen will),
-  // then week 0 watched in the ring and skipped there.
-  ChoosePayPerView();
-  ASSERT_EQ(player->MyShows().size(), 5u);
-  ChooseAngles();
-  SwitchSkipShow(false);
-  BookWeek(0);
-  const int64_t cash = player->Cash();
-  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nadvance 1\nassert-active 1:Ring/Skip\n"
-                "tap 1:Ring/Skip\nframes 2\nassert-screen ShowResults\n"),
-            0)
-      << output.str();
-  const std::shared_ptr<Show> fifth = player->MyShows().at(4);
-  EXPECT_EQ(player->Cash(), std::max<int64_t>(0, cash + fifth->showEarnings + fifth->xfactorEarnings));
-  EXPECT_EQ(Stored("RateUs"), 5) << "one commit for the watched show";
-  ASSERT_EQ(Run("advance 1\ntap Canvas/SafeArea/ShowResults/Back\nassert-screen MainCalendar\n"), 0) << output.str();
-  const int32_t kept = player->Cash();
-
-  // A restart reads the same career back from the store.
-  Frames(1);
-  player.reset();
-  player = std::make_unique<PlayerController>();
-  player->Start();
-  player->Init();
-  EXPECT_EQ(player->Cash(), kept);
-  EXPECT_EQ(player->Month(), 1);
-  ASSERT_EQ(player->MyShows().size(), 5u);
-  for (const auto& show : player->MyShows()) EXPECT_TRUE(show && show->showFinished);
-  EXPECT_EQ(player->MyAutofill().size(), 5u);
-  EXPECT_EQ(Stored("RateUs"), 5);
-}
 
 // A career stored at the last week of May and of December: the pay-per-view is booked and played,
 // and the closing shows the month panel over the calendar, or the year's pop-up with its cards.

@@ -1,9 +1,10 @@
-// Booking a show end to end, headless with the software renderer and the game's own main scene
-// and booking screens: a new game chooses the month's show type on the preview, books every
-// segment of week 0 by tapping its tile, its setup screen's rows and the card list, drags a tile
-// to a new place, and starts the show with "SkipShow", every segment of which gets a result. Each screen reached is
-// screenshotted and checked against its reference in tests/e2e/screens/. The booking path makes no server call: the
-// board, the preview and the show simulation all run on the player state.
+// Booking a show end to end. The game executable from a new game, by taps: the month's show type
+// chosen on its preview, week 0 booked tile by tile through the setup screens and the card list,
+// and started with "SkipShow", every segment of which gets a result. In the game's own main scene
+// (headless with the software renderer) a prepared career also drags a tile to a new place in
+// rearrange mode, which no control of the board turns on yet. Each screen reached is
+// screenshotted and checked against its reference in tests/e2e/screens/. The booking path makes
+// no server call: the board, the preview and the show simulation all run on the player state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include "shell/shell_fixture.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
+#include "support/played_month.h"
 #include "support/show_booking_fixture.h"
 #include "support/temp_dir.h"
 
@@ -231,6 +233,71 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   for (const char* name : {"show_preview", "show_setup_empty", "show_setup_full", "show_setup_dragged"})
     ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+// The same booking in the game executable from a new game, by taps only: the month's show type
+// chosen on its preview, week 0's board refusing to start while its segments wait, every tile
+// booked through its setup screen and the card list, the board drawn again the same on coming
+// back, a drag outside rearrange mode scrolling the list and leaving the running order, and the
+// show started with "SkipShow": every segment gets a result, in the board's order.
+class ShowBookingGameTest : public PlayedMonthFixture {
+ protected:
+  ShowBookingGameTest() : PlayedMonthFixture("G:3737", "37") {}
+
+  // The board's running order: each tile's segment, by its index in the show.
+  static std::vector<int32_t> Order(const ObjectDump& board) {
+    std::vector<int32_t> order;
+    for (const int tile : BookingRoad::Tiles(board)) order.push_back(std::stoi(board.Name(tile).substr(4)));
+    return order;
+  }
+};
+
+TEST_F(ShowBookingGameTest, ANewGameBooksWeekZeroByTapsAndStartsTheShowStraightToTheResults) {
+  ASSERT_FALSE(RunGame(NewCareer(Shot("booking_preview")), "new").empty());
+  std::string output =
+      RunGame(AnglesChosen() + Continue(false) + DumpBoard(WeekCell(0)) + "screenshot " + Shot("booking_empty") +
+                  "\nassert-text Canvas/SafeArea/ShowSetup/Merch/Spots 0 of 5\n"
+                  // Every segment still waits for its setup: START does nothing.
+                  "tap Canvas/SafeArea/ShowSetup/Start\nframes 2\nassert-screen ShowSetup\n",
+              "board");
+  ASSERT_FALSE(output.empty());
+  const std::optional<ObjectDump> board = Board(output, "board");
+  ASSERT_TRUE(board);
+  const std::vector<int32_t> built = Order(*board);
+
+  // Booked, the board is left and opened again; then dragged outside rearrange mode.
+  const std::string beforeStart = "tap Canvas/SafeArea/ShowSetup/Back\nframes 2\nassert-screen MainCalendar\n" +
+                                  DumpBoard(WeekCell(0)) + "screenshot " + Shot("booking_full") +
+                                  "\ndrag Canvas/SafeArea/ShowSetup/List 0 300\nadvance 1\ndump-tree " +
+                                  BookingRoad::BOARD + "\ndump-store\n";
+  output = PlayShow(*board, WeekCell(0), false, "dump-store\n", "week0", 0, false, "", beforeStart);
+  ASSERT_FALSE(output.empty());
+  const std::vector<ObjectDump> boards = ObjectDump::All(output, BookingRoad::BOARD);
+  ASSERT_GE(boards.size(), 2u);
+  const std::vector<int32_t> again = Order(boards[boards.size() - 2]);
+  EXPECT_EQ(again, built) << "coming back redraws the same board";
+  EXPECT_EQ(Order(boards.back()), built) << "a drag outside rearrange mode keeps the order";
+
+  // The results stay on the week's show: every segment played and rated, in the board's order.
+  const ShowList shows = Shows(DumpedStore(output));
+  ASSERT_EQ(shows.size(), 1u);
+  ASSERT_TRUE(shows[0]);
+  const Show& show = *shows[0];
+  EXPECT_TRUE(show.showFinished);
+  EXPECT_GT(show.showRating, 0);
+  EXPECT_NE(show.showEarnings, 0);
+  ASSERT_EQ(show.segments.size(), built.size());
+  for (const Segment& seg : show.segments) {
+    // The stored show keeps each segment's rating; whether it was played is not saved.
+    EXPECT_GT(seg.segmentRating, 0) << "segment " << seg.id << " is rated";
+  }
+  for (const char* unplayed : {"finished without a result", "is not in the collection", "has no programme"})
+    EXPECT_EQ(output.find(unplayed), std::string::npos) << unplayed;
+
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  for (const char* name : {"booking_preview", "booking_empty", "booking_full"})
+    ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
+                        "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 }  // namespace
