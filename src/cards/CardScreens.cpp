@@ -33,6 +33,18 @@ void CardScreens::Register(ScreenRegistry& screens) {
   UICardsSeam::openPickerSelect.Register([](UISelector& picker) {
     if (UICards* cards = Cards("a card slot")) cards->OpenCardSelect(picker);
   });
+  UICardsSeam::isFactionButtonShown.Register([] {
+    const UICards* cards = UICards::Instance();
+    const platform::GameObject* faction = cards ? cards->factionButton.Get() : nullptr;
+    return faction && faction->ActiveSelf();
+  });
+  UICardsSeam::showFactionButton.Register([] {
+    UICards* cards = UICards::Instance();
+    if (!cards) return;
+    if (platform::UIButton* back = cards->backButton.Get()) back->GetGameObject()->SetActive(false);
+    if (platform::GameObject* faction = cards->factionButton.Get()) faction->SetActive(true);
+    if (platform::GameObject* factions = cards->factionsButton.Get()) factions->SetActive(false);
+  });
   CardViewSeam::back.Register([](platform::GameObject* object) {
     if (auto* view = object ? object->GetComponent<CardView>() : nullptr) view->Back();
   });

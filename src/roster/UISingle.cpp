@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/seams/UICardsSeam.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -130,15 +131,9 @@ void UISingle::OpenCards() {
   // Opened over the card view, the record only closes; from the factions screen the card view
   // comes back, keeping its way back to the faction when it had one.
   if (screens && screens->IsCurrentFactions()) {
-    Panel* cards = screens->GetScreen(ScreenType::CardView);
-    platform::GameObject* faction = cards ? cards->GetGameObject()->FindChild("Faction") : nullptr;
-    const bool toFaction = faction && faction->ActiveSelf();
+    const bool toFaction = UICardsSeam::isFactionButtonShown.Ask();
     screens->Open(ScreenType::CardView);
-    if (cards && toFaction) {
-      if (platform::UIButton* back = cards->backButton.Get()) back->GetGameObject()->SetActive(false);
-      faction->SetActive(true);
-      if (platform::GameObject* factions = cards->GetGameObject()->FindChild("Factions")) factions->SetActive(false);
-    }
+    if (toFaction) UICardsSeam::showFactionButton.Call();
   }
   Close();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cards_fixture.h"
+#include "data/seams/UICardsSeam.h"
 #include "data/session/BookingSession.h"
 #include "platform/engine/Engine.h"
 
@@ -259,6 +260,25 @@ TEST_F(CollectionScreenTest, ThePlacedFrontShowsTheCardWithoutItsName) {
   EXPECT_EQ(view->card->id, 7);
   EXPECT_EQ(view->label->Text(), "");
   EXPECT_EQ(CardViewSeam::place.Ask(nullptr, parent), nullptr);
+}
+
+}  // namespace
+}  // namespace tuvex::test
+
+namespace tuvex::test {
+namespace {
+
+TEST_F(CollectionScreenTest, TheWayBackToAFactionIsToldAndPutBack) {
+  cards->OpenCardRegular();
+  Frames(1);
+  EXPECT_FALSE(UICardsSeam::isFactionButtonShown.Ask()) << "opened from the calendar, no faction to go back to";
+  cards->factionButton->SetActive(true);
+  EXPECT_TRUE(UICardsSeam::isFactionButtonShown.Ask());
+  cards->factionButton->SetActive(false);
+  UICardsSeam::showFactionButton.Call();
+  EXPECT_TRUE(cards->factionButton->ActiveSelf());
+  EXPECT_FALSE(cards->backButton->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(cards->factionsButton->ActiveSelf());
 }
 
 }  // namespace
