@@ -130,8 +130,6 @@ bool SqliteConnection::Exec(const char* sql) {
   return false;
 }
 
-bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
-
 int64_t SqliteConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int SqliteConnection::Changes() const { return sqlite3_changes(db_); }

@@ -58,8 +58,6 @@ class SqliteConnection {
   // Runs statements without parameters (schema, transactions); false (logged) on failure.
   bool Exec(const char* sql);
   int64_t LastInsertId() const;
-  // False once SQLite has rolled an open transaction back on its own (a full disk, an I/O error).
-  bool InTransaction() const;
   int Changes() const;
   // Called after each commit with the frames now in the write-ahead log.
   void OnCommit(std::function<void(int frames)> hook);

@@ -179,8 +179,7 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     self->checkpointWanted_.notify_one();
   });
   store->checkpointer_ = std::thread([self] { self->RunCheckpoints(); });
-  store->writes_ = std::make_unique<WriteQueue>(
-      [self](std::span<const WriteQueue::Job* const> jobs) { return self->RunGroup(jobs); }, MAX_GROUP);
+  store->writes_ = std::make_unique<WriteQueue>();
   return store;
 }
 
@@ -244,60 +243,29 @@ SqliteConnection* SqliteServerStore::Connection() {
 
 template <class Body>
 StoreStatus SqliteServerStore::Write(Body&& body) {
-  // The writing connection is the queue thread's alone, under writeMutex_ while the group runs.
-  return writes_->Run([this, &body] { return body(*writer_); });
+  const WriteBody run = [&body](SqliteConnection& db) { return body(db); };
+  return writes_->Run([this, &run] { return Transaction(run); });
 }
 
-namespace {
-
-// One write of a group in a savepoint of its own: released when it gives OK, undone alone
-// otherwise (a throw included), the group's other writes kept.
-WriteQueue::Outcome RunInSavepoint(SqliteConnection& db, const WriteQueue::Job& job) {
-  WriteQueue::Outcome outcome;
-  if (!db.Exec("SAVEPOINT one_write")) return outcome;
-  try {
-    outcome.status = job();
-  } catch (...) {
-    outcome.error = std::current_exception();
-  }
-  if (!outcome.error && outcome.status == StoreStatus::OK && db.Exec("RELEASE one_write")) return outcome;
-  if (db.InTransaction()) {
-    db.Exec("ROLLBACK TO one_write");
-    db.Exec("RELEASE one_write");
-  }
-  if (outcome.status == StoreStatus::OK) outcome.status = StoreStatus::FAILED;
-  return outcome;
-}
-
-// Writes that were kept in a transaction that is gone after all.
-void FailKept(std::span<WriteQueue::Outcome> outcomes) {
-  for (WriteQueue::Outcome& outcome : outcomes)
-    if (outcome.status == StoreStatus::OK) outcome.status = StoreStatus::FAILED;
-}
-
-}  // namespace
-
-std::vector<WriteQueue::Outcome> SqliteServerStore::RunGroup(std::span<const WriteQueue::Job* const> jobs) {
+StoreStatus SqliteServerStore::Transaction(const WriteBody& body) {
   std::lock_guard lock(writeMutex_);
   SqliteConnection* db = writer_.get();
-  std::vector<WriteQueue::Outcome> outcomes(jobs.size());
   // Uploads go on while the checkpoint thread copies the log, so its copy seldom ends whole,
   // and only a log copied whole starts over. Once the log has grown this far it is copied here,
   // between two transactions, where the copy is whole and the next commit starts the log over.
   if (walFrames_ >= WRITER_CHECKPOINT_FRAMES && db->Checkpoint() == 0) walFrames_ = 0;
-  if (!db->Exec("BEGIN IMMEDIATE")) return outcomes;
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    outcomes[i] = RunInSavepoint(*db, *jobs[i]);
-    if (db->InTransaction()) continue;
-    // SQLite rolled the whole transaction back on an error of its own: the writes before this
-    // one went with it, and the rest begin a new one.
-    FailKept(std::span(outcomes).first(i + 1));
-    if (!db->Exec("BEGIN IMMEDIATE")) return outcomes;
+  if (!db->Exec("BEGIN IMMEDIATE")) return StoreStatus::FAILED;
+  StoreStatus status = StoreStatus::FAILED;
+  try {
+    status = body(*db);
+  } catch (...) {
+    // Left open, the transaction would make every later write fail to begin.
+    db->Exec("ROLLBACK");
+    throw;
   }
-  if (db->Exec("COMMIT")) return outcomes;
+  if (status == StoreStatus::OK && db->Exec("COMMIT")) return StoreStatus::OK;
   db->Exec("ROLLBACK");
-  FailKept(outcomes);
-  return outcomes;
+  return status == StoreStatus::OK ? StoreStatus::FAILED : status;
 }
 
 StoreStatus SqliteServerStore::StoreUpload(const Upload& upload) {

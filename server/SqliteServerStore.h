@@ -2,21 +2,16 @@
 // The server's store in one SQLite file: WAL mode so that reads never wait for an upload, one
 // reading connection per worker thread, and every upload one transaction (a crash mid-upload
 // leaves the earlier record whole). Writes go one at a time through a single writing connection
-// with a large page cache, run in order by the write queue's thread (`WriteQueue`): the writes
-// found waiting together share one transaction and one commit, each in a savepoint of its own so
-// that a failing one is undone alone, and none is answered before that commit.
+// with a large page cache, run in order by the write queue's thread (`WriteQueue`).
 // A thread of its own copies the write-ahead log back into the file, so that no upload waits
 // for that copy or its flush to disk.
 #include <condition_variable>
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <thread>
 #include <unordered_map>
-#include <vector>
 
 #include "server/ServerStore.h"
 #include "server/SqliteConnection.h"
@@ -33,8 +28,6 @@ class SqliteServerStore final : public ServerStore {
   // writer copies them back itself, between two transactions, so that the log starts over.
   static constexpr int CHECKPOINT_FRAMES = 1024;
   static constexpr int WRITER_CHECKPOINT_FRAMES = 8192;
-  // Writes that one commit holds at most, so that the first of a group is not kept waiting long.
-  static constexpr std::size_t MAX_GROUP = 32;
 
   // Opens the file (creating it and its tables); nullptr (logged) when that fails or the file
   // was made by a newer server.
@@ -72,12 +65,12 @@ class SqliteServerStore final : public ServerStore {
   void RunCheckpoints();
   // This thread's connection, opened on first use; nullptr when it cannot be opened.
   SqliteConnection* Connection();
-  // Runs body on the write queue's thread inside a transaction and waits until that is committed:
-  // kept when it gives OK, undone otherwise.
+  // Runs body inside one write transaction on the write queue's thread and waits for it:
+  // committed when it gives OK, rolled back otherwise.
   template <class Body>
   StoreStatus Write(Body&& body);
-  // The write queue's group: one transaction, a savepoint for each write, one commit.
-  std::vector<WriteQueue::Outcome> RunGroup(std::span<const WriteQueue::Job* const> jobs);
+  using WriteBody = std::function<StoreStatus(SqliteConnection&)>;
+  StoreStatus Transaction(const WriteBody& body);
 
   std::filesystem::path file_;
   std::mutex poolMutex_;

@@ -1,10 +1,8 @@
 // The store under failure and load: an upload whose transaction fails midway leaves the earlier
-// record whole, and concurrent uploads and checks from many connections all land, uploads that
-// share a commit included.
+// record whole, and concurrent uploads and checks from many connections all land.
 #include <sqlite3.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,65 +147,6 @@ TEST_F(StoreTest, AnotherConnectionWritingWaitsItsTurn) {
   const auto codes = store->PromoCodes();
   ASSERT_TRUE(codes.Ok());
   EXPECT_EQ(codes.value.size(), 20u);
-}
-
-// Uploads that queue up while another process holds the write lock are written together once it
-// lets go; the one that fails midway is undone alone and the others of its group land.
-TEST_F(StoreTest, AnUploadFailingInAGroupIsUndoneAloneAndTheOthersLand) {
-  using tuvex::server::StoreStatus;
-  const auto upload = [](const std::string& player, int cash, bool poisoned) {
-    tuvex::server::Upload u;
-    u.playerId = player;
-    u.device = DEVICE_A;
-    u.time = TEST_TIME;
-    u.fields = {{"Cash", Helper::Encrypt(cash)}, {"Teams", std::string(20000, static_cast<char>('a' + cash % 26))}};
-    // Written last, after the others of its upload.
-    if (poisoned) u.fields.emplace_back("Poison", "x");
-    return u;
-  };
-  const auto cashOf = [&](const std::string& player) {
-    const auto record = store->ReadRecord(player, tuvex::server::RecordKind::MAIN);
-    for (const auto& [name, value] : record.value)
-      if (name == "Cash") return Helper::Decrypt(value);
-    return std::string("none");
-  };
-  ASSERT_EQ(store->StoreUpload(upload("p-fail", 1, false)), StoreStatus::OK);
-  ExecOnFile(DbFile(),
-             "CREATE TRIGGER fail_poison BEFORE INSERT ON record_fields WHEN NEW.name = 'Poison' "
-             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
-  sqlite3* holder = nullptr;
-  ASSERT_EQ(sqlite3_open(DbFile().c_str(), &holder), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-  const std::vector<std::string> players = {"p-0", "p-1", "p-2", "p-fail", "p-4", "p-5"};
-  std::vector<StoreStatus> results(players.size(), StoreStatus::NOT_FOUND);
-  std::vector<std::thread> workers;
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    workers.emplace_back([&, i] {
-      results[i] = store->StoreUpload(upload(players[i], static_cast<int>(10 + i), players[i] == "p-fail"));
-    });
-    // The first one holds the writer at the lock; the rest wait behind it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(i == 0 ? 100 : 20));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(holder);
-  for (auto& worker : workers) worker.join();
-
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    SCOPED_TRACE(players[i]);
-    if (players[i] == "p-fail") {
-      EXPECT_EQ(results[i], StoreStatus::FAILED);
-      // Its Cash had been written before its last field failed: the earlier record stands.
-      EXPECT_EQ(cashOf(players[i]), "1");
-    } else {
-      EXPECT_EQ(results[i], StoreStatus::OK);
-      EXPECT_EQ(cashOf(players[i]), std::to_string(10 + i));
-    }
-  }
-  ExecOnFile(DbFile(), "DROP TRIGGER fail_poison;");
-  EXPECT_EQ(store->StoreUpload(upload("p-fail", 3, false)), StoreStatus::OK);
-  EXPECT_EQ(cashOf("p-fail"), "3");
 }
 
 }  // namespace
