@@ -1,6 +1,7 @@
 // The widget gallery headless at 1080x1920: the frame step alone (updates, widgets, layout),
 // a frame drawn by a software renderer kept across frames, a screenshot (a fresh software
-// renderer each time), the text's share of it, and a frame that scrolls the gallery.
+// renderer each time), the text's share of it, a frame that scrolls the gallery, and a bare
+// clear of a surface of the same size beside them.
 #include <memory>
 
 #include <SDL.h>
@@ -101,6 +102,24 @@ void BM_GallerySoftwareRenderEmpty(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GallerySoftwareRenderEmpty)->Unit(benchmark::kMillisecond);
+
+// The floor a screenshot is measured against: one 1080x1920 surface cleared with SDL's own fill,
+// nothing drawn, no engine.
+void BM_BareSurfaceClear(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    state.SkipWithError("no surface");
+    return;
+  }
+  const Uint32 clear = SDL_MapRGBA(surface->format, 24, 26, 32, 255);
+  for (auto _ : state) {
+    SDL_FillRect(surface, nullptr, clear);
+    benchmark::DoNotOptimize(surface->pixels);
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BareSurfaceClear)->Unit(benchmark::kMillisecond);
 
 void BM_GalleryScrollingFrame(benchmark::State& state) {
   Gallery g;

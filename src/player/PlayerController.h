@@ -599,6 +599,9 @@ class PlayerController : public IPlayerController {
   template <class Card>
   std::vector<std::shared_ptr<Card>> CardsOfType(CardType type) const;
   void InjureCharacter(int32_t characterNumber, std::optional<int32_t> fixedDuration);
+  // AddCard without saving the debut bonus: true when the card was given one, for the caller
+  // to save the set once after a whole list.
+  bool AddOwnedCard(std::shared_ptr<BaseCard> card, bool skip);
 
   int32_t year = 0;
   int32_t month = 0;

@@ -120,7 +120,10 @@ bool PlayerController::SetCardsString(std::string_view text,
       ids.push_back(*id);
     }
   }
-  for (int32_t id : ids) AddCard(getCard(id));
+  // The debut bonus set is saved once for the whole list, not once a card.
+  bool debuts = false;
+  for (int32_t id : ids) debuts = AddOwnedCard(getCard(id), false) || debuts;
+  if (debuts) SaveDebutBonus();
   return true;
 }
 

@@ -156,7 +156,12 @@ void PlayerController::ApplyCommissionerBonuses(WrestlerBaseCard& card) const {
 }
 
 void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
-  if (!card || IsOwned(card->id)) return;
+  if (AddOwnedCard(std::move(card), skip)) SaveDebutBonus();
+}
+
+bool PlayerController::AddOwnedCard(std::shared_ptr<BaseCard> card, bool skip) {
+  bool debut = false;
+  if (!card || IsOwned(card->id)) return false;
   const bool tutorial = TutorialState::IsRunning();
   if (auto* venue = dynamic_cast<VenueBaseCard*>(card.get())) venue->currentSize = venue->size;
   if (auto* wrestler = dynamic_cast<WrestlerBaseCard*>(card.get())) {
@@ -167,8 +172,12 @@ void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
     wrestler->currentCharacterAllignment = wrestler->characterAllignment;
     wrestler->currentStats = wrestler->stats;
     if (!tutorial && !wrestler->IsLocal()) ApplyCommissionerBonuses(*wrestler);
-    for (const auto& other : GetWrestlers()) {
-      if (other->characterNumber != wrestler->characterNumber || !other->injured) continue;
+    // Read in place: a restore adds a thousand cards, and a copied list of the wrestlers for
+    // each would cost more than the rest of the restore.
+    for (const auto& owned : myCards) {
+      if (!owned || owned->cardType != CardType::WRESTLER) continue;
+      const auto* other = dynamic_cast<const WrestlerBaseCard*>(owned.get());
+      if (!other || other->characterNumber != wrestler->characterNumber || !other->injured) continue;
       wrestler->injured = true;
       wrestler->injureDuration = other->injureDuration;
       break;
@@ -176,12 +185,13 @@ void PlayerController::AddCard(std::shared_ptr<BaseCard> card, bool skip) {
     UIActivitySeam::clearFedGenerated.Call();
     if (!tutorial && !skip) {
       debutBonus.insert(wrestler->id);
-      SaveDebutBonus();
+      debut = true;
     }
   }
   myOwnedCards.insert(card->id);
   myCards.push_back(std::move(card));
   GameEvents::Instance().collectionChanged.Invoke();
+  return debut;
 }
 
 void PlayerController::RemoveCard(int32_t id) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/system/KeyValueStore.h"
@@ -66,6 +67,30 @@ TEST_F(CloudPlayerTextsTest, CardListRoundTrips) {
     EXPECT_FALSE(restored.SetCardsString(broken, Lookup())) << broken;
     EXPECT_EQ(restored.GetCardsString(), "5,12,40,41") << broken;
   }
+}
+
+// A restored list gives each wrestler it adds its debut bonus as earning them one by one does,
+// and stores the same set to the byte.
+TEST_F(CloudPlayerTextsTest, ACardListStoresTheDebutBonusOfEveryWrestlerItAdds) {
+  auto& store = platform::KeyValueStore::Instance();
+  const auto lookup = [this](int32_t id) -> std::shared_ptr<BaseCard> {
+    return id % 2 == 1 ? std::shared_ptr<BaseCard>(Wrestler(id)) : Card(id);
+  };
+  PlayerController earned;
+  for (int32_t id : {7, 4, 9, 11}) earned.AddCard(lookup(id));
+  const std::string stored = store.GetString("DebutBonus");
+  ASSERT_FALSE(stored.empty());
+  store.DeleteKey("DebutBonus");
+
+  PlayerController restored;
+  ASSERT_TRUE(restored.SetCardsString("7,4,9,11", lookup));
+  EXPECT_EQ(restored.DebutBonus(), (std::set<int32_t>{7, 9, 11}));
+  EXPECT_EQ(store.GetString("DebutBonus"), stored);
+
+  // A list without a wrestler leaves the set unwritten, as adding its cards alone does.
+  store.DeleteKey("DebutBonus");
+  ASSERT_TRUE(PlayerController().SetCardsString("4,6", lookup));
+  EXPECT_FALSE(store.HasKey("DebutBonus"));
 }
 
 TEST_F(CloudPlayerTextsTest, ProgressEntriesHaveTheirExactForms) {

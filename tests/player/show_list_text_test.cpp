@@ -287,6 +287,21 @@ std::vector<Case> OddInputs() {
       {"good items replaced by bad", "{\"Items\":[{\"id\":2}],\"Items\":[5]}", Outcome::LIST},
       {"items replaced by null", "{\"Items\":[{\"id\":2}],\"Items\":null}", Outcome::LIST},
       {"bad items, then broken text", "{\"Items\":[5],\"Items\":[}", Outcome::NONE},
+      {"keys near the expected names",
+       "{\"Items\":[{\"isP4\":true,\"isP4VV\":true,\"segment\":[{}],\"segments \":[{}],\"isP4V\":1,"
+       "\"segments\":[{\"segmentTyp\":1,\"segmentTypes\":1,\"segmentType\":2,\"\":3,\"cardIDs\":[4]}],"
+       "\"id\":7}]}",
+       Outcome::LIST},
+      {"text ends inside the expected name", "{\"Items\":[{\"isP4V", Outcome::NONE},
+      {"text ends after the expected name", "{\"Items\":[{\"isP4V\"", Outcome::NONE},
+      {"long escaped keys",
+       "{\"Items\":[{\"segments\":[{\"isEliminationMatc\\u0068\":true,\"segmentTournamen\\u0074\":3,"
+       "\"isTournamentMatc\\u0068\":true,\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\\\"\":1}]}]}",
+       Outcome::LIST},
+      {"UTF-8 after a long run", "{\"Items\":[{\"abcdefghijklmnopq\xc3\xa9rstuvwxyz0123456789\":1}]}", Outcome::LIST},
+      {"invalid UTF-8 after a long run", "{\"Items\":[{\"abcdefghijklmnopqr\xc3\":1}]}", Outcome::NONE},
+      {"control character after a long run", "{\"Items\":[{\"abcdefghijklmnopqrstuvwxyz\x01\":1}]}", Outcome::NONE},
+      {"long string cut short", "{\"Items\":[{\"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", Outcome::NONE},
       {"escaped keys", "{\"\\u0049tems\":[{\"\\u0069d\":9,\"sh\\u006fwRating\":2.5,\"\\\"\":1}]}", Outcome::LIST},
       {"attendance",
        "{\"Items\":[{\"showAttendance\":{\"aModifier\":0.75,\"aString\":\"Great \\\"Crowd\\\" \\u00e9\\ud83d\\ude00\","
@@ -369,6 +384,23 @@ TEST(ShowJsonStream, OddFieldsReadAsTheirDefaults) {
   ASSERT_EQ(show.segments.size(), 2u);
   EXPECT_TRUE(show.segments[0].cardIDs.empty());
   EXPECT_EQ(show.segments[1].cardIDs, (std::vector<int32_t>{1, 0, 0, 3}));
+}
+
+TEST(ShowJsonStream, KeysAreMatchedWholeAndDecoded) {
+  // A key that only begins or ends like the expected field is another key; an escaped one is
+  // decoded before it is matched, however long the plain run in front of its escape.
+  const auto shows = ShowListText::FromJson(
+      "{\"Items\":[{\"idx\":5,\"i\":6,\"segments\":[{\"segmentTyp\":1,\"segmentType\":2,\"cardIDs\":[4],"
+      "\"isEliminationMatc\\u0068\":true,\"segmentTournamen\\u0074\":3}],\"id\":7}]}");
+  ASSERT_TRUE(shows && shows->size() == 1u && (*shows)[0]);
+  const Show& show = *(*shows)[0];
+  EXPECT_EQ(show.id, 7);
+  ASSERT_EQ(show.segments.size(), 1u);
+  const Segment& segment = show.segments[0];
+  EXPECT_EQ(segment.segmentType, static_cast<Segment::SegmentType>(2));
+  EXPECT_EQ(segment.cardIDs, std::vector<int32_t>{4});
+  EXPECT_TRUE(segment.isEliminationMatch);
+  EXPECT_EQ(segment.segmentTournament, Segment::Tournament::D);
 }
 
 }  // namespace

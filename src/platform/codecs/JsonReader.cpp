@@ -7,6 +7,10 @@
 
 #include <locale.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/AsciiText.h"
 #include "platform/core/Utf8Text.h"
 
@@ -20,6 +24,36 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 double StrtodC(const std::string& token) {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return strtod_l(token.c_str(), nullptr, c);
+}
+
+bool IsPlainByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// Where the run of bytes a string holds as they stand ends: at a quote, a backslash, a control
+// character or the first byte of a multi-byte character. Saved lists are mostly such runs.
+std::size_t PlainRunEnd(std::string_view s, std::size_t at) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  // As signed bytes, everything from 0x80 up is negative and so below a space too.
+  const __m128i space = _mm_set1_epi8(0x20);
+  while (at + 16 <= s.size()) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+    const int mask = _mm_movemask_epi8(stop);
+    if (mask != 0) return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    at += 16;
+  }
+#endif
+  while (at < s.size() && IsPlainByte(static_cast<unsigned char>(s[at]))) ++at;
+  return at;
+}
+
+// A field name the text may hold as it stands, quotes and all, with nothing in it to decode.
+bool IsPlainName(std::string_view name) {
+  for (char c : name)
+    if (!IsPlainByte(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 }  // namespace
@@ -109,6 +143,10 @@ bool JsonReader::NextMember(char closing) {
 
 bool JsonReader::NextField(std::string_view& key) {
   if (!NextMember('}')) return false;
+  return ReadKey(key);
+}
+
+bool JsonReader::ReadKey(std::string_view& key) {
   SkipWhitespace();
   if (pos >= text.size() || text[pos] != '"') return Fail();
   // A key without escapes is given as it stands in the text; only an escaped one is decoded.
@@ -127,10 +165,23 @@ bool JsonReader::NextField(std::string_view& key) {
 }
 
 bool JsonReader::NextField(std::span<const std::string_view> names, int& index) {
-  std::string_view key;
-  if (!NextField(key)) return false;
-  // Saved records write their fields in a fixed order, so the one after the last is tried first.
+  if (!NextMember('}')) return false;
+  // Saved records write their fields in a fixed order, so the one after the last is tried first,
+  // against the text itself: a plain name followed by its closing quote is that key and no other.
   const std::size_t guess = static_cast<std::size_t>(index + 1);
+  if (guess < names.size()) {
+    SkipWhitespace();
+    const std::string_view name = names[guess];
+    const std::size_t end = pos + name.size() + 1;
+    if (end < text.size() && text[pos] == '"' && text[end] == '"' && text.compare(pos + 1, name.size(), name) == 0 &&
+        IsPlainName(name)) {
+      pos = end + 1;
+      index = static_cast<int>(guess);
+      return Expect(':');
+    }
+  }
+  std::string_view key;
+  if (!ReadKey(key)) return false;
   if (guess < names.size() && names[guess] == key) {
     index = static_cast<int>(guess);
     return true;
@@ -154,11 +205,7 @@ bool JsonReader::ScanString(std::string* out) {
     if (out) out->append(text.substr(run, pos - run));
   };
   while (true) {
-    while (pos < text.size()) {
-      const auto c = static_cast<unsigned char>(text[pos]);
-      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
-      ++pos;
-    }
+    pos = PlainRunEnd(text, pos);
     if (pos >= text.size()) return Fail();
     const auto c = static_cast<unsigned char>(text[pos]);
     if (c == '"') {

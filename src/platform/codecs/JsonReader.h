@@ -71,6 +71,8 @@ class JsonReader {
   // Past the separator before the next member of the open object or array; false (and the
   // container left) at its closing bracket.
   bool NextMember(char closing);
+  // The key at pos and the colon after it.
+  bool ReadKey(std::string_view& key);
   // Reads a string starting at its quote; decoded into out when given.
   bool ScanString(std::string* out);
   bool ScanNumber(Number* out);

@@ -1,6 +1,7 @@
 #include "platform/render/SdlDrawListBackend.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "platform/render/SoftwareRasterizer.h"
 
 namespace platform {
+
 namespace {
+
+// Wider or taller than any screen the game draws; beyond it a surface is left to SDL's own checks.
+constexpr int SOFTWARE_SURFACE_LIMIT = 16384;
 
 SDL_Color ToSdl(const Color& c) {
   return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
@@ -160,8 +165,34 @@ void SdlDrawListBackend::DrawInSoftware(const DrawList& list) {
   SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
 }
 
+namespace {
+
+// An RGBA32 surface whose pixels are not zeroed first, freed by SDL_FreeSurface as any other:
+// SDL frees the pixels of a surface not marked as handed to it, and they come from its own
+// allocator. Null when it cannot be had, for the caller to make an ordinary one.
+SDL_Surface* UnzeroedSurface(int width, int height) {
+  if (width <= 0 || height <= 0 || width > SOFTWARE_SURFACE_LIMIT || height > SOFTWARE_SURFACE_LIMIT) return nullptr;
+  const int pitch = width * 4;
+  void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height));
+  if (!pixels) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    SDL_free(pixels);
+    return nullptr;
+  }
+  surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+  return surface;
+}
+
+}  // namespace
+
 SDL_Surface* SdlDrawListBackend::RenderToSurface(const DrawList& list, int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // A list that opens with a clear paints every pixel itself: zeroing the surface first would
+  // clear a screenshot twice (and, freshly mapped, fault in every page to do it).
+  const auto& commands = list.Commands();
+  const bool clearsFirst = !commands.empty() && commands.front().clear;
+  SDL_Surface* surface = clearsFirst ? UnzeroedSurface(width, height) : nullptr;
+  if (!surface) surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     LogWarning("renderer: no {}x{} surface: {}", width, height, SDL_GetError());
     return nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // Plays a draw list on an SDL renderer: triangles on an accelerated one; on SDL's software one
 // (a window without a GPU) the frame is drawn by our own software rasterizer and copied over.
-// Headless screenshots draw in software on a new surface. Keeps one SDL texture per texture id
-// (and a grey copy for the grey material) and drops those whose texture is gone.
+// Headless screenshots draw in software on a new surface (left unzeroed when the list clears it).
+// Keeps one SDL texture per texture id (and a grey copy for the grey material) and drops those
+// whose texture is gone.
 #include <cstdint>
 #include <memory>
 #include <string>

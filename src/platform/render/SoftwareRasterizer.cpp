@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TUVEX_BLEND_AVX2 1
+#endif
 
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
@@ -58,10 +62,43 @@ inline uint32_t Tint(uint32_t pixel, const uint8_t c[4]) {
          (Mul(pixel >> 24, c[3]) << 24);
 }
 
-// row[i] = src[i] + row[i] * (1 - alpha of src[i]) for n premultiplied pixels; four at a time
-// where SSE2 is there (every x86-64), sixteen-bit lanes being wide enough for byte * byte.
+#if defined(TUVEX_BLEND_AVX2)
+// BlendRow eight pixels at a time, on CPUs that have AVX2; the same lanes and the same sums as
+// the four-pixel steps, so the same bytes come out. Gives how many pixels it blended.
+__attribute__((target("avx2"))) std::size_t BlendRowAvx2(uint32_t* row, const uint32_t* src, std::size_t n) {
+  std::size_t i = 0;
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255), half = _mm256_set1_epi16(128);
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    if (_mm256_testz_si256(s, s)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+    const __m256i inv32 = _mm256_sub_epi32(full, _mm256_srli_epi32(s, 24));
+    const __m256i inv16 = _mm256_or_si256(inv32, _mm256_slli_epi32(inv32, 16));
+    __m256i lo =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(inv16, inv16)), half);
+    __m256i hi =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(inv16, inv16)), half);
+    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_adds_epu8(s, _mm256_packus_epi16(lo, hi)));
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return has;
+}
+#endif
+
+// row[i] = src[i] + row[i] * (1 - alpha of src[i]) for n premultiplied pixels; eight at a time
+// where the CPU has AVX2, four where SSE2 is there (every x86-64), sixteen-bit lanes being wide
+// enough for byte * byte.
 void BlendRow(uint32_t* row, const uint32_t* src, std::size_t n) {
   std::size_t i = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  if (HasAvx2()) i = BlendRowAvx2(row, src, n);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), half = _mm_set1_epi16(128);
   for (; i + 4 <= n; i += 4) {

@@ -1,5 +1,8 @@
-// The software rasterizer checked against exact pixels: copies, stretches, tints, clips, and the
-// triangles it hands to SDL kept in order between its own rectangles.
+// The software rasterizer checked against exact pixels: copies, stretches, tints, clips, the
+// triangles it hands to SDL kept in order between its own rectangles, and translucent spans
+// blending to the same bytes whatever their width and place, and screenshots holding nothing but
+// what their list draws whatever the memory held before.
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -8,7 +11,9 @@
 #include <SDL.h>
 
 #include "platform/assets/Texture.h"
+#include "platform/core/Random.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SdlDrawListBackend.h"
 #include "platform/render/SoftwareRasterizer.h"
 #include "support/pixels.h"
 
@@ -120,6 +125,77 @@ TEST_F(RasterizerTest, TurnedShapesDrawBetweenRectanglesInListOrder) {
   EXPECT_EQ(PixelAt(surface, 19, 11), (Rgba{0, 0, 255, 255})) << "outside the diamond, the blue stays";
   EXPECT_EQ(PixelAt(surface, 32, 34), (Rgba{255, 0, 0, 255})) << "the later red covers the diamond";
   EXPECT_EQ(PixelAt(surface, 20, 36), (Rgba{0, 0, 0, 255}));
+}
+
+// A translucent span is blended eight, four or one pixel at a time depending on its width and
+// where a pixel falls in it; every way must give the bytes a lone pixel gets over the same colour.
+TEST_F(RasterizerTest, TranslucentSpansBlendAlikeAtEveryWidthAndPlace) {
+  platform::SeedRandom(38);
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    // Every row its own colour, translucent ones too, so that alpha is blended as well.
+    for (int y = 0; y < surface->h; ++y) {
+      const uint8_t c[4] = {
+          static_cast<uint8_t>(platform::RandomInt(0, 256)), static_cast<uint8_t>(platform::RandomInt(0, 256)),
+          static_cast<uint8_t>(platform::RandomInt(0, 256)), static_cast<uint8_t>(platform::RandomInt(0, 256))};
+      for (int x = 0; x < surface->w; ++x)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, c, 4);
+    }
+    const Color colour(platform::RandomFraction(), platform::RandomFraction(), platform::RandomFraction(),
+                       platform::RandomRange(0.02f, 0.98f));
+    const int width = 2 + round;  // up to 25: eight-, four- and one-pixel steps, and their mixes
+    const int at = 2 + round % 5;
+    DrawList list;
+    AddRect(list, Texture::White(), 0, 0, 1, 48, colour);
+    AddRect(list, Texture::White(), static_cast<float>(at), 0, static_cast<float>(at + width), 48, colour);
+    const Rgba before = PixelAt(surface, 1, 7);
+    Draw(list);
+    for (int y = 0; y < surface->h; ++y) {
+      const Rgba lone = PixelAt(surface, 0, y);
+      for (int x = at; x < at + width; ++x) ASSERT_EQ(PixelAt(surface, x, y), lone) << x << "," << y;
+      EXPECT_EQ(PixelAt(surface, at + width, y), PixelAt(surface, 1, y)) << "past the span, untouched";
+    }
+    // The blend itself, to within rounding: colour * a + what was there * (1 - a).
+    const float a = colour.a;
+    const Rgba blended = PixelAt(surface, 0, 7);
+    ExpectNear(blended,
+               {static_cast<int>(colour.r * 255 * a + before.r * (1 - a) + 0.5f),
+                static_cast<int>(colour.g * 255 * a + before.g * (1 - a) + 0.5f),
+                static_cast<int>(colour.b * 255 * a + before.b * (1 - a) + 0.5f),
+                static_cast<int>(255 * a + before.a * (1 - a) + 0.5f)},
+               3, "blended");
+  }
+}
+
+// A screenshot's surface is not zeroed when its list clears it first, so every pixel must come
+// from the list: the clear colour or what is drawn, and without a clear the zeros of a new surface.
+TEST(ScreenshotSurface, HoldsOnlyWhatItsListDraws) {
+  const Rgba clearColour{12, 34, 56, 255}, red{255, 0, 0, 255}, none{0, 0, 0, 0};
+  for (const bool clears : {true, false, true, false}) {
+    SCOPED_TRACE(clears);
+    // Leaves memory of the same size full of white for the next surface to be given.
+    DrawList white;
+    white.AddClear(Color::White());
+    SDL_FreeSurface(SdlDrawListBackend::RenderToSurface(white, 97, 61));
+    DrawList list;
+    if (clears) list.AddClear(Color::FromBytes(12, 34, 56));
+    AddRect(list, Texture::White(), 10, 5, 20, 15, Color::Red());
+    SDL_Surface* shot = SdlDrawListBackend::RenderToSurface(list, 97, 61);
+    ASSERT_NE(shot, nullptr);
+    int wrong = 0;
+    for (int y = 0; y < shot->h; ++y) {
+      for (int x = 0; x < shot->w; ++x) {
+        const bool inRect = x >= 10 && x < 20 && PixelAt(shot, x, y) == red;
+        if (!inRect && PixelAt(shot, x, y) != (clears ? clearColour : none)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    int reds = 0;
+    for (int y = 0; y < shot->h; ++y)
+      for (int x = 0; x < shot->w; ++x) reds += PixelAt(shot, x, y) == red;
+    EXPECT_EQ(reds, 100);
+    SDL_FreeSurface(shot);
+  }
 }
 
 TEST(RasterizerQuads, OnlyPlainRectanglesCount) {
