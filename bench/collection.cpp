@@ -11,40 +11,18 @@
 
 #include "cards/CardScreens.h"
 #include "cards/UICards.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Screen.h"
-#include "platform/system/Paths.h"
 #include "platform/ui/UIRuntime.h"
-#include "shell/MainScene.h"
-#include "shell/UIController.h"
-#include "support/late_game.h"
+#include "support/late_scene.h"
 
 namespace {
 
-struct LateCollection {
-  LateCollection() {
-    tuvex::test::PrepareLateGame();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    player = std::make_unique<tuvex::PlayerController>();
-    player->Start();
-    player->Init();
-    tuvex::test::BuildLateGame(*player);
-    player->SetFederation(0);
-    scene.SetStartUp(false);
-    tuvex::CardScreens::Register(scene.Screens());
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrame();
+struct LateCollection : tuvex::test::LateScene {
+  LateCollection() : LateScene([](tuvex::MainScene& s) { tuvex::CardScreens::Register(s.Screens()); }) {
     cards = tuvex::UICards::Instance();
     cards->OpenCardRegular();
     engine->RunFrames(3);
     SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
   }
-  std::unique_ptr<platform::Engine> engine;
-  std::unique_ptr<tuvex::PlayerController> player;
-  tuvex::MainScene scene;
   tuvex::UICards* cards = nullptr;
 };
 

@@ -10,45 +10,21 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Screen.h"
-#include "platform/system/Paths.h"
 #include "platform/ui/UIRuntime.h"
 #include "roster/RosterScreens.h"
 #include "roster/UIAchievements.h"
 #include "roster/UIStats.h"
-#include "shell/MainScene.h"
-#include "shell/UIController.h"
-#include "support/late_game.h"
+#include "support/late_scene.h"
 
 namespace {
 
-struct LateRecords {
-  LateRecords() {
-    tuvex::test::PrepareLateGame();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    player = std::make_unique<tuvex::PlayerController>();
-    player->Start();
-    player->Init();
-    tuvex::test::BuildLateGame(*player);
-    player->SetFederation(0);
-    scene.SetStartUp(false);
-    tuvex::RosterScreens::Register(scene.Screens());
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrame();
-    screens = tuvex::UIController::Instance();
+struct LateRecords : tuvex::test::LateScene {
+  LateRecords() : LateScene([](tuvex::MainScene& s) { tuvex::RosterScreens::Register(s.Screens()); }) {
     stats = dynamic_cast<tuvex::UIStats*>(screens->GetScreen(tuvex::ScreenType::StatSelect));
     achievements = dynamic_cast<tuvex::UIAchievements*>(screens->GetScreen(tuvex::ScreenType::Achievements));
     screens->Open(tuvex::ScreenType::StatSelect);
     engine->RunFrames(2);
   }
-  std::unique_ptr<platform::Engine> engine;
-  std::unique_ptr<tuvex::PlayerController> player;
-  tuvex::MainScene scene;
-  tuvex::UIController* screens = nullptr;
   tuvex::UIStats* stats = nullptr;
   tuvex::UIAchievements* achievements = nullptr;
 };

@@ -216,17 +216,7 @@ void UICards::OpenCardRegular(const CardList& cards) {
   hashCards.clear();
   for (const auto& card : cards)
     if (card) hashCards.insert(card->id);
-  CardListing::State state;
-  const UISelector* picker = selector.Get();
-  state.picking = picker != nullptr;
-  if (picker) {
-    state.selectorType = picker->type;
-    state.hideTypes = picker->hideTypes;
-  }
-  state.currentFilter = currentFilter;
-  state.currentCategory = currentCategory;
-  state.isBloodFeud = BookingSession::Instance().isBloodFeud;
-  CardList ordered = CardListing::Ordered(cards, state, hashCards, cards);
+  CardList ordered = CardListing::Ordered(cards, ListingState(), hashCards, cards);
   myViewCards = CardListing::Collapse(ordered);
   myCards = std::move(ordered);
   currentCard = nullptr;
@@ -258,6 +248,20 @@ void UICards::ShowWheelGroups() {
   if (platform::GameObject* g = group(venuePanel)) g->SetActive(venues);
   if (platform::GameObject* g = group(heatPnel)) g->SetActive(venues);
   if (platform::GameObject* g = group(filterPanel)) g->SetActive(!venues);
+}
+
+CardListing::State UICards::ListingState() const {
+  CardListing::State state;
+  const UISelector* picker = selector.Get();
+  state.picking = picker != nullptr;
+  if (picker) {
+    state.selectorType = picker->type;
+    state.hideTypes = picker->hideTypes;
+  }
+  state.currentFilter = currentFilter;
+  state.currentCategory = currentCategory;
+  state.isBloodFeud = BookingSession::Instance().isBloodFeud;
+  return state;
 }
 
 // ---- filters ----
@@ -366,17 +370,7 @@ void UICards::OnLetterChange() {
     platform::Tweens::KillByTarget(big);
     platform::Tweens::Fade(big, 0, 1);
   }
-  CardListing::State state;
-  const UISelector* picker = selector.Get();
-  state.picking = picker != nullptr;
-  if (picker) {
-    state.selectorType = picker->type;
-    state.hideTypes = picker->hideTypes;
-  }
-  state.currentFilter = currentFilter;
-  state.currentCategory = currentCategory;
-  state.isBloodFeud = BookingSession::Instance().isBloodFeud;
-  myViewCards = CardListing::Ordered(myViewCards, state, hashCards, myCards);
+  myViewCards = CardListing::Ordered(myViewCards, ListingState(), hashCards, myCards);
   currentIndex = CardListing::LetterTarget(myViewCards, letter, hashCards);
   if (!myViewCards.empty()) CentreAt(currentIndex);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cards/CardFrontType.h"
+#include "cards/CardListing.h"
 #include "cards/CardView.h"
 #include "data/cards/ActiveFilter.h"
 #include "data/cards/BaseCard.h"
@@ -162,6 +163,8 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
 
  private:
   CardView* FrontPrefab(const BaseCard& card) const;
+  // What of this screen decides the listing order now.
+  CardListing::State ListingState() const;
   void ShowNotActive(const std::string& text);
   void CentreAt(int index);
   void ShowWheelGroups();

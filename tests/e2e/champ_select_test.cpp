@@ -29,12 +29,6 @@ constexpr const char* SETUP = "Canvas/SafeArea/ChampSelect/";
 constexpr const char* SLOTS = "Canvas/SafeArea/ChampSelect/List/Viewport/Content/";
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 
-std::string StoredField(const fs::path& db, const std::string& name) {
-  const auto rows =
-      Query(db, "SELECT CAST(substr(value, 1, length) AS TEXT) FROM record_fields WHERE name = ?", {name});
-  return rows.empty() ? std::string() : rows.back().front();
-}
-
 class ChampSelectGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -139,10 +133,10 @@ TEST_F(ChampSelectGameTest, NewGameSetsTheStartingChampionsChangesABeltAndConfir
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
 
   const fs::path db = home / "server.sqlite";
-  EXPECT_EQ(StoredField(db, "ChampOne"), "6");
-  EXPECT_EQ(StoredField(db, "ChampTwo"), "5");
+  EXPECT_EQ(LastStoredField(db, "ChampOne"), "6");
+  EXPECT_EQ(LastStoredField(db, "ChampTwo"), "5");
   // WORLD, CONTINENTAL, LADIES, TAG (two), HARDCORE, TAGLADIES (two), in the champion map's order.
-  const std::string champions = Helper::Decrypt(StoredField(db, "Champions"));
+  const std::string champions = Helper::Decrypt(LastStoredField(db, "Champions"));
   EXPECT_EQ(champions.rfind("11,47,124,27,21,", 0), 0u) << champions;
 
   const ChildResult run2 = RunGame(

@@ -33,12 +33,6 @@ constexpr const char* ACCOUNT = "TUVEX_ACCOUNT_USER_ID=G:3371";
 constexpr const char* STATS = "Canvas/SafeArea/StatSelect/";
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 
-std::string StoredField(const fs::path& db, const std::string& name) {
-  const auto rows =
-      Query(db, "SELECT CAST(substr(value, 1, length) AS TEXT) FROM record_fields WHERE name = ?", {name});
-  return rows.empty() ? std::string() : rows.back().front();
-}
-
 Segment Match(Segment::SegmentType type, std::vector<int32_t> one, std::vector<int32_t> two,
               std::vector<int32_t> winners) {
   Segment segment;
@@ -286,7 +280,7 @@ TEST_F(RecordsGameTest, TheRecordsPanelsAndAClaimedGoalFromAStoredCareer) {
   auto previous = platform::KeyValueStore::SwapInstance(platform::KeyValueStore::Open(home / "game/store.sqlite"));
   const std::string local = platform::KeyValueStore::Instance().GetString("MyAchievements");
   platform::KeyValueStore::SwapInstance(std::move(previous));
-  const std::string uploaded = StoredField(home / "server.sqlite", "Achievements");
+  const std::string uploaded = LastStoredField(home / "server.sqlite", "Achievements");
   ASSERT_FALSE(uploaded.empty());
   const auto plain = Helper::TryDecrypt(uploaded);
   ASSERT_TRUE(plain);

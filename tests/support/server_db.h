@@ -37,4 +37,11 @@ inline std::vector<std::vector<std::string>> Query(const std::filesystem::path& 
   return rows;
 }
 
+// The field of that name in the player's record as the server stored it last ("" when none).
+inline std::string LastStoredField(const std::filesystem::path& db, const std::string& name) {
+  const auto rows =
+      Query(db, "SELECT CAST(substr(value, 1, length) AS TEXT) FROM record_fields WHERE name = ?", {name});
+  return rows.empty() ? std::string() : rows.back().front();
+}
+
 }  // namespace tuvex::test
