@@ -183,10 +183,10 @@ void UIMatchSegmentSetup::CheckFactionFeud() {
       if (did < 1 || did > static_cast<int32_t>(loader.factions.size())) {
         platform::Log("UIMatchSegmentSetup.CheckFactionFeud: faction {} is outside the catalogue's {}; ignored", did,
                       loader.factions.size());
-      } else {
-        const auto& feuds = loader.factions[static_cast<std::size_t>(did - 1)].feud;
-        if (std::count(feuds.begin(), feuds.end(), fid)) feud = true;
+        continue;
       }
+      const auto& feuds = loader.factions[static_cast<std::size_t>(did - 1)].feud;
+      if (std::count(feuds.begin(), feuds.end(), fid)) feud = true;
       if (did != fid) other = true;
     }
     if (feud) {
@@ -246,8 +246,10 @@ void UIMatchSegmentSetup::CheckCardCompatibility(int32_t index) {
 }
 
 void UIMatchSegmentSetup::RecheckWrestlers() {
+  // Only the wrestler slots' own rules: the tail rules run once, for the slot that changed, so
+  // that their messages name what the player did.
   const int32_t sides = Sides();
-  for (int32_t side = 0; side < sides; ++side) CheckCardCompatibility(SegmentSlots::SINGLES_WRESTLERS[static_cast<std::size_t>(side)]);
+  for (int32_t side = 0; side < sides; ++side) SideChanged(SegmentSlots::SINGLES_WRESTLERS[static_cast<std::size_t>(side)]);
 }
 
 void UIMatchSegmentSetup::MainCardChanged() {

@@ -120,6 +120,7 @@ void UISegmentSetup::OnEnable() {
   if (isQuickPending) {
     isQuickPending = false;
     QuickShuffle();
+    Redraw();
   }
 }
 
