@@ -265,6 +265,8 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
  private:
   // Refills picker s's candidates through the eligibility rules.
   void FillPicker(UISelector& picker);
+  // The same with the availability sets already worked out.
+  void FillPrepared(UISelector& picker);
   int32_t SlotCount() const { return static_cast<int32_t>(selectors.size()); }
 
   // A screen laid out for the largest kind of its family shows only the rows of the bound kind.
