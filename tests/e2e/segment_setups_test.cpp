@@ -1,9 +1,9 @@
-// Booking singles matches, a mic spot and a battle royal end to end: the game run headless
-// against its own tuvex-server. A new career set up by taps books week 0's singles matches and
-// its mic spot through their tiles, the setup screens' card lists and the quick pick, meets a
-// refusal, and starts the show; a stored career at a pay-per-view with a battle royal, entered by
-// CONTINUE, books the battle royal. The setups and the board are screenshotted and checked
-// against their references.
+// Booking singles matches and a mic spot end to end: the game run headless against its own
+// tuvex-server. A new career set up by taps books week 0's title match, singles matches and mic
+// spot through their tiles, the setup screens' card lists and the quick pick (the tag match and
+// the skit by the quick pick alone), and starts the show straight to the results. The title
+// match's and the mic spot's setups and the board with its typed tiles are screenshotted and
+// checked against their references.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,11 +41,12 @@ std::string Quick(const std::string& screen, int n) {
   return lines;
 }
 
-// A slot's card list opened from its row, and the list's first card picked.
-std::string Pick(const std::string& screen, const std::string& row) {
+// A slot's card list opened from its row, and the list's first card picked (`first` names the
+// list's first row; a list shown again keeps an idle row of the earlier list before it).
+std::string Pick(const std::string& screen, const std::string& row, const std::string& first = "Row0") {
   return "tap Canvas/SafeArea/" + screen + "/Slots/Viewport/Content/" + row +
          "/Choose\nassert-screen CardView\nadvance 1\n"
-         "tap Canvas/SafeArea/CardView/Cards/Viewport/Content/Row0/Tile0\nassert-screen " +
+         "tap Canvas/SafeArea/CardView/Cards/Viewport/Content/" + first + "/Tile0\nassert-screen " +
          screen + "\nadvance 1\n";
 }
 
@@ -111,11 +112,10 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
       "tap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\ntap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\n"
       "tap Canvas/SafeArea/MatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
       // The tag match and the skit are booked with the quick pick alone.
-      Top(false) + Open("Tile3", "TagMatchSetup") + "screenshot /tmp/b39/tag.png\n" + "tap Canvas/SafeArea/TagMatchSetup/Slots/Viewport/Content/Match/Choose\nadvance 1\nscreenshot /tmp/b39/tagcards.png\ndump-tree Canvas/SafeArea/CardView/Cards/Viewport/Content\n" +
+      Top(false) + Open("Tile3", "TagMatchSetup") + Pick("TagMatchSetup", "Match", "Row0[1]") + Quick("TagMatchSetup", 4) +
       "tap Canvas/SafeArea/TagMatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
-      Top(false) + Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit") + Quick("SkitSetup", 1) +
+      Top(false) + Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit", "Row0[2]") + Quick("SkitSetup", 1) +
       "tap Canvas/SafeArea/SkitSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n"
-      "screenshot /tmp/b39/board3.png\n"
       "tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n";
   const ChildResult second = RunGame(script, "second");
   ASSERT_EQ(second.exitCode, 0) << second.output;
