@@ -173,6 +173,7 @@ UISegment* UISegment::BuildRound(GameObject* parent) {
   // The round's match card is picked into slot 0 of its segment.
   RectTransform* pick = RectTransform::Create("Selector", tile->GetGameObject());
   auto* selector = pick->GetGameObject()->AddComponent<UISelector>();
+  selector->selectorType = SelectorType::Match;
   selector->type = CardType::MATCH;
   selector->optionIndex = 0;
   round->selector = selector;

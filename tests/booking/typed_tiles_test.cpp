@@ -7,6 +7,7 @@
 #include "booking/UIMatchType.h"
 #include "booking/UIMicSpotSegment.h"
 #include "data/seams/UICardsSeam.h"
+#include "data/show/Calendar.h"
 #include "support/segment_setup_fixture.h"
 
 namespace tuvex::test {
@@ -34,8 +35,12 @@ class TypedTilesTest : public SegmentSetupTest {
 
   // Makes segment 0 of the booked week the month's contender segment.
   bool MakeContender() {
-    const int32_t showType = player->GetCurrentShowType();
-    if (showType < 0) return false;
+    // A month in force of show type 3, whose programme links this week's segment 0 onwards.
+    const int32_t showType = 3;
+    player->Calendar() = Calendar(1999);
+    tuvex::Month* month = player->Calendar().GetMonth(0, 0);
+    if (!month) return false;
+    month->showTypeID = showType;
     auto& programs = DataLoader::Instance().programs;
     programs.assign(2, {});
     for (auto& set : programs) set.program.resize(12);
@@ -120,13 +125,32 @@ TEST_F(TypedTilesTest, BattleRoyalTileCountsItsEntrants) {
   UIBattleRoyalSegment tile;
   Show(tile, Empty(0, SegmentType::BATTLE_ROYAL_10));
   EXPECT_EQ(tile.matchTitle, "0 of 10");
-  if (!MakeContender()) GTEST_SKIP() << "the test player has no month in force";
+  ASSERT_TRUE(MakeContender());
   tile.ShowSegment(nullptr);
   EXPECT_EQ(tile.matchTitle, "P4V Contender 0 of 10");
   EXPECT_TRUE(tile.currentSegment->segmentProgram);
   Book(0, 0, {{2, 8}, {3, 27}, {4, 21}});
   tile.UpdateSegmentData();
   EXPECT_EQ(tile.matchTitle, "3 of 10");
+}
+
+TEST_F(TypedTilesTest, TheContenderSegmentIsMarkedOnlyOnAnEditableTile) {
+  ASSERT_TRUE(MakeContender());
+  UIMatchSegment match;
+  Show(match, Empty(0, SegmentType::MATCH));
+  EXPECT_EQ(match.matchName, "P4V Contender");
+  EXPECT_TRUE(match.currentSegment->segmentProgram);
+  UIMicSpotSegment mic;
+  Show(mic, Empty(0, SegmentType::MIC_SPOT));
+  EXPECT_EQ(mic.conteder, "P4V Contender");
+  // The preview's tiles cannot be set up: they mark nothing.
+  UIMatchSegment preview;
+  preview.setupInteractable = false;
+  Segment seg = Empty(0, SegmentType::MATCH);
+  seg.segmentFilter = CardFilter::WRESTLERS_LADIES;
+  Show(preview, seg);
+  EXPECT_EQ(preview.matchName, "Ladies Only");
+  EXPECT_FALSE(preview.currentSegment->segmentProgram);
 }
 
 TEST_F(TypedTilesTest, RoyalRumbleTileCountsOfTwenty) {
