@@ -150,10 +150,12 @@ void Angle::ShowFeudHead(std::size_t head) {
   const bool set = cards[head] != 0;
   if (auto* image = object->GetComponent<platform::UIImage>()) {
     const auto wrestler = set ? Wrestler(cards[head]) : nullptr;
-    if (wrestler)
+    if (wrestler) {
       image->SetSprite(CardArt::Picture(wrestler->BlackshotImage(), *wrestler));
-    else
+      image->SetColor(platform::Color::White());
+    } else {
       image->SetSprite(head == 0 || head == 3 ? feudA : feudB);
+    }
   }
   SetShown(object->GetChild(0), set);
   SetShown(object->GetChild(1), !set);

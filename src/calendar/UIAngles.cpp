@@ -20,6 +20,7 @@
 #include "shell/SoundController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
+#include "shell/kit/CardArt.h"
 
 namespace tuvex {
 namespace {
@@ -65,6 +66,8 @@ std::optional<std::vector<int32_t>> Side(const std::string& text) {
 }  // namespace
 
 void UIAngles::Register(ScreenRegistry& screens) {
+  // The slots draw their wrestlers' portraits.
+  CardArt::Register();
   screens.Register(ScreenType::Angles, [](GameObject* parent) { return UIAngles::Build(parent); });
   UIAnglesSeam::clean.Register([] {
     if (UIAngles* angles = Instance()) angles->Clean();

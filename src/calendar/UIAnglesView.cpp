@@ -1,10 +1,11 @@
 // The angles screen's build: the title band, the carousel of the three slots with the slot
 // template hidden beside it, the page and price labels under it, and the bottom row (clear,
-// apply). The screen has no way back: the month's first show waits for its angles.
+// apply) with the way back to the calendar.
 #include "calendar/UIAngles.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "shell/UIController.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
@@ -15,7 +16,7 @@ namespace {
 using platform::GameObject;
 using platform::RectTransform;
 
-constexpr platform::Vector2 BUTTON{440, 140};
+constexpr platform::Vector2 BUTTON{320, 140};
 constexpr float CAROUSEL_HEIGHT = 1220;
 constexpr float CAROUSEL_Y = 60;
 
@@ -60,14 +61,20 @@ UIAngles* UIAngles::Build(GameObject* parent) {
   ScreenBuilder builder(parent, std::string(ScreenTypes::Name(ScreenType::Angles)));
   GameObject* root = builder.Root();
   builder.Title("Monthly Angles");
-  platform::UIButton* clear = builder.BottomButton(root, "Clear", "CLEAR", BUTTON, Look::CLEAR_RED, 80, -270);
-  platform::UIButton* apply = builder.BottomButton(root, "Apply", "Proceed!", BUTTON, Look::GO_GREEN, 80, 270);
+  platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", BUTTON, Look::STEEL_BLUE, 80, -350);
+  platform::UIButton* clear = builder.BottomButton(root, "Clear", "CLEAR", BUTTON, Look::CLEAR_RED, 80, 0);
+  platform::UIButton* apply = builder.BottomButton(root, "Apply", "Proceed!", BUTTON, Look::GO_GREEN, 80, 350);
+  builder.BackKey(back);
   auto* screen = builder.Screen<UIAngles>(ScreenType::Angles);
   screen->buyLabel = apply->GetGameObject()->GetComponentInChildren<platform::UILabel>();
   BuildCarousel(screen, root);
   screen->page = Centred(root, "Page", 48, {-300, -620}, {300, 80});
   screen->priceLabel = Centred(root, "Price", 48, {300, -620}, {360, 80});
   platform::Ref<UIAngles> self(screen);
+  // Leaving keeps the slots as they are; the month's first cell brings the player back.
+  back->onClick.Add([] {
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
+  });
   clear->onClick.Add([self] {
     if (UIAngles* s = self.Get()) s->TryToClear();
   });
