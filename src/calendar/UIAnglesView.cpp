@@ -30,7 +30,7 @@ platform::UILabel* Centred(GameObject* parent, const std::string& name, float si
 }
 
 void BuildCarousel(UIAngles* screen, GameObject* root) {
-  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Angles", {1080, CAROUSEL_HEIGHT}, false);
+  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Angles", {1080, CAROUSEL_HEIGHT}, false, true);
   RectTransform::Of(view->GetGameObject())->Place({0.5f, 0.5f}, {0, CAROUSEL_Y}, {1080, CAROUSEL_HEIGHT});
   if (auto* image = view->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(Look::CARD_BAND);
   view->SetInertia(true);

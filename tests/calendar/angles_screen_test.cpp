@@ -285,5 +285,21 @@ TEST_F(AnglesScreenTest, TheCarouselCentresLiveSlotsOnlyAndLabelsThePage) {
   Frames(3);
 }
 
+TEST_F(AnglesScreenTest, ADragSettlesOnTheNearestSlot) {
+  Frames(5);
+  EXPECT_NEAR(angles->container->AnchoredPosition().x, Slot(0)->LocalX(), 2);
+  // Most of a spacing, slowly: the carousel snaps on to slot 2.
+  ASSERT_EQ(Run("drag Canvas/SafeArea/Angles/Angles/Viewport/Content/Angle1 -700 0 1.5\nframes 40\n"), 0)
+      << output.str();
+  EXPECT_EQ(angles->selectedIndex, 1);
+  EXPECT_NEAR(angles->container->AnchoredPosition().x, Slot(1)->LocalX(), 2);
+  EXPECT_FALSE(angles->isScrolling);
+  // A short nudge springs back.
+  ASSERT_EQ(Run("drag Canvas/SafeArea/Angles/Angles/Viewport/Content/Angle2 200 0 1.5\nframes 40\n"), 0)
+      << output.str();
+  EXPECT_EQ(angles->selectedIndex, 1);
+  EXPECT_NEAR(angles->container->AnchoredPosition().x, Slot(1)->LocalX(), 2);
+}
+
 }  // namespace
 }  // namespace tuvex::test
