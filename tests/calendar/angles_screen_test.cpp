@@ -210,6 +210,8 @@ TEST_F(AnglesScreenTest, AnUnlockIsChargedToTheSlotThatAskedAndOnlyOnce) {
 TEST_F(AnglesScreenTest, AnUnlockBoughtInOneBrandHoldsInTheOtherUntilEitherApplies) {
   player->SetCash(5000);
   Slot(1)->SelectT();
+  // Yes answered twice before the dialog goes charges once.
+  Dialog()->yes->onClick.Invoke();
   Yes();
   EXPECT_EQ(player->Cash(), 3000);
   Frames(40);
