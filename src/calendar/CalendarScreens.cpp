@@ -1,5 +1,6 @@
 #include "calendar/CalendarScreens.h"
 
+#include "calendar/UIAngles.h"
 #include "calendar/UICalendar.h"
 #include "calendar/UIChampSelect.h"
 #include "calendar/UIP4VOptions.h"
@@ -10,6 +11,7 @@ namespace tuvex {
 void CalendarScreens::Register(ScreenRegistry& screens) {
   screens.Register(ScreenType::MainCalendar, [](platform::GameObject* parent) { return UICalendar::Build(parent); });
   UIChampSelect::Register(screens);
+  UIAngles::Register(screens);
   screens.Register(ScreenType::AddP4V, [](platform::GameObject* parent) { return UIP4VOptions::Build(parent); });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+#include "calendar/UIAngles.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
@@ -271,6 +272,7 @@ void UIWeek::OpenShow() {
   const bool anglesSet = platform::KeyValueStore::Instance().GetBool(player->SecondFedKey() + "IsAngle", false);
   if (week.number == 0 && !show->showFinished && !anglesSet) {
     screens->Open(ScreenType::Angles);
+    if (UIAngles* angles = UIAngles::Instance()) return angles->Init();
     static bool saidAngles = false;
     return SkipOnce(saidAngles, "the angles screen's Init");
   }

@@ -15,6 +15,7 @@
 #include "cards/CardFrontType.h"
 #include "cards/CardListing.h"
 #include "cards/CardView.h"
+#include "cards/VenueUpgrade.h"
 #include "data/cards/ActiveFilter.h"
 #include "data/cards/BaseCard.h"
 #include "data/cards/CardFilter.h"
@@ -104,6 +105,8 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   int currentIndex = 0;
   bool isSkip = false;
   platform::Ref<CardView> currentCard;
+  // The confirmation a venue back opens to grow its venue; hidden until then.
+  platform::Ref<VenueUpgrade> venueUpgrade;
   // A slot whose screen is gone reads as none; cleared when this screen hides.
   platform::Ref<UISelector> selector;
   std::optional<CardList> queueCards;

@@ -144,6 +144,7 @@ UICards* UICards::Build(GameObject* parent) {
   BuildCarousel(screen, root);
   BuildLetters(screen, root);
   BuildNotices(screen, root);
+  screen->venueUpgrade = VenueUpgrade::Build(root);
   platform::Ref<UICards> self(screen);
   back->onClick.Add([] {
     if (UIController* screens = UIController::Instance()) screens->OpenParent();

@@ -237,6 +237,11 @@ class DataLoader {
   // The game version the server named when it was newer than this one (the update screen shows
   // it); empty otherwise.
   std::string newestVersion;
+  // What the gift pop-up says when an angle's wrestlers form a blood feud or tag team card the
+  // player does not own yet; the card is given with it.
+  std::string feudUnlockMessage =
+      "These two have history!\n\nYou've unlocked their <color=#60FFA9>Blood Feud</color> card.";
+  std::string teamUnlockMessage = "A natural pairing!\n\nYou've unlocked their <color=#60FFA9>Tag Team</color> card.";
 
   // serverTime plus the whole real seconds since start-up: the current time of every timer.
   int64_t ServerTime() const;
