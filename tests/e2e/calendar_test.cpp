@@ -94,16 +94,20 @@ TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps)
       "tap " +
       Cell(0) +
       "Button\n"
-      "assert-screen Angles\n";
+      "assert-screen Angles\n"
+      // No angle this month: Apply, confirmed, settles the month's angles.
+      "advance 1\n"
+      "tap Canvas/SafeArea/Angles/Apply\nframes 1\n"
+      "tap Canvas/SafeArea/Angles/VerifyTextFast(Clone)/Box/Yes\nframes 2\n"
+      "assert-screen MainCalendar\n"
+      "assert-store IsAngle true\n";
   const ChildResult second = RunGame(script, "second");
   ASSERT_EQ(second.exitCode, 0) << second.output;
 
-  // The angles screen is still a stand-in: the stored career of the next run holds what choosing
-  // the month's angles will store, and CONTINUE enters it again.
+  // The next run enters the career whose angles are settled by CONTINUE.
   const std::string afterAngles =
       "frames 1\n"
       "wait-until active Canvas/SafeArea/Main 60\n"
-      "set-store IsAngle bool true\n"
       "advance 1.5\n"
       "tap Canvas/SafeArea/Main/Continue\n"
       "advance 1\n"
@@ -182,7 +186,7 @@ class CalendarMonthTest : public PlayedMonthFixture {
 
 TEST_F(CalendarMonthTest, ANewGamePlaysItsMonthWeekByWeekAndUnlocksTheHouseShow) {
   ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
-  std::string output = RunGame(AnglesChosen() + Continue(false) + DumpBoard(WeekCell(0)), "angles");
+  std::string output = RunGame(Continue(false) + NoAnglesChosen() + DumpBoard(WeekCell(0)), "angles");
   ASSERT_FALSE(output.empty());
 
   for (int week = 0; week < 4; ++week) {

@@ -60,7 +60,7 @@ class EveryShowCountsGameTest : public PlayedMonthFixture {
 
 TEST_F(EveryShowCountsGameTest, AMonthOfShowsIsCommittedWeekByWeekAndKept) {
   ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
-  std::string output = RunGame(AnglesChosen() + Continue(false) + "dump-store\n" + DumpBoard(WeekCell(0)), "angles");
+  std::string output = RunGame(Continue(false) + NoAnglesChosen() + "dump-store\n" + DumpBoard(WeekCell(0)), "angles");
   ASSERT_FALSE(output.empty());
   std::map<std::string, std::string> store = DumpedStore(output);
 
@@ -112,7 +112,7 @@ TEST_F(EveryShowCountsGameTest, AMonthOfShowsIsCommittedWeekByWeekAndKept) {
   ASSERT_FALSE(output.empty());
 
   // Week 0 of the new month, watched: Start, the ring's SKIP, one commit.
-  output = RunGame(AnglesChosen() + Continue(true) + "dump-store\n" + DumpBoard(WeekCell(0)), "month1-board");
+  output = RunGame(Continue(true) + NoAnglesChosen() + "dump-store\n" + DumpBoard(WeekCell(0)), "month1-board");
   ASSERT_FALSE(output.empty());
   store = DumpedStore(output);
   const std::optional<int32_t> cash = Cash(store);

@@ -29,7 +29,7 @@ class ResultsScreenTest : public PlayedMonthFixture {
 
 TEST_F(ResultsScreenTest, AShowPlayedFromANewGameShowsWhatItEarnedAndClosesToTheCalendar) {
   ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
-  std::string output = RunGame(AnglesChosen() + Continue(false) + DumpBoard(WeekCell(0)), "angles");
+  std::string output = RunGame(Continue(false) + NoAnglesChosen() + DumpBoard(WeekCell(0)), "angles");
   ASSERT_FALSE(output.empty());
   const std::optional<ObjectDump> board = Board(output, "week0");
   ASSERT_TRUE(board);

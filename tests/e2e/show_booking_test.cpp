@@ -255,7 +255,7 @@ class ShowBookingGameTest : public PlayedMonthFixture {
 TEST_F(ShowBookingGameTest, ANewGameBooksWeekZeroByTapsAndStartsTheShowStraightToTheResults) {
   ASSERT_FALSE(RunGame(NewCareer(Shot("booking_preview")), "new").empty());
   std::string output =
-      RunGame(AnglesChosen() + Continue(false) + DumpBoard(WeekCell(0)) + "screenshot " + Shot("booking_empty") +
+      RunGame(Continue(false) + NoAnglesChosen() + DumpBoard(WeekCell(0)) + "screenshot " + Shot("booking_empty") +
                   "\nassert-text Canvas/SafeArea/ShowSetup/Merch/Spots 0 of 5\n"
                   // Every segment still waits for its setup: START does nothing.
                   "tap Canvas/SafeArea/ShowSetup/Start\nframes 2\nassert-screen ShowSetup\n",

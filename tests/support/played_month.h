@@ -90,7 +90,16 @@ class PlayedMonthFixture : public ::testing::Test {
 
   // The angles screen is still a stand-in: the run's stored career gets what choosing the month's
   // angles will store before CONTINUE enters it. This line stands in for those taps.
-  static std::string AnglesChosen() { return "set-store IsAngle bool true\n"; }
+  // From the calendar: week 0's cell opens the month's angles, and Apply with no angle booked,
+  // confirmed, goes back to the calendar with the month's angles settled.
+  static std::string NoAnglesChosen() {
+    return "tap Canvas/SafeArea/MainCalendar/Weeks/Week0/Button\nframes 2\nassert-screen Angles\nadvance 1\n"
+           "tap Canvas/SafeArea/Angles/Apply\nframes 1\n"
+           "assert-text-contains Canvas/SafeArea/Angles/VerifyTextFast(Clone)/Box/Message You have not selected any "
+           "Angles\n"
+           "tap Canvas/SafeArea/Angles/VerifyTextFast(Clone)/Box/Yes\nframes 2\n"
+           "assert-screen MainCalendar\nassert-store IsAngle true\nadvance 1\n";
+  }
 
   // Lines that open a show's board from the calendar and dump it for the next runs.
   static std::string DumpBoard(const std::string& open) {
