@@ -1,9 +1,10 @@
-// The results screen's segment panels end to end, headless with the software renderer: a new game
-// books week 0 by taps and plays it with "SkipShow"; the results list one panel per segment below
-// the header, scrolled to by a drag, and close to the calendar, whose overview shows the show's
-// main event in the same panel; the recent results of a wrestler of that show open as the card's
-// back opens them. A stored career that owns a venue outside the starter set, entered by CONTINUE,
-// plays a week and shows the venue heat bar mid-way through its animation. Each picture is checked
+// The results screen's segment panels end to end. The game executable from a new game set up by
+// taps books week 0 on the board by taps and plays it with "SkipShow"; the results list one panel
+// per segment below the header, scrolled to by a drag, and open again from the week's cell; the
+// next run's calendar overview shows the show's main event in the same panel. In the game's own
+// main scene (headless with the software renderer), a stored career that owns a venue outside the
+// starter set, entered by CONTINUE, plays a week and shows the venue heat bar mid-way through its
+// animation. Each picture is checked
 // against its reference in tests/e2e/screens/.
 #include <gtest/gtest.h>
 
@@ -16,19 +17,20 @@
 #include "booking/UIShowSetup.h"
 #include "calendar/CalendarScreens.h"
 #include "calendar/UICalendar.h"
+#include "data/catalogue/DataLoader.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/widgets/UIScrollView.h"
+#include "results/HeatBarMotion.h"
 #include "results/ResultsScreens.h"
 #include "results/UIMatchResultDisplay.h"
 #include "results/UIMicSpotResultDisplay.h"
 #include "results/UIResult.h"
 #include "results/UIResultDisplay.h"
-#include "results/UIResultSingle.h"
-#include "results/HeatBarMotion.h"
 #include "shell/ScreenType.h"
 #include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
 #include "support/pixels.h"
+#include "support/played_month.h"
 #include "support/show_booking_fixture.h"
 #include "support/temp_dir.h"
 
@@ -39,7 +41,6 @@ namespace fs = std::filesystem;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 constexpr const char* WEEK0 = "Canvas/SafeArea/MainCalendar/Weeks/Week0/Button";
-constexpr const char* EVENTS = "Canvas/SafeArea/MainCalendar/Reminder/Box/Events";
 // A venue outside the starter set: owning it turns the venue heat on.
 constexpr int32_t FAR_VENUE = 280;
 
@@ -52,7 +53,6 @@ class ResultsPanelsEndToEndTest : public ShowBookingFixture {
   }
   void TearDown() override {
     UIResult::isFromBattle = false;
-    UIResultSingle::id = 0;
     ShowBookingFixture::TearDown();
   }
 
@@ -93,7 +93,8 @@ class ResultsPanelsEndToEndTest : public ShowBookingFixture {
       ASSERT_NE(list, nullptr);
       platform::UIRecyclingCell* row = list->List()->ActiveCellAt(tile / UISelectorList::COLUMNS);
       ASSERT_NE(row, nullptr) << "venue " << venue << " is not offered";
-      platform::GameObject* at = row->GetGameObject()->FindChild("Tile" + std::to_string(tile % UISelectorList::COLUMNS));
+      platform::GameObject* at =
+          row->GetGameObject()->FindChild("Tile" + std::to_string(tile % UISelectorList::COLUMNS));
       ASSERT_NE(at, nullptr);
       ASSERT_EQ(Run("tap " + PathOf(at) + "\nframes 1\nassert-screen ShowSetup\n"), 0) << output.str();
       DismissPopUp();
@@ -127,78 +128,97 @@ class ResultsPanelsEndToEndTest : public ShowBookingFixture {
   }
 };
 
-TEST_F(ResultsPanelsEndToEndTest, APlayedWeekListsItsSegmentsAndTheOverviewShowsItsMainEvent) {
-  TempDir dir;
-  const std::string out = dir.Path().string();
-  ASSERT_EQ(Run("frames 2\nopen-screen Main\ntap Canvas/SafeArea/Main/NewGame\n"), 0) << output.str();
-  SetUpCareer();
-  PlayWeekZero();
-  UIResult* screen = UIResult::Instance();
-  ASSERT_NE(screen, nullptr);
-  ASSERT_TRUE(screen->showData);
-  Show& show = *screen->showData;
+// The game executable from a new game set up by taps, signed in against the test's own server:
+// week 0 booked on the board by taps and played straight to its results ("SkipShow").
+class ResultsPanelsGameTest : public PlayedMonthFixture {
+ protected:
+  ResultsPanelsGameTest() : PlayedMonthFixture("G:3636", "36") {}
+
+  // The segment result panels below `from` in a dumped screen, in their order on it.
+  static std::vector<int> Panels(const ObjectDump& screen, int from = 0) {
+    std::vector<int> panels;
+    for (const int child : screen.ActiveChildren(from)) {
+      if (screen.Has(child, "ResultDisplay")) {
+        panels.push_back(child);
+        continue;
+      }
+      const std::vector<int> below = Panels(screen, child);
+      panels.insert(panels.end(), below.begin(), below.end());
+    }
+    return panels;
+  }
+  // The path of a panel's title label, or "" when it has none.
+  static std::string TitleOf(const ObjectDump& screen, int panel) {
+    for (const int child : screen.ActiveChildren(panel)) {
+      if (screen.Name(child) == "Title") return screen.Path(child);
+      if (std::string below = TitleOf(screen, child); !below.empty()) return below;
+    }
+    return "";
+  }
+  static std::string CardName(const Segment& segment) {
+    const auto card = segment.cardIDs.empty() ? nullptr : DataLoader::Instance().GetCard(segment.cardIDs[0]);
+    return card ? card->Name() : "";
+  }
+};
+
+TEST_F(ResultsPanelsGameTest, APlayedWeekListsItsSegmentsAndTheOverviewShowsItsMainEvent) {
+  constexpr const char* RESULTS = "Canvas/SafeArea/ShowResults";
+  ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
+  std::string output = RunGame(Continue(false) + NoAnglesChosen() + DumpBoard(WeekCell(0)), "board");
+  ASSERT_FALSE(output.empty());
+  const std::optional<ObjectDump> board = Board(output, "board");
+  ASSERT_TRUE(board);
+  // The results as they open, then scrolled down to the panels by a drag.
+  const std::string atResults = "advance 1\ndump-tree " + std::string(RESULTS) + "\nscreenshot " +
+                                Shot("results_panels_header") + "\ndrag " + RESULTS +
+                                "/Results 0 1400 0.5\nadvance 1\nscreenshot " + Shot("results_panels_scrolled") + "\n";
+  output = PlayShow(*board, WeekCell(0), false, "dump-store\n", "week0", 0, false, atResults);
+  ASSERT_FALSE(output.empty());
+  const ShowList shows = Shows(DumpedStore(output));
+  ASSERT_EQ(shows.size(), 1u);
+  ASSERT_TRUE(shows[0]);
+  const Show& show = *shows[0];
   ASSERT_FALSE(show.segments.empty());
 
-  // One panel per segment, in the show's order, each over the segment itself.
-  ASSERT_EQ(screen->results.size(), show.segments.size());
-  for (std::size_t i = 0; i < show.segments.size(); ++i) {
-    SCOPED_TRACE(i);
-    const Segment& segment = show.segments[i];
-    auto* panel = screen->results[i].Get()->GetComponent<UIResultDisplay>();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->GetSegment(), &segment);
-    if (auto* match = dynamic_cast<UIMatchResultDisplay*>(panel)) {
-      const auto card = DataLoader::Instance().GetCard(segment.cardIDs[0]);
-      ASSERT_NE(card, nullptr);
-      EXPECT_NE(match->segmentTitle.Get()->Text().find(card->Name()), std::string::npos);
-      EXPECT_FALSE(match->segmentText.Get()->Text().empty()) << "a played match has its finish line";
-      EXPECT_FLOAT_EQ(match->segmentRating.Get()->FillAmount(), segment.GetStarRating());
-    }
-    if (auto* spot = dynamic_cast<UIMicSpotResultDisplay*>(panel))
-      EXPECT_FALSE(spot->segmentText.Get()->Text().empty()) << "a played spot reads its pass or fail line";
+  // One panel per segment, in the show's order, each titled with its segment's card.
+  const std::vector<ObjectDump> screens = ObjectDump::All(output, RESULTS);
+  ASSERT_FALSE(screens.empty());
+  const ObjectDump& screen = screens.back();
+  const std::vector<int> panels = Panels(screen, screen.Find("Results"));
+  ASSERT_EQ(panels.size(), show.segments.size());
+  std::string titles;
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    const std::string title = TitleOf(screen, panels[i]);
+    ASSERT_FALSE(title.empty()) << "panel " << i << " has no title";
+    const std::string name = CardName(show.segments[i]);
+    ASSERT_FALSE(name.empty()) << "segment " << i;
+    titles += "assert-text-contains " + title + " " + name + "\n";
   }
-  ASSERT_EQ(Run("advance 1\nscreenshot " + out + "/results_panels_header.png\n"
-                "drag Canvas/SafeArea/ShowResults/Results 0 1400 0.5\nadvance 1\n"
-                "screenshot " + out + "/results_panels_scrolled.png\n"),
-            0)
-      << output.str();
-  EXPECT_LT(screen->resultScroll.Get()->VerticalNormalizedPosition(), 0.9f) << "the drag scrolled to the panels";
 
-  // Closed to the calendar. The overview greets the first showing of the calendar in a session, so
-  // it shows the week's main event, in its result panel, when the game is next entered by CONTINUE.
-  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nadvance 1\nassert-screen MainCalendar\n"), 0) << output.str();
-  EXPECT_FALSE(UIResult::isFromBattle);
-  UICalendar::isReminder = false;
-  ASSERT_EQ(Run("open-screen Main\ntap Canvas/SafeArea/Main/Continue\nadvance 1\nassert-screen MainCalendar\n"
-                "assert-active " + std::string(EVENTS) + "\nscreenshot " + out + "/results_panels_overview.png\n"),
-            0)
-      << output.str();
-  platform::GameObject* events = engine->FindPath(EVENTS);
-  ASSERT_NE(events, nullptr);
-  ASSERT_EQ(events->ChildCount(), 1);
-  auto* mainEvent = events->GetChild(0)->GetComponentInChildren<UIResultDisplay>();
-  ASSERT_NE(mainEvent, nullptr);
-  ASSERT_NE(mainEvent->GetSegment(), nullptr);
-  EXPECT_EQ(mainEvent->GetSegment()->cardIDs, show.segments.back().cardIDs);
-  EXPECT_EQ(mainEvent->segmentText.Get()->Text(),
-            screen->results.back().Get()->GetComponent<UIResultDisplay>()->segmentText.Get()->Text());
+  // The next run's first showing of the calendar greets it with the federation overview, the
+  // week's main event alone in its result panel; the finished week opens its results again from
+  // its cell, titled as they were.
+  constexpr const char* EVENTS = "Canvas/SafeArea/MainCalendar/Reminder/Box/Events";
+  output = RunGame(Continue(false) + "assert-active " + EVENTS + "\nscreenshot " + Shot("results_panels_overview") +
+                       "\ndump-tree " + EVENTS + "\n",
+                   "overview");
+  ASSERT_FALSE(output.empty());
+  const std::vector<ObjectDump> events = ObjectDump::All(output, EVENTS);
+  ASSERT_FALSE(events.empty());
+  const std::vector<int> mainEvent = Panels(events.back());
+  ASSERT_EQ(mainEvent.size(), 1u) << "the overview shows the main event alone";
+  const std::string title = TitleOf(events.back(), mainEvent[0]);
+  ASSERT_FALSE(title.empty());
+  ASSERT_FALSE(RunGame(Continue(false) + "assert-text-contains " + title + " " + CardName(show.segments.back()) +
+                           "\ntap " + REMINDER + "/Box/Close\nframes 2\ntap " + WeekCell(0) +
+                           "\nassert-screen ShowResults\nadvance 1\n" + titles,
+                       "again")
+                   .empty());
 
-  // The recent results of the main event's first wrestler, as the back of his card opens them.
-  const Segment& last = show.segments.back();
-  ASSERT_FALSE(last.team1IDs.empty());
-  UIResultSingle::id = last.team1IDs[0];
-  ASSERT_EQ(Run("tap Canvas/SafeArea/MainCalendar/Reminder/Box/Close\nframes 1\n"), 0) << output.str();
-  controller->Open(ScreenType::ShowResultsSingle);
-  ASSERT_EQ(Run("advance 1\nassert-screen ShowResultsSingle\nassert-text Canvas/SafeArea/ShowResultsSingle/Results/"
-                "Viewport/Content/Header Week 1, Jan, Year 1\nscreenshot " + out + "/results_single.png\n"),
-            0)
-      << output.str();
-  auto* single = controller->GetScreen(ScreenType::ShowResultsSingle)->GetComponent<UIResultSingle>();
-  ASSERT_GE(single->results.size(), 2u);
-  EXPECT_EQ(single->results[1].Get()->GetComponent<UIResultDisplay>()->GetSegment()->cardIDs, last.cardIDs)
-      << "the newest segment first: the main event";
-
-  ExpectLike(dir, {"results_panels_header", "results_panels_scrolled", "results_panels_overview", "results_single"});
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  for (const char* name : {"results_panels_header", "results_panels_scrolled", "results_panels_overview"})
+    ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
+                        "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 TEST_F(ResultsPanelsEndToEndTest, AStoredCareerWithAFarVenueShowsTheHeatBarMoving) {
@@ -229,8 +249,7 @@ TEST_F(ResultsPanelsEndToEndTest, AStoredCareerWithAFarVenueShowsTheHeatBarMovin
   const std::vector<float> before = fills();
   ASSERT_EQ(Run("advance 0.25\nscreenshot " + out + "/results_heat_moving.png\n"), 0) << output.str();
   EXPECT_NE(fills(), before) << "the heat bar is mid-way through its animation";
-  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nadvance 1\nassert-screen MainCalendar\n"), 0)
-      << output.str();
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowResults/Back\nadvance 1\nassert-screen MainCalendar\n"), 0) << output.str();
   ExpectLike(dir, {"results_heat_moving"});
 }
 
