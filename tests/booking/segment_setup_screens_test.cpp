@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
+#include "booking/UIMatchSegmentSetup.h"
 #include "booking/UISegmentSetup.h"
 #include "booking/UIShowSetup.h"
+#include "platform/core/Random.h"
 #include "shell/kit/PickerOwners.h"
 #include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
@@ -32,6 +36,8 @@ class SegmentSetupScreensTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
+    // The quick pick shuffles the pickers' lists: the same order whichever tests ran before.
+    platform::SeedRandom(39);
     ASSERT_TRUE(LoadCatalogueFiles(BookingCatalogue()));
     player->Start();
     player->Init();
@@ -120,6 +126,26 @@ TEST_F(SegmentSetupScreensTest, BookingAMatchThroughTheCardList) {
   for (const char* name : {"segment_setup", "card_picker"})
     ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+TEST_F(SegmentSetupScreensTest, OpeningFromTheBoardAnnouncesNoBonusAndALaterPickDoes) {
+  // Mira Coldwell (honorable) against Ferrow Daxby (despicable): the fans' bonus, once it is
+  // worked out.
+  tile->currentSegment->cards[4] = player->GetCard(14);
+  controller->Open(ScreenType::ShowSetup);
+  tile->OpenSegmentSetup();
+  ASSERT_EQ(Current(), ScreenType::MatchSetup);
+  auto* setup = dynamic_cast<UIMatchSegmentSetup*>(controller->GetScreen(ScreenType::MatchSetup));
+  ASSERT_NE(setup, nullptr) << "the match setup has its own screen";
+  EXPECT_TRUE(setup->bonusLabels.empty());
+  // Back from a card list, a new side 2 wrestler announces what the match earns.
+  ASSERT_EQ(Run("tap Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team1Manager/Choose\nadvance 1\n"), 0)
+      << output.str();
+  controller->Open(ScreenType::MatchSetup);
+  setup->UpdateOption(4, player->GetCard(14));
+  std::set<std::string> shown;
+  for (const auto& label : setup->bonusLabels) shown.insert(label.text);
+  EXPECT_EQ(shown, (std::set<std::string>{"Fans Bonus!"}));
 }
 
 TEST_F(SegmentSetupScreensTest, TheSetupScreensAndTheCardListGoBackWithoutABinding) {

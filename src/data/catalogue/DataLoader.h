@@ -143,6 +143,12 @@ class DataLoader {
   std::map<std::string, int32_t, std::less<>> finishers;
   // Lines "Name,n" separated by line feeds.
   std::string finishersText;
+  // The pop-up texts of a tag team card, and of a blood or faction feud card, earned by booking
+  // the right wrestlers together.
+  std::string teamUnlockMessage =
+      "TAG TEAM UNLOCKED!\n\nBooking these two side by side has the locker room talking: they are a team now.";
+  std::string feudUnlockMessage =
+      "FEUD UNLOCKED!\n\nThe bad blood between them boiled over in the ring: the feud is yours to book.";
 
   // The attack skits of ids 292 to 296 (the same range as CheckFlavorIDs).
   static bool CheckMinMaxIDs(int32_t id);
