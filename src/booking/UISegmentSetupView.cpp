@@ -7,6 +7,7 @@
 #include "booking/UIMatchSegmentSetup.h"
 #include "booking/UIMicSpotSegmentSetup.h"
 #include "booking/UISegmentSetup.h"
+#include "booking/UITagMatchSegmentSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
@@ -54,6 +55,7 @@ UISegmentSetup* KindScreen(ScreenBuilder& builder, ScreenType screen) {
     case ScreenType::MatchSetup: return builder.Screen<UIMatchSegmentSetup>(screen);
     case ScreenType::BattleRoyalSetup: return builder.Screen<UIBattleRoyalSegmentSetup>(screen);
     case ScreenType::MicSpotSetup: return builder.Screen<UIMicSpotSegmentSetup>(screen);
+    case ScreenType::TagMatchSetup: return builder.Screen<UITagMatchSegmentSetup>(screen);
     default: return builder.Screen<UISegmentSetup>(screen);
   }
 }
@@ -139,6 +141,21 @@ void UISegmentSetup::BuildKindParts(GameObject* root) {
     name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     name->GetGameObject()->SetActive(false);
     match->matchNameLabel_ = name;
+  }
+  if (auto* tag = dynamic_cast<UITagMatchSegmentSetup*>(this)) {
+    platform::UILabel* name = ShellWidgets::Body(root, "MatchName", "", 40);
+    ShellWidgets::TopBand(RectTransform::Of(name->GetGameObject()), 255, 44, 40);
+    name->SetColor(Look::NOTICE_GOLD);
+    name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    name->GetGameObject()->SetActive(false);
+    tag->matchNameLabel_ = name;
+    // The defended belt, beside the booked match card.
+    RectTransform* belt = RectTransform::Create("Belt", root);
+    belt->Place({0, 1}, {240, -HEADER_FROM_TOP}, {320, 160});
+    belt->SetPivot({0, 1});
+    belt->GetGameObject()->AddComponent<platform::UIImage>()->SetRaycastTarget(false);
+    belt->GetGameObject()->SetActive(false);
+    tag->belt_ = belt->GetGameObject();
   }
   if (auto* mic = dynamic_cast<UIMicSpotSegmentSetup*>(this)) {
     platform::UIImage* box = ShellWidgets::Box(root, "Involved", Look::CLEAR_RED);

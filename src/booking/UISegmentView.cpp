@@ -7,6 +7,7 @@
 #include "booking/UIMatchType.h"
 #include "booking/UIMicSpotSegment.h"
 #include "booking/UISegment.h"
+#include "booking/UITagMatchSegment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
@@ -161,6 +162,9 @@ UISegment* AddTile(GameObject* root, SegmentType type, bool extra, bool round) {
     case SegmentType::BATTLE_ROYAL_10:
     case SegmentType::BATTLE_ROYAL_20: return root->AddComponent<UIBattleRoyalSegment>();
     case SegmentType::MIC_SPOT: return root->AddComponent<UIMicSpotSegment>();
+    case SegmentType::TAG_MATCH:
+    case SegmentType::TAG2_MATCH:
+    case SegmentType::TAG3_MATCH: return root->AddComponent<UITagMatchSegment>();
     default: return root->AddComponent<UISegment>();
   }
 }

@@ -17,13 +17,14 @@ class BookingRoad {
   static constexpr const char* BOARD = "Canvas/SafeArea/ShowSetup";
   static constexpr const char* SAFE_AREA = "Canvas/SafeArea";
 
-  // The board's tiles in the order it shows them.
+  // The board's tiles in the order it shows them: each kind's tile has a class of its own
+  // (UIMatchSegment, UITagMatchSegment, ...; a tournament's later round is a UIMatchType).
   static std::vector<int> Tiles(const ObjectDump& board) {
     std::vector<int> tiles;
     const int content = board.Find("List/Viewport/Content");
     if (content < 0) return tiles;
     for (const int tile : board.ActiveChildren(content))
-      if (board.Has(tile, "UISegment")) tiles.push_back(tile);
+      if (board.Has(tile, "Segment") || board.Has(tile, "UIMatchType")) tiles.push_back(tile);
     return tiles;
   }
 
@@ -119,7 +120,7 @@ class BookingRoad {
   static constexpr float BOARD_TILE = 264;
   static constexpr float BOARD_VIEW = 969;
   static constexpr float SETUP_ROW = 166;
-  static constexpr float SETUP_VIEW = 1088;
+  static constexpr float SETUP_VIEW = 948;
   static constexpr int FIRST_CARD_X = 202;
   static constexpr int FIRST_CARD_Y = 1287;
   static constexpr int CARD_PITCH = 327;

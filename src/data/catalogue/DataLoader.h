@@ -144,7 +144,7 @@ class DataLoader {
   // Lines "Name,n" separated by line feeds.
   std::string finishersText;
   // The pop-up texts of a tag team card, and of a blood or faction feud card, earned by booking
-  // the right wrestlers together.
+  // the right wrestlers together (in a segment or an angle); the card is given with it.
   std::string teamUnlockMessage =
       "TAG TEAM UNLOCKED!\n\nBooking these two side by side has the locker room talking: they are a team now.";
   std::string feudUnlockMessage =
@@ -237,11 +237,6 @@ class DataLoader {
   // The game version the server named when it was newer than this one (the update screen shows
   // it); empty otherwise.
   std::string newestVersion;
-  // What the gift pop-up says when an angle's wrestlers form a blood feud or tag team card the
-  // player does not own yet; the card is given with it.
-  std::string feudUnlockMessage =
-      "These two have history!\n\nYou've unlocked their <color=#60FFA9>Blood Feud</color> card.";
-  std::string teamUnlockMessage = "A natural pairing!\n\nYou've unlocked their <color=#60FFA9>Tag Team</color> card.";
 
   // serverTime plus the whole real seconds since start-up: the current time of every timer.
   int64_t ServerTime() const;
