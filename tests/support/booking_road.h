@@ -88,6 +88,16 @@ class BookingRoad {
     return lines;
   }
 
+  // From the board, the setup screen of its i-th tile opened by a tap on the tile (the list
+  // scrolled to bring it into view).
+  static std::string OpenTileAt(const ObjectDump& board, std::size_t i) { return OpenTile(board, Tiles(board), i); }
+
+  // Whether a run's tap was stopped by the message pop-up's dim: a gift earned by a booked pair
+  // waits for its OK.
+  static bool GiftCovered(const std::string& output) {
+    return output.find("the tap hit Canvas/SafeArea/PopUp/Dim") != std::string::npos;
+  }
+
   // A card of the card list's first row (0 to 2): a tap where its tile stands (the list's rows
   // are reused, so the tile is found by its place, not its name).
   static std::string PickCard(int column) {
