@@ -50,7 +50,10 @@ class UISegment : public platform::Component,
 
   // Builds a tile template of that segment type under parent (inactive); an extra-segment
   // template when `extra` is set. The board and the preview copy these.
-  static UISegment* Build(platform::GameObject* parent, Segment::SegmentType type, bool extra = false);
+  static UISegment* Build(platform::GameObject* parent, Segment::SegmentType type, bool extra = false,
+                          bool round = false);
+  // The template of a tournament's later round, whose button picks the round's match card.
+  static UISegment* BuildRound(platform::GameObject* parent);
   // The list's placeholder for a dragged tile (hidden, one tile high).
   static platform::GameObject* BuildSpacer(platform::GameObject* container);
   // The scrolling column the board and the preview hold their tiles in, inset from root's edges
@@ -137,7 +140,7 @@ class UISegment : public platform::Component,
   std::string TypeName() const override { return "UISegment"; }
 
   // Draws the shared parts from currentSegment: kind, detail, faces, bonus icons and state.
-  void Draw();
+  virtual void Draw();
 
  private:
   platform::UIScrollView* Scroll();

@@ -120,6 +120,7 @@ void UISegmentSetup::OnEnable() {
   if (isQuickPending) {
     isQuickPending = false;
     QuickShuffle();
+    Redraw();
   }
 }
 
@@ -182,8 +183,12 @@ void UISegmentSetup::SetupTagTeam() {
 }
 
 void UISegmentSetup::FillPicker(UISelector& picker) {
-  picker.cards.clear();
   SetupTagTeam();
+  FillPrepared(picker);
+}
+
+void UISegmentSetup::FillPrepared(UISelector& picker) {
+  picker.cards.clear();
   PlayerController* player = Player();
   if (!player) return;
   SegmentEligibility rules(Context());
@@ -215,6 +220,8 @@ void UISegmentSetup::SetData(UISegment& tile) {
 
   options.resize(selectors.size());
   const DataLoader& loader = DataLoader::Instance();
+  // The sets the rules read depend on the show, not on the picker: worked out once for all rows.
+  SetupTagTeam();
   for (int32_t s = 0; s < SlotCount(); ++s) {
     OptionView& view = options[static_cast<std::size_t>(s)];
     UISelector* picker = PickerAt(s);
@@ -224,7 +231,7 @@ void UISegmentSetup::SetData(UISegment& tile) {
     }
     view.buttonShown = true;
     view.buttonInteractable = true;
-    FillPicker(*picker);
+    FillPrepared(*picker);
     if (picker->cards.empty() || loader.IsProgramOccupied(segment->id, s)) view.buttonInteractable = false;
     if (s == SegmentSlots::MAIN_CARD)
       if (const auto main = CardAt(0)) {

@@ -31,6 +31,7 @@
 #include "data/session/BookingSession.h"
 #include "data/show/Segment.h"
 #include "platform/core/Color.h"
+#include "platform/core/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
@@ -182,11 +183,43 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
                                                     const FlavorBaseCard& tagTeam);
   static std::shared_ptr<MicSpotBaseCard> GetSkitAsMic(const std::shared_ptr<BaseCard>& skit);
 
-  // ---- the booking aids beside the core flow; the kinds' aids fill these in ----
-  virtual void UpdateFeud() {}
-  virtual void CheckUnlocks() {}
-  virtual void QuickShuffle() {}
-  virtual void ShowBonuses() {}
+  // ---- the booking aids beside the core flow (UISegmentSetupAids.cpp) ----
+  // How many quick pick buttons the screen has, and the most bonus labels that get an anchor of
+  // their own.
+  static constexpr std::size_t QUICK_PICKS = 3;
+  static const std::vector<platform::Vector2> BONUS_ANCHORS;
+  // One floating bonus label as it was placed: its text, where, and when it shows and goes.
+  struct BonusLabel {
+    std::string text;
+    platform::Vector2 position;
+    double delay = 0;
+    double destroyAfter = 0;
+    platform::Ref<platform::GameObject> object;
+  };
+  // The labels of the last ShowBonuses call.
+  std::vector<BonusLabel> bonusLabels;
+  // The quick pick suggestions: the id behind each button and the headshot it shows ("" hidden).
+  std::vector<int32_t> titleWrestlersID;
+  std::vector<std::string> quickPictures = std::vector<std::string>(QUICK_PICKS);
+  // The belt picture of the title whose contenders the contender button opens.
+  std::string contender;
+  // The template the floating bonus labels are copied from, and where they go.
+  platform::Ref<platform::UILabel> feudText;
+
+  virtual void UpdateFeud();
+  virtual void CheckUnlocks();
+  virtual void QuickShuffle();
+  void QuickBook(int32_t index);
+  virtual void ShowBonuses();
+  void BeltForward();
+  void BeltBackward();
+  void OpenTitleContender();
+  void RemoveReferee();
+  // The slot the quick pick fills: the first empty wrestler slot whose button can be pressed;
+  // -1 when there is none.
+  int32_t QuickTarget() const;
+  // The first holder of a title in the player's champion map; none for an empty or missing belt.
+  static std::shared_ptr<WrestlerBaseCard> FirstHolder(Segment::TitleMatchType title);
 
   // The edited segment and its card slots (empty while nothing is bound).
   Segment* Edited() const;
@@ -202,11 +235,29 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
   void OnEnable() override;
   void OnDisable() override { bonuses.clear(); }
 
-  // The Loser Leaves Town checks and the once-a-month icon rule of the booking aids: whether a
-  // pick may stay. Until the aids are built every pick stays.
-  virtual bool LoserLeavesTownChecks(const BaseCard& matchCard) { return true; }
-  virtual void IconRule(int32_t index) {}
+  // The Loser Leaves Town checks and the once-a-month icon rule: whether a pick may stay.
+  bool LoserLeavesTownChecks(const BaseCard& matchCard);
+  void IconRule(int32_t index);
+  // Whether the message pop-up is up (a gift or a refusal waits for its OK).
+  static bool IsPopUpShowing();
+  // Shows a gift of catalogue cards with its message and saves the collection with them.
+  void GiftCards(const std::string& message, const std::vector<int32_t>& ids);
+  // Whether this screen collects bonuses: not while it is bound from the board or autofilled.
+  static bool CollectsBonuses();
+  // Whether the second brand's roster keeps this wrestler out of the show being booked.
+  static bool OffBrand(const WrestlerBaseCard& wrestler);
+  // Empties a slot of the edited segment (nothing outside the row).
+  void EmptySlot(int32_t slot);
+  // The wrestler card in a slot, or none.
+  const WrestlerBaseCard* WrestlerAt(int32_t slot) const;
+  // The title a #1 contender stipulation card names (NONE for the tag one, 621).
+  static Segment::TitleMatchType StipulationTitle(int32_t cardId);
+  // Whether the screen manager's pop-up is currently over this screen is IsPopUpShowing; whether
+  // a picker offers at least n candidates.
+  bool Offers(int32_t slot, std::size_t n) const;
 
+  // The picker of a slot of the bound kind; none for a slot the kind has no row for.
+  UISelector* PickerAt(int32_t slot) const;
   // Draws the widgets from the fields above.
   virtual void Redraw();
   static PlayerController* Player();
@@ -214,8 +265,9 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
  private:
   // Refills picker s's candidates through the eligibility rules.
   void FillPicker(UISelector& picker);
+  // The same with the availability sets already worked out.
+  void FillPrepared(UISelector& picker);
   int32_t SlotCount() const { return static_cast<int32_t>(selectors.size()); }
-  UISelector* PickerAt(int32_t slot) const;
 
   // A screen laid out for the largest kind of its family shows only the rows of the bound kind.
   void ShowKind(SegmentType kind);
@@ -243,6 +295,12 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
   void BuildHeader(platform::GameObject* root);
   void BuildRow(const PickerPlace& place, SegmentType kind);
   void BuildBottomRow(ScreenBuilder& builder, platform::GameObject* root);
+  // The row of booking aids above the bottom row (quick picks, the belt arrows and the contender
+  // button) with the bonus label's template, and the parts one kind's screen adds.
+  void BuildAids(platform::GameObject* root);
+  void BuildKindParts(platform::GameObject* root);
+  std::vector<platform::Ref<platform::UIButton>> quickButtons_;
+  platform::Ref<platform::UIButton> contenderButton_;
 };
 
 }  // namespace tuvex

@@ -12,6 +12,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/UIController.h"
 #include "shell/kit/CardArt.h"
+#include "player/PlayerController.h"
 
 namespace tuvex {
 
@@ -212,6 +213,27 @@ void UISegmentSetup::Redraw() {
     if (!headerLogo.empty() && main) header->SetSprite(CardArt::Picture(headerLogo, *main));
   }
   if (platform::UIScrollView* view = scroll.Get()) view->Content()->SetSizeDelta({0, -y});
+  PlayerController* player = Player();
+  for (std::size_t i = 0; i < quickButtons_.size(); ++i) {
+    platform::UIButton* quick = quickButtons_[i].Get();
+    if (!quick) continue;
+    const bool shown = i < quickPictures.size() && !quickPictures[i].empty() && i < titleWrestlersID.size();
+    quick->SetInteractable(quickInteractable && shown);
+    const auto card = shown && player ? player->GetCard(titleWrestlersID[i]) : nullptr;
+    if (GameObject* picture = quick->GetGameObject()->FindChild("Picture")) {
+      picture->SetActive(card != nullptr);
+      if (auto* image = picture->GetComponent<platform::UIImage>(); image && card)
+        image->SetSprite(CardArt::Picture(quickPictures[i], *card));
+    }
+  }
+  if (platform::UIButton* button = contenderButton_.Get()) {
+    button->SetInteractable(titleInteractable);
+    if (GameObject* picture = button->GetGameObject()->FindChild("Picture")) {
+      picture->SetActive(!contender.empty());
+      if (auto* image = picture->GetComponent<platform::UIImage>(); image && !contender.empty())
+        image->SetSprite(std::string_view(contender));
+    }
+  }
   if (GameObject* banner = programBanner_.Get()) banner->SetActive(programShown);
   if (platform::UILabel* label = programLabel_.Get()) label->SetText(programDescription);
 }

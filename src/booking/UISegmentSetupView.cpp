@@ -3,7 +3,11 @@
 // banner at the top, and the back and book buttons in the bottom row.
 #include <string>
 
+#include "booking/UIBattleRoyalSegmentSetup.h"
+#include "booking/UIMatchSegmentSetup.h"
+#include "booking/UIMicSpotSegmentSetup.h"
 #include "booking/UISegmentSetup.h"
+#include "booking/UITagMatchSegmentSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
@@ -24,7 +28,9 @@ using SegmentType = Segment::SegmentType;
 constexpr float TITLE_FROM_TOP = 180;
 constexpr float HEADER_FROM_TOP = 300;
 constexpr float LIST_TOP = 560;
-constexpr float LIST_BOTTOM = 260;
+constexpr float LIST_BOTTOM = 400;
+constexpr float AIDS_FROM_BOTTOM = 250;
+constexpr float AID_SIDE = 130;
 constexpr float BOTTOM_FROM_BOTTOM = 80;
 constexpr platform::Vector2 BOTTOM_BUTTON{460, 140};
 
@@ -43,12 +49,38 @@ std::string Caption(const PickerPlace& place, SegmentType kind) {
   return "Choose Flavor";
 }
 
+// The screen's component: the match, battle royal and mic spot setups have rules of their own.
+UISegmentSetup* KindScreen(ScreenBuilder& builder, ScreenType screen) {
+  switch (screen) {
+    case ScreenType::MatchSetup: return builder.Screen<UIMatchSegmentSetup>(screen);
+    case ScreenType::BattleRoyalSetup: return builder.Screen<UIBattleRoyalSegmentSetup>(screen);
+    case ScreenType::MicSpotSetup: return builder.Screen<UIMicSpotSegmentSetup>(screen);
+    case ScreenType::TagMatchSetup: return builder.Screen<UITagMatchSegmentSetup>(screen);
+    default: return builder.Screen<UISegmentSetup>(screen);
+  }
+}
+
+// A square aid button with a picture on it (a quick pick's headshot, the contender's belt).
+platform::UIButton* AidButton(GameObject* parent, const std::string& name, const std::string& text, float x,
+                              float width) {
+  platform::UIButton* button = ShellWidgets::Button(parent, name, text, {width, AID_SIDE}, Look::STEEL_BLUE);
+  RectTransform* rect = RectTransform::Of(button->GetGameObject());
+  rect->Place({0, 0}, {x, AIDS_FROM_BOTTOM}, {width, AID_SIDE});
+  rect->SetPivot({0, 0});
+  RectTransform* picture = RectTransform::Create("Picture", button->GetGameObject());
+  ShellWidgets::Inset(picture, 6, 6, 6, 6);
+  auto* image = picture->GetGameObject()->AddComponent<platform::UIImage>();
+  image->SetRaycastTarget(false);
+  picture->GetGameObject()->SetActive(false);
+  return button;
+}
+
 }  // namespace
 
 UISegmentSetup* UISegmentSetup::Build(GameObject* parent, ScreenType screen, SegmentType kind) {
   ScreenBuilder builder(parent, std::string(ScreenTypes::Name(screen)));
   GameObject* root = builder.Root();
-  auto* panel = builder.Screen<UISegmentSetup>(screen);
+  UISegmentSetup* panel = KindScreen(builder, screen);
   builder.Title(std::string(ScreenTypes::Title(screen)), TITLE_FROM_TOP, 110, 40);
   panel->BuildHeader(root);
 
@@ -61,9 +93,81 @@ UISegmentSetup* UISegmentSetup::Build(GameObject* parent, ScreenType screen, Seg
   for (const PickerPlace& place : Layout(kind)) panel->BuildRow(place, kind);
   if (UISelector* referee = panel->refereeBooking.Get()) referee->GetGameObject()->SetActive(false);
 
+  panel->BuildAids(root);
+  panel->BuildKindParts(root);
   panel->BuildBottomRow(builder, root);
   panel->Redraw();
   return panel;
+}
+
+void UISegmentSetup::BuildAids(GameObject* root) {
+  platform::Ref<UISegmentSetup> self(this);
+  quickButtons_.clear();
+  for (std::size_t i = 0; i < QUICK_PICKS; ++i) {
+    platform::UIButton* quick =
+        AidButton(root, "Quick" + std::to_string(i), "?", 40 + static_cast<float>(i) * (AID_SIDE + 14), AID_SIDE);
+    const auto index = static_cast<int32_t>(i);
+    quick->onClick.Add([self, index] {
+      if (UISegmentSetup* s = self.Get()) s->QuickBook(index);
+    });
+    quickButtons_.push_back(quick);
+  }
+  platform::UIButton* backward = AidButton(root, "BeltBackward", "<", 560, 120);
+  backward->onClick.Add([self] {
+    if (UISegmentSetup* s = self.Get()) s->BeltBackward(), s->Redraw();
+  });
+  contenderButton_ = AidButton(root, "Contender", "TITLE", 690, 200);
+  contenderButton_->onClick.Add([self] {
+    if (UISegmentSetup* s = self.Get()) s->OpenTitleContender();
+  });
+  platform::UIButton* forward = AidButton(root, "BeltForward", ">", 900, 120);
+  forward->onClick.Add([self] {
+    if (UISegmentSetup* s = self.Get()) s->BeltForward(), s->Redraw();
+  });
+  // The floating bonus label's template, copied once per bonus.
+  platform::UILabel* label = platform::UIFactory::Label(root, "FeudText", "", 56, "display", Look::NOTICE_GOLD);
+  RectTransform::Of(label->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {700, 80});
+  label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  label->SetRaycastTarget(false);
+  label->GetGameObject()->SetActive(false);
+  feudText = label;
+}
+
+void UISegmentSetup::BuildKindParts(GameObject* root) {
+  if (auto* match = dynamic_cast<UIMatchSegmentSetup*>(this)) {
+    platform::UILabel* name = ShellWidgets::Body(root, "MatchName", "", 40);
+    ShellWidgets::TopBand(RectTransform::Of(name->GetGameObject()), 255, 44, 40);
+    name->SetColor(Look::NOTICE_GOLD);
+    name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    name->GetGameObject()->SetActive(false);
+    match->matchNameLabel_ = name;
+  }
+  if (auto* tag = dynamic_cast<UITagMatchSegmentSetup*>(this)) {
+    platform::UILabel* name = ShellWidgets::Body(root, "MatchName", "", 40);
+    ShellWidgets::TopBand(RectTransform::Of(name->GetGameObject()), 255, 44, 40);
+    name->SetColor(Look::NOTICE_GOLD);
+    name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    name->GetGameObject()->SetActive(false);
+    tag->matchNameLabel_ = name;
+    // The defended belt, beside the booked match card.
+    RectTransform* belt = RectTransform::Create("Belt", root);
+    belt->Place({0, 1}, {240, -HEADER_FROM_TOP}, {320, 160});
+    belt->SetPivot({0, 1});
+    belt->GetGameObject()->AddComponent<platform::UIImage>()->SetRaycastTarget(false);
+    belt->GetGameObject()->SetActive(false);
+    tag->belt_ = belt->GetGameObject();
+  }
+  if (auto* mic = dynamic_cast<UIMicSpotSegmentSetup*>(this)) {
+    platform::UIImage* box = ShellWidgets::Box(root, "Involved", Look::CLEAR_RED);
+    RectTransform* rect = RectTransform::Of(box->GetGameObject());
+    rect->Place({1, 1}, {-40, -HEADER_FROM_TOP}, {780, 240});
+    rect->SetPivot({1, 1});
+    platform::UILabel* text = ShellWidgets::Body(box->GetGameObject(), "Text", "", 40);
+    ShellWidgets::Inset(RectTransform::Of(text->GetGameObject()), 30, 20, 30, 20);
+    box->GetGameObject()->SetActive(false);
+    mic->involved_ = box->GetGameObject();
+    mic->involvedLabel_ = text;
+  }
 }
 
 void UISegmentSetup::BuildHeader(GameObject* root) {

@@ -2,7 +2,12 @@
 // column the tiles are held in.
 #include <string>
 
+#include "booking/UIBattleRoyalSegment.h"
+#include "booking/UIMatchSegment.h"
+#include "booking/UIMatchType.h"
+#include "booking/UIMicSpotSegment.h"
 #include "booking/UISegment.h"
+#include "booking/UITagMatchSegment.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutElement.h"
@@ -145,9 +150,41 @@ void Badges(GameObject* face, UISegment* tile) {
   tile->beltIcons = {Badge(face, "Belt0", "B", Look::BELT_GOLD, -276, -16)};
 }
 
+// The tile's component: the kinds with a tile of their own get it; an extra segment's empty tile
+// and the other kinds keep the shared one.
+UISegment* AddTile(GameObject* root, SegmentType type, bool extra, bool round) {
+  if (round) return root->AddComponent<UIMatchType>();
+  if (extra) return root->AddComponent<UISegment>();
+  switch (type) {
+    case SegmentType::MATCH:
+    case SegmentType::MATCH3:
+    case SegmentType::MATCH4: return root->AddComponent<UIMatchSegment>();
+    case SegmentType::BATTLE_ROYAL_10:
+    case SegmentType::BATTLE_ROYAL_20: return root->AddComponent<UIBattleRoyalSegment>();
+    case SegmentType::MIC_SPOT: return root->AddComponent<UIMicSpotSegment>();
+    case SegmentType::TAG_MATCH:
+    case SegmentType::TAG2_MATCH:
+    case SegmentType::TAG3_MATCH: return root->AddComponent<UITagMatchSegment>();
+    default: return root->AddComponent<UISegment>();
+  }
+}
+
 }  // namespace
 
-UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra) {
+UISegment* UISegment::BuildRound(GameObject* parent) {
+  UISegment* tile = Build(parent, SegmentType::MATCH, false, true);
+  auto* round = static_cast<UIMatchType*>(tile);
+  // The round's match card is picked into slot 0 of its segment.
+  RectTransform* pick = RectTransform::Create("Selector", tile->GetGameObject());
+  auto* selector = pick->GetGameObject()->AddComponent<UISelector>();
+  selector->selectorType = SelectorType::Match;
+  selector->type = CardType::MATCH;
+  selector->optionIndex = 0;
+  round->selector = selector;
+  return tile;
+}
+
+UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra, bool round) {
   RectTransform* rect =
       RectTransform::Create(extra ? "ExtraSegment" : "Segment" + std::to_string(static_cast<int>(type)), parent);
   rect->SetAnchors({0, 1}, {1, 1});
@@ -157,7 +194,7 @@ UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra) {
   auto* layout = root->AddComponent<platform::LayoutElement>();
   layout->SetPreferredHeight(TILE_HEIGHT);
   layout->SetMinHeight(TILE_HEIGHT);
-  auto* tile = root->AddComponent<UISegment>();
+  UISegment* tile = AddTile(root, type, extra, round);
   tile->segmentID = -1;
 
   GameObject* face = Field(root, tile, type, extra);
@@ -165,6 +202,7 @@ UISegment* UISegment::Build(GameObject* parent, SegmentType type, bool extra) {
   Pending(face, tile, extra);
   Booked(face, tile);
   Badges(face, tile);
+  if (type == SegmentType::MIC_SPOT && !extra) tile->activeState->AddComponent<platform::LayoutElement>();
   tile->activeState->SetActive(false);
   root->SetActive(false);
   return tile;

@@ -229,7 +229,7 @@ void TileTemplates(GameObject* root, UIShowSetup* board) {
     board->segmentTypes.emplace_back(kind,
                                      platform::Ref<UISegment>(UISegment::Build(templates->GetGameObject(), kind)));
   }
-  board->matchType = UISegment::Build(templates->GetGameObject(), SegmentType::MATCH);
+  board->matchType = UISegment::BuildRound(templates->GetGameObject());
   board->segment = UISegment::Build(templates->GetGameObject(), SegmentType::MATCH, true);
 }
 

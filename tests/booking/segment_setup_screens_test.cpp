@@ -7,9 +7,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
+#include "booking/UIMatchSegmentSetup.h"
 #include "booking/UISegmentSetup.h"
 #include "booking/UIShowSetup.h"
+#include "booking/UITagMatchSegmentSetup.h"
+#include "data/session/TutorialState.h"
+#include "platform/core/Random.h"
 #include "shell/kit/PickerOwners.h"
 #include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
@@ -32,6 +38,8 @@ class SegmentSetupScreensTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
+    // The quick pick shuffles the pickers' lists: the same order whichever tests ran before.
+    platform::SeedRandom(39);
     ASSERT_TRUE(LoadCatalogueFiles(BookingCatalogue()));
     player->Start();
     player->Init();
@@ -120,6 +128,55 @@ TEST_F(SegmentSetupScreensTest, BookingAMatchThroughTheCardList) {
   for (const char* name : {"segment_setup", "card_picker"})
     ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+TEST_F(SegmentSetupScreensTest, OpeningFromTheBoardAnnouncesNoBonusAndALaterPickDoes) {
+  // Mira Coldwell (honorable) against Ferrow Daxby (despicable): the fans' bonus, once it is
+  // worked out.
+  tile->currentSegment->cards[4] = player->GetCard(14);
+  controller->Open(ScreenType::ShowSetup);
+  tile->OpenSegmentSetup();
+  ASSERT_EQ(Current(), ScreenType::MatchSetup);
+  auto* setup = dynamic_cast<UIMatchSegmentSetup*>(controller->GetScreen(ScreenType::MatchSetup));
+  ASSERT_NE(setup, nullptr) << "the match setup has its own screen";
+  EXPECT_TRUE(setup->bonusLabels.empty());
+  // Back from a card list, a new side 2 wrestler announces what the match earns.
+  ASSERT_EQ(Run("tap Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team1Manager/Choose\nadvance 1\n"), 0)
+      << output.str();
+  controller->Open(ScreenType::MatchSetup);
+  setup->UpdateOption(4, player->GetCard(14));
+  std::set<std::string> shown;
+  for (const auto& label : setup->bonusLabels) shown.insert(label.text);
+  EXPECT_EQ(shown, (std::set<std::string>{"Fans Bonus!"}));
+}
+
+TEST_F(SegmentSetupScreensTest, ATagMatchOpenedFromTheBoardStandsAsBookedAndALaterPickIsCheckedAgain) {
+  // A complete tag booking on the special referee match, with no referee and no side-1 card,
+  // while the tutorial runs: what the board shows was booked already.
+  Own(905);
+  Segment seg;
+  seg.segmentType = Segment::SegmentType::TAG_MATCH;
+  seg.cards.assign(15, nullptr);
+  seg.cards[0] = player->GetCard(905);
+  for (const auto& [slot, id] : std::vector<std::pair<int, int32_t>>{{2, 11}, {3, 12}, {6, 14}, {7, 15}})
+    seg.cards[static_cast<std::size_t>(slot)] = player->GetCard(id);
+  player->MyShows()[0]->segments[0] = seg;
+  tile->ShowSegment(nullptr);
+  TutorialState::Instance().running = true;
+  controller->Open(ScreenType::ShowSetup);
+  tile->OpenSegmentSetup();
+  ASSERT_EQ(Current(), ScreenType::TagMatchSetup);
+  auto* setup = dynamic_cast<UITagMatchSegmentSetup*>(controller->GetScreen(ScreenType::TagMatchSetup));
+  ASSERT_NE(setup, nullptr) << "the tag match setup has its own screen";
+  EXPECT_TRUE(setup->bookItInteractable);
+  EXPECT_TRUE(setup->bonusLabels.empty());
+  // Back from a card list, a pick is judged by the tutorial's and the referee's rules.
+  ASSERT_EQ(Run("tap Canvas/SafeArea/TagMatchSetup/Slots/Viewport/Content/Team1Flavor/Choose\nadvance 1\n"), 0)
+      << output.str();
+  controller->Open(ScreenType::TagMatchSetup);
+  setup->UpdateOption(7, player->GetCard(15));
+  EXPECT_FALSE(setup->bookItInteractable);
+  TutorialState::Instance().running = false;
 }
 
 TEST_F(SegmentSetupScreensTest, TheSetupScreensAndTheCardListGoBackWithoutABinding) {

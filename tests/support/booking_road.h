@@ -17,13 +17,14 @@ class BookingRoad {
   static constexpr const char* BOARD = "Canvas/SafeArea/ShowSetup";
   static constexpr const char* SAFE_AREA = "Canvas/SafeArea";
 
-  // The board's tiles in the order it shows them.
+  // The board's tiles in the order it shows them: each kind's tile has a class of its own
+  // (UIMatchSegment, UITagMatchSegment, ...; a tournament's later round is a UIMatchType).
   static std::vector<int> Tiles(const ObjectDump& board) {
     std::vector<int> tiles;
     const int content = board.Find("List/Viewport/Content");
     if (content < 0) return tiles;
     for (const int tile : board.ActiveChildren(content))
-      if (board.Has(tile, "UISegment")) tiles.push_back(tile);
+      if (board.Has(tile, "Segment") || board.Has(tile, "UIMatchType")) tiles.push_back(tile);
     return tiles;
   }
 
@@ -87,6 +88,16 @@ class BookingRoad {
     return lines;
   }
 
+  // From the board, the setup screen of its i-th tile opened by a tap on the tile (the list
+  // scrolled to bring it into view).
+  static std::string OpenTileAt(const ObjectDump& board, std::size_t i) { return OpenTile(board, Tiles(board), i); }
+
+  // Whether a run's tap was stopped by the message pop-up's dim: a gift earned by a booked pair
+  // waits for its OK.
+  static bool GiftCovered(const std::string& output) {
+    return output.find("the tap hit Canvas/SafeArea/PopUp/Dim") != std::string::npos;
+  }
+
   // A card of the card list's first row (0 to 2): a tap where its tile stands (the list's rows
   // are reused, so the tile is found by its place, not its name).
   static std::string PickCard(int column) {
@@ -119,7 +130,7 @@ class BookingRoad {
   static constexpr float BOARD_TILE = 264;
   static constexpr float BOARD_VIEW = 969;
   static constexpr float SETUP_ROW = 166;
-  static constexpr float SETUP_VIEW = 1088;
+  static constexpr float SETUP_VIEW = 948;
   static constexpr int FIRST_CARD_X = 202;
   static constexpr int FIRST_CARD_Y = 1287;
   static constexpr int CARD_PITCH = 327;

@@ -42,10 +42,13 @@ class PlayedMonthFixture : public ::testing::Test {
   // One run of the game on the test's data folder: its output, or "" (and a failure) when a line
   // of its script failed.
   std::string RunGame(const std::string& script, const std::string& name) {
-    const ChildResult run = server.RunGame(home.Path() / "game", script, name, {"--fail-on-exception", "--seed", seed_},
-                                           {"TUVEX_ACCOUNT_USER_ID=" + account_});
+    const ChildResult run = Run(script, name);
     EXPECT_EQ(run.exitCode, 0) << name << ":\n" << FailedLines(run.output, script);
     return run.exitCode == 0 ? run.output : "";
+  }
+  ChildResult Run(const std::string& script, const std::string& name) {
+    return server.RunGame(home.Path() / "game", script, name, {"--fail-on-exception", "--seed", seed_},
+                          {"TUVEX_ACCOUNT_USER_ID=" + account_});
   }
 
   // From the main menu of the stored career into the calendar by CONTINUE. Once week 0 is played
@@ -111,9 +114,13 @@ class PlayedMonthFixture : public ::testing::Test {
   // pick-th cards) and starts the show: straight to the results with "SkipShow", else through
   // the ring's SKIP. The run goes on with `beforeStart` on the booked board, with `atResults` on
   // the results screen, which then closes to the calendar, and with `after` there.
+  // A pair booked side by side (or face to face) can earn a tag team or feud card, whose pop-up
+  // covers the setup screen until its OK; which picks earn one the plan cannot tell from the
+  // dumps. A booking run that such a pop-up stopped has given the card (saved at once), so the
+  // show is probed and booked once more, and no pop-up shows for that pair again.
   std::string PlayShow(const ObjectDump& board, const std::string& open, bool overview, const std::string& after,
                        const std::string& name, int pick, bool watched = false, const std::string& atResults = "",
-                       const std::string& beforeStart = "") {
+                       const std::string& beforeStart = "", bool giftTaken = false) {
     const std::string probe = RunGame(
         Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + BookingRoad::ProbeTiles(board),
         name + "-probe");
@@ -124,12 +131,17 @@ class PlayedMonthFixture : public ::testing::Test {
     const std::string start = watched ? "tap Canvas/SafeArea/ShowSetup/Start\nadvance 1\nassert-active 1:Ring/Skip\n"
                                         "tap 1:Ring/Skip\nframes 2\nassert-screen ShowResults\n"
                                       : "tap Canvas/SafeArea/ShowSetup/Start\nframes 2\nassert-screen ShowResults\n";
-    return RunGame(Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + booking +
-                       beforeStart + start + "advance 1\n" + atResults +
-                       "tap Canvas/SafeArea/ShowResults/Back\nframes 2\nassert-screen MainCalendar\n"
-                       "advance 1\n" +
-                       after,
-                   name);
+    const std::string script = Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + booking +
+                               beforeStart + start + "advance 1\n" + atResults +
+                               "tap Canvas/SafeArea/ShowResults/Back\nframes 2\nassert-screen MainCalendar\n"
+                               "advance 1\n" +
+                               after;
+    if (giftTaken) return RunGame(script, name);
+    const ChildResult run = Run(script, name);
+    if (run.exitCode != 0 && BookingRoad::GiftCovered(run.output))
+      return PlayShow(board, open, overview, after, name + "-again", pick, watched, atResults, beforeStart, true);
+    EXPECT_EQ(run.exitCode, 0) << name << ":\n" << FailedLines(run.output, script);
+    return run.exitCode == 0 ? run.output : "";
   }
 
   // The board a run dumped last; a failure when there is none or it has no tiles.

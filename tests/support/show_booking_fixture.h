@@ -124,6 +124,11 @@ class ShowBookingFixture : public ShellTest {
       UISegment* tile = board->segments[static_cast<int32_t>(i)].Get();
       ASSERT_NE(tile, nullptr);
       ASSERT_NE(tile->currentSegment, nullptr);
+      // A tournament's later rounds are fought by the earlier rounds' winners: their tiles open no
+      // setup, and the show starts without them.
+      using Round = Segment::Tournament;
+      const Round round = tile->currentSegment->segmentTournament;
+      if (round == Round::AB || round == Round::CD || round == Round::FINAL || round == Round::ABFINAL) continue;
       const SegmentType type = tile->currentSegment->segmentType;
       const ScreenType kind = UISegmentSetup::ScreenOf(type);
       const std::string kindName(ScreenTypes::Name(kind));
@@ -141,6 +146,8 @@ class ShowBookingFixture : public ShellTest {
         ASSERT_NE(picker, nullptr) << "slot " << slot;
         platform::GameObject* choose = picker->GetGameObject()->FindChild("Choose");
         ASSERT_NE(choose, nullptr);
+        // A pick may earn a card (booking feuding wrestlers together): its gift pop-up is closed.
+        DismissPopUp();
         ScrollIntoView(setup->scroll.Get(), choose);
         ASSERT_EQ(Run("tap " + PathOf(choose) + "\nframes 1\nassert-screen CardView\n"), 0) << output.str();
         // The first card offered: the first tile of the list's first row (its cells are reused,
@@ -155,6 +162,7 @@ class ShowBookingFixture : public ShellTest {
             << "slot " << slot << ": " << output.str();
         ASSERT_NE(setup->CardAt(slot), nullptr) << "slot " << slot;
       }
+      DismissPopUp();
       ASSERT_EQ(
           Run("tap " + PathOf(setup->bookItButton.Get()->GetGameObject()) + "\nframes 1\nassert-screen ShowSetup\n"), 0)
           << output.str();

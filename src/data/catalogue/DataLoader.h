@@ -143,6 +143,12 @@ class DataLoader {
   std::map<std::string, int32_t, std::less<>> finishers;
   // Lines "Name,n" separated by line feeds.
   std::string finishersText;
+  // The pop-up texts of a tag team card, and of a blood or faction feud card, earned by booking
+  // the right wrestlers together (in a segment or an angle); the card is given with it.
+  std::string teamUnlockMessage =
+      "TAG TEAM UNLOCKED!\n\nBooking these two side by side has the locker room talking: they are a team now.";
+  std::string feudUnlockMessage =
+      "FEUD UNLOCKED!\n\nThe bad blood between them boiled over in the ring: the feud is yours to book.";
 
   // The attack skits of ids 292 to 296 (the same range as CheckFlavorIDs).
   static bool CheckMinMaxIDs(int32_t id);
@@ -231,11 +237,6 @@ class DataLoader {
   // The game version the server named when it was newer than this one (the update screen shows
   // it); empty otherwise.
   std::string newestVersion;
-  // What the gift pop-up says when an angle's wrestlers form a blood feud or tag team card the
-  // player does not own yet; the card is given with it.
-  std::string feudUnlockMessage =
-      "These two have history!\n\nYou've unlocked their <color=#60FFA9>Blood Feud</color> card.";
-  std::string teamUnlockMessage = "A natural pairing!\n\nYou've unlocked their <color=#60FFA9>Tag Team</color> card.";
 
   // serverTime plus the whole real seconds since start-up: the current time of every timer.
   int64_t ServerTime() const;
