@@ -63,6 +63,21 @@ class BookingSession {
   // The board plays the week's intro when it next opens (a week cell opened it).
   bool playIntro = false;
 
+  // What a setup screen's contender button hands to the news page's rankings: the kind of
+  // segment being booked, the slots a booked ranked wrestler and his partners fill (-1 none),
+  // whether the world rankings are asked for, the rankings page to show (-1 leaves the page) and
+  // the federation whose rankings show. The news page takes it when it opens.
+  struct ContenderRequest {
+    Segment::SegmentType kind = Segment::SegmentType::MATCH;
+    int32_t selector = -1;
+    int32_t tagselector = -1;
+    int32_t trioselector = -1;
+    bool isWorld = false;
+    int32_t page = -1;
+    int32_t currentFed = 0;
+  };
+  std::optional<ContenderRequest> contender;
+
   bool IsCrossover() const { return currentMatchId == CROSSOVER_MATCH; }
 };
 
