@@ -19,10 +19,11 @@ namespace {
 
 // The logo frame of the shown federation.
 constexpr platform::Color GOLD = Look::NOTICE_GOLD;
+constexpr float TINT_ALPHA = 0.35f;
 
 }  // namespace
 
-void UIActivity::Start() {
+void UIActivity::Awake() {
   for (OtherFed& fed : RivalWorld::Instance().otherFeds) fed.charNumbers = {};
   GetData();
   UIActivitySeam::start.Register([] {
@@ -161,10 +162,8 @@ void UIActivity::SwitchSchemes(int32_t index) {
   const Look* look = Look::Instance();
   if (!look) return;
   const auto scheme = static_cast<std::size_t>(otherColors[static_cast<std::size_t>(index)]);
-  if (platform::UIImage* tint = gradient.Get(); tint && scheme < look->schemeA.size()) {
-    tint->SetColor(look->schemeA[scheme].WithAlpha(0.35f));
-    tint->GetGameObject()->SetActive(true);
-  }
+  if (platform::UIImage* wash = tint.Get(); wash && scheme < look->schemeA.size())
+    wash->SetColor(look->schemeA[scheme].WithAlpha(TINT_ALPHA));
 }
 
 void UIActivity::SwitchMyFed() {
@@ -176,8 +175,10 @@ void UIActivity::SwitchMyFed() {
   for (std::size_t k = 0; k < fedFrames.size(); ++k)
     if (platform::UIImage* frame = fedFrames[k].Get())
       frame->SetColor(k == 0 ? GOLD : look ? look->CurrentScheme(1) : Look::NEUTRAL_STEEL);
-  if (UIFedImage* logo = background.Get())
-    logo->Init(Player() ? Player()->Federation() : 0, platform::KeyValueStore::Instance().GetInt("ColorScheme", 0));
+  const int32_t scheme = platform::KeyValueStore::Instance().GetInt("ColorScheme", 0);
+  if (UIFedImage* logo = background.Get()) logo->Init(Player() ? Player()->Federation() : 0, scheme);
+  if (platform::UIImage* wash = tint.Get(); wash && look && scheme >= 0 && static_cast<std::size_t>(scheme) < look->schemeA.size())
+    wash->SetColor(look->schemeA[static_cast<std::size_t>(scheme)].WithAlpha(TINT_ALPHA));
   Forward();
 }
 

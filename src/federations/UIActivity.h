@@ -132,6 +132,8 @@ class UIActivity : public Panel {
   // The screen's objects.
   platform::Ref<platform::UILabel> top, header, description, injured, pages, wnames;
   platform::Ref<platform::UIImage> belt, wrestler1, head1, head2, head3, influence, gradient;
+  // The wash of the shown federation's colour scheme behind the page.
+  platform::Ref<platform::UIImage> tint;
   platform::Ref<platform::GameObject> wrstlrs, bnrs, heads, contenders, reminder;
   std::array<platform::Ref<platform::UIImage>, 2> bannersOne, bannersTwo;
   std::array<platform::Ref<platform::UILabel>, CONTENDER_ROWS> contenderList;
@@ -144,7 +146,7 @@ class UIActivity : public Panel {
   std::string TypeName() const override { return "UIActivity"; }
 
  protected:
-  void Start() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -152,10 +152,15 @@ void BuildOtherPages(GameObject* box, UIActivity* screen) {
 }
 
 GameObject* BuildBox(GameObject* root, UIActivity* screen) {
-  platform::UIImage* tint = platform::UIFactory::Panel(root, "Gradient", platform::Color::White(), {0, 0}, 0);
-  ShellWidgets::Inset(RectTransform::Of(tint->GetGameObject()), 0, 0, 0, 0);
-  tint->SetRaycastTarget(false);
-  screen->gradient = tint;
+  platform::UIImage* wash = platform::UIFactory::Panel(root, "Tint", Look::NEUTRAL_STEEL.WithAlpha(0.35f), {0, 0}, 0);
+  ShellWidgets::Inset(RectTransform::Of(wash->GetGameObject()), 0, 0, 0, 0);
+  wash->SetRaycastTarget(false);
+  screen->tint = wash;
+  platform::UIImage* gradient = platform::UIFactory::Panel(root, "Gradient", Look::MENU_SPOTLIGHT.WithAlpha(0.25f), {0, 0}, 0);
+  ShellWidgets::Inset(RectTransform::Of(gradient->GetGameObject()), 0, 0, 0, 0);
+  gradient->SetRaycastTarget(false);
+  gradient->GetGameObject()->SetActive(false);
+  screen->gradient = gradient;
   platform::UIImage* box = ShellWidgets::Box(root, "Page", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 40, BOX_BOTTOM, 40, BOX_TOP);
   GameObject* inner = box->GetGameObject();
