@@ -224,6 +224,9 @@ void UIActivity::Step(int32_t direction) {
     Clean();
     if (own ? Page() : PageFed()) return;
   }
+  // Nothing stale from the last page stays on screen.
+  if (platform::UILabel* label = header.Get()) label->SetText("");
+  if (platform::UILabel* label = description.Get()) label->SetText("");
   if (!emptyCycleLogged_) {
     emptyCycleLogged_ = true;
     platform::Log("UIActivity: no page of federation {} has anything to show: stepping stops", fed);

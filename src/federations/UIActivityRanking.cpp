@@ -1,6 +1,7 @@
 // The title contender rankings of the player's federation, from the results of its recent shows.
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "data/cards/FlavorBaseCard.h"
 #include "data/catalogue/DataLoader.h"
@@ -46,6 +47,55 @@ void LogUnowned(int32_t id) {
     platform::Log("UIActivity rankings: wrestler {} is not in the collection: not ranked", id);
 }
 
+// The player's wrestlers by id while one ranking is built: a ranking looks up every id its shows
+// name, and the collection itself is searched front to back.
+struct OwnedIndex {
+  std::unordered_map<int32_t, std::shared_ptr<WrestlerBaseCard>> cards;
+  bool built = false;
+};
+OwnedIndex& Index() {
+  static OwnedIndex index;
+  return index;
+}
+
+// Builds the index for the ranking in progress and drops it when the ranking is done.
+class IndexScope {
+ public:
+  explicit IndexScope(const PlayerController* player) {
+    OwnedIndex& index = Index();
+    index.cards.clear();
+    index.built = player != nullptr;
+    if (!player) return;
+    for (const auto& card : player->MyCards())
+      if (auto wrestler = std::dynamic_pointer_cast<WrestlerBaseCard>(card)) index.cards.emplace(wrestler->id, wrestler);
+  }
+  ~IndexScope() {
+    Index().cards.clear();
+    Index().built = false;
+  }
+  IndexScope(const IndexScope&) = delete;
+  IndexScope& operator=(const IndexScope&) = delete;
+};
+
+std::shared_ptr<WrestlerBaseCard> OwnedWrestler(const PlayerController* player, int32_t id) {
+  const OwnedIndex& index = Index();
+  if (index.built) {
+    const auto it = index.cards.find(id);
+    return it == index.cards.end() ? nullptr : it->second;
+  }
+  return player ? player->GetWrestlerCard(id) : nullptr;
+}
+
+int32_t Seed(const WrestlerBaseCard* card) {
+  if (!card) return 5;
+  switch (card->currentCharacterStatus) {
+    case Status::Upper_Midcard: return 10;
+    case Status::Main_Eventer: return 15;
+    case Status::Legendary: return 20;
+    default: return 5;
+  }
+}
+
 template <class Range>
 int32_t FirstWinnerTeam(const Segment& seg, const Range& teams) {
   if (seg.winnerIDs.empty()) return -1;
@@ -56,29 +106,19 @@ int32_t FirstWinnerTeam(const Segment& seg, const Range& teams) {
 
 }  // namespace
 
-int32_t UIActivity::SeedScore(int32_t id) {
-  const PlayerController* player = Player();
-  const auto card = player ? player->GetWrestlerCard(id) : nullptr;
-  if (!card) return 5;
-  switch (card->currentCharacterStatus) {
-    case Status::Upper_Midcard: return 10;
-    case Status::Main_Eventer: return 15;
-    case Status::Legendary: return 20;
-    default: return 5;
-  }
-}
+int32_t UIActivity::SeedScore(int32_t id) { return Seed(OwnedWrestler(Player(), id).get()); }
 
 void UIActivity::AddToRanking(const std::vector<int32_t>* team, SingleRanking& wrestlers) {
   if (!team) return;
   const PlayerController* player = Player();
   for (int32_t id : *team) {
     if (Find(wrestlers, id)) continue;
-    auto card = player ? player->GetWrestlerCard(id) : nullptr;
+    auto card = OwnedWrestler(player, id);
     if (!card) {
       LogUnowned(id);
       continue;
     }
-    wrestlers.push_back({id, {static_cast<float>(SeedScore(id)), card}});
+    wrestlers.push_back({id, {static_cast<float>(Seed(card.get())), card}});
   }
 }
 
@@ -112,6 +152,7 @@ void UIActivity::StatusRank(int32_t page, int32_t champID, TitleMatchType titleM
 
 std::vector<UIActivity::Ranking> UIActivity::GetContenders(const ShowList& shows, int32_t page, int32_t champID,
                                                            TitleMatchType titleMatchType, int32_t count) {
+  const IndexScope owned(Player());
   SingleRanking r;
   const std::size_t start = shows.size() > static_cast<std::size_t>(std::max(count, 0)) ? shows.size() - count : 0;
   const DataLoader& loader = DataLoader::Instance();
@@ -167,7 +208,7 @@ void UIActivity::AddToTagRanking(const std::vector<int32_t>* team, std::vector<T
   const PlayerController* player = Player();
   std::vector<std::shared_ptr<WrestlerBaseCard>> members;
   for (int32_t id : *team) {
-    auto card = player ? player->GetWrestlerCard(id) : nullptr;
+    auto card = OwnedWrestler(player, id);
     if (!card) {
       LogUnowned(id);
       return;
@@ -197,7 +238,7 @@ void UIActivity::AddToTagRanking(const std::vector<int32_t>* team, std::vector<T
     if ((a == (*team)[0] && b == (*team)[1]) || (a == (*team)[1] && b == (*team)[0])) return;
   }
   TagTeam added;
-  for (int32_t id : *team) added.rank += static_cast<float>(SeedScore(id));
+  for (const auto& member : members) added.rank += static_cast<float>(Seed(member.get()));
   added.wrestler1 = members[0];
   added.wrestler2 = members[1];
   if (members.size() > 2) added.wrestler3 = members[2];
@@ -264,6 +305,7 @@ std::vector<UIActivity::TagTeam> UIActivity::TagContenders(const ShowList& shows
     case TitleMatchType::TAGLADIESTRIOS: kind = SegmentType::TAG3_MATCH; men = false; break;
     default: break;
   }
+  const IndexScope owned(Player());
   std::vector<TagTeam> t;
   const std::size_t start = shows.size() > static_cast<std::size_t>(std::max(count, 0)) ? shows.size() - count : 0;
   for (std::size_t i = start; i < shows.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "federations/UIActivity.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
@@ -22,12 +23,13 @@ using platform::Vector2;
 
 constexpr Vector2 LOGO{170, 170};
 constexpr float LOGO_TOP = 290;
-constexpr float BOX_TOP = 500;
+constexpr float BOX_TOP = 530;
 constexpr float BOX_BOTTOM = 220;
 constexpr Vector2 STEP_BUTTON{300, 130};
 constexpr float ROW_HEIGHT = 120;
 constexpr float ROWS_TOP = 340;
-constexpr Vector2 BOOK_BUTTON{250, 110};
+constexpr Vector2 BOOK_BUTTON{250, 120};
+constexpr float BACKDROP_ALPHA = 0.12f;
 
 // A child placed from the top centre of parent.
 RectTransform* AtTop(GameObject* object, float across, float fromTop, Vector2 size) {
@@ -80,8 +82,13 @@ void BuildLogos(GameObject* root, UIActivity* screen) {
       if (k == 3) news->SwitchFedThree();
     });
   }
+  // Power, out of 10, on a dark track.
+  platform::UIImage* track = platform::UIFactory::Panel(root, "InfluenceTrack", Look::BAR_TRACK, {900, 16}, 8);
+  AtTop(track->GetGameObject(), 0, LOGO_TOP + LOGO.y + 38, {900, 16});
   platform::UIImage* bar = platform::UIFactory::Panel(root, "Influence", Look::NOTICE_GOLD, {900, 16}, 8);
-  AtTop(bar->GetGameObject(), 0, LOGO_TOP + LOGO.y + 50, {900, 16});
+  AtTop(bar->GetGameObject(), 0, LOGO_TOP + LOGO.y + 38, {900, 16});
+  bar->SetType(platform::UIImage::Type::FILLED);
+  bar->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
   bar->SetFillAmount(0);
   screen->influence = bar;
 }
@@ -166,6 +173,8 @@ GameObject* BuildBox(GameObject* root, UIActivity* screen) {
   GameObject* inner = box->GetGameObject();
   UIFedImage* backdrop = UIFedImage::Create(inner, "Backdrop", {520, 520});
   AtTop(backdrop->GetGameObject(), 0, 300, {520, 520});
+  // A faint watermark: the rows over it stay legible.
+  backdrop->GetGameObject()->AddComponent<platform::CanvasGroup>()->SetAlpha(BACKDROP_ALPHA);
   screen->background = backdrop;
   platform::UILabel* header = Text(inner, "Header", 56);
   AtTop(header->GetGameObject(), 0, 40, {440, 160});

@@ -5,9 +5,14 @@
 #include "federations/UIActivity.h"
 #include "federations/federation_fixture.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/ui/UIRuntime.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
+#include "shell/kit/CardArt.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ShellArt.h"
 #include "shell/kit/PickerOwners.h"
 #include "shell/kit/ScreenBuilder.h"
 
@@ -37,6 +42,8 @@ class NewsPagesTest : public FederationTest {
  protected:
   void SetUp() override {
     FederationTest::SetUp();
+    ShellArt::Register();
+    CardArt::Register();
     RivalWorld::Instance() = RivalWorld{};
   }
   void TearDown() override {
@@ -61,6 +68,19 @@ class NewsPagesTest : public FederationTest {
     return label && label->GetGameObject()->ActiveInHierarchy() ? label->Text() : std::string("<hidden>");
   }
   std::shared_ptr<WrestlerBaseCard> Owned(int32_t id) { return player->GetWrestlerCard(id); }
+  // The screen as drawn now, checked against its reference picture.
+  void ExpectPicture(const std::string& name) {
+    Frames(2);
+    SDL_Surface* drawn = platform::UIRuntime::Get().RenderToSurface();
+    ASSERT_NE(drawn, nullptr);
+    const std::filesystem::path shot = shots.Path() / (name + ".png");
+    IMG_SavePNG(drawn, shot.string().c_str());
+    SDL_FreeSurface(drawn);
+    const std::filesystem::path refs = std::filesystem::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
+    ExpectLikeReference(shot, refs / ("ref_" + name + ".png"), std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr,
+                        "TUVEX_UPDATE_SCREEN_REFS");
+  }
+  TempDir shots;
 };
 
 TEST_F(NewsPagesTest, WithNoFinishedShowATitlePageShowsTheHolderAloneOverTenLineBreaks) {
@@ -149,6 +169,7 @@ TEST_F(NewsPagesTest, TheInjuryReportListsEachInjuredCharacterOnceWithItsDuratio
             "<b>Pool Man 10</b> has a busted knee and will be out for <b>3</b> shows!\n\n"
             "<b>Pool Man 12</b> has a busted wrist and will be out for <b>1</b> show!\n\n"
             "<b>Triple Vantor</b> has a  and will be out for <b>2</b> shows!\n\n");
+  ExpectPicture("news_injury");
   for (const Case c : {Case{EXTRA_MEN, 0, 0}, Case{EXTRA_MEN + 2, 0, 0}, Case{THREE_VERSIONS, 0, 0},
                        Case{THREE_VERSIONS + 1, 0, 0}})
     Owned(c.id)->injured = false;
@@ -202,6 +223,7 @@ TEST_F(NewsPagesTest, AFeudNotPlayedInTheLastFiveShowsIsNeverReported) {
   EXPECT_TRUE(news->bnrs->ActiveInHierarchy());
   EXPECT_TRUE(news->bannersOne[0]->GetGameObject()->ActiveInHierarchy());
   EXPECT_FALSE(news->bannersOne[1]->GetGameObject()->ActiveInHierarchy());
+  ExpectPicture("news_feud");
   EXPECT_FALSE(Draw(news, 10)) << "one feud only";
 }
 
@@ -262,6 +284,7 @@ TEST_F(NewsBookingTest, TheContenderRequestOpensTheTitlePageWithBookButtonsThatF
   EXPECT_EQ(second->GetGameObject()->Name(), std::to_string(EXTRA_MEN + 2));
   EXPECT_TRUE(second->Interactable());
   EXPECT_EQ(second->GetGameObject()->GetComponentInChildren<platform::UILabel>()->Text(), "Book");
+  ExpectPicture("news_booking");
   second->Click();
   Frames(2);
   EXPECT_EQ(Current(), ScreenType::MatchSetup);
