@@ -147,10 +147,15 @@ void UIActivity::BookWrestler(const std::string& name) {
   UISelector* second = tagselector_.Get();
   UISelector* third = trioselector_.Get();
   if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
-  if (!player) return;
+  if (!player) {
+    ResetSelector();
+    return;
+  }
   if (first && !ids.empty()) first->SelectCard(player->GetCard(ids[0]));
   if (second && ids.size() >= 2) second->SelectCard(player->GetCard(ids[1]));
   if (third && ids.size() >= 3) third->SelectCard(player->GetCard(ids[2]));
+  // The pick is made: the next visit from the calendar is plain news again.
+  ResetSelector();
 }
 
 void UIActivity::LoadMyShows() {

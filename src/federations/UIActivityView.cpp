@@ -209,7 +209,7 @@ void BuildSteps(ScreenBuilder& builder, GameObject* root, UIActivity* screen) {
 }  // namespace
 
 UIActivity* UIActivity::Build(GameObject* parent) {
-  ScreenBuilder builder(parent, "Activity");
+  ScreenBuilder builder(parent, "News");
   GameObject* root = builder.Root();
   platform::UILabel* title = builder.Title("News", 150, 120);
   auto* screen = builder.Screen<UIActivity>(ScreenType::News);

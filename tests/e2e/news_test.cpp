@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
-constexpr const char* NEWS = "Canvas/SafeArea/Activity/";
+constexpr const char* NEWS = "Canvas/SafeArea/News/";
 
 class NewsEndToEndTest : public PlayedMonthFixture {
  protected:

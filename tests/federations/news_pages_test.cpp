@@ -4,6 +4,7 @@
 #include "data/show/Show.h"
 #include "federations/UIActivity.h"
 #include "federations/federation_fixture.h"
+#include "platform/assets/Sprite.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/UIRuntime.h"
 #include "support/pixels.h"
@@ -42,6 +43,9 @@ class NewsPagesTest : public FederationTest {
  protected:
   void SetUp() override {
     FederationTest::SetUp();
+    // The pictures are drawn afresh: an earlier test may have asked for them before any art was
+    // registered and left that answer in the cache.
+    platform::Sprite::ClearCache();
     ShellArt::Register();
     CardArt::Register();
     RivalWorld::Instance() = RivalWorld{};
@@ -291,8 +295,8 @@ TEST_F(NewsBookingTest, TheContenderRequestOpensTheTitlePageWithBookButtonsThatF
   auto* setup = Screen<FakeMatchSetup>(ScreenType::MatchSetup);
   EXPECT_EQ(setup->picks, (std::vector<std::pair<int32_t, int32_t>>{{2, EXTRA_MEN + 2}}));
 
-  // Opened from the calendar afterwards, the page has no Book buttons.
-  news->ResetSelector();
+  // The pick ends booking mode: opened from the calendar afterwards, the page has no Book buttons.
+  EXPECT_FALSE(news->InBooking());
   ASSERT_TRUE(Draw(news, 0));
   EXPECT_FALSE(news->contenderButton[0]->GetGameObject()->ActiveInHierarchy());
   EXPECT_FALSE(news->reminder->ActiveInHierarchy());
