@@ -121,6 +121,23 @@ TEST_F(NewsPagesTest, ContenderRowsArePaddedToElevenLinesOnlyWhenShort) {
   EXPECT_NE(Row(news, 5), "<hidden>");
 }
 
+TEST_F(NewsPagesTest, AVacantOrUnknownHolderShowsNoHolderButStillListsTheContenders) {
+  Own({EXTRA_MEN, EXTRA_MEN + 1});
+  player->MyShows() = {Finished({Win(EXTRA_MEN, EXTRA_MEN + 1)})};
+  for (const int32_t holder : {0, 4242}) {
+    Holder(TitleMatchType::WORLD, holder);
+    UIActivity* news = News();
+    ASSERT_TRUE(Draw(news, 0)) << holder;
+    EXPECT_FALSE(news->head1->GetGameObject()->ActiveInHierarchy()) << holder;
+    EXPECT_EQ(news->wnames->Text(), "") << holder;
+    EXPECT_EQ(Row(news, 0), "\t<color=#FFE178>1.</color> Pool Man 10\n") << holder;
+    EXPECT_NE(Row(news, 1), "<hidden>") << "with no holder nobody is left out";
+    EXPECT_TRUE(LogContains("has no holder in the catalogue"));
+    controller->Open(ScreenType::Main);
+    Frames(1);
+  }
+}
+
 TEST_F(NewsPagesTest, TheTvPageThinsAtMostTwoHeavierAndTwoLighterMen) {
   std::vector<int32_t> men;
   for (int32_t i = 0; i < 7; ++i) men.push_back(EXTRA_MEN + i);
