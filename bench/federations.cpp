@@ -1,7 +1,9 @@
 // The federation set-up's costs, headless at 1080x1920: one frame of the federation carousel
 // while it slides (its update alone, and drawn with the software renderer), the draft opening
 // on a 400-wrestler collection, the deal of that pool, and the second brand's roster rebuilding
-// its tiles from 400 wrestlers.
+// its tiles from 400 wrestlers. Then the rivals' world on the shipped catalogue: the dealing of
+// the characters, the draw of holders and headlines, the contender ranking over 13 shows, the
+// News screen's show list of a late game and one frame of its title page.
 #include <memory>
 #include <vector>
 
@@ -10,8 +12,10 @@
 
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
+#include "data/seams/IPlayerController.h"
 #include "federations/DraftBoard.h"
 #include "federations/FederationContent.h"
+#include "federations/UIActivity.h"
 #include "federations/UIDraft.h"
 #include "federations/UIFCSelect.h"
 #include "platform/engine/Engine.h"
@@ -24,6 +28,7 @@
 #include "platform/ui/UIRuntime.h"
 #include "shell/kit/CardArt.h"
 #include "shell/kit/ShellArt.h"
+#include "support/late_game.h"
 
 namespace {
 
@@ -118,5 +123,75 @@ void BM_RosterRebuild(benchmark::State& state) {
   state.counters["tiles"] = static_cast<double>(roster->myViewCards.size());
 }
 BENCHMARK(BM_RosterRebuild)->Unit(benchmark::kMillisecond);
+
+// A late game's player state, made once: the shipped catalogue grown to 1,000 cards, all owned,
+// and ten years of finished shows.
+tuvex::PlayerController& LateGame() {
+  static tuvex::PlayerController* player = [] {
+    tuvex::test::PrepareLateGame();
+    auto* p = new tuvex::PlayerController();
+    tuvex::test::BuildLateGame(*p);
+    return p;
+  }();
+  return *player;
+}
+
+void BM_RivalDeal(benchmark::State& state) {
+  LateGame();
+  for (auto _ : state) tuvex::UIActivity::GetData();
+  state.counters["characters"] = static_cast<double>(tuvex::RivalWorld::Instance().otherFeds[0].charNumbers.size());
+}
+BENCHMARK(BM_RivalDeal)->Unit(benchmark::kMillisecond);
+
+void BM_RivalDraw(benchmark::State& state) {
+  tuvex::PlayerController& player = LateGame();
+  // The draw against a player who owns no wrestler yet: every rival's pool is whole.
+  tuvex::PlayerController fresh;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tuvex::UIActivity::GetData();
+    state.ResumeTiming();
+    tuvex::UIActivity::GenerateOtherFeds();
+  }
+  tuvex::IPlayerController::Register(&player);
+}
+BENCHMARK(BM_RivalDraw)->Unit(benchmark::kMillisecond);
+
+void BM_Contenders(benchmark::State& state) {
+  tuvex::PlayerController& player = LateGame();
+  tuvex::ShowList last(player.MyShows().end() - 13, player.MyShows().end());
+  const int32_t champ = last.front()->segments.front().team1IDs.front();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        tuvex::UIActivity::GetContenders(last, 0, champ, tuvex::Segment::TitleMatchType::WORLD, 13));
+}
+BENCHMARK(BM_Contenders)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadMyShows(benchmark::State& state) {
+  LateGame();
+  for (auto _ : state) benchmark::DoNotOptimize(tuvex::UIActivity::ShowsOf(0));
+}
+BENCHMARK(BM_LoadMyShows)->Unit(benchmark::kMillisecond);
+
+void NewsFrame(benchmark::State& state, bool draw) {
+  LateGame();
+  Scene s;
+  tuvex::UIActivity* news = tuvex::UIActivity::Build(s.canvas);
+  news->GetGameObject()->SetActive(true);
+  s.engine->RunFrames(2);
+  int frame = 0;
+  for (auto _ : state) {
+    // A page is drawn afresh every half second, as the next button does.
+    if (frame++ % 15 == 0) news->Forward(0);
+    s.engine->RunFrame();
+    if (draw) SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+}
+
+void BM_NewsFrame(benchmark::State& state) { NewsFrame(state, false); }
+BENCHMARK(BM_NewsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_NewsFrameDrawn(benchmark::State& state) { NewsFrame(state, true); }
+BENCHMARK(BM_NewsFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

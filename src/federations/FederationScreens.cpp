@@ -4,6 +4,7 @@
 #include "federations/DraftLite.h"
 #include "federations/FederationContent.h"
 #include "federations/SchemeSelect.h"
+#include "federations/UIActivity.h"
 #include "federations/UIDraft.h"
 #include "federations/UIFCSelect.h"
 #include "federations/UIFed.h"
@@ -28,6 +29,7 @@ void FederationScreens::Register(ScreenRegistry& screens) {
   screens.Register(ScreenType::Fed, [](platform::GameObject* parent) -> Panel* { return UIFed::Build(parent); });
   screens.Register(ScreenType::FedsRoster,
                    [](platform::GameObject* parent) -> Panel* { return UIDraft::Build(parent); });
+  screens.Register(ScreenType::News, [](platform::GameObject* parent) -> Panel* { return UIActivity::Build(parent); });
   screens.Register(ScreenType::Draft, [](platform::GameObject* parent) -> Panel* { return DraftLite::Build(parent); });
 }
 

@@ -11,7 +11,7 @@
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/UIActivitySeam.h"
+#include "data/session/RivalWorld.h"
 #include "data/session/GameEvents.h"
 #include "data/session/TutorialState.h"
 #include "platform/core/Log.h"
@@ -182,7 +182,7 @@ bool PlayerController::AddOwnedCard(std::shared_ptr<BaseCard> card, bool skip) {
       wrestler->injureDuration = other->injureDuration;
       break;
     }
-    UIActivitySeam::clearFedGenerated.Call();
+    RivalWorld::Instance().isFedGenerated = false;
     if (!tutorial && !skip) {
       debutBonus.insert(wrestler->id);
       debut = true;

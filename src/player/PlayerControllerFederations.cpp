@@ -9,6 +9,7 @@
 #include "data/seams/GameControllerSeam.h"
 #include "data/seams/HUDControllerSeam.h"
 #include "data/seams/UIActivitySeam.h"
+#include "data/session/RivalWorld.h"
 #include "data/seams/UIAnglesSeam.h"
 #include "data/seams/UICalendarSeam.h"
 #include "data/seams/UIControllerSeam.h"
@@ -151,7 +152,7 @@ void PlayerController::TakeControl() {
   }
 
   UIActivitySeam::start.Call();
-  UIActivitySeam::clearFedGenerated.Call();
+  RivalWorld::Instance().isFedGenerated = false;
 }
 
 void PlayerController::CleanFed() {
@@ -223,7 +224,7 @@ void PlayerController::ExitControl() {
   for (std::string_view key : RELEASE_KEYS) Store().DeleteKey(key);
   for (int32_t angle = 100003; angle <= 100005; ++angle) RemoveCard(angle);
 
-  UIActivitySeam::clearFedGenerated.Call();
+  RivalWorld::Instance().isFedGenerated = false;
   GameControllerSeam::saveSecond.Call();
   UIActivitySeam::start.Call();
 }

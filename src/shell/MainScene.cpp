@@ -33,6 +33,7 @@
 #include "shell/kit/ShellWidgets.h"
 #include "shell/screens/ShellScreens.h"
 #include "shell/screens/UIMain.h"
+#include "shell/screens/UINews.h"
 #include "shell/screens/UIPlaceholderPanel.h"
 
 namespace tuvex {
@@ -345,6 +346,8 @@ void RegisterTemplates(const ScreenRegistry& screens) {
     Panel* panel = screens.Build(ScreenType::Credits, parent);
     return panel ? panel->GetGameObject() : nullptr;
   });
+  engine.RegisterTemplate(UIMain::SUPPORT_TEMPLATE,
+                          [](GameObject* parent) -> GameObject* { return UINews::Build(parent)->GetGameObject(); });
 }
 
 }  // namespace

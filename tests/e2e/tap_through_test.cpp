@@ -87,8 +87,8 @@ TEST_F(TapThroughTest, MenuSettingsCreditsSupportThenACareersInboxAndBackUpTheRo
                             "tap " +
                             MENU +
                             "Support\nframes 2\n"
-                            "assert-screen News\n"
-                            "tap Canvas/SafeArea/News/Back\nframes 2\n"
+                            "assert-active Canvas/SafeArea/Support(Clone)\n"
+                            "back\nframes 2\n"
                             "assert-screen Main\n" +
                             std::string(STORED_CAREER);
   const ChildResult run1 = RunGame(first, "menu");

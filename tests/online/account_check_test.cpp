@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/UIActivitySeam.h"
+#include "data/session/RivalWorld.h"
 #include "data/seams/UIDataCollisionSeam.h"
 #include "data/seams/UINewsSeam.h"
 #include "data/seams/UIPopUpSeam.h"
@@ -321,15 +321,11 @@ TEST_F(AccountCheckTest, ABrokenSiblingRecordWritesNothing) {
 TEST_F(AccountCheckTest, GenericRivalWrestlersTakeTheShownRivalsNames) {
   DataLoader& loader = DataLoader::Instance();
   EXPECT_EQ(loader.GetCard(DataLoader::NONAME_ID + 3), nullptr) << "no rival shown";
-  int32_t shown = 2;
-  UIActivitySeam::currentFed.Register([&shown] { return shown; });
-  UIActivitySeam::genericName.Register([](bool male, int32_t rival, int32_t index) -> std::string {
-    if (index < 0 || index >= (male ? 15 : 5)) return "";
-    return (male ? "M" : "F") + std::to_string(rival) + "-" + std::to_string(index);
-  });
+  int32_t& shown = RivalWorld::Instance().currentFed;
+  shown = 2;
   const auto male = std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(DataLoader::NONAME_ID + 3));
   ASSERT_NE(male, nullptr);
-  EXPECT_EQ(male->name, "M2-3");
+  EXPECT_EQ(male->name, RivalWorld::names[1][3]);
   EXPECT_TRUE(male->gender);
   EXPECT_EQ(male->id, DataLoader::NONAME_ID + 3);
   EXPECT_EQ(male->cardType, CardType::ALL);
@@ -337,14 +333,12 @@ TEST_F(AccountCheckTest, GenericRivalWrestlersTakeTheShownRivalsNames) {
   EXPECT_NE(loader.GetCard(DataLoader::NONAME_ID + 3), male) << "a new card each time";
   const auto female = std::dynamic_pointer_cast<WrestlerBaseCard>(loader.GetCard(DataLoader::FENAME_ID + 1));
   ASSERT_NE(female, nullptr);
-  EXPECT_EQ(female->name, "F2-1");
+  EXPECT_EQ(female->name, RivalWorld::fenames[1][1]);
   EXPECT_FALSE(female->gender);
   EXPECT_EQ(loader.GetCard(DataLoader::FENAME_ID + 5), nullptr) << "past the table";
   shown = 0;
   EXPECT_EQ(loader.GetCard(DataLoader::NONAME_ID), nullptr);
   EXPECT_NE(loader.GetCard(2), nullptr) << "catalogue ids as before";
-  UIActivitySeam::currentFed.Unregister();
-  UIActivitySeam::genericName.Unregister();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
-#include "data/seams/UIActivitySeam.h"
+#include "data/session/RivalWorld.h"
 #include "data/session/GameEvents.h"
 #include "data/session/TutorialState.h"
 #include "platform/codecs/Base64.h"
@@ -201,9 +201,9 @@ TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
     if (bonus.bonusType == BonusType::MIC) mic += bonus.value;
     if (bonus.bonusType == BonusType::SKILL) skill += bonus.value;
   }
-  int changed = 0, fedCleared = 0;
+  int changed = 0;
   const auto changedToken = GameEvents::Instance().collectionChanged.Add([&] { ++changed; });
-  UIActivitySeam::clearFedGenerated.Register([&] { ++fedCleared; });
+  RivalWorld::Instance().isFedGenerated = true;
 
   auto card = OwnCopy(1);
   card->injured = true;
@@ -217,7 +217,7 @@ TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
   EXPECT_TRUE(player->DebutBonus().count(1));
   EXPECT_TRUE(Helper::Deserialize<PlayerController::IntSetRecord>(Store().GetString("DebutBonus"))->value.count(1));
   EXPECT_EQ(changed, 1);
-  EXPECT_EQ(fedCleared, 1);
+  EXPECT_FALSE(RivalWorld::Instance().isFedGenerated) << "a new card redraws the rivals";
 
   // Adding it again changes nothing; a skipped card owes no debut.
   player->AddCard(OwnCopy(1));
@@ -233,7 +233,6 @@ TEST_F(PlayerCollectionTest, AddCardStartsTheProgressionAndOwesTheDebut) {
   EXPECT_FALSE(player->DebutBonus().count(3));
   player->AddCard(nullptr);
   GameEvents::Instance().collectionChanged.Remove(changedToken);
-  UIActivitySeam::clearFedGenerated.Unregister();
 }
 
 // The starting collection of a first career, against the shipped catalogue (which prints every

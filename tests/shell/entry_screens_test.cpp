@@ -73,10 +73,13 @@ class EntryScreensTest : public ShellTest {
   }
 };
 
-// The account check hands the key to the support screen as soon as it knows it; a copy needs the
-// screen's label.
+// The account check hands the key to the support panel as soon as it knows it; a copy needs the
+// panel's label.
 TEST_F(EntryScreensTest, TheAccountCheckShowsTheKeyOnTheSupportPanel) {
-  auto* news = controller->GetScreen(ScreenType::News)->GetComponent<UINews>();
+  controller->Open(ScreenType::Main);
+  Frames();
+  TapObject("Canvas/SafeArea/Main/Support");
+  auto* news = engine->FindPath("Canvas/SafeArea/Support(Clone)")->GetComponent<UINews>();
   ASSERT_NE(news, nullptr);
   news->supportKey->SetText("");
   StartupSteps::Instance().ShowSupportKey();
@@ -97,9 +100,11 @@ TEST_F(EntryScreensTest, SupportPanelShowsTheKeyAndTheVersion) {
   platform::Account::Authenticate([](bool) {});
   Frames();
   ASSERT_TRUE(platform::Account::IsAuthenticated());
-  controller->Open(ScreenType::News);
+  controller->Open(ScreenType::Main);
   Frames();
-  auto* news = controller->GetScreen(ScreenType::News)->GetComponent<UINews>();
+  TapObject("Canvas/SafeArea/Main/Support");
+  Frames();
+  auto* news = engine->FindPath("Canvas/SafeArea/Support(Clone)")->GetComponent<UINews>();
   ASSERT_NE(news, nullptr);
   const std::string key = platform::Crypto::Md5Hex("player-seven");
   EXPECT_EQ(news->supportKey->Text(), key);
@@ -124,13 +129,19 @@ TEST_F(EntryScreensTest, SupportPanelShowsTheKeyAndTheVersion) {
   EXPECT_TRUE(menu->OpenUrl("https://tuvex.example/"));
   EXPECT_FALSE(menu->OpenUrl("ftp://tuvex.example/"));
 
-  // The back button returns to where the panel was opened from.
-  controller->Open(ScreenType::Main);
+  // The back button returns to the menu and removes the copy; so does the back key.
+  EXPECT_FALSE(Active("Canvas/SafeArea/Main"));
+  TapObject("Canvas/SafeArea/Support(Clone)/Back");
   Frames();
-  TapObject("Canvas/SafeArea/Main/Support");
-  EXPECT_EQ(Current(), ScreenType::News);
-  TapObject("Canvas/SafeArea/News/Back");
   EXPECT_EQ(Current(), ScreenType::Main);
+  EXPECT_TRUE(Active("Canvas/SafeArea/Main"));
+  EXPECT_EQ(engine->FindPath("Canvas/SafeArea/Support(Clone)"), nullptr);
+  TapObject("Canvas/SafeArea/Main/Support");
+  Frames();
+  controller->Back();
+  Frames();
+  EXPECT_EQ(Current(), ScreenType::Main);
+  EXPECT_EQ(engine->FindPath("Canvas/SafeArea/Support(Clone)"), nullptr);
 }
 
 TEST_F(EntryScreensTest, TappedLinksOpenOnlyWhereALinkIs) {

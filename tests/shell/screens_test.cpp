@@ -102,11 +102,12 @@ TEST_F(ScreensTest, SettingsSupportAndCredits) {
                 "assert-store SkipShow true\n"
                 "tap Canvas/SafeArea/Songs/Settings/Close\n"
                 "tap Canvas/SafeArea/Main/Support\n"
-                "assert-screen News\n"
+                "assert-active Canvas/SafeArea/Support(Clone)\n"
                 "screenshot " +
                 out +
                 "/support.png\n"
-                "tap Canvas/SafeArea/News/Back\n"
+                "tap Canvas/SafeArea/Support(Clone)/Back\n"
+                "frames 1\n"
                 "tap Canvas/SafeArea/Main/CreditsButton\n"
                 "screenshot " +
                 out +

@@ -1,6 +1,6 @@
 #include "data/catalogue/DataLoader.h"
 
-#include "data/seams/UIActivitySeam.h"
+#include "data/session/RivalWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,10 +191,10 @@ const std::array<DataLoader::CatalogueLoad, 13>& DataLoader::CatalogueLoads() {
 
 std::shared_ptr<BaseCard> DataLoader::GetCard(int32_t id) const {
   if (id >= NONAME_ID) {
-    const int32_t rival = UIActivitySeam::currentFed.Ask();
+    const int32_t rival = RivalWorld::Instance().currentFed;
     const bool male = id < FENAME_ID;
     const int32_t index = male ? id - NONAME_ID : id - FENAME_ID;
-    std::string name = rival >= 1 && rival <= 3 ? UIActivitySeam::genericName.Ask(male, rival, index) : std::string();
+    std::string name = RivalWorld::GenericName(male, rival, index);
     if (name.empty()) {
       platform::Log("generic wrestler {} asked while the news page shows no rival with such a name: none", id);
       return nullptr;

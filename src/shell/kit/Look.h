@@ -130,6 +130,15 @@ class Look : public platform::Component {
   static constexpr platform::Color TRADE_PANEL = platform::Color::FromHex(0x10142A);
   // The daily streak's checkpoint stars (the 5th, 15th and 30th day).
   static constexpr platform::Color STREAK_CHECKPOINT = platform::Color::FromHex(0xFF7A1A);
+  // The News screen's page headlines, one per page: the six titles in gold and silver, the risers
+  // green, the feuds red, fresh talent sky blue, the injury report amber.
+  static constexpr std::array<platform::Color, 16> NEWS_HEADLINES{
+      platform::Color::FromHex(0xFFD24A), platform::Color::FromHex(0xD8DEE8), platform::Color::FromHex(0xFFB84A),
+      platform::Color::FromHex(0xFF8AD0), platform::Color::FromHex(0x8AD8FF), platform::Color::FromHex(0xC8A0FF),
+      platform::Color::FromHex(0x7CFC9A), platform::Color::FromHex(0x7CFC9A), platform::Color::FromHex(0x7CFC9A),
+      platform::Color::FromHex(0xFF606C), platform::Color::FromHex(0xFF606C), platform::Color::FromHex(0xFF606C),
+      platform::Color::FromHex(0x87CEFA), platform::Color::FromHex(0x87CEFA), platform::Color::FromHex(0x87CEFA),
+      platform::Color::FromHex(0xFFB020)};
 
   // Colour role 0, 1 or 2 of the player's colour scheme.
   platform::Color CurrentScheme(int type) const;

@@ -8,7 +8,6 @@
 #include "shell/screens/UILoading.h"
 #include "shell/screens/UIMails.h"
 #include "shell/screens/UIMain.h"
-#include "shell/screens/UINews.h"
 
 namespace tuvex {
 
@@ -16,7 +15,6 @@ void ShellScreens::Register(ScreenRegistry& screens) {
   using platform::GameObject;
   screens.Register(ScreenType::Loading, [](GameObject* parent) -> Panel* { return UILoading::Build(parent); });
   screens.Register(ScreenType::Main, [](GameObject* parent) -> Panel* { return UIMain::Build(parent); });
-  screens.Register(ScreenType::News, [](GameObject* parent) -> Panel* { return UINews::Build(parent); });
   screens.Register(ScreenType::Credits, &UIMain::BuildCredits);
   screens.Register(ScreenType::Inbox, [](GameObject* parent) -> Panel* { return UIMails::Build(parent); });
   screens.Register(ScreenType::DataCollision,

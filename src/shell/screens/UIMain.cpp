@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/seams/UIActivitySeam.h"
+#include "data/session/RivalWorld.h"
 #include "data/seams/UICalendarSeam.h"
 #include "data/seams/UITutorialSeam.h"
 #include "data/session/BookingSession.h"
@@ -172,7 +172,7 @@ void UIMain::OnNewGamePlus() {
   BookingSession::Instance().week.reset();
   BookingSession::Instance().showID = -1;
   UICalendarSeam::setSecondFed.Call(true);
-  UIActivitySeam::clearFedGenerated.Call();
+  RivalWorld::Instance().isFedGenerated = false;
   if (PlayerController* player = UIController::Player()) {
     player->SetIsWaitOne(false);
     player->SetSecondFedKey("");

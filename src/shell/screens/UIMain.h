@@ -35,6 +35,8 @@ class UIMain : public Panel {
   // the screen and as the template "Credits" that the menu's credits button copies.
   static Panel* BuildCredits(platform::GameObject* parent);
   static constexpr const char* CREDITS_TEMPLATE = "Credits";
+  // The support panel, copied over the menu the same way.
+  static constexpr const char* SUPPORT_TEMPLATE = "Support";
 
   platform::Ref<platform::GameObject> newGamePlus;
   platform::Ref<platform::GameObject> newGame;

@@ -188,8 +188,8 @@ void BuildSmallButtons(GameObject* root, UIMain* menu) {
       ShellWidgets::Button(root, "Support", "SUPPORT", SoundScene::SETTINGS_BUTTON, Look::STEEL_BLUE);
   RectTransform::Of(support->GetGameObject())
       ->Place({0.5f, 0}, {0, SoundScene::SETTINGS_ROW}, SoundScene::SETTINGS_BUTTON);
-  support->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::News);
+  support->onClick.Add([self] {
+    if (UIMain* m = self.Get()) m->OnCredits(UIMain::SUPPORT_TEMPLATE);
   });
   platform::UIButton* credits =
       ShellWidgets::Button(root, "CreditsButton", "CREDITS", SoundScene::SETTINGS_BUTTON, Look::STEEL_BLUE);

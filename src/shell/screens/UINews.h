@@ -1,8 +1,8 @@
 #pragma once
-// The support panel (the News screen): the player's support key, which support asks for to find
-// the player's records, and the game's version; the key can be copied, and the support page
-// opened in the browser. The panel is built with the scene, before the player has signed in, so
-// it reads the key each time it shows.
+// The support panel, which the main menu copies over itself as it does the credits: the player's
+// support key, which support asks for to find the player's records, and the game's version; the
+// key can be copied, and the support page opened in the browser. A copy may be made before the
+// player has signed in, so it reads the key each time it shows.
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,5 @@
 // The support screen's build.
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/RectTransform.h"
@@ -51,7 +52,7 @@ void BuildLinks(platform::GameObject* inner, UINews* panel) {
 }  // namespace
 
 UINews* UINews::Build(platform::GameObject* parent) {
-  ScreenBuilder builder(parent, "News");
+  ScreenBuilder builder(parent, "Support");
   platform::GameObject* root = builder.Root();
   builder.Title("SUPPORT");
 
@@ -62,15 +63,17 @@ UINews* UINews::Build(platform::GameObject* parent) {
       inner, "Help", "When you write to us, give us your support key: it lets us find your records.", 40);
   ShellWidgets::TopBand(RectTransform::Of(help->GetGameObject()), 40, 160, 50);
   Caption(inner, "KeyCaption", "SUPPORT KEY", 230);
-  auto* panel = builder.Screen<UINews>(ScreenType::News);
+  // A copy over the menu, as the credits are, rather than a screen of its own.
+  auto* panel = builder.Screen<UINews>(ScreenType::Credits);
   panel->supportKey = Value(inner, "SupportKey", 290, 44);
   Caption(inner, "VersionCaption", "VERSION", 440);
   panel->numberKey = Value(inner, "Version", 500, 44);
   BuildLinks(inner, panel);
 
   platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", BACK_BUTTON, Look::STEEL_BLUE, 80);
-  back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenParent();
+  back->onClick.Add([self = platform::Ref<UINews>(panel)] {
+    if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::Main);
+    if (UINews* news = self.Get()) platform::Destroy(news->GetGameObject());
   });
   panel->backButton = back;
   panel->AnswerSupportKey();
