@@ -191,6 +191,7 @@ platform::Routine UISegmentReroll::Rerolling(UISegmentReroll* self) {
   self->CenterElement();
   self->SetUpSegmentID(*segment);
   self->SetupChampions();
+  self->firstEarnings_ = show->showEarnings;
   self->SetupShowRating();
   UIResult::isFinisherBlock = true;
   self->Redraw();
@@ -378,11 +379,13 @@ void UISegmentReroll::SetupShowRating() {
   for (const Segment& s : show->segments) sum += s.segmentRating;
   const float mean = show->segments.empty() ? 0 : sum / static_cast<float>(show->segments.size());
   show->showRating = std::max(mean, LOWEST_SHOW_RATING);
-  const int64_t commissioner = ResultsEarnings::CommissionerBonus(true);
-  int64_t gross = static_cast<int64_t>(static_cast<double>(int64_t{show->ticketCost} + commissioner + show->sponsorCost) *
-                                       static_cast<double>(show->GetMultRating()));
+  // Worked out as the show worked its earnings out when it was played, so that the first result
+  // comes back to exactly what was credited for it.
+  const int64_t income = int64_t{show->ticketCost} + ResultsEarnings::CommissionerBonus(true) + show->sponsorCost;
+  const float product = show->GetMultRating() * static_cast<float>(income);
+  int64_t gross = static_cast<int64_t>(std::clamp(product, -2.0e9f, 2.0e9f));
   if (show->isP4V) gross *= 2;
-  gross = static_cast<int64_t>(std::ceil(static_cast<double>(gross) * 1.1));
+  gross = static_cast<int64_t>(std::ceil(1.1f * static_cast<float>(gross)));
   const int64_t earnings = gross + show->merchEarnings - show->venueCost - show->matchesCost;
   show->showEarnings = static_cast<int32_t>(std::clamp<int64_t>(earnings, INT32_MIN, INT32_MAX));
 }
@@ -422,7 +425,8 @@ void UISegmentReroll::Select() {
   // store as it was, and the player state is read back from it.
   const bool kept = platform::StagedStore::Run([&] {
     if (keepNew) {
-      cashChange = int64_t{show->showEarnings} - showEarnings;
+      // The first result's earnings are what the results screen credited.
+      cashChange = int64_t{show->showEarnings} - firstEarnings_;
       if (shown->isTitleMatch) SetChampions(*shown);
     } else {
       ApplyResult(*storedSegment, -1);

@@ -127,6 +127,8 @@ class UISegmentReroll : public platform::Component {
 
   // How the row's picture drew before the sweep turned it into a fill.
   platform::UIImage::Type rowFill_ = platform::UIImage::Type::SLICED;
+  // The show's earnings as the results screen credited them, before the first recomputation.
+  int32_t firstEarnings_ = 0;
   bool started_ = false;
   bool offered_ = false;
 };
