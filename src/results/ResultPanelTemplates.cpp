@@ -244,8 +244,9 @@ UITagMatchResultDisplay* TagTemplate(GameObject* holder, int perTeam) {
     mark->GetGameObject()->SetActive(false);
     panel->wrestlerInjured[i] = mark;
     platform::UILabel* label = Text(frame, "Outcome" + n, TEXT, platform::TextAlignH::CENTER);
-    label->SetFont("display");
-    RectTransform::Of(label->GetGameObject())->Place({0.5f, 0}, {0, -60}, {cell - 8, 100});
+    // Three a side leave narrow cells: the condensed face keeps "Eliminated!" on one line.
+    if (perTeam == 3) label->SetFont("display");
+    RectTransform::Of(label->GetGameObject())->Place({0.5f, 0}, {0, -78}, {cell - 8, 100});
     panel->wrestlerWinner[i] = label;
   }
   return panel;

@@ -82,6 +82,8 @@ void UIResult::UpdateResultsOutput() {
   if (platform::GameObject* anchor = resultAnchor.Get()) {
     for (Segment& segment : showData->segments)
       if (UIResultDisplay* panel = ResultsTypeDisplay::Place(resultsTypeDisplays, segment, anchor)) {
+        // Named by the segment's place in the show, so that each panel has a path of its own.
+        panel->GetGameObject()->SetName("Segment" + std::to_string(&segment - showData->segments.data()));
         UISegmentReroll::Attach(panel);
         results.emplace_back(panel->GetGameObject());
       }

@@ -97,8 +97,17 @@ void UISegmentReroll::Start() {
     message->SetSizeDelta({0, message->SizeDelta().y + ROW_GROWTH});
     resultMessage = message;
   }
+  // What the panel keeps along its bottom edge (its line and stars) moves up over the new band.
+  platform::GameObject* row = panel->GetGameObject();
+  for (int i = 0; i < row->ChildCount(); ++i) {
+    platform::GameObject* child = row->GetChild(i);
+    platform::RectTransform* rect = platform::RectTransform::Of(child);
+    if (!rect || child == parent || rect->AnchorMax().y > 0) continue;
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + platform::Vector2{0, ROW_GROWTH});
+  }
   if (auto* box = panel->GetGameObject()->GetComponent<platform::LayoutElement>()) {
     box->SetPreferredHeight(box->PreferredHeight() + ROW_GROWTH);
+    grownHeight_ = box->PreferredHeight();
     resultBox = box;
   }
   const auto at = std::find_if(show->segments.begin(), show->segments.end(),
@@ -411,6 +420,9 @@ void UISegmentReroll::Preroll() {
 
 void UISegmentReroll::Redraw() {
   if (UIResultDisplay* panel = resultDisplay.Get()) panel->UpdateResultData();
+  // A panel that sizes itself to its wrestlers sets its height afresh: the band is added again.
+  if (platform::LayoutElement* box = resultBox.Get(); box && box->PreferredHeight() + 0.5f < grownHeight_)
+    box->SetPreferredHeight(box->PreferredHeight() + ROW_GROWTH);
   if (UIResult* results = UIResult::Instance()) results->UpdateResultsOutputReroll();
 }
 

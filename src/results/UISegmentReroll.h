@@ -40,8 +40,9 @@ class UISegmentReroll : public platform::Component {
       "If you Reroll this Match, you will be presented with a completely new result. Any Stat Gains or Injuries "
       "will not carry over but may occur again. New result will not affect Venue upgrade requirements.\n\nYou can "
       "select between your original result or your new result.\n\nWatch Ad to Reroll now?";
-  // How much taller the panel grows to hold the controls.
-  static constexpr float ROW_GROWTH = 50;
+  // How much taller the panel grows to hold the controls: a band of its own below the panel's
+  // stars, tall enough for buttons that a thumb can hit.
+  static constexpr float ROW_GROWTH = 136;
   // The first result's winners lose this much base push in the new simulation.
   static constexpr int32_t WINNER_PUSH_CUT = 15;
   // The new rating is the first one plus a whole number drawn from -SPREAD to SPREAD.
@@ -129,6 +130,8 @@ class UISegmentReroll : public platform::Component {
   platform::UIImage::Type rowFill_ = platform::UIImage::Type::SLICED;
   // The show's earnings as the results screen credited them, before the first recomputation.
   int32_t firstEarnings_ = 0;
+  // The panel's height with the controls' band.
+  float grownHeight_ = 0;
   bool started_ = false;
   bool offered_ = false;
 };

@@ -1,6 +1,6 @@
-// The reroll controls sit in a band along the bottom of a panel, to the right of its stars: the
-// reroll button, and while the player chooses the switch and keep buttons beside it. The reroll
-// animation sweeps a copy of the panel away while the panel itself fills back in.
+// The reroll controls sit in a band of their own along the bottom of a panel, below its stars: the
+// reroll button, and while the player chooses the switch and keep buttons side by side. The
+// reroll animation sweeps a copy of the panel away while the panel itself fills back in.
 #include <string>
 
 #include "platform/anim/Tweens.h"
@@ -20,28 +20,18 @@ namespace {
 using platform::GameObject;
 using platform::RectTransform;
 
-constexpr float BAND_HEIGHT = 84;
+constexpr float BAND_HEIGHT = 0;
 constexpr float BUTTON_WIDTH = 230;
 constexpr float BUTTON_HEIGHT = 120;
-constexpr float EDGE = 16;
-constexpr float GAP = 12;
-// The panel's commentary keeps clear of the buttons beside it.
-constexpr float LINE_INSET_OFFERED = BUTTON_WIDTH + EDGE + 30;
-constexpr float LINE_INSET_CHOOSING = 2 * BUTTON_WIDTH + GAP + EDGE + 30;
+constexpr float GAP = 24;
 
-platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, float right,
+// A button of the band, its centre x from the band's centre.
+platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, float x,
                            platform::Color color) {
   platform::UIButton* b = ShellWidgets::Button(parent, name, text, {BUTTON_WIDTH, BUTTON_HEIGHT}, color);
-  RectTransform::Of(b->GetGameObject())->Place({1, 0.5f}, {-right - BUTTON_WIDTH / 2, 0}, {BUTTON_WIDTH, BUTTON_HEIGHT});
+  RectTransform::Of(b->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {BUTTON_WIDTH, BUTTON_HEIGHT});
   if (auto* label = b->GetGameObject()->GetComponentInChildren<platform::UILabel>()) label->SetAutoSize(true, 32, 40);
   return b;
-}
-
-void InsetLine(const UIResultDisplay* panel, float right) {
-  platform::UILabel* line = panel ? panel->segmentText.Get() : nullptr;
-  if (!line) return;
-  RectTransform* rect = RectTransform::Of(line->GetGameObject());
-  rect->SetOffsetMax({-right, rect->OffsetMax().y});
 }
 
 platform::ParticleSystem* Sparks(GameObject* parent, const std::string& name) {
@@ -73,20 +63,21 @@ UISegmentReroll* UISegmentReroll::Attach(UIResultDisplay* panel) {
   GameObject* own = holder->GetGameObject();
   own->SetActive(false);
   auto* control = own->AddComponent<UISegmentReroll>();
-  platform::UIButton* reroll = Button(own, "RerollButton", "REROLL", EDGE, ResultsLook::REROLL_PURPLE);
+  platform::UIButton* reroll = Button(own, "RerollButton", "REROLL", 0, ResultsLook::REROLL_PURPLE);
   control->button = reroll;
   platform::Ref<UISegmentReroll> self(control);
   reroll->onClick.Add([self] {
     if (UISegmentReroll* c = self.Get()) c->Reroll();
   });
-  platform::UIButton* keep = Button(band->GetGameObject(), "Select", "SELECT\nRESULT", EDGE, ResultsLook::REROLL_KEEP);
+  platform::UIButton* keep = Button(band->GetGameObject(), "Select", "SELECT\nRESULT", (BUTTON_WIDTH + GAP) / 2,
+                                 ResultsLook::REROLL_KEEP);
   keep->onClick.Add([self] {
     if (UISegmentReroll* c = self.Get()) c->Select();
   });
   keep->GetGameObject()->SetActive(false);
   control->select = keep->GetGameObject();
   platform::UIButton* swap =
-      Button(band->GetGameObject(), "Preroll", "SWITCH\nRESULT", EDGE + BUTTON_WIDTH + GAP, ResultsLook::REROLL_SWITCH);
+      Button(band->GetGameObject(), "Preroll", "SWITCH\nRESULT", -(BUTTON_WIDTH + GAP) / 2, ResultsLook::REROLL_SWITCH);
   swap->onClick.Add([self] {
     if (UISegmentReroll* c = self.Get()) c->Preroll();
   });
@@ -98,7 +89,6 @@ UISegmentReroll* UISegmentReroll::Attach(UIResultDisplay* panel) {
   for (auto* image : root->GetComponentsInChildren<platform::UIImage>(true))
     if (image->GetGameObject() != root) control->maskImage.emplace_back(image);
   for (auto* label : root->GetComponentsInChildren<platform::UILabel>(true)) control->maskText.emplace_back(label);
-  InsetLine(panel, LINE_INSET_OFFERED);
   own->SetActive(true);
   return control;
 }
@@ -132,7 +122,6 @@ void UISegmentReroll::Animate() {
   RectTransform::Of(GetGameObject())->SetLocalScale({0, 0, 0});
   if (platform::GameObject* p = preroll.Get()) p->SetActive(true);
   if (platform::GameObject* s = select.Get()) s->SetActive(true);
-  InsetLine(panel, LINE_INSET_CHOOSING);
   if (auto* box = resultBox.Get()) box->SetIgnoreLayout(true);
   auto* fill = row->GetComponent<platform::UIImage>();
   auto* copyFill = copy ? copy->GetComponent<platform::UIImage>() : nullptr;

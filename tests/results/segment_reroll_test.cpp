@@ -20,6 +20,7 @@
 #include "platform/system/KeyValueStore.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/widgets/Ads.h"
+#include "platform/widgets/RewardedAd.h"
 #include "results/UIResult.h"
 #include "results/UISegmentReroll.h"
 #include "results_fixture.h"
@@ -333,18 +334,32 @@ TEST_F(SegmentRerollTest, TheRerollIsGrantedWhenTheAdsRewardIsEarned) {
   Frames(80);
   EXPECT_TRUE(control->rerollSegment);
 
-  // The platform's stand-in grants it at the end of its countdown, before its close is tapped.
+  // The platform's stand-in grants it at the end of its countdown and hands it over on closing.
   AdControllerSeam::showRewardedAd.Unregister();
-  auto show = PlayedShow(0, 1, 5000, 0);
+  PlayedShow(0, 1, 5000, 0);
   Commit(true);
   Frames(2);
   UISegmentReroll* second = Control(0);
   second->WatchReroll();
-  Frames(30 * 4);
-  EXPECT_FALSE(second->rerollSegment);
-  Frames(30 * 2);
+  Frames(30 * 6);
+  ASSERT_NE(AdControllerSeam::StandInAd(), nullptr);
+  EXPECT_FALSE(second->rerollSegment) << "the ad is still up";
+  AdControllerSeam::StandInAd()->OverlayClosed();
+  Frames(80);
   EXPECT_TRUE(second->rerollSegment);
-  EXPECT_NE(engine->FindPath("RewardedAd"), nullptr) << "the ad is still up, waiting for its close";
+
+  // An ad closed before its countdown is over grants nothing.
+  PlayedShow(0, 2, 5000, 0);
+  Commit(true);
+  Frames(2);
+  UISegmentReroll* third = Control(0);
+  third->WatchReroll();
+  Frames(30 * 2);
+  ASSERT_NE(AdControllerSeam::StandInAd(), nullptr);
+  AdControllerSeam::StandInAd()->OverlayClosed();
+  Frames(30 * 5);
+  EXPECT_FALSE(third->rerollSegment);
+  EXPECT_TRUE(third->button->IsInteractable()) << "the reroll is still offered";
 }
 
 TEST_F(SegmentRerollTest, TheShowsRatingIsTheMeanAtLeastTwoAndItsEarningsFollow) {

@@ -10,7 +10,6 @@
 namespace tuvex {
 namespace {
 
-// The one stand-in ad on show; held until it closes, replaced by the next.
 std::shared_ptr<platform::RewardedAd>& Held() {
   static std::shared_ptr<platform::RewardedAd> held;
   return held;
@@ -19,20 +18,25 @@ std::shared_ptr<platform::RewardedAd>& Held() {
 void ShowStandIn(std::function<void()> onEarned) {
   platform::Ads::LoadRewarded(AdControllerSeam::REWARDED_UNIT, [onEarned = std::move(onEarned)](
                                                                    std::shared_ptr<platform::RewardedAd> ad,
-                                                                   std::optional<platform::AdError> error) mutable {
+                                                                   std::optional<platform::AdError> error) {
     if (error || !ad) {
       platform::Log("AdControllerSeam: no rewarded ad ({}); no reward", error ? error->message : "none loaded");
       return;
     }
     Held() = ad;
+    // The reward is granted once it is earned and handed over when the ad closes, so that what it
+    // grants starts on the screen the ad leaves; an ad closed before its reward grants nothing.
+    auto earned = std::make_shared<bool>(false);
     std::weak_ptr<platform::RewardedAd> weak = ad;
-    ad->Closed.Add([weak] {
+    ad->Closed.Add([weak, earned, onEarned] {
       if (Held() == weak.lock()) Held().reset();
+      if (!*earned) return platform::Log("AdControllerSeam: the rewarded ad closed before its reward; no reward");
+      if (onEarned) onEarned();
     });
     ad->FailedToOpen.Add([](const platform::AdError& failure) {
       platform::Log("AdControllerSeam: the rewarded ad did not open ({}); no reward", failure.message);
     });
-    ad->Show(std::move(onEarned));
+    ad->Show([earned] { *earned = true; });
   });
 }
 
@@ -40,6 +44,8 @@ void ShowStandIn(std::function<void()> onEarned) {
 
 Seam<void(std::function<void()>)> AdControllerSeam::showRewardedAd{
     "AdController.ShowRewardedAd", "asked before the ad controller registered it: the platform's stand-in ad is shown"};
+
+std::shared_ptr<platform::RewardedAd> AdControllerSeam::StandInAd() { return Held(); }
 
 void AdControllerSeam::ShowRewardedAd(std::function<void()> onEarned) {
   if (showRewardedAd.IsRegistered()) return showRewardedAd.Call(std::move(onEarned));
