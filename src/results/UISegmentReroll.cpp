@@ -190,20 +190,21 @@ platform::Routine UISegmentReroll::Rerolling(UISegmentReroll* self) {
       if (other != self) other->Disable();
   co_await platform::EndOfFrame();
   self->Animate();
-  Segment* segment = self->PanelSegment();
-  Show* show = self->CurrentShow();
-  if (!segment || !show) {
-    platform::Log("UISegmentReroll: the panel lost its segment; nothing rerolled");
-    co_return;
-  }
-  self->Resimulate(*segment);
-  self->CenterElement();
-  self->SetUpSegmentID(*segment);
-  self->SetupChampions();
-  self->firstEarnings_ = show->showEarnings;
-  self->SetupShowRating();
+  self->Rerun();
+}
+
+void UISegmentReroll::Rerun() {
+  Segment* segment = PanelSegment();
+  Show* show = CurrentShow();
+  if (!segment || !show) return platform::Log("UISegmentReroll: the panel lost its segment; nothing rerolled");
+  Resimulate(*segment);
+  CenterElement();
+  SetUpSegmentID(*segment);
+  SetupChampions();
+  firstEarnings_ = show->showEarnings;
+  SetupShowRating();
   UIResult::isFinisherBlock = true;
-  self->Redraw();
+  Redraw();
 }
 
 void UISegmentReroll::Resimulate(Segment& segment) {

@@ -93,6 +93,9 @@ class UISegmentReroll : public platform::Component {
   void Select();
   void Disable();
   bool IsChoosing() const;
+  // The reroll's work after its animation has started: the new simulation, the ids, the pending
+  // champions, the show's figures and the redraw.
+  void Rerun();
   // The show's rating and earnings worked out again from its segments.
   void SetupShowRating();
 
