@@ -30,7 +30,7 @@ platform::UIButton* Button(GameObject* parent, const std::string& name, const st
                            platform::Color color) {
   platform::UIButton* b = ShellWidgets::Button(parent, name, text, {BUTTON_WIDTH, BUTTON_HEIGHT}, color);
   RectTransform::Of(b->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {BUTTON_WIDTH, BUTTON_HEIGHT});
-  if (auto* label = b->GetGameObject()->GetComponentInChildren<platform::UILabel>()) label->SetAutoSize(true, 32, 40);
+  if (auto* label = b->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) label->SetAutoSize(true, 32, 40);
   return b;
 }
 
