@@ -1,6 +1,7 @@
 #include "calendar/UIAwards.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
@@ -88,22 +89,31 @@ void UIAwards::AwardsChanged() {
 }
 
 std::array<Wrestlers, UIAwards::AWARDS> UIAwards::Orderings(Wrestlers candidates, int32_t year) {
+  // Each kind of points walks the year's shows once per wrestler: worked out once and looked up.
+  std::unordered_map<const WrestlerBaseCard*, std::array<float, 4>> points;
+  points.reserve(candidates.size());
+  for (const auto& w : candidates)
+    points[w.get()] = {w->GetWinMatchPoints(year), w->GetWinTagPoints(year), w->GetPopularPoints(year),
+                       w->GetHatedPoints(year)};
+  const auto kind = [&points](std::size_t k) {
+    return [&points, k](const WrestlerBaseCard& w) { return points.at(&w)[k]; };
+  };
   std::array<Wrestlers, AWARDS> orders;
   const auto men = [](const WrestlerBaseCard& w) { return w.gender; };
   const auto women = [](const WrestlerBaseCard& w) { return !w.gender; };
-  orders[0] = Ordered(std::move(candidates), men, [year](const WrestlerBaseCard& w) { return w.GetWinMatchPoints(year); });
-  orders[1] = Ordered(orders[0], ANYONE, [year](const WrestlerBaseCard& w) { return w.GetWinTagPoints(year); });
+  orders[0] = Ordered(std::move(candidates), men, kind(0));
+  orders[1] = Ordered(orders[0], ANYONE, kind(1));
   const std::shared_ptr<WrestlerBaseCard> partner = orders[1].empty() ? nullptr : orders[1][0];
   orders[2] = Ordered(orders[1], ANYONE, [year, &partner](const WrestlerBaseCard& w) {
     return partner && &w != partner.get() ? w.GetWinTeamPoints(year, *partner) : 0.0f;
   });
-  const auto popular = [year](const WrestlerBaseCard& w) { return w.GetPopularPoints(year); };
+  const auto popular = kind(2);
   orders[3] = Ordered(orders[2], IsFace, popular);
   if (!orders[3].empty() && popular(*orders[3][0]) == 0) orders[3] = Ordered(orders[3], IsTweener, popular);
-  const auto hated = [year](const WrestlerBaseCard& w) { return w.GetHatedPoints(year); };
+  const auto hated = kind(3);
   orders[4] = Ordered(orders[3], IsHeel, hated);
   if (!orders[4].empty() && hated(*orders[4][0]) == 0) orders[4] = Ordered(orders[4], IsTweener, hated);
-  orders[5] = Ordered(orders[4], women, [year](const WrestlerBaseCard& w) { return w.GetWinMatchPoints(year); });
+  orders[5] = Ordered(orders[4], women, kind(0));
   return orders;
 }
 
