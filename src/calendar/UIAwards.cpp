@@ -178,10 +178,11 @@ void UIAwards::SetAwards() {
   }
   const auto orders = Orderings(std::move(candidates), player->Year());
   for (int k = 0; k < AWARDS; ++k) Choose(k, orders[static_cast<std::size_t>(k)][0]);
-  const auto& feds = DataLoader::Instance().federations;
   const int32_t fed = second ? player->SecondFederation() : player->Federation();
-  if (fed >= 0 && static_cast<std::size_t>(fed) < feds.size())
-    if (platform::UIImage* logo = header.Get()) logo->SetSprite(std::string_view(feds[static_cast<std::size_t>(fed)].sprite));
+  if (UIFedImage* logo = header.Get()) {
+    logo->GetGameObject()->SetActive(true);
+    logo->Init(fed);
+  }
 }
 
 std::vector<int32_t> UIAwards::RaiseBonuses(PlayerController& player) {

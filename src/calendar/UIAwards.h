@@ -17,6 +17,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/Panel.h"
 #include "shell/kit/PickerOwners.h"
+#include "shell/widgets/UIFedImage.h"
 
 namespace tuvex {
 
@@ -41,7 +42,8 @@ class UIAwards : public Panel, public AwardsOwner {
   UIAwards();
   UIAwards(const UIAwards&) = default;
 
-  platform::Ref<platform::UIImage> header;
+  // The active federation's logo, drawn in code as the calendar draws it.
+  platform::Ref<UIFedImage> header;
   // The chosen wrestler's name, or "Select", one per selector.
   std::array<platform::Ref<platform::UILabel>, AWARDS + BONUSES> textLabels;
   std::array<platform::Ref<platform::UILabel>, BONUSES> statsTexts;

@@ -67,7 +67,7 @@ void Row(UIAwards* screen, GameObject* list, int k) {
 
 GameObject* Column(UIAwards* screen, GameObject* root) {
   platform::UIScrollView* scroll = platform::UIFactory::ScrollView(root, "Awards", {1000, 1300});
-  ShellWidgets::Inset(RectTransform::Of(scroll->GetGameObject()), 30, 260, 30, 420);
+  ShellWidgets::Inset(RectTransform::Of(scroll->GetGameObject()), 30, 260, 30, 470);
   scroll->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   screen->scroll = scroll;
   GameObject* list = scroll->Content()->GetGameObject();
@@ -93,10 +93,11 @@ UIAwards* UIAwards::Build(GameObject* parent) {
   builder.BackKey(back);
   auto* screen = builder.Screen<UIAwards>(ScreenType::Awards);
   screen->giveAwardsButton = give;
-  RectTransform* logo = RectTransform::Create("Header", root);
-  logo->Place({0.5f, 1}, {0, -340}, {220, 120});
-  screen->header = logo->GetGameObject()->AddComponent<platform::UIImage>();
-  screen->header->SetPreserveAspect(true);
+  UIFedImage* logo = UIFedImage::Create(root, "Header", {220, 120});
+  RectTransform::Of(logo->GetGameObject())->Place({0.5f, 1}, {0, -385}, {220, 120});
+  // Shown once SetAwards knows the federation.
+  logo->GetGameObject()->SetActive(false);
+  screen->header = logo;
   screen->selectors.assign(AWARDS + BONUSES, nullptr);
   GameObject* list = Column(screen, root);
   for (int k = 0; k < AWARDS + BONUSES; ++k) Row(screen, list, k);
