@@ -1,7 +1,8 @@
 // The month's angles on a late-game career (1,000 owned cards), headless at 1080x1920: a frame
 // of the angles screen with three slots in its carousel, its update alone and with the software
-// render, and an angle text written and read back. Expected: an update under 1 ms, a rendered
-// frame under 10 ms, a text's round trip under 20 us.
+// render, an angle text written and read back, and the year-end awards' proposals (SetAwards:
+// the candidates and six chained orderings over ten years of shows). Expected: an update under
+// 1 ms, a rendered frame under 10 ms, a text's round trip under 20 us, SetAwards under 5 ms.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 #include "calendar/CalendarScreens.h"
 #include "calendar/UIAngles.h"
+#include "calendar/UIAwards.h"
 #include "data/cards/AngleText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
@@ -93,5 +95,20 @@ void BM_AngleTextRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AngleTextRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_SetAwardsLateGame(benchmark::State& state) {
+  LateAngles scene;
+  scene.controller->Open(ScreenType::Awards);
+  scene.engine->RunFrame();
+  tuvex::UIAwards* awards = tuvex::UIAwards::Instance();
+  if (!awards) return state.SkipWithError("no awards screen");
+  scene.player->SetYear(tuvex::test::YEARS - 1);
+  for (auto _ : state) {
+    awards->Prepare();
+    awards->SetAwards();
+  }
+  state.counters["candidates"] = static_cast<double>(scene.player->GetWrestlers().size());
+}
+BENCHMARK(BM_SetAwardsLateGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

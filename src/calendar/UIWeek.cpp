@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "calendar/UIAngles.h"
+#include "calendar/UIAwards.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
@@ -288,8 +289,12 @@ void UIWeek::OpenShow() {
   const bool preview = label && label->Text().find(PREVIEW) != std::string::npos;
   if (!preview) {
     if (week.number == 3 && player->Month() == 11 && !player->AwardExists()) {
-      screens->Open(ScreenType::Awards);
       UIPopUpSeam::ShowMessage(DECEMBER_AWARDS);
+      UIAwards* awards = UIAwards::Instance();
+      if (awards) awards->Prepare();
+      screens->Open(ScreenType::Awards);
+      if (!awards) awards = UIAwards::Instance();
+      if (awards) return awards->SetAwards();
       static bool saidAwards = false;
       return SkipOnce(saidAwards, "the awards screen's SetAwards");
     }

@@ -14,7 +14,8 @@
 #include "results/UIBattleRoyalResultDisplay.h"
 #include "results/UIMatchResultDisplay.h"
 #include "results/UIMicSpotResultDisplay.h"
-#include "results/UIPlainResultDisplay.h"
+#include "results/UISkitResultDisplay.h"
+#include "results/UITagMatchResultDisplay.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ShellWidgets.h"
 
@@ -32,7 +33,8 @@ constexpr float SINGLES_HEIGHT = 300;
 constexpr float SINGLES_TEXT = 41;
 constexpr float ROYAL_HEIGHT = UIBattleRoyalResultDisplay::TEN_HEIGHT + 176;
 constexpr float MIC_HEIGHT = 430;
-constexpr float PLAIN_HEIGHT = 200;
+constexpr float TAG_HEIGHT = 520;
+constexpr float SKIT_HEIGHT = 430;
 constexpr float TEXT = 34;
 constexpr float SLOT_TEXT = 36;
 
@@ -219,6 +221,64 @@ UIMicSpotResultDisplay* MicTemplate(GameObject* holder) {
   return panel;
 }
 
+// A tag match: team 1 on the left half, team 2 on the right, each member's outcome under its
+// picture and inside its frame, so that hiding a frame (the handicap match's missing member)
+// hides its outcome too.
+UITagMatchResultDisplay* TagTemplate(GameObject* holder, int perTeam) {
+  auto* panel = Frame<UITagMatchResultDisplay>(holder, "TagPanel" + std::to_string(perTeam), TAG_HEIGHT);
+  GameObject* root = panel->GetGameObject();
+  const int shown = perTeam * 2;
+  const float cell = WIDTH / static_cast<float>(shown);
+  const float side = perTeam == 3 ? 120 : 150;
+  for (int k = 0; k < shown; ++k) {
+    const int at = k < perTeam ? k : 3 + (k - perTeam);
+    const auto i = static_cast<std::size_t>(at);
+    const std::string n = std::to_string(at + 1);
+    // A gap between the teams tells them apart.
+    const float gap = k < perTeam ? -20.0f : 20.0f;
+    const float x = (static_cast<float>(k) + 0.5f) * cell - WIDTH / 2 + gap;
+    panel->wrestlerHeadshot[i] = Portrait(root, n, {x, -80 - side / 2 + 50}, side, panel->wrestlerBorder[i]);
+    GameObject* frame = panel->wrestlerBorder[i]->GetGameObject();
+    platform::UIImage* mark = Image(frame, "Injured" + n, {1, 1}, {-8, -8}, {56, 56});
+    mark->SetSprite(std::string_view(ResultsArt::INJURED));
+    mark->GetGameObject()->SetActive(false);
+    panel->wrestlerInjured[i] = mark;
+    platform::UILabel* label = Text(frame, "Outcome" + n, TEXT, platform::TextAlignH::CENTER);
+    // Three a side leave narrow cells: the condensed face keeps "Eliminated!" on one line.
+    if (perTeam == 3) label->SetFont("display");
+    RectTransform::Of(label->GetGameObject())->Place({0.5f, 0}, {0, -78}, {cell - 8, 100});
+    panel->wrestlerWinner[i] = label;
+  }
+  return panel;
+}
+
+// A skit: up to six wrestlers in two rows of three, each with its popularity gain and injury mark.
+UISkitResultDisplay* SkitTemplate(GameObject* holder) {
+  auto* panel = Frame<UISkitResultDisplay>(holder, "SkitPanel", SKIT_HEIGHT);
+  GameObject* root = panel->GetGameObject();
+  constexpr int PER_ROW = 3;
+  const float cell = WIDTH / PER_ROW;
+  const auto slots = static_cast<std::size_t>(UISkitResultDisplay::SLOTS);
+  panel->wrestlerHeadshots.resize(slots);
+  panel->wrestlerSkills.resize(slots);
+  panel->wrestlerInjureds.resize(slots);
+  panel->wrestlerBorders.resize(slots);
+  for (int r = 0; r < 2; ++r) {
+    GameObject* row = Row(root, "Row" + std::to_string(r + 1), 70 + r * 120, 110);
+    for (int c = 0; c < PER_ROW; ++c) {
+      const auto i = static_cast<std::size_t>(r * PER_ROW + c);
+      const std::string n = std::to_string(i + 1);
+      Slot(row, n, static_cast<float>(c) * cell, 100, cell, panel->wrestlerHeadshots[i], &panel->wrestlerBorders[i],
+           panel->wrestlerSkills[i]);
+      platform::UIImage* mark = Image(panel->wrestlerBorders[i]->GetGameObject(), "Injured" + n, {1, 1}, {-6, -6}, {44, 44});
+      mark->SetSprite(std::string_view(ResultsArt::INJURED));
+      mark->GetGameObject()->SetActive(false);
+      panel->wrestlerInjureds[i] = mark;
+    }
+  }
+  return panel;
+}
+
 }  // namespace
 
 std::vector<ResultsTypeDisplay> ResultPanelTemplates::Build(GameObject* parent) {
@@ -226,7 +286,7 @@ std::vector<ResultsTypeDisplay> ResultPanelTemplates::Build(GameObject* parent) 
   holder->GetGameObject()->SetActive(false);
   GameObject* h = holder->GetGameObject();
   UIResultDisplay* royal = RoyalTemplate(h);
-  UIResultDisplay* plain = Frame<UIPlainResultDisplay>(h, "PlainPanel", PLAIN_HEIGHT);
+  UIResultDisplay* tag = TagTemplate(h, 2);
   return {
       {SegmentType::MATCH, SinglesTemplate(h)},
       {SegmentType::MATCH3, MatchTemplate(h, 3)},
@@ -234,10 +294,10 @@ std::vector<ResultsTypeDisplay> ResultPanelTemplates::Build(GameObject* parent) 
       {SegmentType::BATTLE_ROYAL_10, royal},
       {SegmentType::BATTLE_ROYAL_20, royal},
       {SegmentType::MIC_SPOT, MicTemplate(h)},
-      {SegmentType::TAG_MATCH, plain},
-      {SegmentType::TAG2_MATCH, plain},
-      {SegmentType::TAG3_MATCH, plain},
-      {SegmentType::SKIT, plain},
+      {SegmentType::TAG_MATCH, tag},
+      {SegmentType::TAG2_MATCH, tag},
+      {SegmentType::TAG3_MATCH, TagTemplate(h, 3)},
+      {SegmentType::SKIT, SkitTemplate(h)},
   };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The segment result panels' templates, built hidden under a holder of the screen that lists
 // results: a match panel for two, three and four sides, the battle royal panel (ten and twenty),
-// the mic spot panel and the plain panel of the kinds still to come.
+// the mic spot panel, the tag match panels (two and three a side) and the skit panel.
 #include <vector>
 
 #include "results/ResultsTypeDisplay.h"

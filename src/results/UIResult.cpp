@@ -8,6 +8,7 @@
 #include "data/cards/CardType.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIResultSeam.h"
+#include "data/seams/UISegmentRerollSeam.h"
 #include "data/session/BookingSession.h"
 #include "data/session/CalendarSession.h"
 #include "data/session/TutorialState.h"
@@ -18,6 +19,7 @@
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/StagedStore.h"
 #include "player/PlayerController.h"
+#include "results/UISegmentReroll.h"
 #include "shell/SoundController.h"
 #include "shell/UIController.h"
 #include "shell/screens/UIPopUp.h"
@@ -71,12 +73,15 @@ void UIResult::Awake() {
   UIResultSeam::setResultsData.Register([self](bool fromBattle) {
     if (UIResult* screen = self.Get()) screen->SetResultsData(fromBattle);
   });
+  UISegmentRerollSeam::isSelectPending.Register(
+      [](platform::GameObject* root) { return UISegmentReroll::IsSelectPending(root); });
 }
 
 void UIResult::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
   UIResultSeam::setResultsData.Unregister();
+  UISegmentRerollSeam::isSelectPending.Unregister();
 }
 
 bool UIResult::BrandsInStep(const PlayerController& player) {

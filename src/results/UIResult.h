@@ -159,6 +159,11 @@ class UIResult : public Panel {
   void CloseReward();
   // A rerolled segment changed the show's rating and earnings: the figures that follow them.
   void UpdateResultsOutputReroll();
+  // The show's place in its month (3 its last weekly show, 4 the house show), from the week being
+  // played: a show read back from the store no longer knows its own place.
+  int32_t Slot() const;
+  // The achievements a played show can move; a kept reroll checks them again.
+  void CheckAchievements(PlayerController& player);
 
   std::string TypeName() const override { return "UIResult"; }
 
@@ -167,9 +172,6 @@ class UIResult : public Panel {
   void OnDestroy() override;
 
  private:
-  // The show's place in its month (3 its last weekly show, 4 the house show), from the week being
-  // played: a show read back from the store no longer knows its own place.
-  int32_t Slot() const;
   // Why a show cannot be committed, or empty when it can.
   std::string RefusalToCommit() const;
   // Steps 4 to 18; false when one of them left the commit unfinished.
@@ -183,7 +185,6 @@ class UIResult : public Panel {
   void DrawSurvivors(Segment& segment);
   void SetupChampions(PlayerController& player);
   void CheckMerchUnlocks(PlayerController& player);
-  void CheckAchievements(PlayerController& player);
   void CheckVenues(PlayerController& player);
   void AddRoster(PlayerController& player);
   void RecordAutofill(PlayerController& player);

@@ -13,6 +13,7 @@
 #include "results/HeatBarMotion.h"
 #include "results/UIResult.h"
 #include "results/UIResultDisplay.h"
+#include "results/UISegmentReroll.h"
 #include "shell/UIController.h"
 #include "shell/kit/CardArt.h"
 #include "shell/kit/Look.h"
@@ -80,8 +81,12 @@ void UIResult::UpdateResultsOutput() {
   for (auto& row : p4vObjects) SetShown(row, show.isP4V);
   if (platform::GameObject* anchor = resultAnchor.Get()) {
     for (Segment& segment : showData->segments)
-      if (UIResultDisplay* panel = ResultsTypeDisplay::Place(resultsTypeDisplays, segment, anchor))
+      if (UIResultDisplay* panel = ResultsTypeDisplay::Place(resultsTypeDisplays, segment, anchor)) {
+        // Named by the segment's place in the show, so that each panel has a path of its own.
+        panel->GetGameObject()->SetName("Segment" + std::to_string(&segment - showData->segments.data()));
+        UISegmentReroll::Attach(panel);
         results.emplace_back(panel->GetGameObject());
+      }
   }
 }
 

@@ -8,7 +8,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "data/catalogue/DataLoader.h"
+#include "data/show/Show.h"
+#include "data/util/Helper.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Settings.h"
+#include "player/PlayerController.h"
+#include "support/booking_road.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -125,6 +134,80 @@ TEST_F(AnglesEndToEndTest, ATagTeamAndAnUnlockedFeudAreAppliedAsTheMonthsAngles)
   for (const char* name : {"angles_tag", "angles_unlock"})
     ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
                         "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+// December's last week from a stored career: a career set up by taps is given eleven months and
+// three weeks of finished shows, December's pay-per-view and its angles, as playing them would
+// leave it; CONTINUE enters it, the week's cell shows the year's pop-up and opens the awards, the
+// three bonuses are picked from the card list, and confirming goes back to the calendar with the
+// year's winners recorded; the cell then opens the show's board.
+TEST_F(AnglesEndToEndTest, DecembersLastWeekHandsOutTheAwardsThenOpensTheBoard) {
+  ASSERT_TRUE(server.Up());
+  platform::Settings::Override("cipher.key", server.Key());
+  platform::Settings::Override("cipher.iv", server.Iv());
+  Helper::ReloadCipherSettings();
+  const ChildResult first =
+      RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToCalendar(-680) +
+                  "wait-until net-idle 20\n",
+              "first");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  {
+    auto previous =
+        platform::KeyValueStore::SwapInstance(platform::KeyValueStore::Open(home.Path() / "game/store.sqlite"));
+    DataLoader::Instance().LoadCatalogue();
+    {
+      PlayerController player;
+      player.Start();
+      player.Init();
+      auto& shows = player.MyShows();
+      while (shows.size() < 47) {
+        auto show = std::make_shared<Show>();
+        show->id = static_cast<int32_t>(shows.size());
+        show->showFinished = true;
+        Segment talk;
+        talk.segmentType = Segment::SegmentType::MIC_SPOT;
+        show->segments = {talk};
+        shows.push_back(show);
+      }
+      player.SaveMyShows();
+      for (int32_t m = 0; m < 12; ++m)
+        if (Month* month = player.Calendar().GetMonth(player.Year(), m)) month->showTypeID = 0;
+      player.SaveMyCalendar();
+      platform::KeyValueStore::Instance().SetInt("Month", 11);
+      platform::KeyValueStore::Instance().SetBool("IsAngle", true);
+      platform::KeyValueStore::Instance().Commit();
+    }
+    platform::KeyValueStore::SwapInstance(std::move(previous));
+  }
+  const std::string awards = "Canvas/SafeArea/Awards/";
+  const std::string row = awards + "Awards/Viewport/Content/Award";
+  std::string script =
+      "frames 1\nwait-until active Canvas/SafeArea/Main 60\nadvance 1.5\ntap Canvas/SafeArea/Main/Continue\n"
+      "advance 1\nassert-screen MainCalendar\nassert-text " + std::string(CALENDAR) + "Month DECEMBER\n"
+      "tap " + std::string(CALENDAR) + "Reminder/Box/Close\nframes 2\n"
+      "tap " + Cell(3) + "Button\nadvance 1\n"
+      "assert-text-contains Canvas/SafeArea/PopUp/Box/Message It's the final week of December.\n"
+      "tap Canvas/SafeArea/PopUp/Box/OK\nframes 2\nassert-screen Awards\nadvance 1\n"
+      "screenshot " + Shot("awards") + "\n";
+  // Nobody won a tag match: award 2 took award 1's proposal, so award 1 is chosen by hand; the
+  // card chosen is award 2's holder, which empties award 2 in turn, chosen by hand too.
+  for (const auto& [k, column] : std::vector<std::pair<int, int>>{{1, 2}, {2, 1}})
+    script += "tap " + row + std::to_string(k) + "/Pick\nframes 2\n" + BookingRoad::PickCard(column) +
+              "assert-screen Awards\nadvance 0.5\n";
+  // The three bonuses, each from the card list; the rows sit below the awards, and the screen
+  // comes back from the card list scrolled to its top, so the list is scrolled down each time.
+  for (int k = 6; k < 9; ++k)
+    script += "drag " + awards + "Awards 0 2000 1\nadvance 1\ntap " + row + std::to_string(k) + "/Pick\nframes 2\n" + BookingRoad::PickCard(0) +
+              "assert-screen Awards\nadvance 0.5\n";
+  script += "tap " + awards + "Confirm\nframes 2\nassert-screen MainCalendar\nadvance 1\n"
+            "tap " + Cell(3) + "Button\nadvance 1\nassert-screen ShowSetup\nwait-until net-idle 20\n"
+            "dump-store MyAwards\n";
+  const ChildResult second = RunGame(script, "december");
+  ASSERT_EQ(second.exitCode, 0) << second.output.substr(0, 4000);
+  EXPECT_NE(second.output.find("MyAwards"), std::string::npos) << "the year's winners are stored";
+
+  const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
+  ExpectLikeReference(Shot("awards"), SCREENS_DIR / "ref_awards.png", update, "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 }  // namespace
