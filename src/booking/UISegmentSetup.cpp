@@ -195,6 +195,7 @@ void UISegmentSetup::FillPicker(UISelector& picker) {
 
 void UISegmentSetup::SetData(UISegment& tile) {
   segmentDisplay = &tile;
+  BookingSession::Instance().setupSegment = tile.currentSegment;
   isBloodFeud = false;
   isDataChanged = false;
   Segment* segment = tile.currentSegment;

@@ -39,9 +39,11 @@ platform::UILabel* Centred(GameObject* parent, const std::string& name, float si
 }
 
 void BuildCarousel(UICards* screen, GameObject* root) {
-  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Cards", {1080, CAROUSEL_HEIGHT}, false);
+  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Cards", {1080, CAROUSEL_HEIGHT}, false, true);
   RectTransform::Of(view->GetGameObject())->Place({0.5f, 0.5f}, {0, CAROUSEL_Y}, {1080, CAROUSEL_HEIGHT});
   view->SetInertia(true);
+  // A carousel shows where it stands by the card in the middle, not by a bar.
+  if (GameObject* bar = view->GetGameObject()->FindChild("Scrollbar Horizontal")) bar->SetActive(false);
   auto* list = view->GetGameObject()->AddComponent<platform::UIRecyclingList>();
   list->SetSpacing(0);
   screen->scroller = list;
@@ -112,6 +114,34 @@ void BuildBars(UICards* screen, GameObject* root) {
   screen->collection = Centred(root, "Collection", 40, {0, 560}, {900, 60});
 }
 
+// The title holder confirmation: the candidate, the belt, the price, confirm and cancel.
+void BuildChampVerify(UICards* screen, GameObject* root) {
+  platform::UIImage* box = ShellWidgets::Box(root, "ChampVerify", ShellWidgets::PanelColor());
+  RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, CAROUSEL_Y}, {900, 760});
+  GameObject* panel = box->GetGameObject();
+  screen->champBanner = Centred(panel, "Banner", 56, {0, 290}, {840, 90});
+  platform::UIImage* belt = platform::UIFactory::Panel(panel, "Belt", platform::Color::White(), {600, 260}, 0);
+  RectTransform::Of(belt->GetGameObject())->Place({0.5f, 0.5f}, {0, 90}, {600, 260});
+  belt->SetPreserveAspect(true);
+  belt->SetRaycastTarget(false);
+  screen->champBelt = belt;
+  screen->champCost = Centred(panel, "Cost", 60, {0, -110}, {600, 90});
+  platform::UIButton* confirm = ShellWidgets::Button(panel, "Confirm", "CHANGE!", {380, 140}, Look::GO_GREEN);
+  RectTransform::Of(confirm->GetGameObject())->Place({0.5f, 0.5f}, {-200, -270}, {380, 140});
+  platform::UIButton* cancel = ShellWidgets::Button(panel, "Cancel", "CANCEL", {380, 140}, Look::STEEL_BLUE);
+  RectTransform::Of(cancel->GetGameObject())->Place({0.5f, 0.5f}, {200, -270}, {380, 140});
+  platform::Ref<UICards> self(screen);
+  confirm->onClick.Add([self] {
+    if (UICards* s = self.Get()) s->ChampVerified();
+  });
+  platform::Ref<GameObject> shown(panel);
+  cancel->onClick.Add([shown] {
+    if (GameObject* p = shown.Get()) p->SetActive(false);
+  });
+  panel->SetActive(false);
+  screen->champVerify = panel;
+}
+
 }  // namespace
 
 UICards* UICards::Build(GameObject* parent) {
@@ -144,6 +174,7 @@ UICards* UICards::Build(GameObject* parent) {
   BuildCarousel(screen, root);
   BuildLetters(screen, root);
   BuildNotices(screen, root);
+  BuildChampVerify(screen, root);
   screen->venueUpgrade = VenueUpgrade::Build(root);
   platform::Ref<UICards> self(screen);
   back->onClick.Add([] {

@@ -258,12 +258,8 @@ class EveryShowCountsTest : public ShowBookingFixture {
       platform::GameObject* pick = Find(Board()->GetGameObject(), "PickVenue");
       ASSERT_NE(pick, nullptr);
       ASSERT_EQ(Run("tap " + PathOf(pick) + "\nframes 1\nassert-screen CardView\n"), 0) << output.str();
-      auto* list = controller->GetScreen(ScreenType::CardView)->GetComponent<UISelectorList>();
-      platform::UIRecyclingCell* row = list->List()->ActiveCellAt(0);
-      ASSERT_NE(row, nullptr) << "no venue offered";
-      ASSERT_EQ(
-          Run("tap " + PathOf(row->GetGameObject()->FindChild("Tile0")) + "\nframes 1\nassert-screen ShowSetup\n"), 0)
-          << output.str();
+      ASSERT_FALSE(CardPicking::Listed().empty()) << "no venue offered";
+      ASSERT_EQ(Run(CardPicking::PickListed(0) + "assert-screen ShowSetup\n"), 0) << output.str();
       DismissPopUp();
       EXPECT_NE(player->CurrentShow()->venueCard, 0);
     }
