@@ -88,6 +88,14 @@ void UICards::Awake() {
     wheel->OnSelected.Add([self](const std::string& label) {
       if (UICards* s = self.Get()) s->SwitchActive(label);
     });
+  if (ListPositionCtrl* wheel = venuePanel.Get())
+    wheel->OnSelected.Add([self](const std::string& label) {
+      if (UICards* s = self.Get()) s->SwitchRegionVenue(label);
+    });
+  if (ListPositionCtrl* wheel = heatPnel.Get())
+    wheel->OnSelected.Add([self](const std::string& label) {
+      if (UICards* s = self.Get()) s->SwitchHeatVenue(label);
+    });
   if (platform::UISlider* slider = alphabetSlider.Get())
     slider->onValueChanged.Add([self](float) {
       if (UICards* s = self.Get()) s->OnLetterChange();
@@ -312,6 +320,10 @@ void UICards::ApplyFilter() {
     slider->SetValue(0);
   }
   OpenCardRegular(queueCards ? *queueCards : CardList{});
+  const UISelector* picker = selector.Get();
+  const bool venues = currentFilter == CardFilter::VENUES || (picker && picker->type == CardType::VENUE);
+  const PlayerController* player = UIController::Player();
+  if (venues && player && player->IsVenueHeat()) SetShown(heatPanel, true);
 }
 
 void UICards::ApplyMultiFilter() { ApplyFilter(); }

@@ -106,6 +106,8 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   platform::Ref<ListPositionCtrl> activePanel, filterPanel, wrestlerPanel, categoryPanel, statusPanel, stylePanel,
       venuePanel, heatPnel;
   platform::Ref<platform::GameObject> heatPanel;
+  // The heat bar's hot and cold sides; their fill amounts are the bar's two lengths.
+  platform::Ref<platform::UIImage> heat, freeze;
   platform::Ref<platform::GameObject> topPanel, topWrestlersPanel;
   platform::Ref<platform::UIImage> favorite, favorite2;
   platform::Ref<platform::GameObject> factionButton, factionsButton;
@@ -159,6 +161,20 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   // Whether a paid holder change is waiting out its second.
   bool ChampChanging() const { return champChanging_; }
   void ResetSelector();
+
+  // ---- venue picking: the region and heat wheels and the heat bar ----
+  // Where the bar's two sides go for a heat (0 Coldest ... 4 Hottest) from their fills now.
+  struct HeatBarMove {
+    float heatEnd = 0, heatDuration = 0, heatDelay = 0;
+    float freezeEnd = 0, freezeDuration = 0, freezeDelay = 0;
+  };
+  static HeatBarMove HeatBarMoveFor(int heatValue, float heatFill, float freezeFill);
+  void SwitchRegionVenue(const std::string& filter);
+  void SwitchHeatVenue(const std::string& filter);
+  // Moves the bar to the heat of that name (any case).
+  void VenueHeatBar(const std::string& filter);
+  // The bar follows the heat of the focused venue's region while it shows.
+  void ShowVenueHeat(const BaseCard& card);
   void OnLetterChange();
   // The filter steps: the wheels' filters narrow the source list once they are built; until then
   // the source list is shown as it is.
@@ -198,6 +214,8 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   bool HeartsShowing() const;
   void OpenChampVerify(const BaseCard& candidate);
   bool CrossoverRefused();
+  // The venues a region or heat wheel kept, counted and listed.
+  void ShowVenues(const CardList& venues, const platform::Ref<ListPositionCtrl>& chosenWheel);
   // Hands the card to the slot and goes back to the screen that opened the picker.
   void HandBack(const std::shared_ptr<BaseCard>& card);
   float screenFactor_ = 1;

@@ -5,6 +5,7 @@
 #include "cards/CardViewBackPlain.h"
 #include "cards/UICards.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIScrollView.h"
@@ -12,6 +13,8 @@
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
+#include "shell/widgets/ListBox.h"
+#include "shell/widgets/ListPositionCtrl.h"
 
 namespace tuvex {
 namespace {
@@ -114,6 +117,65 @@ void BuildBars(UICards* screen, GameObject* root) {
   screen->collection = Centred(root, "Collection", 40, {0, 560}, {900, 60});
 }
 
+// A looping wheel of labels in a steel panel, two levels below the group that shows it (the
+// group, the panel, the wheel), as the screen's wheel groups expect.
+ListPositionCtrl* BuildWheel(GameObject* bar, const std::string& name, const std::vector<std::string>& labels, float x,
+                             float width) {
+  constexpr float HEIGHT = 150;
+  GameObject* group = platform::UIFactory::Rect(name + "Group", bar, {width, HEIGHT})->GetGameObject();
+  RectTransform::Of(group)->Place({0.5f, 0.5f}, {x, 0}, {width, HEIGHT});
+  platform::UIImage* panel = ShellWidgets::Box(group, name + "Panel", Look::BACK_STEEL);
+  RectTransform::Of(panel->GetGameObject())->Stretch();
+  GameObject* object = platform::UIFactory::Rect(name, panel->GetGameObject(), {width, HEIGHT})->GetGameObject();
+  RectTransform::Of(object)->Stretch();
+  RectTransform::Of(object)->SetPivot({0.5f, 0.5f});
+  object->AddComponent<platform::RectMask2D>();
+  auto* wheel = object->AddComponent<ListPositionCtrl>();
+  wheel->direction = ListPositionCtrl::Direction::VERTICAL;
+  wheel->alignToCenter = true;
+  wheel->divideFactor = 0.5f;
+  wheel->angularity = 0;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    RectTransform* boxRect = RectTransform::Create("Box" + std::to_string(i), object);
+    boxRect->Place({0.5f, 0.5f}, {0, 0}, {width - 24, HEIGHT - 16});
+    platform::UILabel* label = platform::UIFactory::Label(boxRect->GetGameObject(), "Label", labels[i], 44, "heading",
+                                                          platform::Color::White());
+    RectTransform::Of(label->GetGameObject())->Stretch();
+    label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    label->SetAutoSize(true, 32, 44);
+    label->SetRaycastTarget(false);
+    auto* box = boxRect->GetGameObject()->AddComponent<ListBox>();
+    box->label = label;
+    wheel->listBoxes.push_back(box);
+  }
+  group->SetActive(false);
+  return wheel;
+}
+
+// The venue slot's region and heat wheels on the top bar, and the two-sided heat bar over the
+// carousel: the cold side fills from the middle to the left, the hot side to the right.
+void BuildVenueFilters(UICards* screen, GameObject* root, GameObject* top) {
+  screen->venuePanel = BuildWheel(top, "Region", {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special"}, -260, 480);
+  screen->heatPnel = BuildWheel(top, "Heat", {"ALL", "Coldest", "Cold", "Neutral", "Hot", "Hottest"}, 260, 480);
+  GameObject* bar = platform::UIFactory::Rect("HeatBar", root, {900, 60})->GetGameObject();
+  RectTransform::Of(bar)->Place({0.5f, 0.5f}, {0, CAROUSEL_Y + CAROUSEL_HEIGHT / 2 + 50}, {900, 60});
+  platform::UIImage* back = ShellWidgets::Box(bar, "Back", ShellWidgets::PanelColor());
+  RectTransform::Of(back->GetGameObject())->Stretch();
+  const auto side = [&](const char* name, platform::Color color, float x, int origin) {
+    platform::UIImage* fill = platform::UIFactory::Panel(bar, name, color, {440, 44}, 0);
+    RectTransform::Of(fill->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {440, 44});
+    fill->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
+    fill->SetFillOrigin(origin);
+    fill->SetFillAmount(0);
+    fill->SetRaycastTarget(false);
+    return fill;
+  };
+  screen->freeze = side("Freeze", Look::STEEL_BLUE, -222, 1);
+  screen->heat = side("Heat", Look::BADGE_RED, 222, 0);
+  bar->SetActive(false);
+  screen->heatPanel = bar;
+}
+
 // The title holder confirmation: the candidate, the belt, the price, confirm and cancel.
 void BuildChampVerify(UICards* screen, GameObject* root) {
   platform::UIImage* box = ShellWidgets::Box(root, "ChampVerify", ShellWidgets::PanelColor());
@@ -171,6 +233,7 @@ UICards* UICards::Build(GameObject* parent) {
   screen->factionsButton = factions->GetGameObject();
   screen->factionButton = faction->GetGameObject();
   BuildBars(screen, root);
+  BuildVenueFilters(screen, root, screen->topPanel.Get());
   BuildCarousel(screen, root);
   BuildLetters(screen, root);
   BuildNotices(screen, root);
