@@ -114,14 +114,14 @@ void BuildBars(UICards* screen, GameObject* root) {
   for (platform::UIImage* heart : {screen->favorite.Get(), screen->favorite2.Get()})
     heart->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
   hearts->SetActive(false);
-  screen->collection = Centred(root, "Collection", 40, {0, 560}, {900, 60});
+  screen->collection = Centred(root, "Collection", 40, {0, 455}, {900, 60});
 }
 
 // A looping wheel of labels in a steel panel, two levels below the group that shows it (the
 // group, the panel, the wheel), as the screen's wheel groups expect.
 ListPositionCtrl* BuildWheel(GameObject* bar, const std::string& name, const std::vector<std::string>& labels, float x,
                              float width) {
-  constexpr float HEIGHT = 150;
+  constexpr float HEIGHT = 120;
   GameObject* group = platform::UIFactory::Rect(name + "Group", bar, {width, HEIGHT})->GetGameObject();
   RectTransform::Of(group)->Place({0.5f, 0.5f}, {x, 0}, {width, HEIGHT});
   platform::UIImage* panel = ShellWidgets::Box(group, name + "Panel", Look::BACK_STEEL);
@@ -157,13 +157,14 @@ ListPositionCtrl* BuildWheel(GameObject* bar, const std::string& name, const std
 void BuildVenueFilters(UICards* screen, GameObject* root, GameObject* top) {
   screen->venuePanel = BuildWheel(top, "Region", {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special"}, -260, 480);
   screen->heatPnel = BuildWheel(top, "Heat", {"ALL", "Coldest", "Cold", "Neutral", "Hot", "Hottest"}, 260, 480);
-  GameObject* bar = platform::UIFactory::Rect("HeatBar", root, {900, 60})->GetGameObject();
-  RectTransform::Of(bar)->Place({0.5f, 0.5f}, {0, CAROUSEL_Y + CAROUSEL_HEIGHT / 2 + 50}, {900, 60});
+  GameObject* bar = platform::UIFactory::Rect("HeatBar", root, {900, 50})->GetGameObject();
+  RectTransform::Of(bar)->Place({0.5f, 0.5f}, {0, CAROUSEL_Y + CAROUSEL_HEIGHT / 2 + 35}, {900, 50});
   platform::UIImage* back = ShellWidgets::Box(bar, "Back", ShellWidgets::PanelColor());
   RectTransform::Of(back->GetGameObject())->Stretch();
   const auto side = [&](const char* name, platform::Color color, float x, int origin) {
-    platform::UIImage* fill = platform::UIFactory::Panel(bar, name, color, {440, 44}, 0);
-    RectTransform::Of(fill->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {440, 44});
+    platform::UIImage* fill = platform::UIFactory::Panel(bar, name, color, {440, 36}, 0);
+    RectTransform::Of(fill->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {440, 36});
+    fill->SetType(platform::UIImage::Type::FILLED);
     fill->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
     fill->SetFillOrigin(origin);
     fill->SetFillAmount(0);

@@ -2,10 +2,15 @@
 // count above the carousel, and how the bar's two sides move from one heat to the next.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "cards_fixture.h"
 #include "data/cards/VenueBaseCard.h"
 #include "platform/anim/Tweens.h"
 #include "platform/engine/Engine.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
 
 namespace tuvex::test {
 namespace {
@@ -143,6 +148,12 @@ TEST_F(VenueFiltersTest, TheBarShowsInVenuePickingOnlyWithVenueHeatOn) {
   EXPECT_TRUE(cards->heatPanel->ActiveSelf());
   cards->SwitchRegionVenue("Special");
   EXPECT_TRUE(cards->heatPanel->ActiveSelf()) << "a wheel keeps the bar";
+  cards->VenueHeatBar("Hot");
+  TempDir dir;
+  const std::filesystem::path shot = dir.Path() / "cards_venue_picking.png";
+  ASSERT_EQ(Run("advance 1\nscreenshot " + shot.string() + "\n"), 0) << output.str();
+  ExpectLikeReference(shot, std::filesystem::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens/ref_cards_venue_picking.png",
+                      std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr, "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 }  // namespace
