@@ -7,6 +7,7 @@
 #include "data/session/BookingSession.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/KeyValueStore.h"
+#include "shell/TextSizeScaler.h"
 
 namespace tuvex::test {
 namespace {
@@ -154,6 +155,27 @@ TEST_F(CardPickingTest, ThePlayPriceIsCheckedFirstAndAPreviewOrAnEmptyListSkipIt
   cards->SelectCard();
   EXPECT_EQ(Current(), ScreenType::CardView);
   EXPECT_TRUE(empty->picked.empty());
+}
+
+TEST_F(CardPickingTest, AStableMemberIsAskedForEveryTimeAndAYesTappedTwiceHandsOverOnce) {
+  PickingSlot* slot = Open(CardType::WRESTLER, SelectorType::Faction, Catalogue(7));
+  const auto dialog = [this]() -> TextSizeScaler* {
+    TextSizeScaler* last = nullptr;
+    for (TextSizeScaler* d : cards->GetGameObject()->GetComponentsInChildren<TextSizeScaler>())
+      if (d->GetGameObject()->ActiveInHierarchy()) last = d;
+    return last;
+  };
+  cards->SelectCard();
+  TextSizeScaler* asked = dialog();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->message->Text(), UICards::STABLE_QUESTION);
+  EXPECT_TRUE(slot->picked.empty()) << "nothing before the yes";
+  EXPECT_EQ(Current(), ScreenType::CardView);
+  platform::UIButton* yes = asked->yes.Get();
+  yes->onClick.Invoke();
+  yes->onClick.Invoke();
+  EXPECT_EQ(slot->picked, std::vector<int32_t>{7});
+  EXPECT_EQ(cards->Selector(), nullptr) << "the slot is forgotten";
 }
 
 class HolderChangeTest : public CardPickingTest {
