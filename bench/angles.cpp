@@ -12,6 +12,7 @@
 #include "calendar/CalendarScreens.h"
 #include "calendar/UIAngles.h"
 #include "calendar/UIAwards.h"
+#include "cards/CardScreens.h"
 #include "data/cards/AngleText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/UIRuntime.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
-#include "shell/kit/UISelectorList.h"
 #include "support/late_game.h"
 
 namespace {
@@ -37,7 +37,7 @@ struct LateAngles {
     tuvex::MainScene scene;
     scene.SetStartUp(false);
     tuvex::CalendarScreens::Register(scene.Screens());
-    tuvex::UISelectorList::Register(scene.Screens());
+    tuvex::CardScreens::Register(scene.Screens());
     scene.Register(*engine);
     engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
     engine->RunFrames(3);

@@ -14,6 +14,7 @@
 #include "calendar/CalendarScreens.h"
 #include "calendar/UIChampSelect.h"
 #include "calendar/UIReminder.h"
+#include "cards/CardScreens.h"
 #include "data/seams/CardViewSeam.h"
 #include "data/seams/UIResultDisplaySeam.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/UIRuntime.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
-#include "shell/kit/UISelectorList.h"
 #include "support/late_game.h"
 
 namespace {
@@ -44,7 +44,7 @@ struct LateSetup {
     tuvex::MainScene scene;
     scene.SetStartUp(false);
     tuvex::CalendarScreens::Register(scene.Screens());
-    tuvex::UISelectorList::Register(scene.Screens());
+    tuvex::CardScreens::Register(scene.Screens());
     scene.Register(*engine);
     engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
     engine->RunFrames(3);

@@ -13,6 +13,7 @@
 
 #include "booking/BookingScreens.h"
 #include "calendar/CalendarScreens.h"
+#include "cards/CardScreens.h"
 #include "federations/FederationScreens.h"
 #include "roster/RosterScreens.h"
 #include "online/EmbeddedServer.h"
@@ -279,6 +280,7 @@ int main(int argc, char** argv) {
       // The game: the shell's scenes with every screen, and its script commands.
       tuvex::MainScene scene;
       tuvex::BookingScreens::Register(scene.Screens());
+      tuvex::CardScreens::Register(scene.Screens());
       tuvex::ResultsScreens::Register(scene.Screens());
       tuvex::CalendarScreens::Register(scene.Screens());
       tuvex::FederationScreens::Register(scene.Screens());

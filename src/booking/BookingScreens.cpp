@@ -4,7 +4,6 @@
 #include "booking/UIShowPreview.h"
 #include "booking/UIShowSetup.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 
@@ -14,7 +13,6 @@ void BookingScreens::Register(ScreenRegistry& screens) {
   screens.Register(ScreenType::ShowPreview,
                    [](platform::GameObject* parent) -> Panel* { return UIShowPreview::Build(parent); });
   UISegmentSetup::Register(screens);
-  UISelectorList::Register(screens);
 }
 
 }  // namespace tuvex

@@ -200,6 +200,7 @@ void UISegmentSetup::FillPrepared(UISelector& picker) {
 
 void UISegmentSetup::SetData(UISegment& tile) {
   segmentDisplay = &tile;
+  BookingSession::Instance().setupSegment = tile.currentSegment;
   isBloodFeud = false;
   isDataChanged = false;
   Segment* segment = tile.currentSegment;

@@ -8,6 +8,7 @@
 #include "booking/UIShowSetup.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UIMerchTableSeam.h"
+#include "data/session/BookingSession.h"
 #include "platform/core/Log.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
@@ -215,6 +216,7 @@ void UISegmentSetup::BookSegment() {
   segment->Duplicate = duplicate;
   tile->SetSegmentData(segment->cards);
   segmentDisplay = nullptr;
+  BookingSession::Instance().setupSegment = nullptr;
   UIController* screens = UIController::Instance();
   if (screens) screens->Open(ScreenType::ShowSetup);
   if (auto* board = screens ? dynamic_cast<UIShowSetup*>(screens->GetScreen(ScreenType::ShowSetup)) : nullptr) {

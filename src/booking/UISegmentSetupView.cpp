@@ -15,7 +15,6 @@
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
-#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 namespace {
@@ -224,7 +223,7 @@ void UISegmentSetup::BuildRow(const PickerPlace& place, SegmentType kind) {
   captions_[static_cast<std::size_t>(place.optionIndex)] = Caption(place, kind);
   platform::Ref<UISelector> pickerRef(picker);
   choose->onClick.Add([pickerRef] {
-    if (UISelector* p = pickerRef.Get()) UISelectorList::Open(*p);
+    if (UISelector* p = pickerRef.Get()) p->Open();
   });
   platform::UIButton* clear = ShellWidgets::Button(row, "Clear", "X", {120, 120}, Look::SLOT_CLEAR_RED);
   RectTransform::Of(clear->GetGameObject())->Place({1, 0.5f}, {-15, 0}, {120, 120});

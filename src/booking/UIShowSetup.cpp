@@ -32,7 +32,6 @@
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/PriceCaption.h"
-#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 
@@ -280,7 +279,7 @@ void UIShowSetup::PickVenue() {
   }
   // Venues bought since the board was built are offered too.
   FillVenueChoices(*show);
-  UISelectorList::Open(*picker);
+  picker->Open();
 }
 
 bool UIShowSetup::CheckMerchShowReady() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/UICardsSeam.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -110,7 +109,7 @@ void Angle::OpenPicker(UISelector* picker) {
     platform::Log("Angle: the slot has no picker for that head");
     return;
   }
-  UICardsSeam::openPickerSelect.Call(*picker);
+  picker->Open();
 }
 
 void Angle::SelectWrestler() { OpenPicker(selector.Get()); }

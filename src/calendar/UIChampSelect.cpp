@@ -2,7 +2,6 @@
 
 #include "calendar/UIChamp.h"
 #include "calendar/UIChampAdd.h"
-#include "data/seams/UICardsSeam.h"
 #include "data/seams/UIChampSelectSeam.h"
 #include "online/GameController.h"
 #include "platform/core/Log.h"
@@ -168,7 +167,7 @@ void UIChampSelect::Reassign(UISelector& selector) {
     return;
   }
   selector.Fill();
-  UICardsSeam::openPickerSelect.Call(selector);
+  selector.Open();
 }
 
 void UIChampSelect::OpenChampAdd() {

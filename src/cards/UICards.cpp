@@ -88,6 +88,14 @@ void UICards::Awake() {
     wheel->OnSelected.Add([self](const std::string& label) {
       if (UICards* s = self.Get()) s->SwitchActive(label);
     });
+  if (ListPositionCtrl* wheel = venuePanel.Get())
+    wheel->OnSelected.Add([self](const std::string& label) {
+      if (UICards* s = self.Get()) s->SwitchRegionVenue(label);
+    });
+  if (ListPositionCtrl* wheel = heatPnel.Get())
+    wheel->OnSelected.Add([self](const std::string& label) {
+      if (UICards* s = self.Get()) s->SwitchHeatVenue(label);
+    });
   if (platform::UISlider* slider = alphabetSlider.Get())
     slider->onValueChanged.Add([self](float) {
       if (UICards* s = self.Get()) s->OnLetterChange();
@@ -117,6 +125,8 @@ void UICards::OnDisable() {
   if (!current || current->screenType != ScreenType::CardView) queueCards.reset();
   // A slot left behind would price sponsors and tag bonuses in a later browse as if picking.
   selector = nullptr;
+  // Leaving stops a paid holder change's wait with the screen's routines (the change is written).
+  champChanging_ = false;
 }
 
 void UICards::OnApplicationFocus(bool focused) {
@@ -310,6 +320,10 @@ void UICards::ApplyFilter() {
     slider->SetValue(0);
   }
   OpenCardRegular(queueCards ? *queueCards : CardList{});
+  const UISelector* picker = selector.Get();
+  const bool venues = currentFilter == CardFilter::VENUES || (picker && picker->type == CardType::VENUE);
+  const PlayerController* player = UIController::Player();
+  if (venues && player && player->IsVenueHeat()) SetShown(heatPanel, true);
 }
 
 void UICards::ApplyMultiFilter() { ApplyFilter(); }
@@ -414,41 +428,6 @@ void UICards::SwitchToSelected(int32_t id, bool isReset) {
 
 void UICards::CentreAt(int index) {
   if (platform::UIRecyclingList* list = scroller.Get()) list->JumpToDataIndex(index, 0.5f, 0.5f, false);
-}
-
-// ---- picking ----
-
-void UICards::SelectCard() {
-  if (myViewCards.empty()) return;
-  UISelector* picker = selector.Get();
-  if (!picker) return;
-  CardView* view = currentCard.Get();
-  if (picker->type == CardType::ALL) {
-    platform::Ref<UISelector> slot(picker);
-    if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::CardView);
-    if (UISelector* s = slot.Get()) s->CheckUnlocks();
-    selector = nullptr;
-    return;
-  }
-  if (!view || !view->card) return;
-  const std::shared_ptr<BaseCard> candidate = view->card;
-  picker->SelectCard(candidate);
-  if (UIController* screens = UIController::Instance()) screens->Open(ScreenType::CardView);
-}
-
-void UICards::ResetSelector() { selector = nullptr; }
-
-void UICards::ShowNotActive(const std::string& text) {
-  if (platform::UILabel* label = textActive.Get()) label->SetText(text);
-  SetShown(notActive, true);
-  StopAllRoutines();
-  StartRoutine(HideNotActive(this));
-}
-
-platform::Routine UICards::HideNotActive(UICards* self) {
-  platform::Ref<UICards> ref(self);
-  co_await platform::WaitForSeconds(NOT_ACTIVE_TIME);
-  if (UICards* s = ref.Get()) SetShown(s->notActive, false);
 }
 
 }  // namespace tuvex

@@ -48,6 +48,15 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   static constexpr float CARD_SCALE = 0.9f;
   static constexpr double NOT_ACTIVE_TIME = 1;
   static constexpr float SNAP_SPEED = 300;
+  // What a title holder change costs the first time a slot changes in a setup, and how long the
+  // paid change waits before it hands the holder over.
+  static constexpr int32_t CHAMP_CHANGE_PRICE = 5000;
+  static constexpr double CHAMP_CHANGE_DELAY = 1;
+  static constexpr const char* CHAMP_FREE = "<color=#60FFA9>Free</color>";
+  static constexpr const char* CHAMP_PAID = "$ 5k";
+  static constexpr const char* STABLE_QUESTION =
+      "Are you sure you want to add this character to this team?\n\nThey will be locked in place for the remainder "
+      "of the in-game month.\n\nProceed?";
 
   UICards() = default;
   UICards(const UICards&) = default;
@@ -91,9 +100,14 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   platform::Ref<platform::GameObject> heatPopup;
   // The wrestler actions' and the title change's confirmations, hidden at every build.
   platform::Ref<platform::GameObject> fanVerify, gimmickVerify, champVerify, promoteVerify, skinVerify;
+  // The title holder confirmation's candidate name, belt and price.
+  platform::Ref<platform::UILabel> champBanner, champCost;
+  platform::Ref<platform::UIImage> champBelt;
   platform::Ref<ListPositionCtrl> activePanel, filterPanel, wrestlerPanel, categoryPanel, statusPanel, stylePanel,
       venuePanel, heatPnel;
   platform::Ref<platform::GameObject> heatPanel;
+  // The heat bar's hot and cold sides; their fill amounts are the bar's two lengths.
+  platform::Ref<platform::UIImage> heat, freeze;
   platform::Ref<platform::GameObject> topPanel, topWrestlersPanel;
   platform::Ref<platform::UIImage> favorite, favorite2;
   platform::Ref<platform::GameObject> factionButton, factionsButton;
@@ -134,9 +148,33 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   int GetCellsCount() const { return static_cast<int>(myViewCards.size()); }
   UISelector* Selector() const { return selector.Get(); }
   int CardsCount() const { return queueCards ? static_cast<int>(queueCards->size()) : 0; }
-  // The Select button.
+  // The Select button: the refusals, the stable and title confirmations, or the hand-back.
   void SelectCard();
+  // Whether the centred card is refused by the draw-sponsor or the promote-merch rule; leaves
+  // that rule's message in textActive either way.
+  bool CheckForceDraw();
+  // The yes of the stable lock's confirmation.
+  void StableVerified();
+  // The confirm control of the title holder confirmation.
+  void ChampVerified();
+  static platform::Routine DelayChampVerified(UICards* self, std::shared_ptr<BaseCard> holder);
+  // Whether a paid holder change is waiting out its second.
+  bool ChampChanging() const { return champChanging_; }
   void ResetSelector();
+
+  // ---- venue picking: the region and heat wheels and the heat bar ----
+  // Where the bar's two sides go for a heat (0 Coldest ... 4 Hottest) from their fills now.
+  struct HeatBarMove {
+    float heatEnd = 0, heatDuration = 0, heatDelay = 0;
+    float freezeEnd = 0, freezeDuration = 0, freezeDelay = 0;
+  };
+  static HeatBarMove HeatBarMoveFor(int heatValue, float heatFill, float freezeFill);
+  void SwitchRegionVenue(const std::string& filter);
+  void SwitchHeatVenue(const std::string& filter);
+  // Moves the bar to the heat of that name (any case).
+  void VenueHeatBar(const std::string& filter);
+  // The bar follows the heat of the focused venue's region while it shows.
+  void ShowVenueHeat(const BaseCard& card);
   void OnLetterChange();
   // The filter steps: the wheels' filters narrow the source list once they are built; until then
   // the source list is shown as it is.
@@ -174,7 +212,16 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   void SetTitle();
   void SnapToNearest();
   bool HeartsShowing() const;
+  void OpenChampVerify(const BaseCard& candidate);
+  bool CrossoverRefused();
+  // The venues a region or heat wheel kept, counted and listed.
+  void ShowVenues(const CardList& venues, const platform::Ref<ListPositionCtrl>& chosenWheel);
+  // Hands the card to the slot and goes back to the screen that opened the picker.
+  void HandBack(const std::shared_ptr<BaseCard>& card);
   float screenFactor_ = 1;
+  bool champChanging_ = false;
+  // The candidate the open stable confirmation asks about; none once handed over.
+  std::shared_ptr<BaseCard> stableCandidate_;
 };
 
 }  // namespace tuvex

@@ -84,6 +84,7 @@ void UICards::ShowCurrentCard(CardView* card) {
   const CardView* shown = currentCard.Get();
   if (shown && shown->card == card->card) return;
   currentCard = card;
+  if (card->card) ShowVenueHeat(*card->card);
   if (card->ShowsBack() && !isFlip) card->ManualBack();
   if (!card->ShowsBack() && isFlip) card->ManualFlip();
 }

@@ -5,6 +5,7 @@
 #include "cards/CardViewBackPlain.h"
 #include "cards/UICards.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIScrollView.h"
@@ -12,6 +13,8 @@
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
+#include "shell/widgets/ListBox.h"
+#include "shell/widgets/ListPositionCtrl.h"
 
 namespace tuvex {
 namespace {
@@ -39,9 +42,11 @@ platform::UILabel* Centred(GameObject* parent, const std::string& name, float si
 }
 
 void BuildCarousel(UICards* screen, GameObject* root) {
-  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Cards", {1080, CAROUSEL_HEIGHT}, false);
+  platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Cards", {1080, CAROUSEL_HEIGHT}, false, true);
   RectTransform::Of(view->GetGameObject())->Place({0.5f, 0.5f}, {0, CAROUSEL_Y}, {1080, CAROUSEL_HEIGHT});
   view->SetInertia(true);
+  // A carousel shows where it stands by the card in the middle, not by a bar.
+  if (GameObject* bar = view->GetGameObject()->FindChild("Scrollbar Horizontal")) bar->SetActive(false);
   auto* list = view->GetGameObject()->AddComponent<platform::UIRecyclingList>();
   list->SetSpacing(0);
   screen->scroller = list;
@@ -109,7 +114,95 @@ void BuildBars(UICards* screen, GameObject* root) {
   for (platform::UIImage* heart : {screen->favorite.Get(), screen->favorite2.Get()})
     heart->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
   hearts->SetActive(false);
-  screen->collection = Centred(root, "Collection", 40, {0, 560}, {900, 60});
+  screen->collection = Centred(root, "Collection", 40, {0, 455}, {900, 60});
+}
+
+// A looping wheel of labels in a steel panel, two levels below the group that shows it (the
+// group, the panel, the wheel), as the screen's wheel groups expect.
+ListPositionCtrl* BuildWheel(GameObject* bar, const std::string& name, const std::vector<std::string>& labels, float x,
+                             float width) {
+  constexpr float HEIGHT = 120;
+  GameObject* group = platform::UIFactory::Rect(name + "Group", bar, {width, HEIGHT})->GetGameObject();
+  RectTransform::Of(group)->Place({0.5f, 0.5f}, {x, 0}, {width, HEIGHT});
+  platform::UIImage* panel = ShellWidgets::Box(group, name + "Panel", Look::BACK_STEEL);
+  RectTransform::Of(panel->GetGameObject())->Stretch();
+  GameObject* object = platform::UIFactory::Rect(name, panel->GetGameObject(), {width, HEIGHT})->GetGameObject();
+  RectTransform::Of(object)->Stretch();
+  RectTransform::Of(object)->SetPivot({0.5f, 0.5f});
+  object->AddComponent<platform::RectMask2D>();
+  auto* wheel = object->AddComponent<ListPositionCtrl>();
+  wheel->direction = ListPositionCtrl::Direction::VERTICAL;
+  wheel->alignToCenter = true;
+  wheel->divideFactor = 0.5f;
+  wheel->angularity = 0;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    RectTransform* boxRect = RectTransform::Create("Box" + std::to_string(i), object);
+    boxRect->Place({0.5f, 0.5f}, {0, 0}, {width - 24, HEIGHT - 16});
+    platform::UILabel* label = platform::UIFactory::Label(boxRect->GetGameObject(), "Label", labels[i], 44, "heading",
+                                                          platform::Color::White());
+    RectTransform::Of(label->GetGameObject())->Stretch();
+    label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    label->SetAutoSize(true, 32, 44);
+    label->SetRaycastTarget(false);
+    auto* box = boxRect->GetGameObject()->AddComponent<ListBox>();
+    box->label = label;
+    wheel->listBoxes.push_back(box);
+  }
+  group->SetActive(false);
+  return wheel;
+}
+
+// The venue slot's region and heat wheels on the top bar, and the two-sided heat bar over the
+// carousel: the cold side fills from the middle to the left, the hot side to the right.
+void BuildVenueFilters(UICards* screen, GameObject* root, GameObject* top) {
+  screen->venuePanel = BuildWheel(top, "Region", {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special"}, -260, 480);
+  screen->heatPnel = BuildWheel(top, "Heat", {"ALL", "Coldest", "Cold", "Neutral", "Hot", "Hottest"}, 260, 480);
+  GameObject* bar = platform::UIFactory::Rect("HeatBar", root, {900, 50})->GetGameObject();
+  RectTransform::Of(bar)->Place({0.5f, 0.5f}, {0, CAROUSEL_Y + CAROUSEL_HEIGHT / 2 + 35}, {900, 50});
+  platform::UIImage* back = ShellWidgets::Box(bar, "Back", ShellWidgets::PanelColor());
+  RectTransform::Of(back->GetGameObject())->Stretch();
+  const auto side = [&](const char* name, platform::Color color, float x, int origin) {
+    platform::UIImage* fill = platform::UIFactory::Panel(bar, name, color, {440, 36}, 0);
+    RectTransform::Of(fill->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {440, 36});
+    fill->SetType(platform::UIImage::Type::FILLED);
+    fill->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
+    fill->SetFillOrigin(origin);
+    fill->SetFillAmount(0);
+    fill->SetRaycastTarget(false);
+    return fill;
+  };
+  screen->freeze = side("Freeze", Look::STEEL_BLUE, -222, 1);
+  screen->heat = side("Heat", Look::BADGE_RED, 222, 0);
+  bar->SetActive(false);
+  screen->heatPanel = bar;
+}
+
+// The title holder confirmation: the candidate, the belt, the price, confirm and cancel.
+void BuildChampVerify(UICards* screen, GameObject* root) {
+  platform::UIImage* box = ShellWidgets::Box(root, "ChampVerify", ShellWidgets::PanelColor());
+  RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, CAROUSEL_Y}, {900, 760});
+  GameObject* panel = box->GetGameObject();
+  screen->champBanner = Centred(panel, "Banner", 56, {0, 290}, {840, 90});
+  platform::UIImage* belt = platform::UIFactory::Panel(panel, "Belt", platform::Color::White(), {600, 260}, 0);
+  RectTransform::Of(belt->GetGameObject())->Place({0.5f, 0.5f}, {0, 90}, {600, 260});
+  belt->SetPreserveAspect(true);
+  belt->SetRaycastTarget(false);
+  screen->champBelt = belt;
+  screen->champCost = Centred(panel, "Cost", 60, {0, -110}, {600, 90});
+  platform::UIButton* confirm = ShellWidgets::Button(panel, "Confirm", "CHANGE!", {380, 140}, Look::GO_GREEN);
+  RectTransform::Of(confirm->GetGameObject())->Place({0.5f, 0.5f}, {-200, -270}, {380, 140});
+  platform::UIButton* cancel = ShellWidgets::Button(panel, "Cancel", "CANCEL", {380, 140}, Look::STEEL_BLUE);
+  RectTransform::Of(cancel->GetGameObject())->Place({0.5f, 0.5f}, {200, -270}, {380, 140});
+  platform::Ref<UICards> self(screen);
+  confirm->onClick.Add([self] {
+    if (UICards* s = self.Get()) s->ChampVerified();
+  });
+  platform::Ref<GameObject> shown(panel);
+  cancel->onClick.Add([shown] {
+    if (GameObject* p = shown.Get()) p->SetActive(false);
+  });
+  panel->SetActive(false);
+  screen->champVerify = panel;
 }
 
 }  // namespace
@@ -141,9 +234,11 @@ UICards* UICards::Build(GameObject* parent) {
   screen->factionsButton = factions->GetGameObject();
   screen->factionButton = faction->GetGameObject();
   BuildBars(screen, root);
+  BuildVenueFilters(screen, root, screen->topPanel.Get());
   BuildCarousel(screen, root);
   BuildLetters(screen, root);
   BuildNotices(screen, root);
+  BuildChampVerify(screen, root);
   screen->venueUpgrade = VenueUpgrade::Build(root);
   platform::Ref<UICards> self(screen);
   back->onClick.Add([] {

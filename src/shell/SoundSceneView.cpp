@@ -17,6 +17,7 @@
 #include "shell/kit/FoilFrames.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ShellWidgets.h"
+#include "shell/widgets/UIFavoriteToggle.h"
 
 namespace tuvex {
 namespace {
@@ -77,6 +78,71 @@ platform::UIImage* SwitchRow(GameObject* box, int row, const char* name, const c
   return mark;
 }
 
+// One choice of the favourite display option: a framed button with its hearts (or ALL).
+platform::UIButton* FavoriteChoice(GameObject* strip, const char* name, int index, bool first, bool second,
+                                   std::vector<platform::Ref<platform::UIImage>>& images) {
+  constexpr platform::Vector2 SIZE{120, 120};
+  platform::UIImage* frame = platform::UIFactory::Panel(strip, name, Color::White(), SIZE, 20);
+  RectTransform::Of(frame->GetGameObject())->Place({0, 0.5f}, {index * (SIZE.x + 12), 0}, SIZE);
+  frame->SetSprite("SchemeButtons/0/0");
+  images.push_back(frame);
+  auto* button = frame->GetGameObject()->AddComponent<platform::UIButton>();
+  if (!first && !second) {
+    platform::UILabel* all = platform::UIFactory::Label(frame->GetGameObject(), "All", "ALL", 40, "heading",
+                                                        Color::White());
+    RectTransform::Of(all->GetGameObject())->Stretch();
+    all->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    all->SetRaycastTarget(false);
+    return button;
+  }
+  const auto heart = [&](const char* key, float x) {
+    RectTransform* rect = RectTransform::Create(key, frame->GetGameObject());
+    rect->Place({0.5f, 0.5f}, {x, 0}, {56, 56});
+    auto* image = rect->GetGameObject()->AddComponent<platform::UIImage>();
+    image->SetSprite(key);
+    image->SetRaycastTarget(false);
+    images.push_back(image);
+  };
+  const float offset = first && second ? 24 : 0;
+  if (first) heart("Hearts/first", -offset);
+  if (second) heart("Hearts/second", offset);
+  return button;
+}
+
+// The favourite display option's row: its caption and the four choices.
+void FavoriteRow(GameObject* box, int row) {
+  RectTransform* rowRect = RectTransform::Create("Favorites", box);
+  ShellWidgets::TopBand(rowRect, 150 + row * SWITCH_ROW_STEP, 120, 50);
+  GameObject* object = rowRect->GetGameObject();
+  platform::UILabel* label =
+      platform::UIFactory::Label(object, "Caption", "Favorites", 44, "heading", Color::White());
+  ShellWidgets::Inset(RectTransform::Of(label->GetGameObject()), 0, 0, 520, 0);
+  label->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
+  label->SetRaycastTarget(false);
+  RectTransform* strip = RectTransform::Create("Choices", object);
+  ShellWidgets::Inset(strip, 340, 0, 0, 0);
+  auto* toggle = object->AddComponent<UIFavoriteToggle>();
+  toggle->disable = Look::FAVORITE_DISABLE;
+  GameObject* s = strip->GetGameObject();
+  toggle->buttonALL = FavoriteChoice(s, "All", 0, false, false, toggle->imageALL);
+  toggle->buttonF1 = FavoriteChoice(s, "First", 1, true, false, toggle->imageF1);
+  toggle->buttonF2 = FavoriteChoice(s, "Second", 2, false, true, toggle->imageF2);
+  toggle->buttonFF = FavoriteChoice(s, "Both", 3, true, true, toggle->imageFF);
+  platform::Ref<UIFavoriteToggle> self(toggle);
+  toggle->buttonALL->onClick.Add([self] {
+    if (UIFavoriteToggle* t = self.Get()) t->PressALL();
+  });
+  toggle->buttonF1->onClick.Add([self] {
+    if (UIFavoriteToggle* t = self.Get()) t->PressF1();
+  });
+  toggle->buttonF2->onClick.Add([self] {
+    if (UIFavoriteToggle* t = self.Get()) t->PressF2();
+  });
+  toggle->buttonFF->onClick.Add([self] {
+    if (UIFavoriteToggle* t = self.Get()) t->PressFF();
+  });
+}
+
 // One row of the song list: the check box that keeps the track in the rotation, its title and
 // the button that plays it now.
 SoundController::SongRow SongRow(GameObject* rows, int i) {
@@ -113,7 +179,7 @@ GameObject* SoundScene::BuildSettings(GameObject* overlay, SoundController* soun
   GameObject* panel = rect->GetGameObject();
   platform::UIImage* dim = ShellWidgets::Dimmer(panel, "Dim");
   platform::UIImage* box = ShellWidgets::Box(panel, "Box", ShellWidgets::PanelColor());
-  ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 420, 60, 220);
+  ShellWidgets::Inset(RectTransform::Of(box->GetGameObject()), 60, 420, 60, 100);
   GameObject* inner = box->GetGameObject();
   platform::UILabel* heading = ShellWidgets::Title(inner, "Heading", "SETTINGS", 72);
   ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 30, 100, 30);
@@ -123,6 +189,7 @@ GameObject* SoundScene::BuildSettings(GameObject* overlay, SoundController* soun
   sound->quickSwitcher = SwitchRow(inner, 3, "QuickSim", "Quick simulation", &SoundController::SwitchQuick, sound);
   sound->fedSwitcher = SwitchRow(inner, 4, "FedOverview", "Federation overview", &SoundController::SwitchFed, sound);
   sound->showSwitcher = SwitchRow(inner, 5, "SkipShow", "Skip show animation", &SoundController::SwitchShow, sound);
+  FavoriteRow(inner, 6);
 
   // The card background as the card views show it: the video while the animation is on.
   RectTransform* previewRect = RectTransform::Create("FoilPreview", inner);

@@ -11,20 +11,25 @@
 
 #include "booking/BookingScreens.h"
 #include "booking/UIShowSetup.h"
+#include "cards/CardScreens.h"
 #include "shell/shell_fixture.h"
+#include "support/card_picking.h"
 
 namespace tuvex::test {
 namespace {
 
 constexpr const char* TILE = "tap Canvas/SafeArea/ShowSetup/List/Viewport/Content/Tile0/Box\n";
 constexpr const char* PICKER = "tap Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team2Wrestler/Choose\n";
-constexpr const char* CARD = "tap Canvas/SafeArea/CardView/Cards/Viewport/Content/Row0/Tile1\n";
+const std::string CARD = CardPicking::PickListed(1);
 constexpr const char* GOALS = "tap Canvas/SafeArea/HUD/Achievements\n";
 constexpr const char* INBOX = "tap Canvas/SafeArea/HUD/Inbox\n";
 
 class BackRoadsTest : public ShellTest {
  protected:
-  void BeforeScene(MainScene& main) override { BookingScreens::Register(main.Screens()); }
+  void BeforeScene(MainScene& main) override {
+    BookingScreens::Register(main.Screens());
+    CardScreens::Register(main.Screens());
+  }
 
   void SetUp() override {
     ShellTest::SetUp();
@@ -71,7 +76,7 @@ TEST_F(BackRoadsTest, BackTwiceGoesUpTheRoad) {
       {"a setup screen", true, TILE, ScreenType::MatchSetup, ScreenType::ShowSetup, ScreenType::MainCalendar},
       {"a setup screen after a pick", true, std::string(TILE) + PICKER + CARD, ScreenType::MatchSetup,
        ScreenType::ShowSetup, ScreenType::MainCalendar},
-      {"the card list", true, std::string(TILE) + PICKER, ScreenType::CardView, ScreenType::MatchSetup,
+      {"the collection picking", true, std::string(TILE) + PICKER, ScreenType::CardView, ScreenType::MatchSetup,
        ScreenType::ShowSetup},
       {"goals from the calendar", false, GOALS, ScreenType::Achievements, ScreenType::MainCalendar, ScreenType::Main},
       {"the inbox from the calendar", false, INBOX, ScreenType::Inbox, ScreenType::MainCalendar, ScreenType::Main},

@@ -14,11 +14,12 @@
 #include "booking/UISegmentSetup.h"
 #include "booking/UIShowSetup.h"
 #include "booking/UITagMatchSegmentSetup.h"
+#include "cards/CardScreens.h"
 #include "data/session/TutorialState.h"
 #include "platform/core/Random.h"
 #include "shell/kit/PickerOwners.h"
-#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
+#include "support/card_picking.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -33,7 +34,7 @@ class SegmentSetupScreensTest : public ShellTest {
  protected:
   void BeforeScene(MainScene& main) override {
     UISegmentSetup::Register(main.Screens());
-    UISelectorList::Register(main.Screens());
+    CardScreens::Register(main.Screens());
   }
 
   void SetUp() override {
@@ -101,14 +102,12 @@ TEST_F(SegmentSetupScreensTest, BookingAMatchThroughTheCardList) {
             0)
       << output.str();
   ASSERT_EQ(Current(), ScreenType::CardView);
-  auto* list = dynamic_cast<UISelectorList*>(controller->GetScreen(ScreenType::CardView));
-  ASSERT_NE(list, nullptr);
-  ASSERT_NE(list->Picker(), nullptr);
-  ASSERT_GE(list->Picker()->cards.size(), 2u);
-  const int32_t second = list->Picker()->cards[1]->id;
+  ASSERT_NE(CardPicking::Picker(), nullptr);
+  ASSERT_GE(CardPicking::Listed().size(), 2u);
+  const int32_t second = CardPicking::Listed()[1]->id;
 
-  // Tapping the second tile books that wrestler and goes back to the setup screen.
-  ASSERT_EQ(Run("tap Canvas/SafeArea/CardView/Cards/Viewport/Content/Row0/Tile1\nadvance 1\n"), 0) << output.str();
+  // The second card centred and selected books that wrestler and goes back to the setup screen.
+  ASSERT_EQ(Run(CardPicking::PickListed(1) + "advance 1\n"), 0) << output.str();
   EXPECT_EQ(Current(), ScreenType::MatchSetup);
   ASSERT_NE(tile->currentSegment->cards[4], nullptr);
   EXPECT_EQ(tile->currentSegment->cards[4]->id, second);

@@ -11,6 +11,7 @@
 #include "booking/BookingScreens.h"
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
+#include "cards/CardScreens.h"
 #include "data/seams/UIMerchTableSeam.h"
 #include "data/session/ShowHandOver.h"
 #include "platform/audio/AudioClip.h"
@@ -19,8 +20,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UILabel.h"
 #include "shell/kit/Look.h"
-#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
+#include "support/card_picking.h"
 
 namespace tuvex::test {
 namespace {
@@ -44,7 +45,10 @@ class ShowSetupScreenTest : public ShellTest {
     UIShowSetup::showID = -1;
     ShellTest::TearDown();
   }
-  void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
+  void BeforeScene(MainScene& s) override {
+    BookingScreens::Register(s.Screens());
+    CardScreens::Register(s.Screens());
+  }
 
   // Week `number`'s show at index `showID` of the show list, with one segment per type given,
   // and the board opened on it.
@@ -197,30 +201,27 @@ TEST_F(ShowSetupScreenTest, AClearedPayPerViewGetsItsVenueFromTheCardListAndCanS
   ASSERT_FALSE(board->showButton.Get()->Interactable()) << "no venue, no show";
 
   ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Venue/PickVenue\nassert-screen CardView\n"), 0) << output.str();
-  auto* list = controller->GetScreen(ScreenType::CardView)->GetComponent<UISelectorList>();
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->Picker(), board->showVenueSelector.Get());
+  ASSERT_EQ(CardPicking::Picker(), board->showVenueSelector.Get());
   std::vector<int32_t> offered;
-  for (const auto& card : list->Picker()->cards) offered.push_back(card->id);
+  for (const auto& card : CardPicking::Picker()->cards) offered.push_back(card->id);
   EXPECT_EQ(std::count(offered.begin(), offered.end(), 901), 0) << "a REG venue is no pay-per-view's";
   EXPECT_EQ(std::count(offered.begin(), offered.end(), 903), 1);
-  const auto at = std::find(offered.begin(), offered.end(), 902);
-  ASSERT_NE(at, offered.end());
-  const auto index = static_cast<int>(at - offered.begin());
-  const std::string tile = "Canvas/SafeArea/CardView/Cards/Viewport/Content/Row" +
-                           std::to_string(index / UISelectorList::COLUMNS) + "/Tile" +
-                           std::to_string(index % UISelectorList::COLUMNS);
-  ASSERT_EQ(Run("tap " + tile + "\nframes 1\nassert-screen ShowSetup\n"), 0) << output.str();
+  const std::string pick = CardPicking::PickId(902);
+  ASSERT_FALSE(pick.empty()) << "the pay-per-view venue is listed";
+  ASSERT_EQ(Run(pick + "assert-screen ShowSetup\n"), 0) << output.str();
   EXPECT_EQ(show->venueCard, 902);
   EXPECT_TRUE(board->showVenuePanel.Get()->ActiveSelf());
   EXPECT_FALSE(board->showVenueButton.Get()->ActiveSelf());
   EXPECT_EQ(board->showVenueName.Get()->Text(), "Grand Arena");
   EXPECT_TRUE(board->showButton.Get()->Interactable()) << "the show may start now";
 
-  // The chosen venue opens the list again, on the venue now chosen.
-  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Venue/Chosen\nassert-screen CardView\n"), 0) << output.str();
-  ASSERT_NE(list->Picker()->selectedCard, nullptr);
-  EXPECT_EQ(list->Picker()->selectedCard->id, 902);
+  // The chosen venue opens the collection again, on the venue now chosen.
+  ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Venue/Chosen\nassert-screen CardView\nframes 2\n"), 0) << output.str();
+  ASSERT_NE(CardPicking::Picker(), nullptr);
+  ASSERT_NE(CardPicking::Picker()->selectedCard, nullptr);
+  EXPECT_EQ(CardPicking::Picker()->selectedCard->id, 902);
+  ASSERT_NE(CardPicking::Collection()->currentCard.Get(), nullptr);
+  EXPECT_EQ(CardPicking::Collection()->currentCard->card->id, 902) << "centred on the venue held";
 }
 
 TEST_F(ShowSetupScreenTest, ANewGamePlusLeavesNoWeekOnTheBoard) {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "calendar/CalendarScreens.h"
+#include "cards/CardScreens.h"
 #include "calendar/UIChamp.h"
 #include "calendar/UIChampAdd.h"
 #include "calendar/UIChampSelect.h"
 #include "platform/system/KeyValueStore.h"
-#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
+#include "support/card_picking.h"
 
 namespace tuvex::test {
 
@@ -88,7 +89,7 @@ class ChampTest : public ShellTest {
   }
   void BeforeScene(MainScene& s) override {
     CalendarScreens::Register(s.Screens());
-    UISelectorList::Register(s.Screens());
+    CardScreens::Register(s.Screens());
   }
 
   static platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }

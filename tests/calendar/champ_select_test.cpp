@@ -211,8 +211,7 @@ TEST_F(ChampSelectTest, ReassigningChargesTheFirstChangeOfASlotAndOpensThePicker
   setup->Reassign(*tag2);
   Frames(1);
   ASSERT_EQ(Current(), ScreenType::CardView);
-  auto* list = dynamic_cast<UISelectorList*>(controller->GetScreen(ScreenType::CardView));
-  ASSERT_EQ(list->Picker(), tag2);
+  ASSERT_EQ(CardPicking::Picker(), tag2);
   std::vector<int32_t> candidates;
   for (const auto& card : tag2->cards) candidates.push_back(card->id);
   // Men only, neither of the tag champions.

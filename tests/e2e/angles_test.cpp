@@ -18,6 +18,7 @@
 #include "platform/system/Settings.h"
 #include "player/PlayerController.h"
 #include "support/booking_road.h"
+#include "support/card_picking.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -30,7 +31,6 @@ namespace fs = std::filesystem;
 const fs::path SCREENS_DIR = fs::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens";
 constexpr const char* CALENDAR = "Canvas/SafeArea/MainCalendar/";
 constexpr const char* ANGLES = "Canvas/SafeArea/Angles/";
-constexpr const char* TILE = "Canvas/SafeArea/CardView/Cards/Viewport/Content/Row0/Tile0";
 
 std::string Cell(int i) { return std::string(CALENDAR) + "Weeks/Week" + std::to_string(i) + "/"; }
 std::string Slot(int i) { return std::string(ANGLES) + "Angles/Viewport/Content/Angle" + std::to_string(i) + "/"; }
@@ -81,15 +81,13 @@ TEST_F(AnglesEndToEndTest, ATagTeamAndAnUnlockedFeudAreAppliedAsTheMonthsAngles)
       "assert-active " + Slot(1) + "Tags\n"
       "tap " + Slot(1) + "Tags/Head1\n"
       "frames 2\n"
-      "assert-screen CardView\n"
-      "tap " + TILE + "\n"
-      "frames 2\n"
+      "assert-screen CardView\n" +
+      CardPicking::PickListed(0) +
       "assert-screen Angles\n"
       "tap " + Slot(1) + "Tags/Head2\n"
       "frames 2\n"
-      "assert-screen CardView\n"
-      "tap " + TILE + "\n"
-      "frames 2\n"
+      "assert-screen CardView\n" +
+      CardPicking::PickListed(0) +
       "assert-screen Angles\n"
       "advance 1\n"
       "screenshot " + Shot("angles_tag") + "\n"
@@ -108,13 +106,11 @@ TEST_F(AnglesEndToEndTest, ATagTeamAndAnUnlockedFeudAreAppliedAsTheMonthsAngles)
       "assert-store slot2Paid true\n"
       "assert-active " + Slot(2) + "Feuds\n"
       "tap " + Slot(2) + "Feuds/Head1\n"
-      "frames 2\n"
-      "tap " + TILE + "\n"
-      "frames 2\n"
+      "frames 2\n" +
+      CardPicking::PickListed(0) +
       "tap " + Slot(2) + "Feuds/Head2\n"
-      "frames 2\n"
-      "tap " + TILE + "\n"
-      "frames 2\n"
+      "frames 2\n" +
+      CardPicking::PickListed(0) +
       "assert-screen Angles\n"
       "tap " + std::string(ANGLES) + "Apply\n"
       "frames 2\n"

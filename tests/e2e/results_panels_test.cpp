@@ -27,8 +27,8 @@
 #include "results/UIResult.h"
 #include "results/UIResultDisplay.h"
 #include "shell/ScreenType.h"
-#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
+#include "support/card_picking.h"
 #include "support/pixels.h"
 #include "support/played_month.h"
 #include "support/show_booking_fixture.h"
@@ -80,27 +80,18 @@ class ResultsPanelsEndToEndTest : public ShowBookingFixture {
     platform::KeyValueStore::Instance().SetBool("IsAngle", true);
   }
 
-  // On the board, the venue picked by taps: the card list's tiles tried in turn until the show is
-  // held at that venue.
+  // On the board, the venue picked by taps in the collection's carousel.
   void PickVenueByTaps(int32_t venue) {
-    for (int tile = 0; tile < 9; ++tile) {
-      // The chosen venue's panel opens the list again once a venue is set.
-      platform::GameObject* invite = engine->FindPath("Canvas/SafeArea/ShowSetup/Venue/PickVenue");
-      const std::string button = invite && invite->ActiveInHierarchy() ? "PickVenue" : "Chosen";
-      ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Venue/" + button + "\nframes 1\nassert-screen CardView\n"), 0)
-          << output.str();
-      auto* list = controller->GetScreen(ScreenType::CardView)->GetComponent<UISelectorList>();
-      ASSERT_NE(list, nullptr);
-      platform::UIRecyclingCell* row = list->List()->ActiveCellAt(tile / UISelectorList::COLUMNS);
-      ASSERT_NE(row, nullptr) << "venue " << venue << " is not offered";
-      platform::GameObject* at =
-          row->GetGameObject()->FindChild("Tile" + std::to_string(tile % UISelectorList::COLUMNS));
-      ASSERT_NE(at, nullptr);
-      ASSERT_EQ(Run("tap " + PathOf(at) + "\nframes 1\nassert-screen ShowSetup\n"), 0) << output.str();
-      DismissPopUp();
-      if (player->CurrentShow()->venueCard == venue) return;
-    }
-    FAIL() << "venue " << venue << " is not among the first tiles";
+    // The chosen venue's panel opens the collection again once a venue is set.
+    platform::GameObject* invite = engine->FindPath("Canvas/SafeArea/ShowSetup/Venue/PickVenue");
+    const std::string button = invite && invite->ActiveInHierarchy() ? "PickVenue" : "Chosen";
+    ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Venue/" + button + "\nframes 1\nassert-screen CardView\n"), 0)
+        << output.str();
+    const std::string pick = CardPicking::PickId(venue);
+    ASSERT_FALSE(pick.empty()) << "venue " << venue << " is not offered";
+    ASSERT_EQ(Run(pick + "assert-screen ShowSetup\n"), 0) << output.str();
+    DismissPopUp();
+    EXPECT_EQ(player->CurrentShow()->venueCard, venue);
   }
 
   // From the main menu by CONTINUE: the month's pay-per-view chosen, week 0 booked on the board by

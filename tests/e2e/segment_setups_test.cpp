@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/card_picking.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
@@ -41,13 +42,10 @@ std::string Quick(const std::string& screen, int n) {
   return lines;
 }
 
-// A slot's card list opened from its row, and the list's first card picked (`first` names the
-// list's first row; a list shown again keeps an idle row of the earlier list before it).
-std::string Pick(const std::string& screen, const std::string& row, const std::string& first = "Row0") {
-  return "tap Canvas/SafeArea/" + screen + "/Slots/Viewport/Content/" + row +
-         "/Choose\nassert-screen CardView\nadvance 1\n"
-         "tap Canvas/SafeArea/CardView/Cards/Viewport/Content/" + first + "/Tile0\nassert-screen " +
-         screen + "\nadvance 1\n";
+// A slot's picker opened from its row, and the first card the collection lists for it picked.
+std::string Pick(const std::string& screen, const std::string& row) {
+  return "tap Canvas/SafeArea/" + screen + "/Slots/Viewport/Content/" + row + "/Choose\nframes 1\n" +
+         CardPicking::PickListed(0) + "assert-screen " + screen + "\nadvance 1\n";
 }
 
 class SegmentSetupsEndToEndTest : public ::testing::Test {
@@ -112,9 +110,9 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
       "tap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\ntap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\n"
       "tap Canvas/SafeArea/MatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
       // The tag match and the skit are booked with the quick pick alone.
-      Top(false) + Open("Tile3", "TagMatchSetup") + Pick("TagMatchSetup", "Match", "Row0[1]") + Quick("TagMatchSetup", 4) +
+      Top(false) + Open("Tile3", "TagMatchSetup") + Pick("TagMatchSetup", "Match") + Quick("TagMatchSetup", 4) +
       "tap Canvas/SafeArea/TagMatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
-      Top(false) + Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit", "Row0[2]") + Quick("SkitSetup", 1) +
+      Top(false) + Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit") + Quick("SkitSetup", 1) +
       "tap Canvas/SafeArea/SkitSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n"
       "tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n";
   const ChildResult second = RunGame(script, "second");

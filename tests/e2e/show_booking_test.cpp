@@ -35,7 +35,6 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/ScreenType.h"
 #include "shell/kit/UISelector.h"
-#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
 #include "support/local_game.h"
 #include "support/pixels.h"

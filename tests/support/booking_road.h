@@ -1,13 +1,14 @@
 #pragma once
 // A week booked on the show board by taps in the game executable, planned from what the screens
 // showed in the run before (their dumped object trees): each tile's setup screen opened, its
-// kind's card and its wrestlers picked from the card list (the first card offered, as a player in
-// a hurry would), booked, and a pay-per-view's venue picked. Lists are scrolled by finger drags
+// kind's card and its wrestlers picked in the collection's carousel (the first card offered, as a
+// player in a hurry would), booked, and a pay-per-view's venue picked. Lists are scrolled by finger drags
 // to bring a row into view before it is tapped, as a player scrolls below the fold.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "support/card_picking.h"
 #include "support/object_dump.h"
 
 namespace tuvex::test {
@@ -50,7 +51,7 @@ class BookingRoad {
 
   // Every tile booked, from the board, with the setup screens the probe dumped (one per tile, in
   // the board's order); then the venue, where the board asks for one. The wrestlers and the venue
-  // are the card list's pick-th (0 to 2) of its first row: a week booked with a pick of its own
+  // are the collection's pick-th (0 to 2) listed cards: a week booked with a pick of its own
   // keeps clear of the last show's line-ups, which the fans would not see twice. Empty when a
   // dump lacks what the booking needs.
   static std::string BookTiles(const ObjectDump& board, const std::vector<ObjectDump>& setups, int pick) {
@@ -98,13 +99,9 @@ class BookingRoad {
     return output.find("the tap hit Canvas/SafeArea/PopUp/Dim") != std::string::npos;
   }
 
-  // A card of the card list's first row (0 to 2): a tap where its tile stands (the list's rows
-  // are reused, so the tile is found by its place, not its name).
-  static std::string PickCard(int column) {
-    const int x = FIRST_CARD_X + CARD_PITCH * std::clamp(column, 0, 2);
-    return "assert-screen CardView\nadvance 0.5\ntap-at " + std::to_string(x) + " " + std::to_string(FIRST_CARD_Y) +
-           "\nframes 2\n";
-  }
+  // One of the first three cards the collection lists for the slot (0 to 2), picked by taps:
+  // centred in the carousel, then Select.
+  static std::string PickCard(int column) { return CardPicking::PickListed(std::clamp(column, 0, 2)); }
 
   // Lines that scroll a list of n equal rows (pitch units apart, a viewport view units tall) to
   // its top, then by a slow drag until row k stands near the middle of the viewport. The drag is
@@ -125,15 +122,12 @@ class BookingRoad {
   }
 
  private:
-  // The board's tile and the setup screen's row sizes, their viewports, and the card list's first
-  // tile, in the 1080x1920 layout.
+  // The board's tile and the setup screen's row sizes and their viewports, in the 1080x1920
+  // layout.
   static constexpr float BOARD_TILE = 264;
   static constexpr float BOARD_VIEW = 969;
   static constexpr float SETUP_ROW = 166;
   static constexpr float SETUP_VIEW = 948;
-  static constexpr int FIRST_CARD_X = 202;
-  static constexpr int FIRST_CARD_Y = 1287;
-  static constexpr int CARD_PITCH = 327;
   // How far a list glides after a one-second drag, as a share of the drag: its speed at the
   // release times the frames its deceleration takes to stop it.
   static constexpr float GLIDE = 0.48f;

@@ -16,6 +16,7 @@
 #include "booking/UISegmentSetup.h"
 #include "booking/UIShowPreview.h"
 #include "booking/UIShowSetup.h"
+#include "cards/CardScreens.h"
 #include "data/catalogue/ShowTemplates.h"
 #include "data/session/ShowHandOver.h"
 #include "data/show/Month.h"
@@ -27,8 +28,8 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/ScreenType.h"
 #include "shell/kit/UISelector.h"
-#include "shell/kit/UISelectorList.h"
 #include "shell/shell_fixture.h"
+#include "support/card_picking.h"
 
 namespace tuvex::test {
 
@@ -56,7 +57,10 @@ class ShowBookingFixture : public ShellTest {
     ShowTemplates::Instance() = savedTemplates;
     ShellTest::TearDown();
   }
-  void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
+  void BeforeScene(MainScene& s) override {
+    BookingScreens::Register(s.Screens());
+    CardScreens::Register(s.Screens());
+  }
 
   UIShowSetup* Board() const { return controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>(); }
   UIShowPreview* Preview() const {
@@ -150,15 +154,9 @@ class ShowBookingFixture : public ShellTest {
         DismissPopUp();
         ScrollIntoView(setup->scroll.Get(), choose);
         ASSERT_EQ(Run("tap " + PathOf(choose) + "\nframes 1\nassert-screen CardView\n"), 0) << output.str();
-        // The first card offered: the first tile of the list's first row (its cells are reused,
-        // so the row is found by what it shows, not by its name).
-        auto* list = controller->GetScreen(ScreenType::CardView)->GetComponent<UISelectorList>();
-        ASSERT_NE(list, nullptr);
-        platform::UIRecyclingCell* row = list->List()->ActiveCellAt(0);
-        ASSERT_NE(row, nullptr) << "slot " << slot << " offers no card";
-        ASSERT_EQ(Run("tap " + PathOf(row->GetGameObject()->FindChild("Tile0")) + "\nframes 1\nassert-screen " +
-                      kindName + "\n"),
-                  0)
+        // The first card the collection lists for the slot.
+        ASSERT_FALSE(CardPicking::Listed().empty()) << "slot " << slot << " offers no card";
+        ASSERT_EQ(Run(CardPicking::PickListed(0) + "assert-screen " + kindName + "\n"), 0)
             << "slot " << slot << ": " << output.str();
         ASSERT_NE(setup->CardAt(slot), nullptr) << "slot " << slot;
       }

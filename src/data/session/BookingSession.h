@@ -34,6 +34,9 @@ class BookingSession {
   bool isRearrange = false;
   int32_t currentMatchId = STANDARD_MATCH;
   int32_t currentSkitId = 0;
+  // The segment the open setup screen books, which the collection's picking rules look at; none
+  // while no setup screen is booking one.
+  Segment* setupSegment = nullptr;
   Segment::SegmentType currentType = Segment::SegmentType::SKIT;
 
   // The setup screen's filter, kind and blood-feud mark, and whether the collection changed under

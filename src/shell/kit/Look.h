@@ -90,6 +90,8 @@ class Look : public platform::Component {
   // The neutral steel blue of a control that only goes somewhere (a page arrow, a way to
   // another screen).
   static constexpr platform::Color NEUTRAL_STEEL = platform::Color::FromHex(0x3A5A8C);
+  // The favourite display option's chosen or locked choice.
+  static constexpr platform::Color FAVORITE_DISABLE = platform::Color::FromHex(0x5C6178);
   // The neutral steel blue of a control that goes back or says no, in every scheme.
   static constexpr platform::Color BACK_STEEL = platform::Color::FromHex(0x4682B4);
   // The grey of a wrestler not yet given to a federation, and of its rim and arrow.

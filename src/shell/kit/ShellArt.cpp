@@ -158,6 +158,18 @@ std::shared_ptr<const platform::Image> Switch(bool on) {
   return p.TakeImage();
 }
 
+// The favourites' heart: two lobes over a point, red for the first set, blue for the second.
+std::shared_ptr<const platform::Image> Heart(bool second) {
+  constexpr int S = 96;
+  const Color fill = second ? Color::FromHex(0x3D7FD6) : Color::FromHex(0xD63A4A);
+  PaintSurface p(S, S);
+  const auto paint = PaintSurface::Vertical(Shade(fill, 1.25f), Shade(fill, 0.8f), 8, S - 8.0f);
+  p.Ellipse(30, 34, 22, 22, paint);
+  p.Ellipse(66, 34, 22, 22, paint);
+  p.Polygon({{10, 40}, {86, 40}, {48, 88}}, paint);
+  return p.TakeImage();
+}
+
 std::shared_ptr<const platform::Image> SegmentIcon(int type) {
   // MATCH, TAG_MATCH, MIC_SPOT, SKIT, MATCH3, TAG3_MATCH, BATTLE_ROYAL_10, BATTLE_ROYAL_20,
   // TAG2_MATCH, MATCH4: how many stand in the ring.
@@ -253,6 +265,8 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
     const auto n = Numbers(*rest, 2);
     return n ? Make(ShowIconPainter::Paint((*n)[0], (*n)[1]), key) : nullptr;
   }
+  if (key == "Hearts/first") return Make(Heart(false), key);
+  if (key == "Hearts/second") return Make(Heart(true), key);
   if (key == "Switches/on") return Make(Switch(true), key);
   if (key == "Switches/off") return Make(Switch(false), key);
   if (auto rest = after("WBG/")) return Make(FoilFrames::ForKey(*rest), key);
@@ -273,7 +287,7 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
 
 void ShellArt::Register() {
   for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/",
-                             "Mail/", "Streak/", "WeekLogos/", "WeekFrames/", "FedLogos/"})
+                             "Mail/", "Streak/", "WeekLogos/", "WeekFrames/", "FedLogos/", "Hearts/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

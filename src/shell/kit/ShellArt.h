@@ -2,7 +2,7 @@
 // The shell's pictures, drawn in code and served as sprites by key: "Belts/<federation>/<title>",
 // "SchemeButtons/<scheme>/<kind>" (nine-sliced), "Coins/cash", "Coins/decash",
 // "SegmentIcons/<segment type>", the show types' "ShowIcons/<brand>/<show type>", the settings
-// switches "Switches/on" and "Switches/off", the foil video's frames "WBG/<n>" with its still
+// switches "Switches/on" and "Switches/off", the favourites' hearts "Hearts/first" and "Hearts/second", the foil video's frames "WBG/<n>" with its still
 // "WBG/Off", the inbox rows "Mail/unread" and "Mail/teal" (nine-sliced) and the streak's
 // "Streak/star" and "Streak/glow", the calendar cells' logo layers
 // "WeekLogos/<week>/<layer>/<federation>" and frames "WeekFrames/open", "WeekFrames/done" and

@@ -4,6 +4,7 @@
 
 #include "data/cards/AchievementType.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/seams/UICardsSeam.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
@@ -170,6 +171,8 @@ void UISelector::Fill() {
     case SelectorType::None: break;
   }
 }
+
+void UISelector::Open() { UICardsSeam::openPickerSelect.Call(*this); }
 
 void UISelector::SelectCard(std::shared_ptr<BaseCard> card) {
   if (type == CardType::MERCH) {

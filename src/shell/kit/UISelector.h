@@ -2,7 +2,7 @@
 // The card picker: one place into which the player can put a card (a slot of a segment, the
 // show's venue, a merch spot, an award, a title, a stable or roster slot, an angle). It knows
 // the kind of card the place takes and which place of its owner it fills, holds the candidate
-// list the card list shows, fills that list itself for the owners that leave it to the picker,
+// list the collection shows while picking, fills that list itself for the owners that leave it to the picker,
 // and hands a confirmed pick to the nearest owner above it.
 #include <cstdint>
 #include <memory>
@@ -48,6 +48,9 @@ class UISelector : public platform::Component {
   // Rebuilds `cards` for the kinds that fill themselves (awards, titles, stables, tournament
   // match cards, angles) from the player's collection; the others keep their list.
   void Fill();
+  // Opens the collection in its picking mode on this place's candidates (a choose button's
+  // action).
+  void Open();
   // Hands the confirmed card to the owner of this place.
   virtual void SelectCard(std::shared_ptr<BaseCard> card);
   // A pick on an ALL picker was confirmed: the segment setup above re-runs its unlock check.
