@@ -154,6 +154,7 @@ class ResultsPanelsGameTest : public PlayedMonthFixture {
 
 TEST_F(ResultsPanelsGameTest, APlayedWeekListsItsSegmentsAndTheOverviewShowsItsMainEvent) {
   constexpr const char* RESULTS = "Canvas/SafeArea/ShowResults";
+  DataLoader::Instance().LoadCatalogue();  // the stored show's cards, named as the panels name them
   ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
   std::string output = RunGame(Continue(false) + NoAnglesChosen() + DumpBoard(WeekCell(0)), "board");
   ASSERT_FALSE(output.empty());

@@ -61,7 +61,13 @@ class BookingRoad {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
       const ObjectDump& screen = setups[i];
       const int setup = SetupScreen(screen);
-      if (setup < 0) return "";
+      if (setup < 0) {
+        // A tournament's later round opens the card picker for its match, not a setup screen.
+        const int picker = screen.FindNamed("CardView");
+        if (!board.Has(tiles[i], "UIMatchType") || picker < 0 || !screen.Active(picker)) return "";
+        lines += OpenTile(board, tiles, i) + PickCard(0) + "assert-screen ShowSetup\n";
+        continue;
+      }
       const std::string name = screen.Name(setup);
       const std::vector<int> rows = Rows(screen, setup);
       if (rows.empty()) return "";
