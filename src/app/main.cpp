@@ -16,6 +16,7 @@
 #include "federations/FederationScreens.h"
 #include "roster/RosterScreens.h"
 #include "online/EmbeddedServer.h"
+#include "playback/PlaybackScreens.h"
 #include "online/UnsavedSessionNotice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -283,6 +284,7 @@ int main(int argc, char** argv) {
       tuvex::CalendarScreens::Register(scene.Screens());
       tuvex::FederationScreens::Register(scene.Screens());
       tuvex::RosterScreens::Register(scene.Screens());
+      tuvex::PlaybackScreens::Register(scene);
       scene.Register(engine);
       tuvex::ShellCommands::Register();
     }
