@@ -167,10 +167,9 @@ void ShowPlayer::Prepare() {
 }
 
 void ShowPlayer::PrepearSegment() {
-  static bool said = false;
   segment_ = &show()->segments.at(static_cast<std::size_t>(segmentNum));
   ++preparations_;
-  SayOnce(said, "ShowPlayer.PrepearSegment: the segments' staging is not in this build; each waits for the skip button");
+  SayOnce(stagingTold_, "ShowPlayer.PrepearSegment: the segments' staging is not in this build; each waits for the skip button");
   SegmentPrepared.Invoke();
 }
 
@@ -183,11 +182,10 @@ void ShowPlayer::OnWatchdog() {
 }
 
 void ShowPlayer::RunShowEnd() {
-  static bool said = false;
   isEnd = true;
   CancelCall(WATCHDOG_CALL);
   platform::Tweens::KillAllExcept({13, 14, 15, 16});
-  SayOnce(said, "ShowPlayer: the ring's sounds are not in this build; the crowd fade waits for them");
+  SayOnce(soundsTold_, "ShowPlayer: the ring's sounds are not in this build; the crowd fade waits for them");
   platform::UIImage* black = transition.Get();
   if (!black) return EndShow();
   platform::Ref<ShowPlayer> self(this);

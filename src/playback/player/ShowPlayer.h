@@ -158,6 +158,9 @@ class ShowPlayer : public platform::Component {
   bool reported_ = false;
   bool skipping_ = false;
   bool leaving_ = false;
+  // What is not in this build yet is said once a show.
+  bool stagingTold_ = false;
+  bool soundsTold_ = false;
 };
 
 }  // namespace tuvex

@@ -98,9 +98,8 @@ void WAniationManager::SegmentDone() { OnSegmentDone.Invoke(); }
 void WAniationManager::Clear() {
   // The ring's full clean-up (camera, referee, banners, crowd back to their start) comes with the
   // match endings; until then only what the last segment put in the ring leaves it.
-  static bool told = false;
-  if (!told) {
-    told = true;
+  if (!clearTold_) {
+    clearTold_ = true;
     platform::Log("WAniationManager.Clear: the ring's full clean-up is not in this build; only the items leave the ring");
   }
   if (platform::Transform* holder = animationHolder.Get()) {

@@ -145,6 +145,7 @@ class WAniationManager : public platform::Component {
   std::vector<platform::Ref<WAnimationItem>> idles_;
   std::vector<platform::Ref<WAnimationItem>> moves_;
   TagType tagMode_ = TagType::None;
+  bool clearTold_ = false;
 };
 
 }  // namespace tuvex
