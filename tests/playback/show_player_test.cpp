@@ -167,6 +167,7 @@ TEST_F(ShowPlayerTest, TwoPressesMoveOnTwoButASecondReportIsIgnored) {
   Manager()->SegmentDone();
   EXPECT_TRUE(LogContains("already reported its end; this report is ignored"));
   engine->Advance(1.2);
+  ASSERT_TRUE(fakes->results.empty()) << "the second report moved the show on to its end";
   EXPECT_EQ(show->segmentNum, 3);
   EXPECT_EQ(prepared.size(), 2u);
   EXPECT_EQ(prepared.back(), &ShowPlayer::show()->segments[3]);
@@ -182,7 +183,7 @@ TEST_F(ShowPlayerTest, ALateQuickViewReportDoesNotDropTheNextSegment) {
   engine->Advance(0.3);
   show->SkipSegment();
   engine->Advance(1);
-  EXPECT_EQ(show->segmentNum, 1);
+  ASSERT_EQ(show->segmentNum, 1);
   EXPECT_FALSE(show->isSkiped);
   show->SkipSegment();  // the new segment's own quick view reports
   engine->Advance(1.2);
@@ -247,15 +248,20 @@ TEST_F(ShowPlayerTest, SkipLeavesOnceWithoutCounters) {
   EXPECT_EQ(fakes->results.size(), 1u);
 }
 
+// Under the end fade a skip, pressed with the last report or after it, leaves with the fade once.
 TEST_F(ShowPlayerTest, SkipUnderTheEndFadeLeavesOnce) {
-  ShowPlayer* show = Watch(Booked({Type::MATCH}));
-  ASSERT_NE(show, nullptr);
-  engine->Advance(1);
-  Manager()->SegmentDone();
-  engine->Advance(0.2);
-  show->Skip();
-  engine->Advance(1.5);
-  EXPECT_EQ(fakes->results, std::vector<bool>{true});
+  for (double delay : {0.0, 0.2}) {
+    SCOPED_TRACE(delay);
+    fakes->results.clear();
+    ShowPlayer* show = Watch(Booked({Type::MATCH}));
+    ASSERT_NE(show, nullptr);
+    engine->Advance(1);
+    Manager()->SegmentDone();
+    if (delay > 0) engine->Advance(delay);
+    show->Skip();
+    engine->Advance(1.5);
+    EXPECT_EQ(fakes->results, std::vector<bool>{true});
+  }
 }
 
 TEST_F(ShowPlayerTest, TheQuickSwitchFlipsAndIsStored) {
