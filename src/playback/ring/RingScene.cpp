@@ -117,7 +117,8 @@ void Ring(GameObject* world, ShowPlayer& player, WAniationManager& manager) {
   manager.ring = group;
   player.ring.emplace_back(Sprite(ring, "Apron", "Ring/apron", {0, FRONT_Y - 11, 0}, APRON, RingLook::APRON));
   player.ring.emplace_back(Sprite(ring, "Mat", "Ring/mat", {0, (BACK_Y + FRONT_Y) / 2, 0}, MAT, RingLook::MAT));
-  player.logo = Sprite(ring, "Logo", "Ring/logo", {0, 20, 0}, LOGO, platform::Color::White(), {0.9f, 0.3f, 1});
+  // The logo lies flat on the mat, so it is seen squashed.
+  player.logo = Sprite(ring, "Logo", "Ring/logo", {0, 20, 0}, LOGO, platform::Color::White(), {16, 5.5f, 1});
   Corners(ring, player);
   manager.regularRopes.emplace_back(Ropes(ring, "RegularRopes", false, &player));
   GameObject* brRopes = Ropes(ring, "BRRopes", true, &player);
@@ -229,7 +230,7 @@ platform::UIImage* Black(GameObject* canvas, const std::string& name) {
 platform::UILabel* Control(GameObject* row, const std::string& name, const std::string& text, float width, float right,
                            platform::Color color, void (ShowPlayer::*press)(), ShowPlayer* player) {
   platform::UIButton* button = ShellWidgets::Button(row, name, text, {width, CONTROL_HEIGHT}, color);
-  platform::RectTransform::Of(button->GetGameObject())->Place({1, 1}, {-right, 0}, {width, CONTROL_HEIGHT});
+  platform::RectTransform::Of(button->GetGameObject())->Place({1, 0}, {-right, 0}, {width, CONTROL_HEIGHT});
   platform::Ref<ShowPlayer> owner(player);
   button->onClick.Add([owner, press] {
     if (ShowPlayer* target = owner.Get()) (target->*press)();
@@ -239,7 +240,8 @@ platform::UILabel* Control(GameObject* row, const std::string& name, const std::
   return label;
 }
 
-// The landscape canvas: the controls in a row at the top right, the transition over them and
+// The landscape canvas: the controls in a row at the bottom right, over the floor in front of the
+// ring, where they hide neither the ring nor the screens; the transition over them and
 // the skip fade over everything; neither black catches a tap.
 void Canvas(ShowPlayer& player) {
   platform::RectTransform* rootRect = platform::RectTransform::Create("RingCanvas", nullptr);
@@ -247,7 +249,7 @@ void Canvas(ShowPlayer& player) {
   root->AddComponent<platform::Canvas>()->SetSortingOrder(CANVAS_ORDER);
   root->AddComponent<platform::CanvasScaler>()->SetReferenceResolution({RingScene::WIDTH, RingScene::HEIGHT});
   platform::RectTransform* row = platform::RectTransform::Create("Controls", root);
-  row->Place({1, 1}, {-24, -24}, {1500, CONTROL_HEIGHT});
+  row->Place({1, 0}, {-24, 24}, {1500, CONTROL_HEIGHT});
   GameObject* controls = row->GetGameObject();
   player.speed = Control(controls, "Speed", "1x", 200, 0, RingLook::CONTROL, &ShowPlayer::SpeedUp, &player);
   Control(controls, "SkipSegment", "SKIP SEGMENT", 380, 224, RingLook::CONTROL, &ShowPlayer::PressSkipSegment,
