@@ -5,6 +5,8 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "platform/assets/Sprite.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "playback/player/PayPerViewLooks.h"
 #include "playback/ring/RingLook.h"
@@ -247,6 +249,45 @@ TEST_F(RingDressingTest, TheQueueSaysWhetherTheMoveIsTheLastAndWhetherTheNextTur
   EXPECT_TRUE(manager.IsCurrentLast());
   EXPECT_EQ(manager.CurrentAnimation(), nullptr);
   EXPECT_TRUE(LogContains("WAniationManager.Clear: the ring's full clean-up is not in this build"));
+}
+
+}  // namespace
+}  // namespace tuvex::test
+
+namespace tuvex::test {
+namespace {
+
+// The ropes of the side a move names wobble once and come to rest; the ring's draw-order group
+// is switched as the moves ask.
+TEST_F(RingDressingTest, OneSideOfTheRopesWobblesAndTheRingsSortingSwitches) {
+  WAniationManager& manager = *Manager();
+  ASSERT_TRUE(manager.leftRopes && manager.rightRopes);
+  platform::Transform* left = platform::Transform::Of(manager.leftRopes->GetGameObject());
+  platform::Transform* right = platform::Transform::Of(manager.rightRopes->GetGameObject());
+  const struct {
+    Direction direction;
+    bool leftMoves;
+  } cases[] = {{Direction::LEFT, true}, {Direction::RIGHT, false}, {Direction::NONE, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.direction));
+    manager.PlayRopes(c.direction);
+    Frames(3);
+    EXPECT_EQ(manager.leftRopes->CurrentStateName(), c.leftMoves ? "MOVE" : "Idle");
+    EXPECT_EQ(manager.rightRopes->CurrentStateName(), c.leftMoves ? "Idle" : "MOVE");
+    EXPECT_NE((c.leftMoves ? left : right)->LocalPosition().x, 0.f) << "the side is off its rest";
+    EXPECT_EQ((c.leftMoves ? right : left)->LocalPosition().x, 0.f);
+    engine->Advance(1);
+    EXPECT_EQ(manager.leftRopes->CurrentStateName(), "Idle");
+    EXPECT_EQ(manager.rightRopes->CurrentStateName(), "Idle");
+    EXPECT_EQ(left->LocalPosition().x, 0.f);
+    EXPECT_EQ(right->LocalPosition().x, 0.f);
+  }
+  ASSERT_TRUE(manager.ring);
+  EXPECT_TRUE(manager.ring->IsEnabled());
+  manager.SwitchRingSorting(false);
+  EXPECT_FALSE(manager.ring->IsEnabled());
+  manager.SwitchRingSorting(true);
+  EXPECT_TRUE(manager.ring->IsEnabled());
 }
 
 }  // namespace

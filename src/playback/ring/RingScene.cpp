@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -73,9 +76,42 @@ SpriteRenderer* Rope(GameObject* parent, const std::string& name, platform::Vect
   return rope;
 }
 
-// One set of ropes round the ring (back, front, both sides) at the three heights.
-GameObject* Ropes(GameObject* ring, const std::string& name, bool battleRoyal, ShowPlayer* player) {
+// The ropes of a side at rest ("Idle") or wobbling once when a wrestler bounces off them
+// ("MOVE"), then at rest again.
+std::shared_ptr<const platform::AnimatorController> RopeWobble() {
+  static const std::shared_ptr<const platform::AnimatorController> wobble = [] {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    const int layer = controller->AddLayer("Base");
+    auto rest = std::make_shared<platform::AnimationClip>("Idle", 1);
+    rest->AddCurve("", platform::AnimatedProperty::LOCAL_POSITION_X, {{0, 0}});
+    auto shake = std::make_shared<platform::AnimationClip>("MOVE", 0.6f);
+    shake->AddCurve("", platform::AnimatedProperty::LOCAL_POSITION_X,
+                    {{0, 0}, {0.1f, -2.5f}, {0.22f, 1.8f}, {0.34f, -1.1f}, {0.46f, 0.5f}, {0.6f, 0}});
+    controller->AddState(layer, {"Idle", rest, 1, true});
+    controller->AddState(layer, {"MOVE", shake, 1, false});
+    controller->SetDefaultState(layer, "Idle");
+    platform::AnimatorController::Transition back;
+    back.from = "MOVE";
+    back.to = "Idle";
+    back.hasExitTime = true;
+    controller->AddTransition(layer, back);
+    return controller;
+  }();
+  return wobble;
+}
+
+// One set of ropes round the ring (back, front, both sides) at the three heights; the ordinary
+// set holds each side's ropes under a side that wobbles.
+GameObject* Ropes(GameObject* ring, const std::string& name, bool battleRoyal, ShowPlayer* player,
+                  WAniationManager& manager) {
   GameObject* set = Piece(ring, name, {0, 0, 0});
+  GameObject* leftSide = battleRoyal ? set : Piece(set, "LeftSide", {0, 0, 0});
+  GameObject* rightSide = battleRoyal ? set : Piece(set, "RightSide", {0, 0, 0});
+  if (!battleRoyal) {
+    for (GameObject* side : {leftSide, rightSide}) side->AddComponent<platform::Animator>()->SetController(RopeWobble());
+    manager.leftRopes = leftSide->GetComponent<platform::Animator>();
+    manager.rightRopes = rightSide->GetComponent<platform::Animator>();
+  }
   const platform::Color authored[] = {RingLook::ROPE1, RingLook::ROPE2, RingLook::ROPE3};
   for (int level = 0; level < 3; ++level) {
     const float h = ROPE_HEIGHTS[level] - (battleRoyal ? 2.f : 0.f);
@@ -83,8 +119,8 @@ GameObject* Ropes(GameObject* ring, const std::string& name, bool battleRoyal, S
     const std::string at = std::to_string(level + 1);
     SpriteRenderer* pieces[] = {
         Rope(set, "Back" + at, {-BACK_X, BACK_Y + h}, {BACK_X, BACK_Y + h}, BACK_ROPES, color),
-        Rope(set, "Left" + at, {-FRONT_X, FRONT_Y + h}, {-BACK_X, BACK_Y + h}, FRONT_ROPES, color),
-        Rope(set, "Right" + at, {FRONT_X, FRONT_Y + h}, {BACK_X, BACK_Y + h}, FRONT_ROPES, color),
+        Rope(leftSide, "Left" + at, {-FRONT_X, FRONT_Y + h}, {-BACK_X, BACK_Y + h}, FRONT_ROPES, color),
+        Rope(rightSide, "Right" + at, {FRONT_X, FRONT_Y + h}, {BACK_X, BACK_Y + h}, FRONT_ROPES, color),
         Rope(set, "Front" + at, {-FRONT_X, FRONT_Y + h}, {FRONT_X, FRONT_Y + h}, FRONT_ROPES, color)};
     if (battleRoyal) continue;
     ShowPlayer::Renderers& level_ropes = level == 0 ? player->ropes1 : level == 1 ? player->ropes2 : player->ropes3;
@@ -120,8 +156,8 @@ void Ring(GameObject* world, ShowPlayer& player, WAniationManager& manager) {
   // The logo lies flat on the mat, so it is seen squashed.
   player.logo = Sprite(ring, "Logo", "Ring/logo", {0, 20, 0}, LOGO, platform::Color::White(), {16, 5.5f, 1});
   Corners(ring, player);
-  manager.regularRopes.emplace_back(Ropes(ring, "RegularRopes", false, &player));
-  GameObject* brRopes = Ropes(ring, "BRRopes", true, &player);
+  manager.regularRopes.emplace_back(Ropes(ring, "RegularRopes", false, &player, manager));
+  GameObject* brRopes = Ropes(ring, "BRRopes", true, &player, manager);
   brRopes->SetActive(false);
   manager.brRopes.emplace_back(brRopes);
   GameObject* holder = Piece(ring, "AnimationHolder", {0, 0, 0});

@@ -1,6 +1,8 @@
 #include "playback/ring/WAniationManager.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "playback/ring/WAnimationItem.h"
@@ -91,6 +93,15 @@ bool WAniationManager::IsReverse() const {
   if (!current || !next) return false;
   if (current->HorizontalScale() == next->HorizontalScale()) return false;
   return current->sequenceType == next->sequenceType;
+}
+
+void WAniationManager::PlayRopes(Direction direction) {
+  platform::Animator* side = direction == Direction::LEFT ? leftRopes.Get() : rightRopes.Get();
+  if (side) side->Play("MOVE");
+}
+
+void WAniationManager::SwitchRingSorting(bool enabled) {
+  if (platform::SortingGroup* group = ring.Get()) group->SetEnabled(enabled);
 }
 
 void WAniationManager::SegmentDone() { OnSegmentDone.Invoke(); }

@@ -126,6 +126,10 @@ class WAniationManager : public platform::Component {
   // The current move and the next face opposite ways and are of one kind (read with a queue).
   bool IsReverse() const;
 
+  // The ropes of one side wobble (LEFT the left side, any other direction the right).
+  void PlayRopes(Direction direction);
+  // The ring's draw-order group on (its pieces sort as one unit) or off.
+  void SwitchRingSorting(bool enabled);
   // Tells the show player the segment in the ring has finished.
   void SegmentDone();
   // Takes everything the last segment left out of the ring before the next one is prepared.
