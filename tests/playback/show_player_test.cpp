@@ -8,6 +8,7 @@
 #include "data/cards/AchievementType.h"
 #include "platform/anim/Tweens.h"
 #include "platform/widgets/UILabel.h"
+#include "playback/ring/AnimSoundController.h"
 #include "playback/ring/RingScene.h"
 #include "playback/ring_fixture.h"
 
@@ -83,9 +84,15 @@ TEST_F(ShowPlayerTest, EachReportRunsOneTransitionAndTheLastEndsTheShowWithItsCo
   const double report = Now();
   Manager()->SegmentDone();
   EXPECT_TRUE(show->isEnd);
-  EXPECT_TRUE(LogContains("the crowd fade waits for them"));
+  ASSERT_NE(AnimSoundController::instance, nullptr);
+  platform::AudioSource* crowd = AnimSoundController::instance->crowdSource.Get();
+  ASSERT_NE(crowd, nullptr);
+  const float loud = crowd->Volume();
+  EXPECT_GT(loud, 0.f);
   Until(report + 0.4);
   EXPECT_TRUE(fakes->results.empty());
+  EXPECT_LT(crowd->Volume(), loud) << "the crowd fades out";
+  EXPECT_GT(crowd->Volume(), 0.f) << "over 2 s";
   Until(report + 0.5 + 2 * FRAME);
   EXPECT_EQ(fakes->results, std::vector<bool>{true}) << "one EndAnimationDemo, 0.5 s after the last report";
   EXPECT_EQ(Promo("PromoAnimation"), 1);

@@ -15,6 +15,7 @@
 #include "platform/system/KeyValueStore.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "playback/ring/AnimSoundController.h"
 #include "playback/ring/WAniationManager.h"
 #include "shell/ShowHandOverScene.h"
 #include "shell/SoundController.h"
@@ -185,7 +186,11 @@ void ShowPlayer::RunShowEnd() {
   isEnd = true;
   CancelCall(WATCHDOG_CALL);
   platform::Tweens::KillAllExcept({13, 14, 15, 16});
-  SayOnce(soundsTold_, "ShowPlayer: the ring's sounds are not in this build; the crowd fade waits for them");
+  AnimSoundController* sounds = AnimSoundController::instance;
+  if (platform::AudioSource* crowd = sounds ? sounds->crowdSource.Get() : nullptr)
+    platform::Tweens::Volume(crowd, 0, CROWD_FADE);
+  else
+    SayOnce(soundsTold_, "ShowPlayer: the ring has no crowd source; the crowd is not faded");
   platform::UIImage* black = transition.Get();
   if (!black) return EndShow();
   platform::Ref<ShowPlayer> self(this);

@@ -158,7 +158,7 @@ class ShowPlayer : public platform::Component {
   bool reported_ = false;
   bool skipping_ = false;
   bool leaving_ = false;
-  // What is not in this build yet is said once a show.
+  // What is not in this build yet, or missing from the scene, is said once a show.
   bool stagingTold_ = false;
   bool soundsTold_ = false;
 };

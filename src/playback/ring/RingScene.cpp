@@ -20,6 +20,7 @@
 #include "platform/widgets/UILabel.h"
 #include "playback/player/PayPerViewLooks.h"
 #include "playback/player/ShowPlayer.h"
+#include "playback/ring/AnimSoundController.h"
 #include "playback/ring/CrowdAnimator.h"
 #include "playback/ring/RingArt.h"
 #include "playback/ring/RingLook.h"
@@ -253,6 +254,18 @@ void Staging(GameObject* world, WAniationManager& manager) {
   }
 }
 
+// The ring's three sound sources (effects, grunts, crowd) with its clips.
+void Sounds(GameObject* world) {
+  GameObject* sounds = Piece(world, "Sounds", {0, 0, 0});
+  auto* controller = sounds->AddComponent<AnimSoundController>();
+  controller->audioSource = Piece(sounds, "Effects", {0, 0, 0})->AddComponent<platform::AudioSource>();
+  controller->additionalSource = Piece(sounds, "Grunts", {0, 0, 0})->AddComponent<platform::AudioSource>();
+  auto* crowd = Piece(sounds, "Crowd", {0, 0, 0})->AddComponent<platform::AudioSource>();
+  crowd->SetVolume(AnimSoundController::CROWD_VOLUME);
+  controller->crowdSource = crowd;
+  controller->LoadClips();
+}
+
 platform::UIImage* Black(GameObject* canvas, const std::string& name) {
   platform::RectTransform* rect = platform::RectTransform::Create(name, canvas);
   rect->Stretch();
@@ -322,6 +335,7 @@ void RingScene::Build() {
   Floors(world, *player);
   Ring(world, *player, *manager);
   Staging(world, *manager);
+  Sounds(world);
   Canvas(*player);
   // Everything is wired before anything wakes: the player starts on a finished scene.
   world->SetActive(true);
