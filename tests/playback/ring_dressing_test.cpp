@@ -13,6 +13,7 @@
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring_fixture.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ShellArt.h"
 
 namespace tuvex::test {
 namespace {
@@ -167,6 +168,7 @@ TEST_F(RingDressingTest, APayPerViewRecoloursTheRingFromItsBrandsLooks) {
 }
 
 TEST(PayPerViewLooks, EveryShowTypeHasItsOwnLookAndLogo) {
+  ShellArt::Register();  // the show pictures the looks take their logos from
   for (int brand : {0, 1}) {
     const auto looks = PayPerViewLooks::For(brand);
     ASSERT_EQ(looks.size(), 24u);

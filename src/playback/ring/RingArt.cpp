@@ -21,6 +21,8 @@ constexpr float PPU = RingArt::PIXELS_PER_UNIT;
 constexpr float COARSE_PPU = 2;
 // The show pictures' density, which the logo shares.
 constexpr float LOGO_PPU = 100;
+// The referee is about 32 units tall in the ring, under his 0.36 scale.
+constexpr float REFEREE_PPU = 240 * 0.36f / 32;
 
 std::shared_ptr<const platform::Sprite> Make(std::shared_ptr<const platform::Image> image, std::string_view key,
                                              float ppu = PPU) {
@@ -212,6 +214,27 @@ std::shared_ptr<const platform::Image> Light() {
   return p.TakeImage();
 }
 
+// The referee standing, seen from the front: the striped shirt, black trousers and shoes, the
+// head with short dark hair. White and black keep him apart from every wrestler.
+std::shared_ptr<const platform::Image> Referee() {
+  const int w = 120, h = 240;
+  PaintSurface p(w, h);
+  const Color skin = RingLook::REFEREE_SKIN, black = RingLook::REFEREE_BLACK;
+  p.RoundedRect(38, 150, 58, 232, 8, PaintSurface::Solid(black));
+  p.RoundedRect(62, 150, 82, 232, 8, PaintSurface::Solid(black));
+  p.RoundedRect(32, 226, 60, 240, 6, PaintSurface::Solid(black));
+  p.RoundedRect(60, 226, 88, 240, 6, PaintSurface::Solid(black));
+  p.RoundedRect(14, 66, 30, 150, 8, PaintSurface::Solid(skin));
+  p.RoundedRect(90, 66, 106, 150, 8, PaintSurface::Solid(skin));
+  p.RoundedRect(28, 58, 92, 158, 14, [](float x, float) {
+    return static_cast<int>(x / 8) % 2 == 0 ? Color(0.96f, 0.96f, 0.96f, 1) : RingLook::REFEREE_BLACK;
+  });
+  p.RoundedRect(50, 44, 70, 62, 6, PaintSurface::Solid(skin));
+  p.Ellipse(60, 28, 20, 24, PaintSurface::Solid(skin));
+  p.RoundedRect(40, 4, 80, 20, 8, PaintSurface::Solid(black));
+  return p.TakeImage();
+}
+
 std::shared_ptr<const platform::Image> Curtain() {
   const int w = 160, h = 200;
   PaintSurface p(w, h);
@@ -281,6 +304,12 @@ std::shared_ptr<const platform::Sprite> RingArt::Generate(std::string_view key) 
   if (key == "Ring/flash") return Make(Dot(true), key);
   if (key == "Ring/light") return Make(Light(), key, COARSE_PPU);
   if (key == "Ring/curtain") return Make(Curtain(), key);
+  if (key == "Ring/referee") {
+    // Drawn at his full size before the scene's 0.36 scale; he stands on his feet.
+    const auto image = Referee();
+    return platform::Sprite::Create(platform::Texture::FromImage(image, std::string(key)), std::nullopt, {0.5f, 0},
+                                    REFEREE_PPU, {}, std::string(key));
+  }
   return nullptr;
 }
 

@@ -4,7 +4,7 @@
 // "Ring/barrier/<0..3>", the floors "Ring/floor/<0..1>", the ringside mat "Ring/ringsideMat", the
 // floor shades "Ring/shadeIn" and "Ring/shadeOut", "Ring/sign", the plain ring logo "Ring/logo",
 // the crowd's "Ring/dot" and "Ring/flash", the light cone "Ring/light", the staging cloth
-// "Ring/curtain", and the arena backdrop of every venue, "Venues/<venue id>". Pieces meant to be
+// "Ring/curtain", the referee "Ring/referee" (standing on his feet), and the arena backdrop of every venue, "Venues/<venue id>". Pieces meant to be
 // tinted are drawn in whites and greys. The same key always draws the same pixels.
 #include <memory>
 #include <string_view>

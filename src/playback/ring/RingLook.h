@@ -31,6 +31,8 @@ class RingLook {
   static constexpr platform::Color LOGO_GOLD = platform::Color::FromHex(0xE8B84A);
   static constexpr platform::Color LIGHT = platform::Color(1, 0.97f, 0.9f, 1);
   static constexpr platform::Color FLASH = platform::Color(1, 1, 1, 1);
+  static constexpr platform::Color REFEREE_SKIN = platform::Color::FromHex(0xD8A47A);
+  static constexpr platform::Color REFEREE_BLACK = platform::Color::FromHex(0x16161C);
   static constexpr platform::Color CONTROL = platform::Color::FromHex(0x2A3470);
   static constexpr platform::Color CONTROL_SKIP = platform::Color::FromHex(0x8B2E3C);
   static constexpr std::array<platform::Color, 6> CROWD{

@@ -23,6 +23,7 @@
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/CrowdAnimator.h"
 #include "playback/ring/RingArt.h"
+#include "playback/ring/Referee.h"
 #include "playback/ring/RingLook.h"
 #include "playback/ring/WAniationManager.h"
 #include "shell/kit/ShellWidgets.h"
@@ -43,7 +44,7 @@ constexpr float ROPE_WIDTH = 1.2f;
 constexpr int BACKDROP = -100, CROWD = -95, SCREENS = -90, LIGHTS = -88, BARRIERS = -85, FLOOR = -80, MATS = -75,
               SHADE = -70, RING_GROUP = 0;
 // Inside the ring's group.
-constexpr int APRON = 0, MAT = 1, LOGO = 2, BACK_ROPES = 3, BACK_POSTS = 4, HOLDER = 10, FRONT_ROPES = 20,
+constexpr int APRON = 0, MAT = 1, LOGO = 2, BACK_ROPES = 3, BACK_POSTS = 4, REFEREE = 9, HOLDER = 10, FRONT_ROPES = 20,
               FRONT_POSTS = 21;
 constexpr float CONTROL_HEIGHT = 120;
 constexpr int CANVAS_ORDER = 100;
@@ -167,7 +168,16 @@ void Ring(GameObject* world, ShowPlayer& player, WAniationManager& manager) {
   manager.a = platform::Transform::Of(Piece(ring, "A", {-40, 20, 0}));
   manager.b = platform::Transform::Of(Piece(ring, "B", {40, 20, 0}));
   manager.temp = platform::Transform::Of(Piece(ring, "Temp", {0, 20, 0}));
-  manager.referee = Piece(ring, "Referee", {60, 26, 0});
+  GameObject* referee = Piece(ring, "Referee", {12, 22, 0});
+  auto* figure = Piece(referee, "Figure", {0, 0, 0})->AddComponent<SpriteRenderer>();
+  figure->SetSprite(platform::Sprite::Load("Ring/referee"));
+  figure->SetSortingOrder(REFEREE);
+  auto* poses = referee->AddComponent<platform::Animator>();
+  poses->SetController(Referee::Poses());
+  auto* official = referee->AddComponent<Referee>();
+  official->referee = figure;
+  official->animator = poses;
+  manager.referee = official;
 }
 
 // Four barrier sets along the back of the ringside, one shown per venue; every section is tinted

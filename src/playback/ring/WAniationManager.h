@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "playback/ring/Direction.h"
 #include "playback/ring/FinisherType.h"
+#include "playback/ring/Referee.h"
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring/XWeapon.h"
 
@@ -62,8 +63,7 @@ class WAniationManager : public platform::Component {
   platform::Ref<platform::Animator> pinCounter;
   platform::Ref<platform::Animator> finisher;
   platform::Ref<platform::Animator> table;
-  // The referee's figure; his walk and poses come with the ring actors.
-  platform::Ref<platform::GameObject> referee;
+  platform::Ref<Referee> referee;
   platform::Ref<platform::UIImage> finMove;
   platform::Ref<platform::UIImage> layer1;
   platform::Ref<platform::UIImage> layer2;
