@@ -1,6 +1,7 @@
-// Writes the game's own effects and music as Ogg Vorbis files: content/Sounds/<name>.ogg and
-// content/Music/<n>.ogg. Everything is synthesised here from oscillators, envelopes and a seeded
-// noise source, so the same build of this tool always writes the same sounds.
+// Writes the game's own effects and music as Ogg Vorbis files: content/Sounds/<name>.ogg (the
+// ring's under content/Sounds/Ring) and content/Music/<n>.ogg. Everything is synthesised here
+// from oscillators, envelopes and a seeded noise source, so the same build of this tool always
+// writes the same sounds.
 //
 //   tuvex-gen-sounds <content folder>
 #include <vorbis/vorbisenc.h>
@@ -133,6 +134,26 @@ Samples Connector(double baseNote, double seconds) {
       v += std::sin(2 * PI * phase * h) * formant / h;
     }
     const double env = std::min(1.0, t / 0.02) * std::min(1.0, (seconds - t) / 0.08);
+    out[i] = static_cast<float>(v * env);
+  }
+  return out;
+}
+
+// A short voiced grunt: a falling buzz through a vowel formant, deeper for men.
+Samples Grunt(double baseNote, double seconds, double fall) {
+  Samples out(Count(seconds));
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / RATE;
+    const double hz = MidiToHz(baseNote - fall * t / seconds);
+    phase += hz / RATE;
+    double v = 0;
+    for (int h = 1; h <= 16; ++h) {
+      const double f = hz * h;
+      const double formant = std::exp(-std::pow((f - 550) / 220, 2)) + 0.5 * std::exp(-std::pow((f - 1000) / 300, 2));
+      v += std::sin(2 * PI * phase * h) * formant / std::sqrt(static_cast<double>(h));
+    }
+    const double env = std::min(1.0, t / 0.015) * std::exp(-t / (seconds * 0.5));
     out[i] = static_cast<float>(v * env);
   }
   return out;
@@ -407,6 +428,55 @@ int main(int argc, char** argv) {
     for (const Effect& effect : backs) {
       if (!WriteOgg(root / "Sounds" / (effect.name + ".ogg"), effect.samples, 0.3f, serial++)) {
         std::cerr << "could not write " << effect.name << "\n";
+        return 1;
+      }
+    }
+  }
+  // The ring's sounds under Sounds/Ring, after the card backs for the same reason: the opening
+  // and end bells, bodies on the mat and the floor, the crowd's cheer and its short reactions, a
+  // rope's twang, the finisher sting, a clap, four hits and three grunts in each voice.
+  {
+    std::filesystem::create_directories(root / "Sounds" / "Ring");
+    Noise ringNoise(454545);
+    std::vector<Effect> ring;
+    ring.push_back({"Bell", Normalised(Bell(700, 1.4), 0.85f)});
+    Samples endBell;
+    for (int i = 0; i < 3; ++i) Mix(endBell, Bell(700, 0.9), 0.3 * i, 1);
+    ring.push_back({"End", Normalised(std::move(endBell), 0.85f)});
+    Samples mat = NoiseBurst(ringNoise, 0.35, 0.07, 0.2);
+    Mix(mat, Tone(70, 0.35, 0.09, 0), 0, 0.9f);
+    ring.push_back({"Mat", Normalised(std::move(mat), 0.9f)});
+    Samples floorThud = NoiseBurst(ringNoise, 0.3, 0.04, 0.45);
+    Mix(floorThud, Tone(55, 0.3, 0.05, 1), 0, 0.8f);
+    ring.push_back({"Floor", Normalised(std::move(floorThud), 0.9f)});
+    ring.push_back({"Cheer", Normalised(Crowd(ringNoise, 2.2, 1), 0.8f)});
+    ring.push_back({"FastBoo", Normalised(Crowd(ringNoise, 1.0, -1), 0.8f)});
+    Samples rope = Tone(98, 0.45, 0.12, 2);
+    Mix(rope, Tone(147, 0.45, 0.08, 0), 0, 0.5f);
+    ring.push_back({"Rope", Normalised(std::move(rope), 0.7f)});
+    ring.push_back({"FastGood", Normalised(Crowd(ringNoise, 0.8, 1), 0.8f)});
+    ring.push_back({"FastBad", Normalised(Crowd(ringNoise, 0.8, -1), 0.8f)});
+    Samples mixedCrowd = Crowd(ringNoise, 0.8, 1);
+    Mix(mixedCrowd, Crowd(ringNoise, 0.8, -1), 0, 0.8f);
+    ring.push_back({"FastMixed", Normalised(std::move(mixedCrowd), 0.8f)});
+    Samples sting = Arpeggio({48, 55, 60, 67, 72}, 0.06, 0.3, 2);
+    Mix(sting, NoiseBurst(ringNoise, 0.4, 0.1, 0.3), 0.3, 0.6f);
+    ring.push_back({"Finisher", Normalised(std::move(sting), 0.85f)});
+    Samples clap;
+    for (int i = 0; i < 6; ++i) Mix(clap, NoiseBurst(ringNoise, 0.07, 0.012, 0.75), 0.11 * i, 1);
+    ring.push_back({"Clap", Normalised(std::move(clap), 0.8f)});
+    for (int i = 0; i < 4; ++i) {
+      Samples hitSound = NoiseBurst(ringNoise, 0.12, 0.02 + 0.006 * i, 0.5 + 0.1 * i);
+      Mix(hitSound, Tone(120 + 35 * i, 0.12, 0.03, 1), 0, 0.5f);
+      ring.push_back({"Hit" + std::to_string(i), Normalised(std::move(hitSound), 0.9f)});
+    }
+    for (int i = 0; i < 3; ++i) {
+      ring.push_back({"Grunt" + std::to_string(i), Normalised(Grunt(43 + 2 * i, 0.28 + 0.05 * i, 3 + i), 0.8f)});
+      ring.push_back({"FemaleGrunt" + std::to_string(i), Normalised(Grunt(57 + 2 * i, 0.24 + 0.04 * i, 4 + i), 0.8f)});
+    }
+    for (const Effect& effect : ring) {
+      if (!WriteOgg(root / "Sounds" / "Ring" / (effect.name + ".ogg"), effect.samples, 0.3f, serial++)) {
+        std::cerr << "could not write ring sound " << effect.name << "\n";
         return 1;
       }
     }

@@ -17,6 +17,7 @@
 #include "federations/FederationScreens.h"
 #include "roster/RosterScreens.h"
 #include "online/EmbeddedServer.h"
+#include "playback/PlaybackScreens.h"
 #include "online/UnsavedSessionNotice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -285,6 +286,7 @@ int main(int argc, char** argv) {
       tuvex::CalendarScreens::Register(scene.Screens());
       tuvex::FederationScreens::Register(scene.Screens());
       tuvex::RosterScreens::Register(scene.Screens());
+      tuvex::PlaybackScreens::Register(scene);
       scene.Register(engine);
       tuvex::ShellCommands::Register();
     }

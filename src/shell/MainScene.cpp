@@ -50,7 +50,6 @@ constexpr int HUD_ORDER = 10;
 constexpr int CASH_ORDER = 40;
 constexpr int SONG_ORDER = 45;
 constexpr int FADE_ORDER = 50;
-constexpr int RING_ORDER = 100;
 constexpr float COIN_SIZE = 64;
 // The bar is laid out from its two ends, so that it holds together from 4:3 to 9:20: the pills
 // from the left edge, the badge buttons from the right, with room between the two groups on
@@ -358,7 +357,9 @@ void MainScene::Register(platform::Engine& engine) const {
   // The scene builders outlive this object: they keep their own share of the registry.
   std::shared_ptr<const ScreenRegistry> screens = screens_;
   engine.Scenes().Register(MAIN, "Main", [screens, startUp = startUp_] { Build(*screens, startUp); });
-  std::function<void()> ring = ringBuilder_ ? ringBuilder_ : std::function<void()>(&BuildRingStandIn);
+  std::function<void()> ring = ringBuilder_ ? ringBuilder_ : std::function<void()>([] {
+    platform::LogWarning("MainScene: no ring was registered; the show's scene stays empty");
+  });
   engine.Scenes().Register(RING, "Ring", ring);
   engine.Scenes().Register(PRELOADER, "Preloader",
                            [] { platform::CreateObject("Preloader")->AddComponent<Preloader>(); });
@@ -401,27 +402,6 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   root->SetActive(true);
   // Start-up begins with the loader's first frame, on the loading screen.
   if (startUp) platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
-}
-
-void MainScene::BuildRingStandIn() {
-  RectTransform* rootRect = RectTransform::Create("Ring", nullptr);
-  GameObject* root = rootRect->GetGameObject();
-  auto* canvas = root->AddComponent<platform::Canvas>();
-  canvas->SetSortingOrder(RING_ORDER);
-  auto* scaler = root->AddComponent<platform::CanvasScaler>();
-  scaler->SetReferenceResolution({HEIGHT, WIDTH});
-  Arena(root);
-  platform::UILabel* title = ShellWidgets::Title(root, "Title", "Show");
-  ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), 120, 150, 60);
-  platform::UILabel* body = ShellWidgets::Body(root, "Body", "The ring is not in this build yet.", 48);
-  ShellWidgets::Inset(RectTransform::Of(body->GetGameObject()), 200, 400, 200, 320);
-  body->SetColor(ShellWidgets::DimText());
-  platform::UIButton* skip = ShellWidgets::Button(root, "Skip", "SKIP", {480, 140}, Look::STEEL_BLUE);
-  RectTransform::Of(skip->GetGameObject())->Place({0.5f, 0}, {0, 80}, {480, 140});
-  // What the show player does when a show ends or is skipped.
-  skip->onClick.Add([] {
-    if (ShowHandOverScene* handOver = ShowHandOverScene::Instance()) handOver->EndAnimationDemo();
-  });
 }
 
 }  // namespace tuvex

@@ -4,8 +4,7 @@
 // faders, the coin area with its two hidden coins and the effect cameras; the overlays and the
 // confirmation dialogs become templates. The game root and the content loader sit beside them,
 // so that loading the scene runs start-up against the game server, from the loading screen to
-// the main menu. Scene 1, the ring, is a stand-in until the show playback builds its own: it
-// offers only the way back to the results.
+// the main menu. Scene 1, the ring, is built by the show playback, which hands its builder over.
 #include <functional>
 #include <memory>
 
@@ -32,7 +31,7 @@ class MainScene {
 
   // Where screen classes register their factories, before Register.
   ScreenRegistry& Screens() { return *screens_; }
-  // Replaces the ring's stand-in with the show playback's scene.
+  // The show playback's builder of scene 1 (an empty scene without one).
   void SetRingBuilder(std::function<void()> builder) { ringBuilder_ = std::move(builder); }
 
   // Whether scene 0 holds the game root (with its player state) and the content loader, which
@@ -45,7 +44,6 @@ class MainScene {
 
   // Builds scene 0's objects now (a scene builder calls it).
   static void Build(const ScreenRegistry& screens, bool startUp);
-  static void BuildRingStandIn();
 
  private:
   std::shared_ptr<ScreenRegistry> screens_;

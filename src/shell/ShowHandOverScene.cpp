@@ -11,11 +11,14 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "shell/UIController.h"
 
 namespace tuvex {
 namespace {
 
+constexpr int MAIN_SCENE = 0;
 constexpr int RING_SCENE = 1;
 constexpr int FADE_BACK_ID = 777;
 constexpr double HAND_OVER_FADE = 0.5;
@@ -66,6 +69,7 @@ void ShowHandOverScene::AnimateOpenDemo() {
     if (controller) controller->orientation = platform::Orientation::LANDSCAPE_LEFT;
     platform::Engine::Current().Scenes().LoadSceneAdditiveAsync(RING_SCENE);
     if (controller) controller->DisableCamera();
+    self->HideMenus();
     platform::Application::SetSleepTimeout(platform::SleepTimeout::NEVER);
   });
 }
@@ -74,6 +78,7 @@ void ShowHandOverScene::EndAnimationDemo() {
   // A show ended during the fade to black never reaches the ring: the hand-over stops there.
   handOverFade_.Kill();
   show_.reset();
+  ShowMenus();
   UIController* controller = UIController::Instance();
   if (controller) controller->orientation = platform::Orientation::PORTRAIT;
   platform::SceneManager& scenes = platform::Engine::Current().Scenes();
@@ -93,6 +98,23 @@ void ShowHandOverScene::EndAnimationDemo() {
   else
     platform::LogWarning("ShowHandOverScene.EndAnimationDemo: no screen manager; the results are not opened");
   UIResultSeam::setResultsData.Call(true);
+}
+
+void ShowHandOverScene::HideMenus() {
+  platform::Scene* menus = platform::Engine::Current().Scenes().GetScene(MAIN_SCENE);
+  if (!menus) return;
+  for (platform::GameObject* root : menus->Roots())
+    for (platform::Canvas* canvas : root->GetComponentsInChildren<platform::Canvas>(true)) {
+      if (!canvas->IsEnabled()) continue;
+      canvas->SetEnabled(false);
+      hiddenMenus_.emplace_back(canvas);
+    }
+}
+
+void ShowHandOverScene::ShowMenus() {
+  for (auto& canvas : hiddenMenus_)
+    if (platform::Canvas* shown = canvas.Get()) shown->SetEnabled(true);
+  hiddenMenus_.clear();
 }
 
 void ShowHandOverScene::OnSceneUnloaded(int index) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Canvas.h"
 #include "platform/widgets/UIImage.h"
 
 namespace tuvex {
@@ -50,10 +51,15 @@ class ShowHandOverScene : public platform::Component {
 
  private:
   void OnSceneUnloaded(int index);
+  // The menus' canvases draw over every camera: while the ring is up they are switched off, so
+  // that its camera is what the player sees and taps, and switched on again on the way back.
+  void HideMenus();
+  void ShowMenus();
 
   platform::Tween handOverFade_;
   std::shared_ptr<Show> show_;
   std::optional<platform::EventToken> unloadHandler_;
+  std::vector<platform::Ref<platform::Canvas>> hiddenMenus_;
 };
 
 }  // namespace tuvex

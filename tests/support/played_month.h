@@ -112,7 +112,7 @@ class PlayedMonthFixture : public ::testing::Test {
   // Plays the show whose board `board` dumped (opened by `open` from the calendar): a run that
   // opens each tile's setup screen, then a run that books the tiles (with the card list's
   // pick-th cards) and starts the show: straight to the results with "SkipShow", else through
-  // the ring's SKIP. The run goes on with `beforeStart` on the booked board, with `atResults` on
+  // the ring's SKIP SHOW. The run goes on with `beforeStart` on the booked board, with `atResults` on
   // the results screen, which then closes to the calendar, and with `after` there.
   // A pair booked side by side (or face to face) can earn a tag team or feud card, whose pop-up
   // covers the setup screen until its OK; which picks earn one the plan cannot tell from the
@@ -128,8 +128,9 @@ class PlayedMonthFixture : public ::testing::Test {
     const std::string booking = BookingRoad::BookTiles(board, setups, pick);
     EXPECT_FALSE(booking.empty()) << name << ": the setup screens were not all shown";
     if (booking.empty()) return "";
-    const std::string start = watched ? "tap Canvas/SafeArea/ShowSetup/Start\nadvance 1\nassert-active 1:Ring/Skip\n"
-                                        "tap 1:Ring/Skip\nframes 2\nassert-screen ShowResults\n"
+    const std::string start = watched ? "tap Canvas/SafeArea/ShowSetup/Start\nadvance 1\n"
+                                        "assert-active 1:RingCanvas/Controls/Skip\n"
+                                        "tap 1:RingCanvas/Controls/Skip\nadvance 1\nassert-screen ShowResults\n"
                                       : "tap Canvas/SafeArea/ShowSetup/Start\nframes 2\nassert-screen ShowResults\n";
     const std::string script = Continue(overview) + "tap " + open + "\nassert-screen ShowSetup\nadvance 1\n" + booking +
                                beforeStart + start + "advance 1\n" + atResults +

@@ -1,0 +1,100 @@
+// The ring scene, headless at 1920x1080 on the game's catalogue: the dressed ring with its crowd
+// animating and the controls up (no wrestlers yet), the frame's update alone and with the
+// software render a screenshot draws; and dressing the arena for a pay-per-view. Expected: under
+// 2 ms, 12 ms and 2 ms.
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "data/catalogue/DataLoader.h"
+#include "data/session/ShowHandOver.h"
+#include "data/show/Show.h"
+#include "data/util/Helper.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Settings.h"
+#include "platform/ui/UIRuntime.h"
+#include "player/PlayerController.h"
+#include "playback/PlaybackScreens.h"
+#include "playback/player/ShowPlayer.h"
+#include "shell/MainScene.h"
+#include "shell/ShowHandOverScene.h"
+
+namespace {
+
+// Enough segments that the watchdog's moving on never reaches the show's end while a benchmark
+// runs (each waits 300 s of game time, 9000 frames).
+constexpr int SEGMENTS = 40;
+
+struct RingBench {
+  RingBench() {
+    std::string key, iv;
+    tuvex::Helper::GenerateKeyIV(key, iv);
+    platform::Settings::Override("cipher.key", key);
+    platform::Settings::Override("cipher.iv", iv);
+    tuvex::Helper::ReloadCipherSettings();
+    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
+    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
+    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
+    platform::SeedRandom(45);
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    platform::Screen::SetSize(1080, 1920);
+    tuvex::MainScene scene;
+    scene.SetStartUp(false);
+    tuvex::PlaybackScreens::Register(scene);
+    scene.Register(*engine);
+    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
+    engine->RunFrames(3);
+    auto show = std::make_shared<tuvex::Show>();
+    show->venueCard = tuvex::Show::STANDARD_VENUE;
+    show->segments.resize(SEGMENTS);
+    tuvex::ShowHandOver::Instance().show = show;
+    tuvex::ShowHandOver::Instance().p4v = 7;
+    tuvex::ShowHandOverScene::Instance()->OpenAnimationDemo();
+    engine->Advance(1);
+    ready = tuvex::ShowPlayer::instance != nullptr && platform::Screen::Width() == 1920;
+  }
+
+  tuvex::PlayerController player;
+  std::unique_ptr<platform::Engine> engine;
+  bool loaded = false;
+  bool ready = false;
+};
+
+RingBench& TheRing() {
+  static RingBench ring;
+  return ring;
+}
+
+void BM_RingFrame(benchmark::State& state) {
+  RingBench& ring = TheRing();
+  if (!ring.loaded || !ring.ready) return state.SkipWithError("the ring did not come up");
+  for (auto _ : state) ring.engine->RunFrame();
+}
+BENCHMARK(BM_RingFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RingRenderedFrame(benchmark::State& state) {
+  RingBench& ring = TheRing();
+  if (!ring.loaded || !ring.ready) return state.SkipWithError("the ring did not come up");
+  for (auto _ : state) {
+    ring.engine->RunFrame();
+    SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+}
+BENCHMARK(BM_RingRenderedFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DressPayPerView(benchmark::State& state) {
+  RingBench& ring = TheRing();
+  if (!ring.loaded || !ring.ready) return state.SkipWithError("the ring did not come up");
+  tuvex::ShowHandOver::Instance().show->isP4V = true;
+  for (auto _ : state) tuvex::ShowPlayer::instance->Dress();
+  tuvex::ShowHandOver::Instance().show->isP4V = false;
+}
+BENCHMARK(BM_DressPayPerView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,155 @@
+#pragma once
+// The one object of the ring scene that plays a segment between the ropes: it holds what the
+// playback moves, tints and switches (ropes, barriers, crowd, banners, referee), the queue of a
+// match's prepared moves, the state of tag matches, battle royals and weapons, and the two fixed
+// tables a match script draws from, the move catalogue and the finisher list. Everything else of
+// the ring reaches it through Instance().
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "playback/ring/Direction.h"
+#include "playback/ring/FinisherType.h"
+#include "playback/ring/Referee.h"
+#include "playback/ring/WAnimationItem.h"
+#include "playback/ring/XWeapon.h"
+
+namespace platform {
+class Animator;
+class GameObject;
+class SortingGroup;
+class SpriteRenderer;
+class UIImage;
+class UILabel;
+}  // namespace platform
+
+namespace tuvex {
+
+class WAnimationItem;
+
+class WAniationManager : public platform::Component {
+ public:
+  using EventHandler = platform::Event<>;
+  using Renderers = std::vector<platform::Ref<platform::SpriteRenderer>>;
+  // A category of the move catalogue and its members, in the catalogue's order.
+  using MoveCategory = std::pair<std::string, std::vector<std::string>>;
+
+  // The finisher banner's three colours for one look.
+  struct FactionFonts {
+    platform::Color color1;
+    platform::Color color2;
+    platform::Color color3;
+  };
+  enum class TagType { None = 0, Double = 1, Triple = 2 };
+
+  WAniationManager();
+  WAniationManager(const WAniationManager&) = default;
+
+  static WAniationManager* Instance();
+
+  // Raised once when a segment's playback has finished; the show player listens.
+  EventHandler OnSegmentDone;
+
+  // ---- the scene's objects and settings ----
+  float transitionSpeed = 0.5f;
+  platform::Ref<platform::Transform> a;
+  platform::Ref<platform::Transform> b;
+  platform::Ref<platform::Animator> pinCounter;
+  platform::Ref<platform::Animator> finisher;
+  platform::Ref<platform::Animator> table;
+  platform::Ref<Referee> referee;
+  platform::Ref<platform::UIImage> finMove;
+  platform::Ref<platform::UIImage> layer1;
+  platform::Ref<platform::UIImage> layer2;
+  platform::Ref<platform::UIImage> layer3;
+  platform::Ref<platform::UILabel> label;
+  std::vector<FactionFonts> fonts;
+  platform::Ref<platform::SpriteRenderer> sophite;
+  platform::Ref<platform::SpriteRenderer> merch;
+  platform::Ref<platform::SpriteRenderer> crowde;
+  platform::Ref<platform::SpriteRenderer> curtain;
+  platform::Ref<platform::SpriteRenderer> curtain1;
+  platform::Ref<platform::SpriteRenderer> background;
+  platform::Ref<platform::Transform> temp;
+  std::vector<platform::Ref<platform::GameObject>> regularRopes;
+  std::vector<platform::Ref<platform::GameObject>> brRopes;
+  std::vector<platform::Ref<platform::GameObject>> rails;
+  Renderers showA;
+  Renderers showB;
+  Renderers showC;
+  // The finisher number table: a name and a number a line, separated by a comma.
+  std::string finishers;
+  platform::Ref<platform::Transform> animationHolder;
+  platform::Ref<platform::Animator> leftRopes;
+  platform::Ref<platform::Animator> rightRopes;
+  platform::Ref<platform::SortingGroup> ring;
+  platform::Ref<platform::GameObject> crowd;
+
+  // ---- the match in the ring ----
+  std::vector<platform::Ref<WAnimationItem>> sequenceItems;
+  std::vector<MoveCategory> randomMoves;
+  std::vector<std::string> finisherMoves;
+  int finisherID = 0;
+  FinisherType finisherType = FinisherType::NONE;
+  std::string char1Name;
+  std::string char2Name;
+  std::vector<XWeapon> weapons;
+  int weaponIndex = 0;
+  bool isCustom = false;
+  std::vector<platform::Ref<platform::SpriteRenderer>> speakers;
+  std::array<int, 6> layers{4, 2, 2, 3, 3, 1};
+  platform::Color crowdColor{0.75f, 0.75f, 0.75f, 1};
+
+  WAnimationItem* CurrentAnimation() const { return currentAnimation_.Get(); }
+  void SetCurrentAnimation(WAnimationItem* item) { currentAnimation_ = item; }
+  Direction BloodDirection() const { return bloodDirection_; }
+  void SetBloodDirection(Direction direction) { bloodDirection_ = direction; }
+  bool IsBR() const { return isBR_; }
+  void SetIsBR(bool on) { isBR_ = on; }
+  const std::string& Winner() const { return winner_; }
+  void SetWinner(std::string winner) { winner_ = std::move(winner); }
+  std::vector<platform::Ref<WAnimationItem>>& Idles() { return idles_; }
+  std::vector<platform::Ref<WAnimationItem>>& Moves() { return moves_; }
+  TagType TagMode() const { return tagMode_; }
+  void SetTagMode(TagType mode) { tagMode_ = mode; }
+
+  // The members of a catalogue category, or null for a name it does not hold.
+  const std::vector<std::string>* RandomMoves(std::string_view category) const;
+  // The current move is the match's last: nothing waits in the queue.
+  bool IsCurrentLast() const { return sequenceItems.empty(); }
+  // The current move and the next face opposite ways and are of one kind (read with a queue).
+  bool IsReverse() const;
+
+  // The ropes of one side wobble (LEFT the left side, any other direction the right).
+  void PlayRopes(Direction direction);
+  // The ring's draw-order group on (its pieces sort as one unit) or off.
+  void SwitchRingSorting(bool enabled);
+  // Tells the show player the segment in the ring has finished.
+  void SegmentDone();
+  // Takes everything the last segment left out of the ring before the next one is prepared.
+  void Clear();
+
+  std::string TypeName() const override { return "WAniationManager"; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  platform::Ref<WAnimationItem> currentAnimation_;
+  Direction bloodDirection_ = Direction::NONE;
+  bool isBR_ = false;
+  std::string winner_;
+  std::vector<platform::Ref<WAnimationItem>> idles_;
+  std::vector<platform::Ref<WAnimationItem>> moves_;
+  TagType tagMode_ = TagType::None;
+  bool clearTold_ = false;
+};
+
+}  // namespace tuvex
