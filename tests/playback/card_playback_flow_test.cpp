@@ -137,6 +137,17 @@ TEST_F(CardPlaybackFlowTest, MatchFourSegmentsArePassedOverAndTheLastEndsTheShow
   EXPECT_EQ(screen->segmentNum, 1);
 }
 
+// The update goes on running while the screen is up; past the last segment it reads none and
+// ends the show once.
+TEST_F(CardPlaybackFlowTest, AnIndexPastTheLastSegmentIsNeverRead) {
+  UIShow* screen = Watch(Played({Match()}));
+  For(0.4);
+  screen->segmentNum = 1;
+  Frames(3);
+  EXPECT_EQ(fakes->results, std::vector<bool>{true});
+  EXPECT_EQ(screen->Commits(), 1);
+}
+
 TEST_F(CardPlaybackFlowTest, EverySegmentPlaysOnceAndTheShowCommitsOnceAtTheEnd) {
   auto show = Played({Match(), Talk(Type::MIC_SPOT, 297, 2)});
   UIShow* screen = Watch(show);
