@@ -359,7 +359,10 @@ platform::Routine UIShow::PlaySegmentAnimations(bool isSkip) {
     for (int i = 0; i < BADGES && i < static_cast<int>(winnerImages.size()); ++i)
       if (platform::UIImage* badge = winnerImages[static_cast<std::size_t>(i)].Get()) badge->SetEnabled(false);
     for (auto* corner : {&topLeft, &topRight})
-      if (platform::UIImage* image = corner->Get()) image->SetSprite(std::shared_ptr<const platform::Sprite>());
+      if (platform::UIImage* image = corner->Get()) {
+        image->SetSprite(std::shared_ptr<const platform::Sprite>());
+        image->SetEnabled(false);
+      }
     if (platform::UIImage* stars = ratingsImage.Get()) stars->SetFillAmount(0);
     ShowSegmentCards();
     if (platform::GameObject* result = resultOutput.Get()) result->SetActive(false);

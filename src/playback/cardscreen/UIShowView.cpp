@@ -192,7 +192,7 @@ void Ring(UIShow* screen, GameObject* panel) {
 
 // The star bar, the dud mark and the line of the segment's result.
 void Result(UIShow* screen, GameObject* panel) {
-  RectTransform* box = Centred("Result", panel, {0, -420}, {560, 150});
+  RectTransform* box = Centred("Result", panel, {0, -370}, {560, 150});
   auto* back = box->GetGameObject()->AddComponent<platform::UIImage>();
   back->SetSprite("CardShow/flag");
   back->SetType(platform::UIImage::Type::SLICED);
@@ -288,6 +288,8 @@ UIShow* UIShow::Build(GameObject* parent) {
   Slots(screen);
   screen->topLeft = Picture("TopLeft", Centred("TopLeftCorner", panel->GetGameObject(), {-250, 430}, {90, 90})->GetGameObject(), "", Color::White());
   screen->topRight = Picture("TopRight", Centred("TopRightCorner", panel->GetGameObject(), {250, 430}, {90, 90})->GetGameObject(), "", Color::White());
+  screen->topLeft->SetEnabled(false);
+  screen->topRight->SetEnabled(false);
   screen->cardValues = Text(panel->GetGameObject(), "Values", "", {0, -100}, {600, 150}, TEXT);
   Result(screen, panel->GetGameObject());
   Controls(screen, layer->GetGameObject());
