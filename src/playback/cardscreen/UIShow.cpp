@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/cards/FlavorBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIResultSeam.h"
@@ -10,7 +11,9 @@
 #include "data/show/Show.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tweens.h"
+#include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -19,11 +22,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
-#include "platform/assets/Sprite.h"
-#include "platform/core/Random.h"
 #include "shell/SoundController.h"
 #include "shell/kit/CardArt.h"
-#include "data/cards/FlavorBaseCard.h"
 #include "shell/UIController.h"
 
 namespace tuvex {

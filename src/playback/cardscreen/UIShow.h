@@ -5,6 +5,8 @@
 // after the last the results screen opens and commits the show once. The card layer works in
 // its own units, a canvas 640 wide at 9:16 matched on height, so `aspect` is 1 on a phone and
 // above 1 on a wider screen. Nothing in the menus opens it: whoever does calls Play.
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,8 @@ class UIShow : public Panel {
     std::vector<platform::Vector2> positions;
     std::vector<platform::Vector2> sizes;
   };
+  // Four stages of a match, two moves each.
+  using MoveGrid = std::array<std::array<std::string, 2>, 4>;
   // How the central text pulses (the display's three animations).
   enum class DisplayText { Fast, Slow, Win };
 
@@ -188,6 +192,13 @@ class UIShow : public Panel {
   float CentreX(const platform::GameObject* object) const;
 
   // ---- the card animations and values ----
+  // The move names of the wrestlers who act fair and of those who cheat, by wrestler type.
+  static const std::map<std::string, MoveGrid>& ActionsGood();
+  static const std::map<std::string, MoveGrid>& ActionsBad();
+  // The stage of a match a wrestler this far below his target is at: 0 far off, 3 near the end.
+  static int MoveRow(int gap);
+  // The text of one step of `step` points with the gap before it; a tweener draws fair or not.
+  std::string MoveText(const WrestlerBaseCard& card, int step, int gap);
   platform::Routine PlayMatch();
   platform::Routine PlayTagMatch();
   platform::Routine PlayMicSpot();
@@ -228,6 +239,7 @@ class UIShow : public Panel {
   int plays_ = 0;
   bool ended_ = false;
   std::vector<std::string> told_;
+  std::vector<std::string> toldTypes_;
 };
 
 }  // namespace tuvex
