@@ -142,6 +142,13 @@ class Look : public platform::Component {
       platform::Color::FromHex(0x87CEFA), platform::Color::FromHex(0x87CEFA), platform::Color::FromHex(0x87CEFA),
       platform::Color::FromHex(0xFFB020)};
 
+  // The card playback's mat and ropes of a weekly show, its dark arena behind the mat and its
+  // skip controls.
+  static constexpr platform::Color CARD_SHOW_MAT = platform::Color::FromHex(0x2F5FA8);
+  static constexpr platform::Color CARD_SHOW_ROPE = platform::Color::FromHex(0xD8313F);
+  static constexpr platform::Color CARD_SHOW_ARENA = platform::Color::FromHex(0x0D1020);
+  static constexpr platform::Color CARD_SHOW_SKIP = platform::Color::FromHex(0x3A5A8C);
+
   // Colour role 0, 1 or 2 of the player's colour scheme.
   platform::Color CurrentScheme(int type) const;
   platform::Color CurrentPurpleScheme(int type) const;

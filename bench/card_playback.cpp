@@ -1,0 +1,141 @@
+// The card playback screen, headless at 1080x1920 on the game's catalogue: one frame of a
+// match segment on the mat, update alone and with the software render a screenshot draws, and
+// the set-up and card layout of a twenty-man battle royal. Expected: under 1 ms, 10 ms and
+// 0.5 ms.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "data/catalogue/DataLoader.h"
+#include "data/show/Show.h"
+#include "data/util/Helper.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/system/KeyValueStore.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Settings.h"
+#include "platform/ui/UIRuntime.h"
+#include "player/PlayerController.h"
+#include "playback/PlaybackScreens.h"
+#include "playback/cardscreen/UIShow.h"
+#include "shell/MainScene.h"
+#include "shell/UIController.h"
+
+namespace {
+
+using tuvex::Segment;
+using Type = Segment::SegmentType;
+
+struct CardScene {
+  CardScene() {
+    std::string key, iv;
+    tuvex::Helper::GenerateKeyIV(key, iv);
+    platform::Settings::Override("cipher.key", key);
+    platform::Settings::Override("cipher.iv", iv);
+    tuvex::Helper::ReloadCipherSettings();
+    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
+    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
+    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
+    platform::SeedRandom(5);
+    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
+    platform::Screen::SetSize(1080, 1920);
+    tuvex::MainScene scene;
+    scene.SetStartUp(false);
+    tuvex::PlaybackScreens::Register(scene);
+    scene.Register(*engine);
+    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
+    engine->RunFrames(3);
+    controller = tuvex::UIController::Instance();
+    for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers)
+      if (!card->IsLocal() && !card->IsJobber() && wrestlers.size() < 20) wrestlers.push_back(card);
+  }
+
+  tuvex::UIShow* Screen() const {
+    tuvex::Panel* panel = controller->GetScreen(tuvex::ScreenType::Show);
+    return panel ? panel->GetGameObject()->GetComponent<tuvex::UIShow>() : nullptr;
+  }
+
+  // A decided segment of the type with its wrestlers from the catalogue, won by the first.
+  Segment Decided(Type type, int count) const {
+    Segment s;
+    s.segmentType = type;
+    s.cards.resize(static_cast<std::size_t>(std::max(Segment::SlotCount(type), count + 2)));
+    s.cards[0] = tuvex::DataLoader::Instance().matches.Find(Segment::STANDARD_MATCH_CARD)
+                     ? *tuvex::DataLoader::Instance().matches.Find(Segment::STANDARD_MATCH_CARD)
+                     : nullptr;
+    const std::vector<int> slots = type == Type::MATCH ? std::vector<int>{2, 4} : std::vector<int>{};
+    for (int i = 0; i < count && i < static_cast<int>(wrestlers.size()); ++i) {
+      const int slot = slots.empty() ? i + 2 : slots[static_cast<std::size_t>(i)];
+      s.cards[static_cast<std::size_t>(slot)] = wrestlers[static_cast<std::size_t>(i)];
+    }
+    s.winners = {wrestlers.front()};
+    s.segmentWrestlerRatings.assign(static_cast<std::size_t>(count), 6);
+    s.segmentRating = 30;
+    s.segmentFinished = true;
+    return s;
+  }
+
+  std::unique_ptr<platform::Engine> engine;
+  tuvex::PlayerController player;
+  tuvex::UIController* controller = nullptr;
+  std::vector<std::shared_ptr<tuvex::WrestlerBaseCard>> wrestlers;
+  bool loaded = false;
+};
+
+CardScene& TheScene() {
+  static CardScene scene;
+  return scene;
+}
+
+// A show of matches on screen, its first segment open on the mat.
+void Watching(CardScene& scene) {
+  auto show = std::make_shared<tuvex::Show>();
+  show->showFinished = true;
+  show->venueCard = tuvex::Show::STANDARD_VENUE;
+  for (int i = 0; i < 200; ++i) show->segments.push_back(scene.Decided(Type::MATCH, 2));
+  tuvex::UIShow::Play(show);
+  scene.engine->RunFrames(15);
+}
+
+void BM_CardPlaybackFrame(benchmark::State& state) {
+  CardScene& scene = TheScene();
+  if (!scene.loaded) return state.SkipWithError("the catalogue did not load");
+  Watching(scene);
+  for (auto _ : state) scene.engine->RunFrame();
+}
+BENCHMARK(BM_CardPlaybackFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CardPlaybackRenderedFrame(benchmark::State& state) {
+  CardScene& scene = TheScene();
+  if (!scene.loaded) return state.SkipWithError("the catalogue did not load");
+  Watching(scene);
+  for (auto _ : state) {
+    scene.engine->RunFrame();
+    SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+}
+BENCHMARK(BM_CardPlaybackRenderedFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessAndShowBattleRoyal20(benchmark::State& state) {
+  CardScene& scene = TheScene();
+  if (!scene.loaded) return state.SkipWithError("the catalogue did not load");
+  Watching(scene);
+  tuvex::UIShow* screen = scene.Screen();
+  const Segment royal = scene.Decided(Type::BATTLE_ROYAL_20, 20);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Segment s = royal;
+    screen->ResetSegment();
+    state.ResumeTiming();
+    screen->ProcessSegment(s);
+    screen->ShowSegmentCards();
+  }
+}
+BENCHMARK(BM_ProcessAndShowBattleRoyal20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
