@@ -474,6 +474,7 @@ void Engine::FinalizeComponent(Component* c) {
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
+  g->ComponentsChanged();
   Bury(std::move(owned));
 }
 
@@ -522,6 +523,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& source, CloneSco
     copy->copier_ = c->copier_;
     copies.emplace_back(copy.get(), c);
     clone->components_.push_back(std::move(copy));
+    clone->ComponentsChanged();
   }
   for (int i = 0; i < source.ChildCount(); ++i) {
     auto child = CloneTree(*source.GetChild(i), scope, copies);

@@ -35,6 +35,7 @@ GameObject::GameObject(std::string name, std::shared_ptr<LifeToken> reserved)
 
 GameObject::~GameObject() {
   // Components go before children, so that nothing outlives the object that holds it.
+  ComponentsChanged();
   components_.clear();
   children_.clear();
 }
@@ -219,6 +220,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Copier 
   raw->gameObject_ = this;
   raw->copier_ = copier;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   Engine& engine = Engine::Current();
   engine.Register(raw);
   if (!IsAlive()) {

@@ -3,10 +3,12 @@
 // Showing a panel is activating its object; an inactive parent makes its whole subtree
 // inactive in the hierarchy. Objects are owned by their parent (or their scene); game code
 // holds raw pointers for the moment or Ref<GameObject> across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -59,16 +61,33 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
+    // Asked for every object drawn or laid out, every frame: the answer is kept until a component
+    // is added or removed, or the one found dies (the first live match stays the first).
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_) {
+      if (l.type == type && l.version == componentsVersion_ && (!l.owner || l.owner->IsAlive()))
+        return static_cast<T*>(l.found);
+    }
+    T* found = nullptr;
+    Component* owner = nullptr;
     for (const auto& c : components_) {
       if (!c->IsAlive()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        owner = c.get();
+        break;
+      }
     }
-    return nullptr;
+    lookups_[nextLookup_] = Lookup{type, owner, found, componentsVersion_};
+    nextLookup_ = (nextLookup_ + 1) % LOOKUPS;
+    return found;
   }
 
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    // Most objects hold none of most types: the kept first match says so without a scan.
+    if (!GetComponent<T>()) return out;
     for (const auto& c : components_) {
       if (!c->IsAlive()) continue;
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -142,6 +161,20 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Changed whenever components_ is, so that the kept lookups below start afresh.
+  void ComponentsChanged() { ++componentsVersion_; }
+  struct Lookup {
+    const std::type_info* type = nullptr;
+    Component* owner = nullptr;  // the component found, null for none
+    void* found = nullptr;       // owner as the type asked for
+    uint32_t version = 0;
+  };
+  // Room for every type the frame asks each object for (layout, drawing), so that none pushes
+  // another out.
+  static constexpr int LOOKUPS = 16;
+  uint32_t componentsVersion_ = 0;
+  mutable Lookup lookups_[LOOKUPS];
+  mutable int nextLookup_ = 0;
 };
 
 template <class T>

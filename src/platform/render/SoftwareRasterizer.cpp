@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include <SDL.h>
@@ -63,24 +64,93 @@ inline uint32_t Tint(uint32_t pixel, const uint8_t c[4]) {
 }
 
 #if defined(TUVEX_BLEND_AVX2)
-// BlendRow eight pixels at a time, on CPUs that have AVX2; the same lanes and the same sums as
-// the four-pixel steps, so the same bytes come out. Gives how many pixels it blended.
+// The kernels below work on sixteen-bit lanes holding t = a * b + 128 for two bytes a and b;
+// (t + (t >> 8)) >> 8, the rounded a * b / 255 of the scalar code, is the high half of t * 257.
+// Each gives the same bytes as the scalar and four-pixel code and returns how many pixels it did.
+
+// Each pixel's alpha byte copied into its four sixteen-bit lanes, for the first two pixels of a
+// 128-bit lane (lo) and the last two (hi), as unpacking them to sixteen bits lays them out.
+__attribute__((target("avx2"))) inline __m256i AlphaLanes(__m256i pixels, bool high) {
+  const __m256i lo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3, -1, 3,
+                                      -1, 7, -1, 7, -1, 7, -1, 7, -1);
+  const __m256i hi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11, -1,
+                                      11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+  return _mm256_shuffle_epi8(pixels, high ? hi : lo);
+}
+
+// Rounded a * b / 255 of sixteen-bit lanes holding bytes.
+__attribute__((target("avx2"))) inline __m256i MulLanes(__m256i a, __m256i b) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// row[i] = src[i] + row[i] * (1 - alpha of src[i]), eight pixels a step.
 __attribute__((target("avx2"))) std::size_t BlendRowAvx2(uint32_t* row, const uint32_t* src, std::size_t n) {
   std::size_t i = 0;
-  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255), half = _mm256_set1_epi16(128);
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
   for (; i + 8 <= n; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     if (_mm256_testz_si256(s, s)) continue;
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
-    const __m256i inv32 = _mm256_sub_epi32(full, _mm256_srli_epi32(s, 24));
-    const __m256i inv16 = _mm256_or_si256(inv32, _mm256_slli_epi32(inv32, 16));
-    __m256i lo =
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(inv16, inv16)), half);
-    __m256i hi =
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(inv16, inv16)), half);
-    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
-    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+    const __m256i lo = MulLanes(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, AlphaLanes(s, false)));
+    const __m256i hi = MulLanes(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, AlphaLanes(s, true)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_adds_epu8(s, _mm256_packus_epi16(lo, hi)));
+  }
+  return i;
+}
+
+// row[i] = colour + row[i] * (1 - alpha of colour): a translucent fill, its factor worked out once.
+__attribute__((target("avx2"))) std::size_t BlendSolidAvx2(uint32_t* row, uint32_t colour, std::size_t n) {
+  std::size_t i = 0;
+  const __m256i zero = _mm256_setzero_si256(), s = _mm256_set1_epi32(static_cast<int>(colour));
+  const __m256i inv = _mm256_set1_epi16(static_cast<short>(255 - (colour >> 24)));
+  for (; i + 8 <= n; i += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+    const __m256i lo = MulLanes(_mm256_unpacklo_epi8(d, zero), inv);
+    const __m256i hi = MulLanes(_mm256_unpackhi_epi8(d, zero), inv);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), _mm256_adds_epu8(s, _mm256_packus_epi16(lo, hi)));
+  }
+  return i;
+}
+
+// BlendRow of src tinted by c (TintRow), in one pass without the tinted copy.
+__attribute__((target("avx2"))) std::size_t BlendTintedAvx2(uint32_t* row, const uint32_t* src, std::size_t n,
+                                                            const uint8_t c[4]) {
+  std::size_t i = 0;
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+  const __m256i tint =
+      _mm256_setr_epi16(c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3]);
+  // The tinted alpha (sixteen-bit lane 3 of each pixel) into all four lanes of its pixel.
+  const __m256i alpha = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7,
+                                         14, 15, 14, 15, 14, 15, 14, 15);
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    if (_mm256_testz_si256(s, s)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+    const __m256i slo = MulLanes(_mm256_unpacklo_epi8(s, zero), tint);
+    const __m256i shi = MulLanes(_mm256_unpackhi_epi8(s, zero), tint);
+    const __m256i dlo =
+        MulLanes(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, _mm256_shuffle_epi8(slo, alpha)));
+    const __m256i dhi =
+        MulLanes(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, _mm256_shuffle_epi8(shi, alpha)));
+    // Every lane is a byte, so the packed sum saturates as the byte-wise one does.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i),
+                        _mm256_packus_epi16(_mm256_add_epi16(slo, dlo), _mm256_add_epi16(shi, dhi)));
+  }
+  return i;
+}
+
+// out[i] = in[i] times c, channel by channel (TintRow), eight pixels a step.
+__attribute__((target("avx2"))) std::size_t TintRowAvx2(uint32_t* out, const uint32_t* in, std::size_t n,
+                                                        const uint8_t c[4]) {
+  std::size_t i = 0;
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i tint =
+      _mm256_setr_epi16(c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3]);
+  for (; i + 8 <= n; i += 8) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    const __m256i lo = MulLanes(_mm256_unpacklo_epi8(p, zero), tint);
+    const __m256i hi = MulLanes(_mm256_unpackhi_epi8(p, zero), tint);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
   }
   return i;
 }
@@ -121,6 +191,9 @@ void BlendRow(uint32_t* row, const uint32_t* src, std::size_t n) {
 // out[i] = in[i] times c, channel by channel; in and out may be the same.
 void TintRow(uint32_t* out, const uint32_t* in, std::size_t n, const uint8_t c[4]) {
   std::size_t i = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  if (HasAvx2()) i = TintRowAvx2(out, in, n, c);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
   const __m128i tint = _mm_setr_epi16(c[0], c[1], c[2], c[3], c[0], c[1], c[2], c[3]);
@@ -134,6 +207,29 @@ void TintRow(uint32_t* out, const uint32_t* in, std::size_t n, const uint8_t c[4
   }
 #endif
   for (; i < n; ++i) out[i] = Tint(in[i], c);
+}
+
+// row[i] = colour + row[i] * (1 - alpha of colour) for n pixels.
+void BlendSolidRow(uint32_t* row, uint32_t colour, std::size_t n) {
+  std::size_t i = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  if (HasAvx2()) i = BlendSolidAvx2(row, colour, n);
+#endif
+  const uint32_t inv = 255 - (colour >> 24);
+  for (; i < n; ++i) row[i] = colour + Scale(row[i], inv);
+}
+
+// BlendRow of src tinted by c; scratch holds the tinted pixels where the CPU lacks AVX2.
+void BlendTintedRow(uint32_t* row, const uint32_t* src, std::size_t n, const uint8_t c[4],
+                    std::vector<uint32_t>& scratch) {
+  std::size_t i = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  if (HasAvx2()) i = BlendTintedAvx2(row, src, n, c);
+#endif
+  if (i == n) return;
+  scratch.resize(n - i);
+  TintRow(scratch.data(), src + i, n - i, c);
+  BlendRow(row + i, scratch.data(), n - i);
 }
 
 void Shade(const Color& color, bool gray, uint8_t out[4]) {
@@ -220,13 +316,21 @@ void SoftwareRasterizer::Fill(const Clip& clip, const Quad& q, const uint8_t c[4
   if (x0 >= x1 || y0 >= y1 || c[3] == 0) return;
   auto* base = static_cast<uint8_t*>(target_->pixels);
   const uint32_t colour = Premultiplied(c[0], c[1], c[2], c[3]);
-  if (c[3] != 255) span_.assign(static_cast<std::size_t>(x1 - x0), colour);
+  const bool opaque = c[3] == 255;
+  // Opaque across the whole width, its rows come out alike whatever they held.
+  const bool across = opaque && x0 == 0 && x1 == target_->w;
+  same_.resize(static_cast<std::size_t>(y1 - y0));
+  for (int y = y0; y < y1; ++y) same_[y - y0] = y > y0 && (across || rowKeys_[y] == rowKeys_[y - 1]);
+  Prepare(y0, y1);
+  const uint32_t acrossKey = across ? nextKey_++ : 0;
   for (int y = y0; y < y1; ++y) {
+    if (Follow(y, y0)) continue;
     auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch);
-    if (c[3] == 255)
+    if (opaque)
       std::fill(row + x0, row + x1, colour);
     else
-      BlendRow(row + x0, span_.data(), span_.size());
+      BlendSolidRow(row + x0, colour, static_cast<std::size_t>(x1 - x0));
+    rowKeys_[y] = across ? acrossKey : nextKey_++;
   }
 }
 
@@ -255,23 +359,58 @@ void SoftwareRasterizer::Copy(const Clip& clip, const Quad& q, const uint8_t c[4
   // samples it: stretched pictures (panels, the spotlight) reuse it for many rows.
   span_.resize(width);
   auto* base = static_cast<uint8_t*>(target_->pixels);
-  int spanRow = -1;
+  // A tinted picture whose rows each serve about one screen row (text, icons) is tinted as it
+  // is blended rather than through a copy it would use once.
+  const bool tintInPlace = contiguous && !plain && ky >= 0.5f;
+  // Rows alike that take the same picture row come out alike.
+  same_.resize(static_cast<std::size_t>(y1 - y0));
+  pictureRows_.resize(static_cast<std::size_t>(y1 - y0));
   for (int y = y0; y < y1; ++y) {
-    const int ty = std::clamp(static_cast<int>(std::floor(vy + (y + 0.5f) * ky)), 0, th - 1);
+    pictureRows_[y - y0] = std::clamp(static_cast<int>(std::floor(vy + (y + 0.5f) * ky)), 0, th - 1);
+    same_[y - y0] = y > y0 && rowKeys_[y] == rowKeys_[y - 1] && pictureRows_[y - y0] == pictureRows_[y - y0 - 1];
+  }
+  Prepare(y0, y1);
+  int spanRow = -1;
+  bool spanUniform = false;
+  for (int y = y0; y < y1; ++y) {
+    if (Follow(y, y0)) continue;
+    rowKeys_[y] = nextKey_++;
+    const int ty = pictureRows_[y - y0];
     const uint32_t* srcRow = texels.data() + static_cast<std::size_t>(ty) * tw;
     const uint32_t* src = srcRow + columns_[0];
+    auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch) + x0;
+    if (tintInPlace) {
+      BlendTintedRow(row, src, width, tint, span_);
+      continue;
+    }
     if (!(contiguous && plain)) {
       if (ty != spanRow) {
         spanRow = ty;
-        if (!contiguous) {
-          for (std::size_t i = 0; i < width; ++i) span_[i] = srcRow[columns_[i]];
-          src = span_.data();
+        const int first = columns_[0];
+        const std::size_t texelsUsed = static_cast<std::size_t>(columns_[width - 1] - first + 1);
+        if (!contiguous && !plain && texelsUsed < width) {
+          // Magnified: tinting the picture's texels before spreading them is the lesser work.
+          tinted_.resize(texelsUsed);
+          TintRow(tinted_.data(), srcRow + first, texelsUsed, tint);
+          for (std::size_t i = 0; i < width; ++i) span_[i] = tinted_[columns_[i] - first];
+        } else {
+          if (!contiguous) {
+            for (std::size_t i = 0; i < width; ++i) span_[i] = srcRow[columns_[i]];
+            src = span_.data();
+          }
+          if (!plain) TintRow(span_.data(), src, width, tint);
         }
-        if (!plain) TintRow(span_.data(), src, width, tint);
+        // A panel's middle is one colour: blended as a fill, without reading it.
+        spanUniform = std::all_of(span_.begin() + 1, span_.begin() + static_cast<std::ptrdiff_t>(width),
+                                  [&](uint32_t p) { return p == span_[0]; });
+      }
+      if (spanUniform) {
+        BlendSolidRow(row, span_[0], width);
+        continue;
       }
       src = span_.data();
     }
-    BlendRow(reinterpret_cast<uint32_t*>(base + y * target_->pitch) + x0, src, width);
+    BlendRow(row, src, width);
   }
 }
 
@@ -298,11 +437,13 @@ void SoftwareRasterizer::Geometry(const DrawCommand& cmd, const Clip& clip, cons
   }
   const SDL_Rect rect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
   SDL_RenderSetClipRect(fallback_, &rect);
+  Realize(clip.y0, clip.y1 + 1);
   if (SDL_RenderGeometry(fallback_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0) != 0) {
     LogWarning("renderer: geometry refused: {}", SDL_GetError());
   }
   // Drawn now, before the next rectangle lands on top of it.
   SDL_RenderFlush(fallback_);
+  ForgetRows(clip.y0, clip.y1);
 }
 
 SDL_Surface* SoftwareRasterizer::SourceFor(const std::shared_ptr<const Texture>& texture, bool gray) {
@@ -347,7 +488,7 @@ void SoftwareRasterizer::Purge() {
   }
 }
 
-void SoftwareRasterizer::DrawOne(const DrawCommand& cmd, const Clip& clip) {
+void SoftwareRasterizer::DrawOne(const DrawCommand& cmd, const Clip& clip, std::size_t from) {
   std::vector<int>& pending = pending_;
   const bool gray = cmd.material == MaterialKind::GRAYSCALE;
   const std::shared_ptr<const Texture>& texture = cmd.texture ? cmd.texture : Texture::White();
@@ -356,7 +497,7 @@ void SoftwareRasterizer::DrawOne(const DrawCommand& cmd, const Clip& clip) {
       solid || texture->Premultiplied(gray).size() == static_cast<std::size_t>(texture->Width()) * texture->Height();
   const std::size_t count = cmd.indices.size() - cmd.indices.size() % 3;
   pending.clear();
-  for (std::size_t i = 0; i < count;) {
+  for (std::size_t i = from; i < count;) {
     const int* t = cmd.indices.data() + i;
     Quad q;
     if (drawable && i + 6 <= count && AsQuad(cmd.vertices, t, q)) {
@@ -446,12 +587,15 @@ void SoftwareRasterizer::DrawMasked(const DrawCommand& cmd, const Clip& clip) {
     return;
   }
   const std::size_t bw = static_cast<std::size_t>(x1 - x0);
+  Realize(y0, y1 + 1);
   saved_.resize(bw * static_cast<std::size_t>(y1 - y0));
   auto* base = static_cast<uint8_t*>(target_->pixels);
   for (int y = y0; y < y1; ++y) {
     std::memcpy(saved_.data() + (y - y0) * bw, reinterpret_cast<uint32_t*>(base + y * target_->pitch) + x0, bw * 4);
   }
   DrawOne(cmd, Clip{x0, y0, x1, y1});
+  Realize(y0, y1);
+  ForgetRows(y0, y1);
   const int w = target_->w;
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch);
@@ -463,6 +607,126 @@ void SoftwareRasterizer::DrawMasked(const DrawCommand& cmd, const Clip& clip) {
   }
 }
 
+void SoftwareRasterizer::ForgetRows(int y0, int y1) {
+  for (int y = std::max(0, y0); y < std::min(y1, target_->h); ++y) rowKeys_[y] = nextKey_++;
+}
+
+void SoftwareRasterizer::Realize(int y0, int y1, bool last) {
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, target_->h);
+  auto* base = static_cast<uint8_t*>(target_->pixels);
+  const std::size_t bytes = static_cast<std::size_t>(target_->w) * 4;
+  bool streamed = false;
+  for (int y = y0; y < y1; ++y) {
+    if (!follows_[y]) continue;
+    // Row 0 always holds its own bytes, so the search ends.
+    int from = y - 1;
+    while (follows_[from]) --from;
+    for (; y < y1 && follows_[y]; ++y) {
+      uint8_t* to = base + y * target_->pitch;
+      const uint8_t* source = base + from * target_->pitch;
+      std::size_t done = 0;
+#if defined(__SSE2__)
+      // The frame's last writes are not read back here: they go past the cache.
+      if (last && reinterpret_cast<std::uintptr_t>(to) % 16 == 0) {
+        for (; done + 16 <= bytes; done += 16)
+          _mm_stream_si128(reinterpret_cast<__m128i*>(to + done),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + done)));
+        streamed = true;
+      }
+#endif
+      std::memcpy(to + done, source + done, bytes - done);
+      follows_[y] = 0;
+    }
+  }
+#if defined(__SSE2__)
+  if (streamed) _mm_sfence();
+#endif
+}
+
+void SoftwareRasterizer::Prepare(int y0, int y1) {
+  auto* base = static_cast<uint8_t*>(target_->pixels);
+  const std::size_t bytes = static_cast<std::size_t>(target_->w) * 4;
+  // The row whose bytes the next follower holds; row 0 always holds its own.
+  int real = y0 - 1;
+  while (real > 0 && follows_[real]) --real;
+  const int last = std::min(y1, target_->h - 1);
+  for (int y = y0; y <= last; ++y) {
+    // The row below the drawn ones may be taking its bytes from the last of them.
+    const bool drawn = y == y1 || !same_[y - y0];
+    if (!follows_[y]) {
+      real = y;
+    } else if (drawn) {
+      std::memcpy(base + y * target_->pitch, base + real * target_->pitch, bytes);
+      follows_[y] = 0;
+      real = y;
+    }
+  }
+}
+
+bool SoftwareRasterizer::Follow(int y, int y0) {
+  if (!same_[y - y0]) return false;
+  follows_[y] = 1;
+  rowKeys_[y] = rowKeys_[y - 1];
+  return true;
+}
+
+bool SoftwareRasterizer::ClipOf(const DrawCommand& cmd, Clip& clip) const {
+  clip = Clip{0, 0, target_->w, target_->h};
+  if (cmd.clip) {
+    const int x = static_cast<int>(cmd.clip->x + 0.5f), y = static_cast<int>(cmd.clip->y + 0.5f);
+    const int w = static_cast<int>(cmd.clip->width + 0.5f), h = static_cast<int>(cmd.clip->height + 0.5f);
+    if (w <= 0 || h <= 0) return false;
+    clip = Clip{std::max(0, x), std::max(0, y), std::min(target_->w, x + w), std::min(target_->h, y + h)};
+  }
+  return clip.x0 < clip.x1 && clip.y0 < clip.y1;
+}
+
+bool SoftwareRasterizer::FindCover(const DrawList& list, std::size_t& command, std::size_t& index) const {
+  const int w = target_->w, h = target_->h;
+  const auto& commands = list.Commands();
+  for (std::size_t k = commands.size(); k-- > 0;) {
+    const DrawCommand& cmd = commands[k];
+    if (cmd.clear || cmd.maskWrite != DrawCommand::MaskWrite::NONE ||
+        cmd.maskInteraction != SpriteMaskInteraction::NONE || cmd.indices.size() < 6)
+      continue;
+    if (cmd.texture && cmd.texture != Texture::White()) continue;
+    Clip clip;
+    if (!ClipOf(cmd, clip) || clip.x0 > 0 || clip.y0 > 0 || clip.x1 < w || clip.y1 < h) continue;
+    // Most commands cannot reach every edge; only those that can are walked quad by quad.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const DrawVertex& v : cmd.vertices) {
+      x0 = std::min(x0, v.x);
+      y0 = std::min(y0, v.y);
+      x1 = std::max(x1, v.x);
+      y1 = std::max(y1, v.y);
+    }
+    if (PixelEdge(x0) > 0 || PixelEdge(y0) > 0 || PixelEdge(x1) < w || PixelEdge(y1) < h) continue;
+    // The same steps DrawOne takes, so that it can start at the quad found.
+    const std::size_t count = cmd.indices.size() - cmd.indices.size() % 3;
+    bool found = false;
+    for (std::size_t i = 0; i < count;) {
+      const int* t = cmd.indices.data() + i;
+      Quad q;
+      if (i + 6 <= count && AsQuad(cmd.vertices, t, q)) {
+        if (Color::ToByte(cmd.vertices[t[0]].color.a) == 255 && PixelEdge(q.x0) <= 0 && PixelEdge(q.y0) <= 0 &&
+            PixelEdge(q.x1) >= w && PixelEdge(q.y1) >= h) {
+          found = true;
+          index = i;
+        }
+        i += 6;
+      } else {
+        i += 3;
+      }
+    }
+    if (found) {
+      command = k;
+      return true;
+    }
+  }
+  return false;
+}
+
 void SoftwareRasterizer::Draw(const DrawList& list) {
   if (!target_ || target_->format->format != SDL_PIXELFORMAT_RGBA32) {
     LogWarning("renderer: the software target must be RGBA32");
@@ -470,18 +734,32 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
   }
   if (++frames_ % 30 == 0) Purge();
   const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
-  const Clip screen{0, 0, target_->w, target_->h};
   coverage_.clear();
-  for (const DrawCommand& cmd : list.Commands()) {
+  // Nothing is known of what the target holds yet.
+  rowKeys_.resize(static_cast<std::size_t>(target_->h));
+  for (int y = 0; y < target_->h; ++y) rowKeys_[y] = static_cast<uint32_t>(y);
+  follows_.assign(static_cast<std::size_t>(target_->h), 0);
+  nextKey_ = static_cast<uint32_t>(target_->h);
+  // Whatever is drawn before the last opaque fill of the whole target is painted over (on most
+  // screens the clear and a full-screen backdrop): it is skipped, the sprite-mask writes before
+  // it kept, as later commands read them.
+  std::size_t coverCommand = 0, coverIndex = 0;
+  if (!FindCover(list, coverCommand, coverIndex)) coverCommand = coverIndex = 0;
+  const auto& commands = list.Commands();
+  for (std::size_t k = 0; k < commands.size(); ++k) {
+    const DrawCommand& cmd = commands[k];
+    const bool hidden = k < coverCommand;
     if (cmd.clear) {
+      if (hidden) continue;
       uint8_t c[4];
       Shade(cmd.clearColor, false, c);
       uint32_t value;
       std::memcpy(&value, c, 4);
-      for (int y = 0; y < target_->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
-        std::fill(row, row + target_->w, value);
-      }
+      // One row; the others follow it.
+      auto* row = static_cast<uint32_t*>(target_->pixels);
+      std::fill(row, row + target_->w, value);
+      std::fill(follows_.begin() + 1, follows_.end(), 1);
+      std::fill(rowKeys_.begin(), rowKeys_.end(), nextKey_++);
       continue;
     }
     if (cmd.maskWrite == DrawCommand::MaskWrite::RESET) {
@@ -492,20 +770,15 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
       AddToMask(cmd);
       continue;
     }
-    if (cmd.indices.empty()) continue;
-    Clip clip = screen;
-    if (cmd.clip) {
-      const int x = static_cast<int>(cmd.clip->x + 0.5f), y = static_cast<int>(cmd.clip->y + 0.5f);
-      const int w = static_cast<int>(cmd.clip->width + 0.5f), h = static_cast<int>(cmd.clip->height + 0.5f);
-      if (w <= 0 || h <= 0) continue;
-      clip = Clip{std::max(0, x), std::max(0, y), std::min(screen.x1, x + w), std::min(screen.y1, y + h)};
-    }
-    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) continue;
+    if (hidden || cmd.indices.empty()) continue;
+    Clip clip;
+    if (!ClipOf(cmd, clip)) continue;
     if (cmd.maskInteraction != SpriteMaskInteraction::NONE)
       DrawMasked(cmd, clip);
     else
-      DrawOne(cmd, clip);
+      DrawOne(cmd, clip, k == coverCommand ? coverIndex : 0);
   }
+  Realize(0, target_->h, true);
   if (locked) SDL_UnlockSurface(target_);
 }
 

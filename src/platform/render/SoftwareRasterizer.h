@@ -4,6 +4,9 @@
 // filled and copied here row by row; the rest (radial fills, rotated pictures) go through SDL's
 // software renderer over the same surface, in order. Sprite masks live in a per-pixel coverage
 // buffer: a masked command is drawn as usual, then the pixels the mask forbids are put back.
+// What an opaque fill of the whole target hides is never drawn, and rows known to be alike are
+// drawn once and copied; the bytes come out as if every command were drawn in full.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -43,7 +46,12 @@ class SoftwareRasterizer {
   struct Clip {
     int x0, y0, x1, y1;
   };
-  void DrawOne(const DrawCommand& cmd, const Clip& clip);
+  // from: the index (a multiple of three) of the first triangle to draw.
+  void DrawOne(const DrawCommand& cmd, const Clip& clip, std::size_t from = 0);
+  // false when the command draws nowhere.
+  bool ClipOf(const DrawCommand& cmd, Clip& clip) const;
+  // The last opaque one-colour quad over the whole target: its command and first index.
+  bool FindCover(const DrawList& list, std::size_t& command, std::size_t& index) const;
   void AddToMask(const DrawCommand& cmd);
   void DrawMasked(const DrawCommand& cmd, const Clip& clip);
   void Fill(const Clip& clip, const Quad& q, const uint8_t rgba[4]);
@@ -52,6 +60,16 @@ class SoftwareRasterizer {
   SDL_Surface* SourceFor(const std::shared_ptr<const Texture>& texture, bool gray);
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture, bool gray);
   void Purge();
+  // Rows y0..y1 drawn in a way that keeps no track of which rows are alike.
+  void ForgetRows(int y0, int y1);
+  // Writes out the bytes of the rows in y0..y1 that only follow the row above; last: at the
+  // end of a frame, when nothing here reads them again.
+  void Realize(int y0, int y1, bool last = false);
+  // Before rows y0..y1 are drawn, same_ marking those that will come out as the row above: the
+  // others, and the row below, must hold their own bytes.
+  void Prepare(int y0, int y1);
+  // Row y (of rows from y0, prepared) left to follow the row above when same_ says so.
+  bool Follow(int y, int y0);
 
   struct Entry {
     std::weak_ptr<const Texture> source;
@@ -65,9 +83,20 @@ class SoftwareRasterizer {
   std::unordered_map<uint64_t, Entry> grayTextures_;
   std::vector<int> columns_;
   std::vector<uint32_t> span_;
+  std::vector<uint32_t> tinted_;
   std::vector<uint8_t> coverage_;  // one byte a pixel, 1 inside a sprite mask; empty: none
   std::vector<uint32_t> saved_;
   std::vector<int> pending_;
+  // Rows of the target known to hold the same bytes share a key, so that a row drawn exactly as
+  // the one above it (over a backdrop of one colour, or a stretched picture's repeated rows) is
+  // not drawn again. Any row written another way gets a key of its own.
+  // A row that comes out as the one above it is not written at all: it follows that row until
+  // it is drawn on its own, read, or the frame ends, and only then are its bytes copied.
+  std::vector<uint32_t> rowKeys_;
+  uint32_t nextKey_ = 0;
+  std::vector<uint8_t> follows_;  // 1: the row's bytes are those of the row above
+  std::vector<uint8_t> same_;
+  std::vector<int> pictureRows_;
   int frames_ = 0;
 };
 

@@ -14,6 +14,8 @@ namespace {
 template <class F>
 float LayoutProperty(const RectTransform* rect, F get, float fallback) {
   if (!rect || !rect->GetGameObject()) return fallback;
+  // Most objects have no layout element: the kept lookup says so without a scan.
+  if (!rect->GetGameObject()->GetComponent<ILayoutElement>()) return fallback;
   int bestPriority = INT_MIN;
   float value = fallback;
   for (Component* c : rect->GetGameObject()->Components()) {
@@ -44,7 +46,7 @@ void Calculate(GameObject* g, int axis) {
   if (!g || !g->ActiveInHierarchy()) return;
   const int n = g->ChildCount();
   for (int i = 0; i < n; ++i) Calculate(g->GetChild(i), axis);
-  if (!RectTransform::Of(g)) return;
+  if (!RectTransform::Of(g) || !g->GetComponent<ILayoutElement>()) return;
   ForEnabled(g, [&](Component* c) {
     if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
       if (axis == 0)
@@ -57,7 +59,7 @@ void Calculate(GameObject* g, int axis) {
 
 void SetLayout(GameObject* g, int axis) {
   if (!g || !g->ActiveInHierarchy()) return;
-  if (RectTransform::Of(g)) {
+  if (RectTransform::Of(g) && g->GetComponent<ILayoutController>()) {
     std::vector<ILayoutController*> controllers;
     ForEnabled(g, [&](Component* c) {
       if (auto* l = dynamic_cast<ILayoutController*>(c)) controllers.push_back(l);
@@ -97,6 +99,7 @@ float LayoutRebuilder::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 bool LayoutRebuilder::IgnoresLayout(const GameObject* object) {
   if (!object) return true;
+  if (!object->GetComponent<ILayoutIgnorer>()) return false;
   for (Component* c : object->Components()) {
     if (!c->IsEnabled()) continue;
     if (auto* i = dynamic_cast<const ILayoutIgnorer*>(c); i && i->IgnoreLayout()) return true;

@@ -1,9 +1,11 @@
 #include "platform/ui/RenderQueue.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/assets/Texture.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
@@ -38,9 +40,10 @@ Affine ScreenAffine(const Transform& t, Map map) {
 }
 
 // maskCutoff >= 0 adds the mesh to the sprite-mask coverage instead of drawing it.
-void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& tint, const std::optional<Rect>& clip,
-          MaterialKind material, int width, int height, SpriteMaskInteraction interaction = SpriteMaskInteraction::NONE,
-          float maskCutoff = -1) {
+// out: scratch for the screen vertices of one batch, kept across calls.
+void Emit(std::vector<DrawVertex>& out, DrawList& list, const Mesh& mesh, const Affine& affine, const Color& tint,
+          const std::optional<Rect>& clip, MaterialKind material, int width, int height,
+          SpriteMaskInteraction interaction = SpriteMaskInteraction::NONE, float maskCutoff = -1) {
   const bool tinted = !(tint == Color::White());
   const float h = static_cast<float>(height);
   std::optional<Rect> sdlClip;
@@ -52,7 +55,7 @@ void Emit(DrawList& list, const Mesh& mesh, const Affine& affine, const Color& t
     if (batch.indices.empty()) continue;
     // Cheap cull: batches wholly off the screen or outside their clip draw nothing.
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    std::vector<DrawVertex> out;
+    out.clear();
     out.reserve(batch.vertices.size());
     for (const UIVertex& v : batch.vertices) {
       const Vector2 s = affine.Apply(v.position);
@@ -218,6 +221,28 @@ std::vector<Graphic*> RenderQueue::Raycast(Vector2 screen) const {
 
 void RenderQueue::Build(DrawList& list, int width, int height) const {
   Mesh mesh;
+  std::vector<DrawVertex> vertices;
+  // Most objects hold neither a canvas group nor a rect mask (nor a canvas, which stops masks)
+  // and so take their parent's alpha and clip exactly as they are: each is worked out once per
+  // object, not once per graphic for every object above it. An object that holds one is worked
+  // out in full, as before.
+  std::unordered_map<const GameObject*, float> alphas;
+  std::unordered_map<const GameObject*, std::optional<Rect>> clips;
+  auto alphaOf = [&](auto& self, const GameObject* g) -> float {
+    if (!g) return 1.0f;
+    if (auto it = alphas.find(g); it != alphas.end()) return it->second;
+    const float alpha = g->GetComponent<CanvasGroup>() ? CanvasGroup::AlphaFor(g) : self(self, g->Parent());
+    alphas.emplace(g, alpha);
+    return alpha;
+  };
+  auto clipOf = [&](auto& self, const GameObject* g) -> std::optional<Rect> {
+    if (!g) return std::nullopt;
+    if (auto it = clips.find(g); it != clips.end()) return it->second;
+    const std::optional<Rect> clip =
+        g->GetComponent<RectMask2D>() || g->GetComponent<Canvas>() ? RectMask2D::ClipFor(g) : self(self, g->Parent());
+    clips.emplace(g, clip);
+    return clip;
+  };
   const Camera* first = views_.empty() ? nullptr : views_.front().camera;
   list.AddClear(first && first->ClearsBackground() ? first->BackgroundColor() : BACKGROUND);
   std::vector<const SpriteMask*> lastMasks;
@@ -244,15 +269,15 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
             if (!mt) continue;
             maskMesh.Clear();
             m->PopulateMesh(maskMesh);
-            Emit(list, maskMesh, ScreenAffine(*mt, toScreen), Color::White(), std::nullopt, MaterialKind::DEFAULT,
-                 width, height, SpriteMaskInteraction::NONE, std::max(0.0f, m->AlphaCutoff()));
+            Emit(vertices, list, maskMesh, ScreenAffine(*mt, toScreen), Color::White(), std::nullopt,
+                 MaterialKind::DEFAULT, width, height, SpriteMaskInteraction::NONE, std::max(0.0f, m->AlphaCutoff()));
           }
           lastMasks = std::move(applying);
           maskCamera = camera;
         }
       }
-      Emit(list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt, u->sprite->Material(), width, height,
-           interaction);
+      Emit(vertices, list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt, u->sprite->Material(), width,
+           height, interaction);
       return;
     }
     if (u->worldMesh) {
@@ -260,25 +285,27 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
       if (!t || !u->worldMesh->DrawsAsWorldItem()) return;
       mesh.Clear();
       u->worldMesh->BuildWorldMesh(mesh);
-      Emit(list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt, u->worldMesh->WorldMaterial(), width,
-           height);
+      Emit(vertices, list, mesh, ScreenAffine(*t, toScreen), Color::White(), std::nullopt,
+           u->worldMesh->WorldMaterial(), width, height);
       return;
     }
     for (Graphic* g : u->graphics) {
       const RectTransform* rt = g->GetRectTransform();
       if (!rt || !g->IsAlive()) continue;
       const GameObject* object = g->GetGameObject();
-      const float alpha = CanvasGroup::AlphaFor(object);
+      const float alpha = alphaOf(alphaOf, object);
       if (alpha <= 0) continue;
       mesh.Clear();
       g->BuildMesh(mesh);
       if (mesh.Empty()) continue;
-      const std::optional<Rect> clip = g->EffectiveClip();
+      // As Graphic::EffectiveClip, through the kept masks.
+      std::optional<Rect> clip = g->Maskable() ? clipOf(clipOf, object) : std::nullopt;
+      if (const std::optional<Rect>& own = g->ClipRect()) clip = clip ? Rect::Intersect(*clip, *own) : *own;
       const Canvas* canvas = u->canvas;
       auto canvasToScreen = [&](Vector3 w) { return canvas->WorldToScreen(w); };
       Color tint = g->Tint();
       tint.a *= alpha;
-      Emit(list, mesh, ScreenAffine(*rt, canvasToScreen), tint, clip, g->Material(), width, height);
+      Emit(vertices, list, mesh, ScreenAffine(*rt, canvasToScreen), tint, clip, g->Material(), width, height);
     }
   };
   for (const View& v : views_) {

@@ -2,9 +2,13 @@
 // triangles it hands to SDL kept in order between its own rectangles, and translucent spans
 // blending to the same bytes whatever their width and place, and screenshots holding nothing but
 // what their list draws whatever the memory held before.
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -164,6 +168,230 @@ TEST_F(RasterizerTest, TranslucentSpansBlendAlikeAtEveryWidthAndPlace) {
                 static_cast<int>(colour.b * 255 * a + before.b * (1 - a) + 0.5f),
                 static_cast<int>(255 * a + before.a * (1 - a) + 0.5f)},
                3, "blended");
+  }
+}
+
+// A random w x h picture, a quarter of its texels clear, the rest of any alpha.
+std::shared_ptr<const Texture> RandomPicture(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      const bool clear = platform::RandomInt(0, 4) == 0;
+      for (int k = 0; k < 4; ++k) p[k] = clear ? 0 : static_cast<uint8_t>(platform::RandomInt(0, 256));
+    }
+  }
+  return Texture::FromSurface(s, "random");
+}
+
+void FillRandom(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w * 4; ++x) row[x] = static_cast<uint8_t>(platform::RandomInt(0, 256));
+  }
+}
+
+// The blend written out one channel at a time: the picture's premultiplied texel times the
+// premultiplied tint, then over what was there.
+Rgba TintedOver(uint32_t texel, const uint8_t tint[4], Rgba under) {
+  auto mul = [](int a, int b) { return (a * b + 128 + ((a * b + 128) >> 8)) >> 8; };
+  const int pt[4] = {mul(tint[0], tint[3]), mul(tint[1], tint[3]), mul(tint[2], tint[3]), tint[3]};
+  int t[4];
+  for (int k = 0; k < 4; ++k) t[k] = mul(static_cast<int>((texel >> (8 * k)) & 0xFF), pt[k]);
+  const int keep = 255 - t[3];
+  return {std::min(255, t[0] + mul(under.r, keep)), std::min(255, t[1] + mul(under.g, keep)),
+          std::min(255, t[2] + mul(under.b, keep)), std::min(255, t[3] + mul(under.a, keep))};
+}
+
+// Tinted pictures are blended eight pixels at a time where the CPU can, tinted on the way or
+// through a tinted row kept for the screen rows that share it: every way must give the bytes
+// the channel-by-channel sum gives.
+TEST_F(RasterizerTest, TintedPicturesBlendToTheSameBytesHoweverTheyAreStretched) {
+  platform::SeedRandom(3801);
+  struct Case {
+    const char* name;
+    int width, height;  // on the screen; the picture is 21 x 6
+  };
+  const Case cases[] = {{"at its own size", 21, 6}, {"twice as tall", 21, 12}, {"three times as tall", 21, 18}};
+  for (int round = 0; round < 6; ++round) {
+    const auto picture = RandomPicture(21, 6);
+    const std::vector<uint32_t>& texels = picture->Premultiplied(false);
+    const uint8_t tint[4] = {
+        static_cast<uint8_t>(platform::RandomInt(0, 256)), static_cast<uint8_t>(platform::RandomInt(0, 256)),
+        static_cast<uint8_t>(platform::RandomInt(0, 256)), static_cast<uint8_t>(platform::RandomInt(1, 256))};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " round " + std::to_string(round));
+      FillRandom(surface);
+      std::vector<Rgba> under;
+      for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) under.push_back(PixelAt(surface, 3 + x, 2 + y));
+      DrawList list;
+      AddRect(list, picture, 3, 2, static_cast<float>(3 + c.width), static_cast<float>(2 + c.height),
+              Color::FromBytes(tint[0], tint[1], tint[2], tint[3]));
+      Draw(list);
+      const int stretch = c.height / 6;
+      for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+          const uint32_t texel = texels[static_cast<std::size_t>(y / stretch) * 21 + x];
+          ASSERT_EQ(PixelAt(surface, 3 + x, 2 + y), TintedOver(texel, tint, under[y * c.width + x])) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// Whatever an opaque fill of the whole target covers is never drawn; the list must still come
+// out as if everything had been drawn in order.
+TEST_F(RasterizerTest, AnOpaqueFillOfTheWholeScreenHidesOnlyWhatIsBeforeIt) {
+  const Rgba green{0, 255, 0, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
+  auto cover = [](DrawList& list, Color colour, float x0 = 0, std::optional<Rect> clip = std::nullopt) {
+    AddRect(list, Texture::White(), x0, 0, 64, 48, colour, Rect(0, 0, 1, 1), clip);
+  };
+  auto diamond = [](DrawList& list) {
+    DrawCommand& cmd = list.Begin(Texture::White(), std::nullopt, MaterialKind::DEFAULT);
+    const int base = static_cast<int>(cmd.vertices.size());
+    for (auto [x, y] : {std::pair{32.0f, 10.0f}, {46.0f, 24.0f}, {32.0f, 38.0f}})
+      cmd.vertices.push_back({x, y, Color::Blue(), 0.5f, 0.5f});
+    for (int i : {0, 1, 2}) cmd.indices.push_back(base + i);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> build;
+    std::vector<std::tuple<int, int, Rgba>> expect;
+  };
+  const std::vector<Case> cases = {
+      {"the clear and earlier shapes go under it, later ones show",
+       [&](DrawList& l) {
+         l.AddClear(Color::White());
+         AddRect(l, Texture::White(), 0, 0, 10, 10, Color::Blue());
+         cover(l, Color::Green());
+         AddRect(l, Texture::White(), 40, 30, 50, 40, Color::Red());
+       },
+       {{5, 5, green}, {0, 0, green}, {63, 47, green}, {45, 35, red}}},
+      {"earlier quads and a turned triangle of its own batch go under it",
+       [&](DrawList& l) {
+         l.AddClear(Color::White());
+         diamond(l);
+         AddRect(l, Texture::White(), 0, 0, 10, 10, Color::Blue());
+         cover(l, Color::Green());
+         AddRect(l, Texture::White(), 40, 30, 50, 40, Color::Red());
+       },
+       {{5, 5, green}, {32, 20, green}, {45, 35, red}}},
+      {"a sprite mask written before it still cuts what comes after",
+       [&](DrawList& l) {
+         l.AddClear(Color::White());
+         DrawCommand& mask = l.BeginMask(Texture::White(), 0);
+         for (auto [x, y] : {std::pair{0.0f, 20.0f}, {0.0f, 0.0f}, {20.0f, 0.0f}, {20.0f, 20.0f}})
+           mask.vertices.push_back({x, y, Color::White(), 0, 0});
+         for (int i : {0, 1, 2, 2, 3, 0}) mask.indices.push_back(i);
+         cover(l, Color::Green());
+         DrawCommand& cmd =
+             l.Begin(Texture::White(), std::nullopt, MaterialKind::DEFAULT, SpriteMaskInteraction::VISIBLE_INSIDE_MASK);
+         for (auto [x, y] : {std::pair{10.0f, 30.0f}, {10.0f, 10.0f}, {30.0f, 10.0f}, {30.0f, 30.0f}})
+           cmd.vertices.push_back({x, y, Color::Red(), 0, 0});
+         for (int i : {0, 1, 2, 2, 3, 0}) cmd.indices.push_back(i);
+       },
+       {{15, 15, red}, {25, 25, green}, {5, 5, green}}},
+      {"one step short of opaque, what is under shows through",
+       [&](DrawList& l) {
+         l.AddClear(Color::White());
+         cover(l, Color::FromBytes(0, 255, 0, 254));
+       },
+       {{5, 5, Rgba{1, 255, 1, 255}}}},
+      {"clipped to part of the screen, it hides only that part",
+       [&](DrawList& l) {
+         l.AddClear(Color::White());
+         cover(l, Color::Green(), 0, Rect(0, 0, 32, 48));
+       },
+       {{5, 5, green}, {40, 5, white}}},
+      {"short of one edge, the edge keeps what was there",
+       [&](DrawList& l) {
+         l.AddClear(Color::White());
+         cover(l, Color::Green(), 1);
+       },
+       {{0, 5, white}, {1, 5, green}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillRandom(surface);
+    DrawList list;
+    c.build(list);
+    Draw(list);
+    for (const auto& [x, y, want] : c.expect) EXPECT_EQ(PixelAt(surface, x, y), want) << x << "," << y;
+  }
+}
+
+// Rows that hold the same bytes and are drawn the same way are drawn once and copied: a row
+// changed in between, whichever way, must be drawn on its own again.
+TEST_F(RasterizerTest, RowsAlikeAreDrawnAlikeOnlyWhileTheyStayAlike) {
+  const Color dark = Color::FromBytes(20, 40, 60);
+  auto mul = [](int a, int b) { return (a * b + 128 + ((a * b + 128) >> 8)) >> 8; };
+  // The veil drawn last over everything: a translucent fill, or a one-texel picture of the same
+  // colour stretched over the screen; p is its premultiplied pixel.
+  SDL_Surface* texel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  const uint8_t veilBytes[4] = {200, 100, 50, 128};
+  std::memcpy(texel->pixels, veilBytes, 4);
+  const auto veilPicture = Texture::FromSurface(texel, "veil");
+  const uint32_t pictured = veilPicture->Premultiplied(false)[0];
+  const Rgba filled{mul(200, 128), mul(100, 128), mul(50, 128), 128};
+  const Rgba fromPicture{static_cast<int>(pictured & 0xFF), static_cast<int>((pictured >> 8) & 0xFF),
+                         static_cast<int>((pictured >> 16) & 0xFF), static_cast<int>(pictured >> 24)};
+  auto over = [&](Rgba p, Rgba under) {
+    const int keep = 255 - p.a;
+    return Rgba{p.r + mul(under.r, keep), p.g + mul(under.g, keep), p.b + mul(under.b, keep), p.a + mul(under.a, keep)};
+  };
+  const Rgba darkPixel{20, 40, 60, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255};
+  const auto texelOfPattern = Pattern(1, 1);  // (1, 2, 3)
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> between;  // drawn between the clear and the veil
+    int row;                                 // the row it changes at x = 8
+    Rgba changed;
+  };
+  const std::vector<Case> cases = {
+      {"a rectangle", [](DrawList& l) { AddRect(l, Texture::White(), 5, 10, 12, 11, Color::Red()); }, 10, red},
+      {"a picture", [&](DrawList& l) { AddRect(l, texelOfPattern, 5, 21, 12, 22, Color::White()); }, 21,
+       Rgba{1, 2, 3, 255}},
+      {"a turned triangle",
+       [](DrawList& l) {
+         DrawCommand& cmd = l.Begin(Texture::White(), std::nullopt, MaterialKind::DEFAULT);
+         for (auto [x, y] : {std::pair{0.0f, 30.0f}, {30.0f, 30.0f}, {0.0f, 31.0f}})
+           cmd.vertices.push_back({x, y, Color::Green(), 0.5f, 0.5f});
+         for (int i : {0, 1, 2}) cmd.indices.push_back(i);
+       },
+       30, green},
+      {"a masked rectangle",
+       [](DrawList& l) {
+         DrawCommand& mask = l.BeginMask(Texture::White(), 0);
+         for (auto [x, y] : {std::pair{0.0f, 41.0f}, {0.0f, 40.0f}, {10.0f, 40.0f}, {10.0f, 41.0f}})
+           mask.vertices.push_back({x, y, Color::White(), 0, 0});
+         for (int i : {0, 1, 2, 2, 3, 0}) mask.indices.push_back(i);
+         DrawCommand& cmd =
+             l.Begin(Texture::White(), std::nullopt, MaterialKind::DEFAULT, SpriteMaskInteraction::VISIBLE_INSIDE_MASK);
+         for (auto [x, y] : {std::pair{0.0f, 48.0f}, {0.0f, 0.0f}, {64.0f, 0.0f}, {64.0f, 48.0f}})
+           cmd.vertices.push_back({x, y, Color::Red(), 0, 0});
+         for (int i : {0, 1, 2, 2, 3, 0}) cmd.indices.push_back(i);
+       },
+       40, red},
+  };
+  for (const bool picture : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (picture ? ", under a stretched picture" : ", under a fill"));
+      FillRandom(surface);
+      DrawList list;
+      list.AddClear(dark);
+      c.between(list);
+      if (picture)
+        AddRect(list, veilPicture, 0, 0, 64, 48, Color::White());
+      else
+        AddRect(list, Texture::White(), 0, 0, 64, 48, Color::FromBytes(200, 100, 50, 128));
+      Draw(list);
+      const Rgba p = picture ? fromPicture : filled;
+      for (int y = 0; y < surface->h; ++y) {
+        ASSERT_EQ(PixelAt(surface, 8, y), over(p, y == c.row ? c.changed : darkPixel)) << "row " << y;
+        ASSERT_EQ(PixelAt(surface, 60, y), over(p, darkPixel)) << "row " << y;
+      }
+    }
   }
 }
 
