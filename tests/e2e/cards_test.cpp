@@ -41,6 +41,8 @@ TEST_F(CardsEndToEndTest, TheCollectionBrowsesFromTheCalendarAndPicksForASlotByS
       // The centred card turns to its back.
       "tap " + CardPicking::CAROUSEL + "\nadvance 1.5\n"
       "screenshot " + Shot("cards_turned") + "\n"
+      // And back to its front.
+      "tap " + CardPicking::CAROUSEL + "\nadvance 1.5\n"
       // The letter slider pulled to its end shows Z and jumps to the listing's end.
       "drag " + screen + "/Letters 600 0 0.5\nadvance 1\n"
       "assert-text " + screen + "/Letter Z\n"
