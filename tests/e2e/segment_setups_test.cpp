@@ -3,16 +3,28 @@
 // spot through their tiles, the setup screens' card lists and the quick pick (the tag match and
 // the skit by the quick pick alone), and starts the show straight to the results. The title
 // match's and the mic spot's setups and the board with its typed tiles are screenshotted and
-// checked against their references.
+// checked against their references. Two stored careers, prepared before CONTINUE enters them,
+// book what a new game's first week cannot show: the battle royal of a pay-per-view, and a Loser
+// Leaves Town match card refused for a roster too small for it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/catalogue/DataLoader.h"
+#include "data/show/Show.h"
+#include "platform/system/KeyValueStore.h"
+#include "player/PlayerController.h"
+#include "support/booking_road.h"
 #include "support/card_picking.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
+#include "support/played_month.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
@@ -122,6 +134,170 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
   for (const char* name : {"match_setup_title", "mic_spot_setup", "board_typed_tiles"})
     ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
                         "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+// Careers stored by a first run that sets one up by taps, then changed through the player
+// state's own savers before the next run's CONTINUE; after CONTINUE, nothing but taps.
+class StoredCareerSetupsTest : public PlayedMonthFixture {
+ protected:
+  StoredCareerSetupsTest() : PlayedMonthFixture("G:3939", "39") {}
+
+  static constexpr int32_t LOSER_LEAVES_TOWN = 904;
+  static constexpr const char* POP_UP = "Canvas/SafeArea/PopUp";
+
+  // The stored career's player state, loaded from the run's store, changed and saved.
+  void ChangeStoredCareer(const std::function<void(PlayerController&)>& change) {
+    auto previous =
+        platform::KeyValueStore::SwapInstance(platform::KeyValueStore::Open(home.Path() / "game/store.sqlite"));
+    DataLoader::Instance().LoadCatalogue();
+    {
+      PlayerController player;
+      player.Start();
+      player.Init();
+      change(player);
+    }
+    platform::KeyValueStore::SwapInstance(std::move(previous));
+  }
+
+  // The first three weeks of the first month played, so that the month's pay-per-view is next.
+  static void PlayThreeWeeks(PlayerController& player) {
+    player.SetMonth(0);
+    ShowList& shows = player.MyShows();
+    shows.clear();
+    for (int32_t i = 0; i < 3; ++i) {
+      auto played = std::make_shared<Show>();
+      played->id = i;
+      played->showFinished = true;
+      played->venueCard = Show::STANDARD_VENUE;
+      shows.push_back(played);
+    }
+    player.SaveMyShows();
+  }
+
+  // The Loser Leaves Town card owned, ahead of the other match cards in the collection's order
+  // (the order the card list shows them in).
+  static void OwnLoserLeavesTownFirst(PlayerController& player) {
+    std::vector<std::shared_ptr<BaseCard>> matches;
+    for (const auto& card : player.MyCards())
+      if (card && card->cardType == CardType::MATCH) matches.push_back(card);
+    for (const auto& card : matches) player.RemoveCard(card->id);
+    player.AddCard(DataLoader::Instance().GetCard(LOSER_LEAVES_TOWN), true);
+    for (const auto& card : matches) player.AddCard(card, true);
+    player.SaveMyCards();
+  }
+
+  // The wrestlers a Loser Leaves Town match counts: no jobbers, locals, champions or absentees.
+  static int MenForLoserLeavesTown(const PlayerController& player) {
+    int men = 0;
+    for (const auto& w : player.GetWrestlers())
+      if (w && w->gender && !w->IsJobber() && !w->IsLocal() && !player.IsChampChar(w->id) && w->IsActiveNow()) ++men;
+    return men;
+  }
+
+  // From the calendar, the month's last cell's pay-per-view of the given type taken.
+  static std::string ChoosePayPerView(int type) {
+    return "tap " + WeekCell(3) +
+           "\nadvance 1\nassert-active Canvas/SafeArea/AddP4V(Clone)\n"
+           "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option" +
+           std::to_string(type) +
+           "\nassert-screen ShowPreview\nadvance 1\ntap Canvas/SafeArea/ShowPreview/Select\n"
+           "assert-screen MainCalendar\nadvance 1\n";
+  }
+
+  // A setup screen's slots filled from a dump of it: its kind's card, then every wrestler row,
+  // each from the card list's first card (a wrestler booked already is offered no more).
+  static std::string FillSlots(const ObjectDump& screen, int setup) {
+    const int content = screen.Find(screen.Name(setup) + "/Slots/Viewport/Content");
+    if (content < 0) return "";
+    const std::vector<int> rows = screen.ActiveChildren(content);
+    std::string lines;
+    float at = -1;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (r != 0 && screen.Name(rows[r]) != "Entrant") continue;
+      const std::string choose = screen.Path(rows[r]) + "/Choose";
+      lines += BookingRoad::ScrollToRow(screen.Path(setup) + "/Slots", static_cast<int>(r),
+                                        static_cast<int>(rows.size()), 166, 948, at) +
+               "tap " + choose + "\nframes 1\n" + BookingRoad::PickCard(0) + "assert-screen BattleRoyalSetup\n";
+    }
+    return lines;
+  }
+};
+
+TEST_F(StoredCareerSetupsTest, APayPerViewsBattleRoyalIsBookedByTaps) {
+  ASSERT_FALSE(RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" +
+                           RoadToCalendar(-680) + "wait-until net-idle 20\nassert-store IsGameStarted true\n",
+                       "new")
+                   .empty());
+  ChangeStoredCareer(PlayThreeWeeks);
+  // Type 1's pay-per-view opens with a ten-man battle royal; its tile and setup are found in the
+  // dumps, not by a guess at the board's order.
+  std::string output = RunGame(Continue(true) + ChoosePayPerView(1) + DumpBoard(WeekCell(3)), "board");
+  ASSERT_FALSE(output.empty());
+  const std::optional<ObjectDump> board = Board(output, "board");
+  ASSERT_TRUE(board);
+  const std::vector<int> tiles = BookingRoad::Tiles(*board);
+  std::size_t royal = tiles.size();
+  for (std::size_t i = 0; i < tiles.size() && royal == tiles.size(); ++i)
+    if (board->Has(tiles[i], "UIBattleRoyalSegment")) royal = i;
+  ASSERT_LT(royal, tiles.size()) << "the pay-per-view's board has no battle royal";
+  const std::string tile = board->Path(tiles[royal]);
+  const std::string open = Continue(true) + "tap " + WeekCell(3) + "\nassert-screen ShowSetup\nadvance 1\n" +
+                           BookingRoad::OpenTileAt(*board, royal) + "assert-screen BattleRoyalSetup\n";
+  output = RunGame(open + "dump-tree Canvas/SafeArea\n", "setup");
+  ASSERT_FALSE(output.empty());
+  const std::vector<ObjectDump> screens = ObjectDump::All(output, "Canvas/SafeArea");
+  ASSERT_FALSE(screens.empty());
+  const int setup = BookingRoad::SetupScreen(screens.back());
+  ASSERT_GE(setup, 0);
+  const std::string fill = FillSlots(screens.back(), setup);
+  ASSERT_FALSE(fill.empty());
+  const std::string entrants = "Canvas/SafeArea/BattleRoyalSetup/Slots/Viewport/Content/Entrant";
+  ASSERT_FALSE(RunGame(open + "assert-text " + tile + "/Box/Detail P4V Contender 0 of 10\n" + fill + "assert-active " +
+                           entrants +
+                           "[9]/Logo\n"
+                           "advance 0.5\nscreenshot " +
+                           Shot("battle_royal_setup") +
+                           "\n"
+                           "tap Canvas/SafeArea/BattleRoyalSetup/BookIt\nframes 2\nassert-screen ShowSetup\n"
+                           "advance 1\nassert-text " +
+                           tile + "/Box/Detail 10 of 10\n",
+                       "book")
+                   .empty());
+  ExpectLikeReference(Shot("battle_royal_setup"), SCREENS_DIR / "ref_battle_royal_setup.png",
+                      std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr, "TUVEX_UPDATE_SCREEN_REFS");
+}
+
+TEST_F(StoredCareerSetupsTest, ALoserLeavesTownCardIsRefusedForASmallRoster) {
+  ASSERT_FALSE(RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" +
+                           RoadToCalendar(-680) + "wait-until net-idle 20\nassert-store IsGameStarted true\n",
+                       "new")
+                   .empty());
+  int men = -1;
+  ChangeStoredCareer([&men](PlayerController& player) {
+    OwnLoserLeavesTownFirst(player);
+    men = MenForLoserLeavesTown(player);
+  });
+  // The card needs 17 men free to leave; a new roster has fewer. The refused card leaves the
+  // match on the standard match it opened with.
+  ASSERT_LT(men, 17);
+  const std::string match = "Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Match";
+  ASSERT_FALSE(RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nset-store IsAngle bool true\n" +
+                           Continue(false) + ChoosePayPerView(0) + "tap " + WeekCell(0) +
+                           "\nassert-screen ShowSetup\nadvance 1\n" + Top(true) + Open("Tile1", "MatchSetup") +
+                           "assert-text " + match + "/Choose Standard Match\n" + "tap " + match +
+                           "/Choose\nframes 1\n" + BookingRoad::PickCard(0) + "assert-active " + POP_UP +
+                           "\nassert-text " + POP_UP +
+                           "/Box/Message You must have enough wrestlers to use Loser Leaves Town Match!\n"
+                           "advance 0.5\nscreenshot " +
+                           Shot("loser_leaves_town_refused") +
+                           "\n"
+                           "tap " +
+                           POP_UP + "/Box/OK\nframes 2\nassert-inactive " + POP_UP +
+                           "\nassert-screen MatchSetup\nassert-text " + match + "/Choose Standard Match\n",
+                       "refused")
+                   .empty());
+  ExpectLikeReference(Shot("loser_leaves_town_refused"), SCREENS_DIR / "ref_loser_leaves_town_refused.png",
+                      std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr, "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 }  // namespace
