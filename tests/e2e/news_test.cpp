@@ -50,10 +50,10 @@ TEST_F(NewsEndToEndTest, TheCalendarsNewsButtonPagesThroughTheFederationsByTaps)
       // Next steps to the TV page; previous goes back to the World page.
       "tap " + NEWS + "Next\nframes 1\nassert-text " + page + "Pages 2/6\n"
       "tap " + NEWS + "Previous\nframes 1\nassert-text " + page + "Pages 1/6\n"
-      // Before the World page lies the last page with content: the injury report is empty, so
-      // previous skips it.
-      "tap " + NEWS + "Previous\nframes 1\nassert-text-contains " + page + "Header Fresh Talent!\nscreenshot " +
-      Shot("news_fresh") + "\n"
+      // Before the World page lies the last page with content: previous wraps round to it, the
+      // injury report of the week's hurt wrestler.
+      "tap " + NEWS + "Previous\nframes 1\nassert-text-contains " + page + "Header Injury Report!\nscreenshot " +
+      Shot("news_last") + "\n"
       "assert-store-missing FedChams0\n"
       "tap " + NEWS + "Fed1\nframes 2\nassert-active " + page.substr(0, page.size() - 1) + "\n"
       "assert-active " + NEWS + "Tint\nscreenshot " + Shot("news_rival") + "\n"
@@ -80,7 +80,7 @@ TEST_F(NewsEndToEndTest, TheCalendarsNewsButtonPagesThroughTheFederationsByTaps)
   const auto second = DumpedStore(output);
   for (const char* key : {"FedChams0", "FedChams1", "FedChams2"}) EXPECT_EQ(second.at(key), first.at(key)) << key;
 
-  for (const char* name : {"news_title", "news_fresh", "news_rival"}) ExpectLike(name);
+  for (const char* name : {"news_title", "news_last", "news_rival"}) ExpectLike(name);
 }
 
 }  // namespace
