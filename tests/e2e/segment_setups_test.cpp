@@ -40,7 +40,9 @@ constexpr const char* LIST = "Canvas/SafeArea/ShowSetup/List";
 std::string Cell(int i) { return std::string(CALENDAR) + "Weeks/Week" + std::to_string(i) + "/"; }
 
 // The board's list scrolled to its top or its foot.
-std::string Top(bool top) { return "drag " + std::string(LIST) + (top ? " 0 -2500 0.3" : " 0 2500 0.3") + "\nadvance 1\n"; }
+std::string Top(bool top) {
+  return "drag " + std::string(LIST) + (top ? " 0 -2500 0.3" : " 0 2500 0.3") + "\nadvance 1\n";
+}
 
 // A tile's setup opened by a tap on the tile.
 std::string Open(const std::string& tile, const std::string& screen) {
@@ -81,7 +83,6 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
   const std::string script =
       "frames 1\n"
       "wait-until active Canvas/SafeArea/Main 60\n"
-      "set-store IsAngle bool true\n"
       "advance 1.5\n"
       // Straight to the results when the show starts: the settings' switch, as the player flips it.
       "tap Canvas/SafeArea/Main/SettingsButton\nassert-active Canvas/SafeArea/Songs/Settings\n"
@@ -90,7 +91,9 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
       "tap Canvas/SafeArea/Main/Continue\n"
       "advance 1\n"
       "assert-screen MainCalendar\n"
-      "tap " + Cell(3) + "Button\n"
+      "tap " +
+      Cell(3) +
+      "Button\n"
       "advance 1\n"
       "tap Canvas/SafeArea/AddP4V(Clone)/Box/List/Viewport/Content/Option0\n"
       "assert-screen ShowPreview\n"
@@ -98,7 +101,15 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
       "tap Canvas/SafeArea/ShowPreview/Select\n"
       "assert-screen MainCalendar\n"
       "advance 1\n"
-      "tap " + Cell(0) + "Button\n"
+      // The month's first cell asks for its angles: Apply with none, confirmed.
+      "tap " +
+      Cell(0) +
+      "Button\nframes 2\nassert-screen Angles\nadvance 1\n"
+      "tap Canvas/SafeArea/Angles/Apply\nframes 1\n"
+      "tap Canvas/SafeArea/Angles/VerifyTextFast(Clone)/Box/Yes\nframes 2\nassert-screen MainCalendar\nadvance 1\n"
+      "tap " +
+      Cell(0) +
+      "Button\n"
       "assert-screen ShowSetup\n"
       "advance 1\n" +
       // The title match at the foot of the board: its champion is in; the match card from the
@@ -107,24 +118,28 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
       "assert-inactive Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team2Wrestler/Logo\n"
       "tap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\n"
       "assert-active Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team2Wrestler/Logo\n"
-      "screenshot " + Shot("match_setup_title") + "\n"
+      "screenshot " +
+      Shot("match_setup_title") +
+      "\n"
       "tap Canvas/SafeArea/MatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
       Top(true) + Open("Tile0", "MicSpotSetup") + Pick("MicSpotSetup", "MicSpot") +
       "tap Canvas/SafeArea/MicSpotSetup/Quick0\nadvance 1\n"
       "assert-active Canvas/SafeArea/MicSpotSetup/Slots/Viewport/Content/Team1Wrestler/Logo\n"
-      "screenshot " + Shot("mic_spot_setup") + "\n"
+      "screenshot " +
+      Shot("mic_spot_setup") +
+      "\n"
       "tap Canvas/SafeArea/MicSpotSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
       Top(true) + Open("Tile1", "MatchSetup") + Pick("MatchSetup", "Match") + Pick("MatchSetup", "Team1Wrestler") +
       "tap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\n"
       "tap Canvas/SafeArea/MatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n"
-      "screenshot " + Shot("board_typed_tiles") + "\n" +
-      Top(true) + Open("Tile2", "MatchSetup") + Pick("MatchSetup", "Match") +
+      "screenshot " +
+      Shot("board_typed_tiles") + "\n" + Top(true) + Open("Tile2", "MatchSetup") + Pick("MatchSetup", "Match") +
       "tap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\ntap Canvas/SafeArea/MatchSetup/Quick0\nadvance 1\n"
       "tap Canvas/SafeArea/MatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
       // The tag match and the skit are booked with the quick pick alone.
       Top(false) + Open("Tile3", "TagMatchSetup") + Pick("TagMatchSetup", "Match") + Quick("TagMatchSetup", 4) +
-      "tap Canvas/SafeArea/TagMatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" +
-      Top(false) + Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit") + Quick("SkitSetup", 1) +
+      "tap Canvas/SafeArea/TagMatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" + Top(false) +
+      Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit") + Quick("SkitSetup", 1) +
       "tap Canvas/SafeArea/SkitSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n"
       "tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n";
   const ChildResult second = RunGame(script, "second");
@@ -281,8 +296,7 @@ TEST_F(StoredCareerSetupsTest, ALoserLeavesTownCardIsRefusedForASmallRoster) {
   // match on the standard match it opened with.
   ASSERT_LT(men, 17);
   const std::string match = "Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Match";
-  ASSERT_FALSE(RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nset-store IsAngle bool true\n" +
-                           Continue(false) + ChoosePayPerView(0) + "tap " + WeekCell(0) +
+  ASSERT_FALSE(RunGame(Continue(false) + ChoosePayPerView(0) + NoAnglesChosen() + "tap " + WeekCell(0) +
                            "\nassert-screen ShowSetup\nadvance 1\n" + Top(true) + Open("Tile1", "MatchSetup") +
                            "assert-text " + match + "/Choose Standard Match\n" + "tap " + match +
                            "/Choose\nframes 1\n" + BookingRoad::PickCard(0) + "assert-active " + POP_UP +
