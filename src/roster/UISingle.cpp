@@ -92,9 +92,13 @@ void UISingle::SelectP4V() {
 
 void UISingle::Select(bool titles) {
   const platform::Color white = platform::Color::White();
-  if (platform::UIButton* b = titleButton.Get()) b->GetComponent<platform::UIImage>()->SetColor(titles ? gray : white);
+  // The tabs' own colour is tinted, as a sprite is: a white tint on a white box would hide the label.
+  const auto tint = [this](const platform::Color& by) {
+    return platform::Color{tabColor_.r * by.r, tabColor_.g * by.g, tabColor_.b * by.b, tabColor_.a * by.a};
+  };
+  if (platform::UIButton* b = titleButton.Get()) b->GetComponent<platform::UIImage>()->SetColor(tint(titles ? gray : white));
   if (platform::UILabel* l = titleLabel.Get()) l->SetColor(titles ? gray : white);
-  if (platform::UIButton* b = p4vButton.Get()) b->GetComponent<platform::UIImage>()->SetColor(titles ? white : gray);
+  if (platform::UIButton* b = p4vButton.Get()) b->GetComponent<platform::UIImage>()->SetColor(tint(titles ? white : gray));
   if (platform::UILabel* l = p4vLabel.Get()) l->SetColor(titles ? white : gray);
   ClearRows();
   if (platform::UILabel* h = header.Get()) h->SetText(titles ? "Title" : "      P4V");

@@ -68,6 +68,9 @@ class UISingle : public Panel {
   void Select(bool titles);
   void ClearRows();
   void Close();
+
+  // The tabs' colour as built; selecting a tab tints it.
+  platform::Color tabColor_ = platform::Color::White();
 };
 
 }  // namespace tuvex

@@ -28,9 +28,12 @@ platform::UILabel* Text(GameObject* parent, const std::string& name, float size,
 UITLUnit* Line(GameObject* parent, const std::string& name, bool dates) {
   RectTransform* rect = platform::UIFactory::Rect(name, parent, {940, UISingle::ROW_HEIGHT * UISingle::ROW_SCALE});
   auto* row = rect->GetGameObject()->AddComponent<UITLUnit>();
-  row->wname = Text(rect->GetGameObject(), "Name", 34, {-300, 0}, {320, 60}, platform::TextAlignH::LEFT);
-  row->win = Text(rect->GetGameObject(), "Won", 32, {dates ? 110.0f : 160.0f, 0}, {dates ? 520.0f : 480.0f, 60});
-  row->defense = Text(rect->GetGameObject(), "Defense", 34, {410, 0}, {120, 60});
+  // A title row's dates run to two of them on one line ("Week 2, Jan, Year 1 - Week 2, Feb, Year 1"),
+  // an event row's name is the long one.
+  row->wname = Text(rect->GetGameObject(), "Name", 34, {dates ? -350.0f : -270.0f, 0}, {dates ? 240.0f : 400.0f, 60},
+                    platform::TextAlignH::LEFT);
+  row->win = Text(rect->GetGameObject(), "Won", 32, {dates ? 95.0f : 200.0f, 0}, {dates ? 640.0f : 440.0f, 60});
+  row->defense = Text(rect->GetGameObject(), "Defense", 34, {442, 0}, {56, 60});
   rect->GetGameObject()->SetActive(false);
   return row;
 }
@@ -56,6 +59,7 @@ UISingle* UISingle::Build(GameObject* parent) {
   auto tab = [&](const char* name, const char* text, float x, void (UISingle::*select)()) {
     platform::UIButton* button = ShellWidgets::Button(inside, name, text, {440, 130}, Look::NEUTRAL_STEEL);
     RectTransform::Of(button->GetGameObject())->Place({0.5f, 1}, {x, -370}, {440, 130});
+    screen->tabColor_ = button->GetComponent<platform::UIImage>()->GetColor();
     button->onClick.Add([self, select] {
       if (UISingle* s = self.Get()) (s->*select)();
     });
@@ -66,12 +70,13 @@ UISingle* UISingle::Build(GameObject* parent) {
   screen->titleLabel = screen->titleButton->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
   screen->p4vLabel = screen->p4vButton->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
   screen->header = Text(inside, "Header", 36, {-300, 230}, {320, 60}, platform::TextAlignH::LEFT);
-  screen->won = Text(inside, "WonHead", 32, {110, 230}, {520, 60});
-  screen->defence = Text(inside, "DefenceHead", 32, {410, 230}, {160, 60});
+  screen->won = Text(inside, "WonHead", 32, {95, 230}, {640, 60});
+  screen->defence = Text(inside, "DefenceHead", 32, {425, 230}, {150, 60});
   for (platform::UILabel* head : {screen->header.Get(), screen->won.Get(), screen->defence.Get()})
     head->SetColor(Look::NOTICE_GOLD);
-  platform::UIScrollView* view = platform::UIFactory::ScrollView(inside, "TitlesRecords", {960, 780});
-  RectTransform::Of(view->GetGameObject())->Place({0.5f, 0.5f}, {0, -220}, {960, 780});
+  // The rows stop above the close button.
+  platform::UIScrollView* view = platform::UIFactory::ScrollView(inside, "TitlesRecords", {960, 720});
+  RectTransform::Of(view->GetGameObject())->Place({0.5f, 0.5f}, {0, -190}, {960, 720});
   view->Content()->GetGameObject()->AddComponent<platform::GridLayoutGroup>();
   screen->titlesRecords = view->GetGameObject();
   screen->container = view->Content()->GetGameObject();

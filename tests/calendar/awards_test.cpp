@@ -3,6 +3,7 @@
 // raises, gifts and records (once a year).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,77 @@ TEST_F(AwardsTest, WithoutPointsAwardTwoTakesAwardOnesWinnerAndClearsIt) {
   Pick(7, BOB);
   Pick(8, DEE);
   EXPECT_TRUE(ConfirmOn());
+}
+
+// The six orderings, each starting from the one before: a group first, then points high to low,
+// ties kept in the order before. Points come from the year's finished shows.
+TEST_F(AwardsTest, EachAwardOrdersByItsPointsAndKeepsTheOrderBeforeOnTies) {
+  using Align = WrestlerBaseCard::Align;
+  using Type = Segment::SegmentType;
+  const auto segment = [](Type type, std::vector<int32_t> one, std::vector<int32_t> two,
+                          std::vector<int32_t> winners) {
+    Segment s;
+    s.segmentType = type;
+    s.team1IDs = std::move(one);
+    s.team2IDs = std::move(two);
+    s.winnerIDs = std::move(winners);
+    s.cardIDs = s.team1IDs;
+    s.cardIDs.insert(s.cardIDs.end(), s.team2IDs.begin(), s.team2IDs.end());
+    s.segmentRating = 90;
+    return s;
+  };
+  const auto talk = [&segment](int32_t id) { return segment(Type::MIC_SPOT, {id}, {}, {}); };
+  struct Case {
+    const char* name;
+    std::vector<Align> aligns;  // Ann, Bob, Cal, Dee
+    std::vector<Segment> shows;  // one segment a show
+    std::array<std::vector<int32_t>, UIAwards::AWARDS> orders;
+  };
+  const std::vector<Case> cases{
+      {"wins, a tag win, and talk on both sides",
+       {Align::Pure_Good, Align::Heroic, Align::Dirty, Align::Despicable},
+       {segment(Type::MATCH, {CAL}, {BOB}, {CAL}), segment(Type::TAG_MATCH, {BOB, DEE}, {CAL, ANN}, {BOB, DEE}),
+        talk(ANN), talk(DEE), segment(Type::MATCH, {ANN}, {DEE}, {ANN})},
+       // Men first, Cal's win ahead; the tag winners tie and keep award 0's order; Bob's
+       // partner Dee leads award 2 and Bob, the partner himself, scores nothing there.
+       {{{CAL, BOB, ANN, DEE},
+         {BOB, DEE, CAL, ANN},
+         {DEE, BOB, CAL, ANN},
+         {ANN, BOB, DEE, CAL},
+         {DEE, CAL, ANN, BOB},
+         {ANN, DEE, CAL, BOB}}}},
+      {"nobody good or bad talked: the tweener is the fans' favourite and the most hated",
+       {Align::Tweener, Align::Heroic, Align::Dirty, Align::Pure_Good},
+       {talk(ANN)},
+       {{{BOB, CAL, ANN, DEE},
+         {BOB, CAL, ANN, DEE},
+         {BOB, CAL, ANN, DEE},
+         {ANN, BOB, DEE, CAL},
+         {ANN, CAL, BOB, DEE},
+         {ANN, DEE, CAL, BOB}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& w : player->GetWrestlers()) player->RemoveCard(w->id);
+    Own({ANN, BOB, CAL, DEE});
+    const std::array<int32_t, 4> ids{ANN, BOB, CAL, DEE};
+    for (std::size_t i = 0; i < ids.size(); ++i) Owned(ids[i])->currentCharacterAllignment = c.aligns[i];
+    auto& shows = player->MyShows();
+    shows.clear();
+    for (const Segment& s : c.shows) {
+      auto show = std::make_shared<Show>();
+      show->id = static_cast<int32_t>(shows.size());
+      show->showFinished = true;
+      show->segments = {s};
+      shows.push_back(show);
+    }
+    const auto orders = UIAwards::Orderings(player->GetWrestlers(), 0);
+    for (std::size_t k = 0; k < orders.size(); ++k) {
+      std::vector<int32_t> got;
+      for (const auto& w : orders[k]) got.push_back(w->id);
+      EXPECT_EQ(got, c.orders[k]) << "award " << k;
+    }
+  }
 }
 
 TEST_F(AwardsTest, LastYearsHoldersAreEmptiedWhenNothingCanBeProposed) {

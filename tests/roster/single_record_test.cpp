@@ -2,7 +2,16 @@
 // reign marked, and the empty tabs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "roster/UITLUnit.h"
+#include "shell/kit/CardArt.h"
 #include "roster_fixture.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
 
 namespace tuvex::test {
 namespace {
@@ -56,6 +65,46 @@ TEST_F(RosterTest, TheRecordOverlayShowsItsEmptyTabsAndCloses) {
   Frames(1);
   EXPECT_EQ(engine->FindPath("Canvas/SafeArea/StatSingle(Clone)"), nullptr);
   EXPECT_EQ(Current(), ScreenType::MainCalendar);
+}
+
+// A record with a lost reign, a held one and a pay-per-view win, as the overlay draws it.
+TEST_F(RosterTest, AWrestlersRecordListsHisReignsNewestFirstAndIsDrawnLikeItsReference) {
+  Own(7);
+  Own(8);
+  Own(9);
+  const auto title = [](Title belt, std::vector<int32_t> one, std::vector<int32_t> two, std::vector<int32_t> won) {
+    Segment s = Match(Type::MATCH, std::move(one), std::move(two), std::move(won));
+    s.isTitleMatch = true;
+    s.titleMatchType = belt;
+    return s;
+  };
+  PlayShow(1, {title(Title::WORLD, {8}, {7}, {7})});
+  PlayShow(3, {Match(Type::MATCH, {7}, {9}, {7})});
+  PlayShow(5, {title(Title::WORLD, {7}, {8}, {8})});
+  PlayShow(9, {title(Title::CONTINENTAL, {9}, {7}, {7})});
+  CardArt::Register();
+  UISingle::id = 7;
+  controller->Open(ScreenType::MainCalendar);
+  controller->Open(ScreenType::StatSingle);
+  Frames(1);
+  platform::GameObject* overlay = engine->FindPath("Canvas/SafeArea/StatSingle(Clone)");
+  ASSERT_NE(overlay, nullptr);
+  auto* single = overlay->GetComponent<UISingle>();
+  ASSERT_NE(single, nullptr);
+  const auto rows = single->container->GetComponentsInChildren<UITLUnit>();
+  std::vector<std::string> dates;
+  for (const UITLUnit* row : rows)
+    if (row->GetGameObject()->ActiveSelf()) dates.push_back(row->win->Text());
+  ASSERT_EQ(dates.size(), 2u) << "the held and the lost reign";
+  EXPECT_EQ(dates[0], single->DateText(9) + " - <#FFD700>Current Champ");
+  EXPECT_EQ(dates[1], single->DateText(1) + " - " + single->DateText(5));
+  EXPECT_EQ(single->emptyLabel->Text(), "");
+
+  TempDir dir;
+  const auto shot = dir.Path() / "single.png";
+  ASSERT_EQ(Run("advance 0.5\nscreenshot " + shot.string() + "\n"), 0) << output.str();
+  ExpectLikeReference(shot, std::filesystem::path(TUVEX_SOURCE_DIR) / "tests/e2e/screens/ref_records_single.png",
+                      std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr, "TUVEX_UPDATE_SCREEN_REFS");
 }
 
 }  // namespace
