@@ -202,7 +202,11 @@ void Angle::SearchCatalogue() {
   }
   ShakeTransformS* reveal = feud ? fShake.Get() : tShake.Get();
   if (!match) {
-    if (reveal) reveal->Revert();
+    if (reveal) {
+      reveal->Revert();
+      // No card's bonuses to show for these wrestlers.
+      reveal->GetGameObject()->SetActive(false);
+    }
     regVersion = 0;
     return;
   }
@@ -217,7 +221,7 @@ void Angle::SearchCatalogue() {
     }
     return;
   }
-  if (reveal) reveal->Begin(*match);
+  if (reveal) Reveal(*reveal, *match);
   regVersion = match->id;
 }
 
@@ -231,7 +235,7 @@ void Angle::SetTag(std::shared_ptr<BaseCard> card) {
   cards[1] = First(tag->CardsB());
   ShowTagHead(0);
   ShowTagHead(1);
-  if (ShakeTransformS* reveal = tShake.Get()) reveal->Begin(*tag);
+  if (ShakeTransformS* reveal = tShake.Get()) Reveal(*reveal, *tag);
   regVersion = tag->id;
 }
 
@@ -247,8 +251,15 @@ void Angle::SetFeud(std::shared_ptr<BaseCard> card) {
   cards[3] = Second(feud->CardsB());
   UnlockFeudHeads();
   for (std::size_t head = 0; head < feudHeads.size(); ++head) ShowFeudHead(head);
-  if (ShakeTransformS* reveal = fShake.Get()) reveal->Begin(*feud);
+  if (ShakeTransformS* reveal = fShake.Get()) Reveal(*reveal, *feud);
   regVersion = feud->id;
+}
+
+void Angle::Reveal(ShakeTransformS& reveal, const FlavorBaseCard& card) {
+  reveal.Begin(card);
+  // The panel is built hidden: showing it is what starts the reveal, now when the slot is on
+  // screen, or when the screen comes back from the collection.
+  reveal.GetGameObject()->SetActive(true);
 }
 
 void Angle::DestroyTarget(GameObject* target) {

@@ -93,6 +93,8 @@ class Angle : public platform::Component, public AngleOwner {
   // The catalogue card the wrestlers form, gifted or revealed; or the reveal undone.
   void SearchCatalogue();
   static void OpenPicker(UISelector* picker);
+  // A card's bonuses armed on its reveal panel, which is then shown.
+  static void Reveal(ShakeTransformS& reveal, const FlavorBaseCard& card);
 };
 
 }  // namespace tuvex

@@ -38,7 +38,9 @@ ShakeTransformS* ShakeTransformS::Build(platform::GameObject* parent, const std:
         ShellWidgets::Body(reveal->stats->GetGameObject(), "Value" + std::to_string(i), "+0", 64);
     RectTransform::Of(number->GetGameObject())->Place({0.5f, 0.5f}, {x, -30}, {step, 100});
     number->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-    number->SetColor(Look::NOTICE_GOLD);
+    // Dark ink: the numbers come to the front once the gold has filled the panel.
+    number->SetColor(Look::CARD_FACE);
+    caption->SetColor(Look::CARD_FACE);
     reveal->texts.emplace_back(number);
   }
   reveal->Revert();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
+#include "data/show/Calendar.h"
+#include "data/show/ShowHistory.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "player/PlayerController.h"
@@ -89,12 +92,16 @@ void UIAwards::AwardsChanged() {
 }
 
 std::array<Wrestlers, UIAwards::AWARDS> UIAwards::Orderings(Wrestlers candidates, int32_t year) {
-  // Each kind of points walks the year's shows once per wrestler: worked out once and looked up.
+  // Each kind of points walks the year's shows once per wrestler: worked out once and looked up,
+  // and only for the wrestlers who can score at all.
+  const std::unordered_set<int32_t> scorers = Scorers(year);
   std::unordered_map<const WrestlerBaseCard*, std::array<float, 4>> points;
   points.reserve(candidates.size());
   for (const auto& w : candidates)
-    points[w.get()] = {w->GetWinMatchPoints(year), w->GetWinTagPoints(year), w->GetPopularPoints(year),
-                       w->GetHatedPoints(year)};
+    points[w.get()] = scorers.count(w->id) == 0
+                          ? std::array<float, 4>{}
+                          : std::array<float, 4>{w->GetWinMatchPoints(year), w->GetWinTagPoints(year),
+                                                 w->GetPopularPoints(year), w->GetHatedPoints(year)};
   const auto kind = [&points](std::size_t k) {
     return [&points, k](const WrestlerBaseCard& w) { return points.at(&w)[k]; };
   };
@@ -104,8 +111,8 @@ std::array<Wrestlers, UIAwards::AWARDS> UIAwards::Orderings(Wrestlers candidates
   orders[0] = Ordered(std::move(candidates), men, kind(0));
   orders[1] = Ordered(orders[0], ANYONE, kind(1));
   const std::shared_ptr<WrestlerBaseCard> partner = orders[1].empty() ? nullptr : orders[1][0];
-  orders[2] = Ordered(orders[1], ANYONE, [year, &partner](const WrestlerBaseCard& w) {
-    return partner && &w != partner.get() ? w.GetWinTeamPoints(year, *partner) : 0.0f;
+  orders[2] = Ordered(orders[1], ANYONE, [year, &partner, &scorers](const WrestlerBaseCard& w) {
+    return partner && &w != partner.get() && scorers.count(w.id) != 0 ? w.GetWinTeamPoints(year, *partner) : 0.0f;
   });
   const auto popular = kind(2);
   orders[3] = Ordered(orders[2], IsFace, popular);
@@ -115,6 +122,25 @@ std::array<Wrestlers, UIAwards::AWARDS> UIAwards::Orderings(Wrestlers candidates
   if (!orders[4].empty() && hated(*orders[4][0]) == 0) orders[4] = Ordered(orders[4], IsTweener, hated);
   orders[5] = Ordered(orders[4], women, kind(0));
   return orders;
+}
+
+std::unordered_set<int32_t> UIAwards::Scorers(int32_t year) {
+  // Every kind of points is earned by winning a match or by talking in a finished show of the
+  // year; nobody else has any.
+  std::unordered_set<int32_t> ids;
+  if (year < 0) return ids;
+  constexpr auto PER_YEAR = static_cast<std::size_t>(Calendar::SHOWS_PER_YEAR);
+  const ShowList& shows = ShowHistory::Current().myShows;
+  const std::size_t first = std::min(shows.size(), static_cast<std::size_t>(year) * PER_YEAR);
+  const std::size_t last = std::min(shows.size(), first + PER_YEAR);
+  for (std::size_t i = first; i < last; ++i) {
+    if (!shows[i] || !shows[i]->showFinished) continue;
+    for (const Segment& seg : shows[i]->segments) {
+      if (Segment::IsMatchKind(seg.segmentType)) ids.insert(seg.winnerIDs.begin(), seg.winnerIDs.end());
+      if (Segment::IsMicOrSkit(seg.segmentType)) ids.insert(seg.cardIDs.begin(), seg.cardIDs.end());
+    }
+  }
+  return ids;
 }
 
 Wrestlers UIAwards::Candidates(const PlayerController& player) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -76,6 +77,8 @@ class UIAwards : public Panel, public AwardsOwner {
   void OnEnable() override;
 
  private:
+  // The card ids that won a match or talked in the year's finished shows.
+  static std::unordered_set<int32_t> Scorers(int32_t year);
   std::vector<std::shared_ptr<WrestlerBaseCard>> Candidates(const PlayerController& player) const;
   bool SecondBrandHasFullYear(const PlayerController& player) const;
   void ShowBonuses(bool shown, const PlayerController& player);

@@ -104,11 +104,14 @@ TEST_F(AngleSlotTest, TagTeamSearchRevealsOwnedCardsGiftsUnownedOnesAndWaitsForB
   Pick(1, 2);
   EXPECT_EQ(slot->regVersion, 0);
   EXPECT_FALSE(slot->tShake->isBegin);
+  EXPECT_FALSE(slot->tShake->GetGameObject()->ActiveSelf()) << "no card's bonuses to show yet";
   EXPECT_FALSE(slot->tagHeads[1]->GetGameObject()->GetChild(0)->ActiveSelf());
   EXPECT_TRUE(slot->tagHeads[0]->GetGameObject()->GetChild(0)->ActiveSelf());
   Pick(0, 1);
   EXPECT_EQ(slot->regVersion, 900);
-  EXPECT_TRUE(slot->tShake->isBegin);
+  // Shown while the slot is on screen: the reveal starts at once.
+  EXPECT_TRUE(slot->tShake->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(slot->tShake->IsRevealing());
   std::vector<std::string> shown;
   for (const auto& t : slot->tShake->texts) shown.push_back(t->Text());
   EXPECT_EQ(shown, (std::vector<std::string>{"+2", "+0", "+1", "+3"}));
@@ -116,6 +119,7 @@ TEST_F(AngleSlotTest, TagTeamSearchRevealsOwnedCardsGiftsUnownedOnesAndWaitsForB
   Pick(0, 1001);
   EXPECT_EQ(slot->regVersion, 0);
   EXPECT_FLOAT_EQ(slot->tShake->gold->FillAmount(), 0);
+  EXPECT_FALSE(slot->tShake->GetGameObject()->ActiveSelf());
   // An unowned pairing is given at once; the remembered id stays.
   Pick(0, 3);
   Pick(1, 571);
@@ -140,7 +144,8 @@ TEST_F(AngleSlotTest, AOneOnOneFeudMatchesAnOwnedTwoOnTwoFeudFromEitherSide) {
   EXPECT_TRUE(slot->feudHeads[2]->Interactable());
   EXPECT_TRUE(slot->feudHeads[3]->Interactable());
   EXPECT_EQ(slot->regVersion, 950);
-  EXPECT_TRUE(slot->fShake->isBegin);
+  EXPECT_TRUE(slot->fShake->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(slot->fShake->IsRevealing());
   EXPECT_EQ(slot->fShake->texts[0]->Text(), "+1.5");
   // Growing to two against one keeps the card while the new member is on the card's other side...
   Pick(2, 571);
@@ -149,6 +154,7 @@ TEST_F(AngleSlotTest, AOneOnOneFeudMatchesAnOwnedTwoOnTwoFeudFromEitherSide) {
   Pick(2, 3);
   EXPECT_EQ(slot->regVersion, 0);
   EXPECT_FLOAT_EQ(slot->fShake->gold->FillAmount(), 0);
+  EXPECT_FALSE(slot->fShake->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(AngleSlotTest, AnUnownedFeudIsGiftedAndTheNextPickFindsItOwned) {
@@ -180,7 +186,8 @@ TEST_F(AngleSlotTest, CardsPickedWholeFillTheHeadsWithoutASearch) {
   EXPECT_EQ(tag->Cards(), (std::array<int32_t, 4>{3, 571, 0, 0}));
   EXPECT_EQ(tag->regVersion, 901);
   EXPECT_FALSE(Gifted(901));
-  EXPECT_TRUE(tag->tShake->isBegin);
+  EXPECT_TRUE(tag->tShake->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(tag->tShake->IsRevealing());
 }
 
 TEST_F(AngleSlotTest, NoVersionOfACharacterInTheSlotIsOfferedAgain) {

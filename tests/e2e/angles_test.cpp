@@ -21,6 +21,7 @@
 #include "support/card_picking.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
+#include "support/stored_career.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
@@ -147,34 +148,24 @@ TEST_F(AnglesEndToEndTest, DecembersLastWeekHandsOutTheAwardsThenOpensTheBoard) 
                   "wait-until net-idle 20\n",
               "first");
   ASSERT_EQ(first.exitCode, 0) << first.output;
-  {
-    auto previous =
-        platform::KeyValueStore::SwapInstance(platform::KeyValueStore::Open(home.Path() / "game/store.sqlite"));
-    DataLoader::Instance().LoadCatalogue();
-    {
-      PlayerController player;
-      player.Start();
-      player.Init();
-      auto& shows = player.MyShows();
-      while (shows.size() < 47) {
-        auto show = std::make_shared<Show>();
-        show->id = static_cast<int32_t>(shows.size());
-        show->showFinished = true;
-        Segment talk;
-        talk.segmentType = Segment::SegmentType::MIC_SPOT;
-        show->segments = {talk};
-        shows.push_back(show);
-      }
-      player.SaveMyShows();
-      for (int32_t m = 0; m < 12; ++m)
-        if (Month* month = player.Calendar().GetMonth(player.Year(), m)) month->showTypeID = 0;
-      player.SaveMyCalendar();
-      platform::KeyValueStore::Instance().SetInt("Month", 11);
-      platform::KeyValueStore::Instance().SetBool("IsAngle", true);
-      platform::KeyValueStore::Instance().Commit();
+  ChangeStoredCareer(home.Path() / "game/store.sqlite", [](PlayerController& player) {
+    auto& shows = player.MyShows();
+    while (shows.size() < 47) {
+      auto show = std::make_shared<Show>();
+      show->id = static_cast<int32_t>(shows.size());
+      show->showFinished = true;
+      Segment talk;
+      talk.segmentType = Segment::SegmentType::MIC_SPOT;
+      show->segments = {talk};
+      shows.push_back(show);
     }
-    platform::KeyValueStore::SwapInstance(std::move(previous));
-  }
+    player.SaveMyShows();
+    for (int32_t m = 0; m < 12; ++m)
+      if (Month* month = player.Calendar().GetMonth(player.Year(), m)) month->showTypeID = 0;
+    player.SaveMyCalendar();
+    platform::KeyValueStore::Instance().SetInt("Month", 11);
+    platform::KeyValueStore::Instance().SetBool("IsAngle", true);
+  });
   const std::string awards = "Canvas/SafeArea/Awards/";
   const std::string row = awards + "Awards/Viewport/Content/Award";
   std::string script =

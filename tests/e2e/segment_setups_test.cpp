@@ -18,13 +18,13 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/show/Show.h"
-#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "support/booking_road.h"
 #include "support/card_picking.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
 #include "support/played_month.h"
+#include "support/stored_career.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
@@ -162,16 +162,7 @@ class StoredCareerSetupsTest : public PlayedMonthFixture {
 
   // The stored career's player state, loaded from the run's store, changed and saved.
   void ChangeStoredCareer(const std::function<void(PlayerController&)>& change) {
-    auto previous =
-        platform::KeyValueStore::SwapInstance(platform::KeyValueStore::Open(home.Path() / "game/store.sqlite"));
-    DataLoader::Instance().LoadCatalogue();
-    {
-      PlayerController player;
-      player.Start();
-      player.Init();
-      change(player);
-    }
-    platform::KeyValueStore::SwapInstance(std::move(previous));
+    test::ChangeStoredCareer(home.Path() / "game/store.sqlite", change);
   }
 
   // The first three weeks of the first month played, so that the month's pay-per-view is next.

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "data/catalogue/DataLoader.h"
-#include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "support/booking_road.h"
 #include "support/pixels.h"
 #include "support/played_month.h"
+#include "support/stored_career.h"
 
 namespace tuvex::test {
 namespace {
@@ -53,16 +53,7 @@ class TagRefusalEndToEndTest : public PlayedMonthFixture {
 
   // The stored career's player state, loaded from the run's store, changed and saved.
   void ChangeStoredCareer(const std::function<void(PlayerController&)>& change) {
-    auto previous =
-        platform::KeyValueStore::SwapInstance(platform::KeyValueStore::Open(home.Path() / "game/store.sqlite"));
-    DataLoader::Instance().LoadCatalogue();
-    {
-      PlayerController player;
-      player.Start();
-      player.Init();
-      change(player);
-    }
-    platform::KeyValueStore::SwapInstance(std::move(previous));
+    test::ChangeStoredCareer(home.Path() / "game/store.sqlite", change);
   }
 
   // A catalogue team of two men, one on each side of its card, neither a champion or another
