@@ -190,5 +190,29 @@ TEST_F(RosterTest, BackLeavesAnOpenPanelFirstThenTheScreen) {
   EXPECT_EQ(Current(), ScreenType::MainCalendar);
 }
 
+// The records' tutorial goal counts a showing after the first year only, and is saved at once.
+TEST_F(RosterTest, ShowingTheRecordsAfterTheFirstYearCountsTheTutorialGoal) {
+  auto& goals = player->MyAchievements();
+  Achievement stats;
+  stats.type = AchievementType::TutorialStats;
+  stats.goal = 5;
+  goals[AchievementType::TutorialStats] = stats;
+  const auto goal = goals.find(AchievementType::TutorialStats);
+  platform::KeyValueStore::Instance().DeleteKey("MyAchievements");
+  struct Case {
+    int32_t year;
+    int32_t progress;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0}, {1, 1}, {3, 2}}) {
+    SCOPED_TRACE(c.year);
+    player->SetYear(c.year);
+    controller->Open(ScreenType::MainCalendar);
+    controller->Open(ScreenType::StatSelect);
+    Frames(1);
+    EXPECT_EQ(goal->second.current, c.progress);
+    EXPECT_EQ(platform::KeyValueStore::Instance().HasKey("MyAchievements"), c.progress > 0) << "saved as it counts";
+  }
+}
+
 }  // namespace
 }  // namespace tuvex::test
