@@ -117,46 +117,13 @@ void BuildBars(UICards* screen, GameObject* root) {
   screen->collection = Centred(root, "Collection", 40, {0, 455}, {900, 60});
 }
 
-// A looping wheel of labels in a steel panel, two levels below the group that shows it (the
-// group, the panel, the wheel), as the screen's wheel groups expect.
-ListPositionCtrl* BuildWheel(GameObject* bar, const std::string& name, const std::vector<std::string>& labels, float x,
-                             float width) {
-  constexpr float HEIGHT = 120;
-  GameObject* group = platform::UIFactory::Rect(name + "Group", bar, {width, HEIGHT})->GetGameObject();
-  RectTransform::Of(group)->Place({0.5f, 0.5f}, {x, 0}, {width, HEIGHT});
-  platform::UIImage* panel = ShellWidgets::Box(group, name + "Panel", Look::BACK_STEEL);
-  RectTransform::Of(panel->GetGameObject())->Stretch();
-  GameObject* object = platform::UIFactory::Rect(name, panel->GetGameObject(), {width, HEIGHT})->GetGameObject();
-  RectTransform::Of(object)->Stretch();
-  RectTransform::Of(object)->SetPivot({0.5f, 0.5f});
-  object->AddComponent<platform::RectMask2D>();
-  auto* wheel = object->AddComponent<ListPositionCtrl>();
-  wheel->direction = ListPositionCtrl::Direction::VERTICAL;
-  wheel->alignToCenter = true;
-  wheel->divideFactor = 0.5f;
-  wheel->angularity = 0;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    RectTransform* boxRect = RectTransform::Create("Box" + std::to_string(i), object);
-    boxRect->Place({0.5f, 0.5f}, {0, 0}, {width - 24, HEIGHT - 16});
-    platform::UILabel* label = platform::UIFactory::Label(boxRect->GetGameObject(), "Label", labels[i], 44, "heading",
-                                                          platform::Color::White());
-    RectTransform::Of(label->GetGameObject())->Stretch();
-    label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-    label->SetAutoSize(true, 32, 44);
-    label->SetRaycastTarget(false);
-    auto* box = boxRect->GetGameObject()->AddComponent<ListBox>();
-    box->label = label;
-    wheel->listBoxes.push_back(box);
-  }
-  group->SetActive(false);
-  return wheel;
-}
-
 // The venue slot's region and heat wheels on the top bar, and the two-sided heat bar over the
 // carousel: the cold side fills from the middle to the left, the hot side to the right.
 void BuildVenueFilters(UICards* screen, GameObject* root, GameObject* top) {
-  screen->venuePanel = BuildWheel(top, "Region", {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special"}, -260, 480);
-  screen->heatPnel = BuildWheel(top, "Heat", {"ALL", "Coldest", "Cold", "Neutral", "Hot", "Hottest"}, 260, 480);
+  // Beside them, on the right, stands the active-state wheel.
+  screen->venuePanel =
+      UICards::BuildWheel(top, "Region", {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special"}, -360, 340);
+  screen->heatPnel = UICards::BuildWheel(top, "Heat", {"ALL", "Coldest", "Cold", "Neutral", "Hot", "Hottest"}, 0, 340);
   GameObject* bar = platform::UIFactory::Rect("HeatBar", root, {900, 50})->GetGameObject();
   RectTransform::Of(bar)->Place({0.5f, 0.5f}, {0, CAROUSEL_Y + CAROUSEL_HEIGHT / 2 + 35}, {900, 50});
   platform::UIImage* back = ShellWidgets::Box(bar, "Back", ShellWidgets::PanelColor());
@@ -235,6 +202,7 @@ UICards* UICards::Build(GameObject* parent) {
   screen->factionButton = faction->GetGameObject();
   BuildBars(screen, root);
   BuildVenueFilters(screen, root, screen->topPanel.Get());
+  screen->BuildFilterWheels();
   BuildCarousel(screen, root);
   BuildLetters(screen, root);
   BuildNotices(screen, root);
