@@ -105,14 +105,25 @@ void BuildBars(UICards* screen, GameObject* root) {
   RectTransform::Of(wrestlers)->Place({0.5f, 1}, {0, -330}, {1080, 170});
   wrestlers->SetActive(false);
   screen->topWrestlersPanel = wrestlers;
-  GameObject* hearts = platform::UIFactory::Rect("Hearts", root, {300, 130})->GetGameObject();
-  RectTransform::Of(hearts)->Place({1, 1}, {-30, -520}, {300, 130});
-  screen->favorite = platform::UIFactory::Panel(hearts, "Favorite", Look::BADGE_RED, {130, 130}, 65);
-  RectTransform::Of(screen->favorite->GetGameObject())->Place({0, 0.5f}, {0, 0}, {130, 130});
-  screen->favorite2 = platform::UIFactory::Panel(hearts, "Favorite2", Look::STEEL_BLUE, {130, 130}, 65);
-  RectTransform::Of(screen->favorite2->GetGameObject())->Place({1, 0.5f}, {0, 0}, {130, 130});
-  for (platform::UIImage* heart : {screen->favorite.Get(), screen->favorite2.Get()})
-    heart->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
+  // The hearts stand at the right of the count, over a dim outline of themselves that shows
+  // while a heart is off (its fill empty).
+  GameObject* hearts = platform::UIFactory::Rect("Hearts", root, {260, 120})->GetGameObject();
+  RectTransform::Of(hearts)->Place({1, 1}, {-30, -485}, {260, 120});
+  const auto heart = [&](const char* name, const char* sprite, float x) {
+    platform::UIImage* back = platform::UIFactory::Panel(hearts, std::string(name) + "Off", Look::FAVORITE_DISABLE,
+                                                         {120, 120}, 0);
+    RectTransform::Of(back->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {120, 120});
+    back->SetSprite(sprite);
+    back->SetRaycastTarget(false);
+    platform::UIImage* on = platform::UIFactory::Panel(hearts, name, platform::Color::White(), {120, 120}, 0);
+    RectTransform::Of(on->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {120, 120});
+    on->SetSprite(sprite);
+    on->SetType(platform::UIImage::Type::FILLED);
+    on->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
+    return on;
+  };
+  screen->favorite = heart("Favorite", "Hearts/first", -65);
+  screen->favorite2 = heart("Favorite2", "Hearts/second", 65);
   hearts->SetActive(false);
   screen->collection = Centred(root, "Collection", 40, {0, 455}, {900, 60});
 }

@@ -343,5 +343,21 @@ TEST_F(CardsFilterTest, TheHeartsKeepFavouritesAndTheStatusWheelsCorrectionReach
   EXPECT_EQ(Count(), CountOf(1, Total(CardFilter::WRESTLERS) + 1));
 }
 
+TEST_F(CardsFilterTest, TheHeatBarsButtonExplainsVenueHeatOverTheScreenAndItsOkClosesIt) {
+  player->SetIsVenueHeat(true);
+  cards->OpenCardRegular();
+  cards->SwitchFilter("VENUES");
+  ASSERT_TRUE(cards->heatPanel->ActiveSelf());
+  const std::string copy = "Canvas/SafeArea/HeatPopup(Clone)";
+  ASSERT_EQ(Run("tap Canvas/SafeArea/CardView/HeatBar/AboutHeat\nframes 1\nassert-active " + copy +
+                "\nassert-text " + copy + "/Box/Title VENUE HEAT\ntap " + copy + "/Box/Close\nframes 2\n"),
+            0)
+      << output.str();
+  EXPECT_EQ(engine->FindPath(copy), nullptr);
+  EXPECT_FALSE(cards->heatPopup->ActiveSelf()) << "the template stays hidden";
+  cards->SwitchFilter("ALL");
+  EXPECT_FALSE(cards->heatPanel->ActiveSelf()) << "only venues show the bar";
+}
+
 }  // namespace
 }  // namespace tuvex::test
