@@ -112,7 +112,7 @@ TEST_F(CardsEndToEndTest, PickingWheelsNarrowTheListAndTheCountFollowsThemBefore
 
   // The venue slot: the region and heat wheels stand where the main wheel stood; the region wheel
   // tapped round once through its seven boxes, back to every venue before the pick.
-  const std::string region = screen + "/TopPanel/RegionGroup/RegionPanel/Region";
+  const std::string region = screen + "/TopPanel/RegionGroup/RegionPanel";
   // A board whose venue is chosen already opens the picker from the chosen venue's panel.
   if (PickingOpenedBy(booking, "PickVenue") == std::string::npos)
     booking += "tap Canvas/SafeArea/ShowSetup/Venue/Chosen\nframes 1\n" + CardPicking::PickListed(0) +
@@ -129,7 +129,7 @@ TEST_F(CardsEndToEndTest, PickingWheelsNarrowTheListAndTheCountFollowsThemBefore
   // A wrestler slot: its own wheel bar with the hearts; the category wheel's INACTIVE box leaves
   // no usable wrestler of a new career (the count reads 0 and the empty list says why), and the
   // wheel tapped on round to ALL lists them again for the pick.
-  const std::string category = screen + "/TopWrestlersPanel/CategoryGroup/CategoryPanel/Category";
+  const std::string category = screen + "/TopWrestlersPanel/CategoryGroup/CategoryPanel";
   const std::size_t wrestler = PickingOpenedBy(booking, "Wrestler");
   ASSERT_NE(wrestler, std::string::npos) << "no wrestler slot opened the collection";
   booking.insert(wrestler, "advance 1\nassert-active " + screen + "/TopWrestlersPanel\nassert-inactive " + screen +
