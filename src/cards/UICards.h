@@ -183,8 +183,8 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   // The bar follows the heat of the focused venue's region while it shows.
   void ShowVenueHeat(const BaseCard& card);
   void OnLetterChange();
-  // The filter steps: the wheels' filters narrow the source list once they are built; until then
-  // the source list is shown as it is.
+  // The filter steps: the resets of browsing and of picking, and the single and the combined
+  // wrestler filter over the source list (which they never change).
   void ResetFilter();
   void ResetSelectorFilter();
   void ApplyFilter();

@@ -147,5 +147,23 @@ TEST_F(CardsEndToEndTest, PickingWheelsNarrowTheListAndTheCountFollowsThemBefore
                         "TUVEX_UPDATE_SCREEN_REFS");
 }
 
+// The championship setup of a new career hands its second tag holder's slot to the collection:
+// the first change costs $ 5k and hands over a second later, the next one of the same slot is free
+// and hands over at once.
+TEST_F(CardsEndToEndTest, TheSecondTagHolderChangesThroughTheCollectionPaidOnceThenFree) {
+  const std::string slots = "Canvas/SafeArea/ChampSelect/List/Viewport/Content/";
+  const std::string verify = std::string(CardPicking::SCREEN) + "/ChampVerify";
+  const std::string change = "tap " + slots + "TAG2/Reassign\nframes 2\n" + CardPicking::CentreListed(0) + "tap " +
+                             CardPicking::SELECT + "\nframes 1\nassert-active " + verify + "\n";
+  const std::string script =
+      "frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToChampSelect() +
+      "assert-screen ChampSelect\nassert-store-missing CHANGEDCHAMPIONTAG2\n" + change + "assert-text " + verify +
+      "/Cost $ 5k\ntap " + verify + "/Confirm\nframes 2\nassert-screen CardView\nassert-store CHANGEDCHAMPIONTAG2 true\n"
+      "advance 1.2\nassert-screen ChampSelect\n" +
+      change + "assert-text " + verify + "/Cost <color=#60FFA9>Free</color>\ntap " + verify +
+      "/Confirm\nframes 2\nassert-screen ChampSelect\n";
+  EXPECT_FALSE(RunGame(script, "holders").empty());
+}
+
 }  // namespace
 }  // namespace tuvex::test
