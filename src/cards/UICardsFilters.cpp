@@ -426,6 +426,9 @@ void UICards::ResetFilter() {
   selector = nullptr;
   ShowHearts(favorite, false);
   if (platform::UIButton* select = selectCard.Get()) select->GetGameObject()->SetActive(false);
+  // A slot's reset hid the boxes it did not offer.
+  for (const auto& box : filterBoxes)
+    if (ListBox* b = box.Get()) b->GetGameObject()->SetActive(true);
   if (ListPositionCtrl* wheel = filterPanel.Get()) {
     wheel->listBoxes.assign(filterBoxes.begin(), filterBoxes.end());
     std::erase(wheel->listBoxes, nullptr);

@@ -263,6 +263,7 @@ TEST_F(CardsFilterTest, ASlotOffersItsKindsFiltersAndTheMainWheelGetsAllBackWhen
   Frames(1);
   cards->OpenCardRegular();
   EXPECT_EQ(MainWheelLabels().size(), UICards::FILTER_BOXES);
+  for (const auto& box : cards->filterBoxes) EXPECT_TRUE(box->GetGameObject()->ActiveSelf()) << box->Text();
   EXPECT_EQ(MainWheelLabels()[14], "X-FACTOR");
   EXPECT_EQ(cards->Selector(), nullptr);
   EXPECT_EQ(cards->currentActive, ActiveFilter::ALL);
