@@ -258,6 +258,8 @@ void UICards::ShowWheelGroups() {
   if (platform::GameObject* g = group(venuePanel)) g->SetActive(venues);
   if (platform::GameObject* g = group(heatPnel)) g->SetActive(venues);
   if (platform::GameObject* g = group(filterPanel)) g->SetActive(!venues);
+  const ListPositionCtrl* active = activePanel.Get();
+  if (platform::GameObject* g = group(activePanel)) g->SetActive(active && active->isShow);
 }
 
 CardListing::State UICards::ListingState() const {
@@ -276,62 +278,12 @@ CardListing::State UICards::ListingState() const {
 
 // ---- filters ----
 
-void UICards::ResetFilter() {
-  ResetFavoriteOption();
-  selector = nullptr;
-  if (platform::UIImage* heart = favorite.Get())
-    if (auto* parent = platform::Transform::Of(heart->GetGameObject())->ParentTransform())
-      parent->GetGameObject()->SetActive(false);
-  if (platform::UIButton* select = selectCard.Get()) select->GetGameObject()->SetActive(false);
-  currentFilter = genderFilter = currentCategory = currentStatus = currentStyle = CardFilter::ALL;
-  currentActive = ActiveFilter::ALL;
-  SetShown(topPanel, true);
-  SetShown(topWrestlersPanel, false);
-  if (ListPositionCtrl* wheel = activePanel.Get()) wheel->isShow = false;
-  ApplyFilter();
-  SetShown(notActive, false);
-  ResetPositions();
-}
-
-void UICards::ResetSelectorFilter() {
-  ResetFavoriteOption();
-  const UISelector* picker = selector.Get();
-  const bool preview = picker && picker->type == CardType::ALL;
-  if (ListPositionCtrl* wheel = activePanel.Get()) wheel->isShow = !preview;
-  genderFilter = currentCategory = currentStatus = currentStyle = CardFilter::ALL;
-  currentActive = preview ? ActiveFilter::ALL : ActiveFilter::ACTIVE;
-  currentFilter = CardFilter::ALL;
-  if (picker && picker->type == CardType::WRESTLER) {
-    currentFilter = CardFilter::WRESTLERS;
-    ApplyMultiFilter();
-  } else {
-    ApplyFilter();
-  }
-  ResetPositions();
-  // The list opens on the card the slot holds now, when it is listed.
-  if (picker && picker->selectedCard) SwitchToSelected(picker->selectedCard->id, false);
-}
-
-void UICards::ApplyFilter() {
-  currentIndex = 0;
-  SetShown(heatPanel, false);
-  if (platform::UISlider* slider = alphabetSlider.Get(); slider && slider->Value() != 0) {
-    isSkip = true;
-    slider->SetValue(0);
-  }
-  OpenCardRegular(queueCards ? *queueCards : CardList{});
-  const UISelector* picker = selector.Get();
-  const bool venues = currentFilter == CardFilter::VENUES || (picker && picker->type == CardType::VENUE);
-  const PlayerController* player = UIController::Player();
-  if (venues && player && player->IsVenueHeat()) SetShown(heatPanel, true);
-}
-
-void UICards::ApplyMultiFilter() { ApplyFilter(); }
-
 void UICards::SwitchActive(const std::string& filter) {
   const auto value = ActiveFilterNamed(filter);
   if (!value) {
-    platform::Log("UICards: the active wheel gave \"" + filter + "\", which names no active filter");
+    static bool logged = false;
+    if (!logged) platform::Log("UICards: the active wheel gave \"" + filter + "\", which names no active filter");
+    logged = true;
     return;
   }
   if (*value == currentActive) return;

@@ -6,6 +6,7 @@
 // listing order and collapsed (CardListing) at every build; the letter slider jumps by the first
 // letter of the listing names.
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "data/cards/ActiveFilter.h"
 #include "data/cards/BaseCard.h"
 #include "data/cards/CardFilter.h"
+#include "data/cards/WrestlerBaseCard.h"
 #include "data/session/ScreenState.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -130,6 +132,11 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   CardFilter currentFilter = CardFilter::ALL, genderFilter = CardFilter::ALL;
   ActiveFilter currentActive = ActiveFilter::ALL;
   CardFilter currentCategory = CardFilter::ALL, currentStatus = CardFilter::ALL, currentStyle = CardFilter::ALL;
+  // The filters a slot offers on the main wheel, in order, until the picking reset deals them out.
+  std::deque<CardFilter> filterQueue;
+  // The main wheel's fifteen boxes in wheel order (FilterBox maps a filter to its box).
+  static constexpr std::size_t FILTER_BOXES = 15;
+  std::array<platform::Ref<ListBox>, FILTER_BOXES> filterBoxes;
 
   // ---- operations ----
   void OpenCardRegular();
@@ -176,12 +183,42 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   // The bar follows the heat of the focused venue's region while it shows.
   void ShowVenueHeat(const BaseCard& card);
   void OnLetterChange();
-  // The filter steps: the wheels' filters narrow the source list once they are built; until then
-  // the source list is shown as it is.
+  // The filter steps: the resets of browsing and of picking, and the single and the combined
+  // wrestler filter over the source list (which they never change).
   void ResetFilter();
   void ResetSelectorFilter();
   void ApplyFilter();
   void ApplyMultiFilter();
+  // One lookup of the wrestler wheels' filter over cards: the cards it keeps, and the status and
+  // alignment corrections of the count it leaves (both 0 for other filters).
+  void GetMultiFilter(CardFilter category, const CardList& cards, CardList& filteredCards, int& statusCount,
+                      int& alignCount) const;
+  // The wheel handlers, each given the label of the box that came to rest in the middle.
+  void SwitchFilter(const std::string& filter);
+  void SwitchWrestlers(const std::string& filter);
+  void SwitchCategoryWrestlers(const std::string& filter);
+  void SwitchStatusWrestlers(const std::string& filter);
+  void SwitchStyleWrestlers(const std::string& filter);
+  // The player's wrestlers (narrowed by genderFilter) that joined or left an alignment group
+  // (WRESTLERS_GOOD, WRESTLERS_TWEENER, WRESTLERS_BAD) or a status by a change from their card's
+  // base value; the catalogue counts are corrected by them.
+  int GetPromotedAlignCount(CardFilter filter) const;
+  int GetDemotedAlignCount(CardFilter filter) const;
+  int GetPromoteStatusCount(WrestlerBaseCard::Status status) const;
+  int GetDemoteStatusCount(WrestlerBaseCard::Status status) const;
+  // The main wheel's box of a filter; -1 for a filter that has none.
+  static int FilterBox(CardFilter filter);
+  // The total after the slash of the count label for a filter: the catalogue's count plus the
+  // player's changes of alignment or status.
+  int32_t FilterTotal(CardFilter filter) const;
+  // A wheel of labelled boxes in a panel, two levels below the group that shows it.
+  static ListPositionCtrl* BuildWheel(platform::GameObject* bar, const std::string& name,
+                                      const std::vector<std::string>& labels, float x, float width);
+  // The main, wrestler and active-state wheels, the three wrestler-slot wheels and the hearts'
+  // taps.
+  void BuildFilterWheels();
+  // The venue heat explanation, over the screen.
+  void CreateHeat();
   // The text the empty list shows for the screen's state.
   std::string EmptyText() const;
   std::string SelectLabel() const;
@@ -216,6 +253,9 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   bool CrossoverRefused();
   // The venues a region or heat wheel kept, counted and listed.
   void ShowVenues(const CardList& venues, const platform::Ref<ListPositionCtrl>& chosenWheel);
+  // The list the filters left: counted, shown, and centred on the slot's card when it is there.
+  void ShowFiltered(CardList& list, int32_t total);
+  void ApplyActive(CardList& list) const;
   // Hands the card to the slot and goes back to the screen that opened the picker.
   void HandBack(const std::shared_ptr<BaseCard>& card);
   float screenFactor_ = 1;

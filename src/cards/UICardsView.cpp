@@ -105,58 +105,36 @@ void BuildBars(UICards* screen, GameObject* root) {
   RectTransform::Of(wrestlers)->Place({0.5f, 1}, {0, -330}, {1080, 170});
   wrestlers->SetActive(false);
   screen->topWrestlersPanel = wrestlers;
-  GameObject* hearts = platform::UIFactory::Rect("Hearts", root, {300, 130})->GetGameObject();
-  RectTransform::Of(hearts)->Place({1, 1}, {-30, -520}, {300, 130});
-  screen->favorite = platform::UIFactory::Panel(hearts, "Favorite", Look::BADGE_RED, {130, 130}, 65);
-  RectTransform::Of(screen->favorite->GetGameObject())->Place({0, 0.5f}, {0, 0}, {130, 130});
-  screen->favorite2 = platform::UIFactory::Panel(hearts, "Favorite2", Look::STEEL_BLUE, {130, 130}, 65);
-  RectTransform::Of(screen->favorite2->GetGameObject())->Place({1, 0.5f}, {0, 0}, {130, 130});
-  for (platform::UIImage* heart : {screen->favorite.Get(), screen->favorite2.Get()})
-    heart->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
+  // The hearts stand at the right of the count, over a dim outline of themselves that shows
+  // while a heart is off (its fill empty).
+  GameObject* hearts = platform::UIFactory::Rect("Hearts", root, {260, 120})->GetGameObject();
+  RectTransform::Of(hearts)->Place({1, 1}, {-30, -485}, {260, 120});
+  const auto heart = [&](const char* name, const char* sprite, float x) {
+    platform::UIImage* back = platform::UIFactory::Panel(hearts, std::string(name) + "Off", Look::FAVORITE_DISABLE,
+                                                         {120, 120}, 0);
+    RectTransform::Of(back->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {120, 120});
+    back->SetSprite(sprite);
+    back->SetRaycastTarget(false);
+    platform::UIImage* on = platform::UIFactory::Panel(hearts, name, platform::Color::White(), {120, 120}, 0);
+    RectTransform::Of(on->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {120, 120});
+    on->SetSprite(sprite);
+    on->SetType(platform::UIImage::Type::FILLED);
+    on->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
+    return on;
+  };
+  screen->favorite = heart("Favorite", "Hearts/first", -65);
+  screen->favorite2 = heart("Favorite2", "Hearts/second", 65);
   hearts->SetActive(false);
   screen->collection = Centred(root, "Collection", 40, {0, 455}, {900, 60});
-}
-
-// A looping wheel of labels in a steel panel, two levels below the group that shows it (the
-// group, the panel, the wheel), as the screen's wheel groups expect.
-ListPositionCtrl* BuildWheel(GameObject* bar, const std::string& name, const std::vector<std::string>& labels, float x,
-                             float width) {
-  constexpr float HEIGHT = 120;
-  GameObject* group = platform::UIFactory::Rect(name + "Group", bar, {width, HEIGHT})->GetGameObject();
-  RectTransform::Of(group)->Place({0.5f, 0.5f}, {x, 0}, {width, HEIGHT});
-  platform::UIImage* panel = ShellWidgets::Box(group, name + "Panel", Look::BACK_STEEL);
-  RectTransform::Of(panel->GetGameObject())->Stretch();
-  GameObject* object = platform::UIFactory::Rect(name, panel->GetGameObject(), {width, HEIGHT})->GetGameObject();
-  RectTransform::Of(object)->Stretch();
-  RectTransform::Of(object)->SetPivot({0.5f, 0.5f});
-  object->AddComponent<platform::RectMask2D>();
-  auto* wheel = object->AddComponent<ListPositionCtrl>();
-  wheel->direction = ListPositionCtrl::Direction::VERTICAL;
-  wheel->alignToCenter = true;
-  wheel->divideFactor = 0.5f;
-  wheel->angularity = 0;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    RectTransform* boxRect = RectTransform::Create("Box" + std::to_string(i), object);
-    boxRect->Place({0.5f, 0.5f}, {0, 0}, {width - 24, HEIGHT - 16});
-    platform::UILabel* label = platform::UIFactory::Label(boxRect->GetGameObject(), "Label", labels[i], 44, "heading",
-                                                          platform::Color::White());
-    RectTransform::Of(label->GetGameObject())->Stretch();
-    label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-    label->SetAutoSize(true, 32, 44);
-    label->SetRaycastTarget(false);
-    auto* box = boxRect->GetGameObject()->AddComponent<ListBox>();
-    box->label = label;
-    wheel->listBoxes.push_back(box);
-  }
-  group->SetActive(false);
-  return wheel;
 }
 
 // The venue slot's region and heat wheels on the top bar, and the two-sided heat bar over the
 // carousel: the cold side fills from the middle to the left, the hot side to the right.
 void BuildVenueFilters(UICards* screen, GameObject* root, GameObject* top) {
-  screen->venuePanel = BuildWheel(top, "Region", {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special"}, -260, 480);
-  screen->heatPnel = BuildWheel(top, "Heat", {"ALL", "Coldest", "Cold", "Neutral", "Hot", "Hottest"}, 260, 480);
+  // Beside them, on the right, stands the active-state wheel.
+  screen->venuePanel =
+      UICards::BuildWheel(top, "Region", {"ALL", "Asia", "Europe", "NAC", "NAE", "NAW", "Special"}, -360, 340);
+  screen->heatPnel = UICards::BuildWheel(top, "Heat", {"ALL", "Coldest", "Cold", "Neutral", "Hot", "Hottest"}, 0, 340);
   GameObject* bar = platform::UIFactory::Rect("HeatBar", root, {900, 50})->GetGameObject();
   RectTransform::Of(bar)->Place({0.5f, 0.5f}, {0, CAROUSEL_Y + CAROUSEL_HEIGHT / 2 + 35}, {900, 50});
   platform::UIImage* back = ShellWidgets::Box(bar, "Back", ShellWidgets::PanelColor());
@@ -235,6 +213,7 @@ UICards* UICards::Build(GameObject* parent) {
   screen->factionButton = faction->GetGameObject();
   BuildBars(screen, root);
   BuildVenueFilters(screen, root, screen->topPanel.Get());
+  screen->BuildFilterWheels();
   BuildCarousel(screen, root);
   BuildLetters(screen, root);
   BuildNotices(screen, root);

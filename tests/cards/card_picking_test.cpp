@@ -112,6 +112,16 @@ TEST_F(CardPickingTest, SelectRefusesWithTheRulesMessageOrHandsTheCardBack) {
     BookingSession::Instance().setupSegment = c.segment;
     PickingSlot* slot = Open(c.kind, c.selectorType, c.candidate);
     ASSERT_EQ(Current(), ScreenType::CardView);
+    // Picking lists the cards usable now: an injured wrestler shows once a wheel asks for the rest.
+    if (!c.candidate->IsActiveNow()) {
+      if (c.kind == CardType::WRESTLER) {
+        cards->SwitchCategoryWrestlers("INACTIVE");
+      } else {
+        cards->SwitchActive("INACTIVE");
+      }
+      engine->Advance(0.5);
+    }
+    ASSERT_EQ(cards->myViewCards.size(), 1u);
     cards->SelectCard();
     if (c.refusal.empty()) {
       EXPECT_EQ(slot->picked, std::vector<int32_t>{c.candidate->id});
