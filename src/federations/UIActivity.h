@@ -141,6 +141,8 @@ class UIActivity : public Panel {
   std::array<platform::Ref<UIFedImage>, 4> feds;
   std::array<platform::Ref<platform::UIImage>, 4> fedFrames;
   std::array<platform::Ref<platform::GameObject>, 4> rosters;
+  // The rim round each logo, in the scheme of the federation it stands for.
+  std::array<platform::Ref<platform::UIImage>, 4> rostersOutline;
   platform::Ref<UIFedImage> background;
 
   std::string TypeName() const override { return "UIActivity"; }
@@ -162,6 +164,8 @@ class UIActivity : public Panel {
   bool HasActive(const UISelector* picker, int32_t id) const;
   bool ShowTeams(int32_t page, TitleMatchType title, const std::vector<int32_t>& holders);
   int32_t SecondSlot() const;
+  // Rims each logo in its federation's scheme: the player's own, then the rival slots'.
+  void OutlineLogos(int32_t scheme);
 
   bool isWorld_ = false;
   // The page a contender request asked for, shown once the screen has opened.

@@ -67,6 +67,11 @@ void BuildLogos(GameObject* root, UIActivity* screen) {
                                                      Look::NEUTRAL_STEEL);
     AtTop(frame->GetGameObject(), across, LOGO_TOP, {LOGO.x + 24, LOGO.y + 24});
     screen->fedFrames[static_cast<std::size_t>(k)] = frame->GetGameObject()->GetComponent<platform::UIImage>();
+    platform::UIImage* outline =
+        platform::UIFactory::Panel(frame->GetGameObject(), "Outline", platform::Color::White(), {LOGO.x + 12, LOGO.y + 12}, 20);
+    RectTransform::Of(outline->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {LOGO.x + 12, LOGO.y + 12});
+    outline->SetRaycastTarget(false);
+    screen->rostersOutline[static_cast<std::size_t>(k)] = outline;
     UIFedImage* logo = UIFedImage::Create(frame->GetGameObject(), "Logo", LOGO);
     screen->feds[static_cast<std::size_t>(k)] = logo;
     platform::UIImage* marker = Picture(frame->GetGameObject(), "Roster", 0, -20, {60, 14});
