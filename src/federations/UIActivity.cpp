@@ -257,13 +257,4 @@ void UIActivity::Forward(int32_t count) {
   Page();
 }
 
-bool UIActivity::PageFed() {
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
-    platform::Log("UIActivity.PageFed: the rival pages are not built yet: nothing shown");
-  }
-  return false;
-}
-
 }  // namespace tuvex
