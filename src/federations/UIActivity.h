@@ -190,6 +190,8 @@ class UIActivity : public Panel {
   bool HasActive(const UISelector* picker, int32_t id) const;
   bool ShowTeams(int32_t page, TitleMatchType title, const std::vector<int32_t>& holders);
   int32_t SecondSlot() const;
+  // The page body's place: under the holder for a rival's challengers, else low in the box.
+  void PlaceDescription(bool rows);
   // Rims each logo in its federation's scheme: the player's own, then the rival slots'.
   void OutlineLogos(int32_t scheme);
 

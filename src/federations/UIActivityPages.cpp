@@ -148,6 +148,7 @@ void UIActivity::Clean() {
   SetText(injured, "");
   SetText(pages, "");
   SetText(wnames, "");
+  PlaceDescription(false);
   if (platform::UILabel* d = description.Get()) {
     d->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     d->GetGameObject()->SetActive(true);

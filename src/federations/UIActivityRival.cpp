@@ -261,6 +261,7 @@ bool UIActivity::ShowFedChamp() {
   const auto i = static_cast<std::size_t>(p - 1);
   HeaderColor(header, 3);
   SetText(header, acronym + std::string(WORDS[i]));
+  PlaceDescription(true);
   if (platform::UILabel* d = description.Get()) d->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::TOP);
   const bool women = p == 4 || p == 6;
   const bool team = p == 5 || p == 6;

@@ -33,6 +33,7 @@ constexpr float ROWS_TOP = 340;
 constexpr Vector2 BOOK_BUTTON{250, 120};
 constexpr float BACKDROP_ALPHA = 0.12f;
 constexpr float MANAGE_TOP = 200;
+constexpr float RIVAL_ROWS_TOP = 300;
 constexpr float MANAGE_BUTTON_HEIGHT = 140;
 
 // A child placed from the top centre of parent.
@@ -155,7 +156,6 @@ void BuildOtherPages(GameObject* box, UIActivity* screen) {
   vs->SetText("VS");
   vs->SetColor(Look::SPEND_RED);
   platform::UILabel* description = Text(box, "Description", 48);
-  ShellWidgets::BottomBand(RectTransform::Of(description->GetGameObject()), 90, 300, 50);
   screen->description = description;
   platform::UILabel* injured = Text(box, "Injured", 40);
   ShellWidgets::Inset(RectTransform::Of(injured->GetGameObject()), 50, 60, 50, 180);
@@ -267,6 +267,19 @@ void BuildSteps(ScreenBuilder& builder, GameObject* root, UIActivity* screen) {
 
 }  // namespace
 
+void UIActivity::PlaceDescription(bool rows) {
+  platform::UILabel* label = description.Get();
+  if (!label) return;
+  RectTransform* rt = RectTransform::Of(label->GetGameObject());
+  // A rival's challengers are listed under the holder; any other page's text sits low in the box.
+  if (rows)
+    ShellWidgets::Inset(rt, 60, 30, 60, RIVAL_ROWS_TOP);
+  else
+    ShellWidgets::BottomBand(rt, 90, 300, 50);
+  label->SetAutoSize(rows, 32, rows ? 40 : 48);
+  label->SetFontSize(rows ? 40 : 48);
+}
+
 UIActivity* UIActivity::Build(GameObject* parent) {
   ScreenBuilder builder(parent, "News");
   GameObject* root = builder.Root();
@@ -279,6 +292,7 @@ UIActivity* UIActivity::Build(GameObject* parent) {
   BuildRows(box, screen);
   BuildOtherPages(box, screen);
   BuildManage(box, screen);
+  screen->PlaceDescription(false);
   BuildSteps(builder, root, screen);
   return screen;
 }
