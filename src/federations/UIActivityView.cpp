@@ -33,7 +33,7 @@ constexpr float ROWS_TOP = 340;
 constexpr Vector2 BOOK_BUTTON{250, 120};
 constexpr float BACKDROP_ALPHA = 0.12f;
 constexpr float MANAGE_TOP = 200;
-constexpr float RIVAL_ROWS_TOP = 300;
+constexpr float RIVAL_ROWS_TOP = 380;
 constexpr float MANAGE_BUTTON_HEIGHT = 140;
 
 // A child placed from the top centre of parent.

@@ -24,6 +24,19 @@ void Tint(const platform::Ref<platform::UILabel>& label, platform::Color colour)
 
 }  // namespace
 
+void UIRLine::Awake() {
+  platform::Ref<UIRLine> self(this);
+  if (platform::UIButton* a = action.Get())
+    a->onClick.Add([self] {
+      if (UIRLine* l = self.Get()) l->Hire();
+    });
+  if (platform::GameObject* s = skin.Get())
+    if (auto* swap = s->GetComponent<platform::UIButton>())
+      swap->onClick.Add([self] {
+        if (UIRLine* l = self.Get()) l->SwitchGimmick();
+      });
+}
+
 void UIRLine::Fill(int32_t at, const WrestlerBaseCard& card, int32_t bar, bool isFailed) {
   barID = bar;
   index = at;

@@ -50,6 +50,10 @@ class UIRLine : public platform::UIRecyclingCell {
 
   std::string TypeName() const override { return "UIRLine"; }
 
+ protected:
+  // A list's copy of the template carries no click handlers: each line wires its own.
+  void Awake() override;
+
  private:
   int32_t character_ = 0;
 };

@@ -54,16 +54,9 @@ UIRLine* UIRLine::Build(GameObject* parent, bool withSkin) {
   bar->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
   bar->SetRaycastTarget(false);
   line->interest = bar;
-  platform::Ref<UIRLine> self(line);
-  action->onClick.Add([self] {
-    if (UIRLine* l = self.Get()) l->Hire();
-  });
   if (withSkin) {
     platform::UIButton* swap = ShellWidgets::Button(root, "Skin", "SWAP", {120, 120}, Look::REARRANGE_PURPLE);
     RectTransform::Of(swap->GetGameObject())->Place({1, 0.5f}, {-ACTION.x - 90, 0}, {120, 120});
-    swap->onClick.Add([self] {
-      if (UIRLine* l = self.Get()) l->SwitchGimmick();
-    });
     line->skin = swap->GetGameObject();
   }
   root->SetActive(false);

@@ -216,6 +216,22 @@ TEST_F(TradingListsTest, TheFederationKeepsSixteenActiveMenAndSevenActiveLadies)
   }
 }
 
+TEST_F(TradingListsTest, AListedLinesButtonOpensTheOfferPanel) {
+  for (int32_t i = 0; i < 17; ++i) Owned(7400 + i, true, Status::Midcard);
+  for (int32_t i = 0; i < 8; ++i) Owned(7450 + i, false, Status::Midcard);
+  auto* sell = Open<UIRosterSellList>(ScreenType::RosterSellList);
+  Frames(2);
+  const auto cells = sell->scroller->ActiveCells();
+  ASSERT_FALSE(cells.empty());
+  auto* line = dynamic_cast<UIRLine*>(cells.front());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->GetGameObject()->Name(), "Cell 0");
+  ASSERT_TRUE(line->action->GetGameObject()->ActiveInHierarchy());
+  line->action->Click();
+  EXPECT_TRUE(sell->offer->ActiveSelf()) << "the copied line wired its own button";
+  EXPECT_EQ(sell->hireID, line->Id);
+}
+
 TEST_F(TradingListsTest, AWrestlerOnLoanHasNoOfferButton) {
   const auto loaned = Owned(7300, true, Status::Midcard);
   const auto free = Owned(7301, true, Status::Midcard);
