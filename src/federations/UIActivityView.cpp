@@ -256,7 +256,8 @@ void BuildSteps(ScreenBuilder& builder, GameObject* root, UIActivity* screen) {
   platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", STEP_BUTTON, Look::BACK_STEEL, 60);
   back->onClick.Add([self] {
     if (UIActivity* news = self.Get()) news->ResetSelector();
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    // Up the road: a trading list opened from here is not where Back leads.
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   screen->backButton = back;
   platform::UIButton* next = builder.BottomButton(root, "Next", "NEXT", STEP_BUTTON, Look::STEEL_BLUE, 60, 360);

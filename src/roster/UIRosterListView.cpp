@@ -93,7 +93,7 @@ UIRosterList* UIRosterList::Build(GameObject* parent) {
   platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", {480, 140}, Look::BACK_STEEL, 80);
   builder.BackKey(back);
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   auto* screen = builder.Screen<UIRosterList>(ScreenType::RosterList);
   UIFedImage* logo = UIFedImage::Create(root, "Logo", LOGO);

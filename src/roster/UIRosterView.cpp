@@ -90,7 +90,7 @@ UIRoster* UIRoster::Build(GameObject* parent) {
   platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", {480, 140}, Look::BACK_STEEL, 80);
   builder.BackKey(back);
   back->onClick.Add([] {
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   auto* screen = builder.Screen<UIRoster>(ScreenType::Roster);
   platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "Grid", {WIDTH, 1300});
