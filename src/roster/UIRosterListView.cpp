@@ -101,7 +101,7 @@ UIRosterList* UIRosterList::Build(GameObject* parent) {
   screen->header = logo;
   screen->influence = Bar(root, "Influence", 300, 900);
   platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "List", {1000, 1300});
-  ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 40, 350, 40, 260);
+  ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 40, 260, 40, 350);
   auto* recycling = view->GetGameObject()->AddComponent<platform::UIRecyclingList>();
   recycling->SetSpacing(0);
   screen->scroller = recycling;

@@ -87,7 +87,7 @@ UIRosterSellList* UIRosterSellList::Build(GameObject* parent) {
   screen->header = logo;
   screen->influence = Bar(root, "Influence", 300, 900);
   platform::UIScrollView* view = platform::UIFactory::ScrollView(root, "List", {1000, 1300});
-  ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 40, 350, 40, 260);
+  ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 40, 260, 40, 350);
   auto* recycling = view->GetGameObject()->AddComponent<platform::UIRecyclingList>();
   screen->scroller = recycling;
   screen->list = view->GetGameObject();
