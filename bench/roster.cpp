@@ -11,7 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/ui/UIRuntime.h"
+#include "data/catalogue/DataLoader.h"
+#include "data/session/RivalWorld.h"
 #include "roster/RosterScreens.h"
+#include "roster/UIRoster.h"
+#include "roster/UIRosterList.h"
 #include "roster/UIAchievements.h"
 #include "roster/UIStats.h"
 #include "support/late_scene.h"
@@ -82,5 +86,70 @@ void BM_AchievementsFrame(benchmark::State& state) { Frame(state, tuvex::ScreenT
 BENCHMARK(BM_AchievementsFrame)->Unit(benchmark::kMicrosecond);
 void BM_AchievementsFrameRendered(benchmark::State& state) { Frame(state, tuvex::ScreenType::Achievements, true); }
 BENCHMARK(BM_AchievementsFrameRendered)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Trading with a rival and the development loans on the same career: the hiring list of a rival
+// with 60 characters rebuilt, the loan screen's SetData over the collection, and a frame of each
+// trading screen, updated and rendered.
+// Expected: the hiring list under 2 ms, SetData under 2 ms, a frame under 1 ms and a rendered
+// frame under 10 ms.
+namespace {
+
+struct LateTrading : tuvex::test::LateScene {
+  LateTrading() : LateScene([](tuvex::MainScene& s) { tuvex::RosterScreens::Register(s.Screens()); }) {
+    tuvex::RivalWorld& world = tuvex::RivalWorld::Instance();
+    world.currentFed = 1;
+    world.otherFeds[0].charNumbers.clear();
+    for (const auto& [id, wrestler] : tuvex::DataLoader::Instance().wrestlers) {
+      if (world.otherFeds[0].charNumbers.size() >= 60) break;
+      world.otherFeds[0].charNumbers.insert(wrestler->characterNumber);
+    }
+  }
+  ~LateTrading() { tuvex::RivalWorld::Instance() = tuvex::RivalWorld{}; }
+};
+
+void BM_HiringList(benchmark::State& state) {
+  LateTrading r;
+  r.screens->Open(tuvex::ScreenType::RosterList);
+  r.engine->RunFrames(2);
+  auto* hire = r.screens->GetScreen(tuvex::ScreenType::RosterList)->GetComponent<tuvex::UIRosterList>();
+  for (auto _ : state) hire->OpenCheckListScreen();
+  state.counters["listed"] = static_cast<double>(hire->notOwned.size());
+}
+BENCHMARK(BM_HiringList)->Unit(benchmark::kMillisecond);
+
+void BM_LoansSetData(benchmark::State& state) {
+  LateTrading r;
+  r.screens->Open(tuvex::ScreenType::Roster);
+  r.engine->RunFrames(2);
+  auto* roster = r.screens->GetScreen(tuvex::ScreenType::Roster)->GetComponent<tuvex::UIRoster>();
+  for (auto _ : state) roster->SetData();
+  state.counters["candidates"] = static_cast<double>(roster->selector->cards.size());
+}
+BENCHMARK(BM_LoansSetData)->Unit(benchmark::kMillisecond);
+
+void TradingFrame(benchmark::State& state, tuvex::ScreenType type, bool draw) {
+  LateTrading r;
+  r.screens->Open(type);
+  r.engine->RunFrames(3);
+  for (auto _ : state) {
+    r.engine->RunFrame();
+    if (draw) SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+}
+
+void BM_HiringFrame(benchmark::State& state) { TradingFrame(state, tuvex::ScreenType::RosterList, false); }
+BENCHMARK(BM_HiringFrame)->Unit(benchmark::kMicrosecond);
+void BM_HiringFrameRendered(benchmark::State& state) { TradingFrame(state, tuvex::ScreenType::RosterList, true); }
+BENCHMARK(BM_HiringFrameRendered)->Unit(benchmark::kMillisecond);
+void BM_ShipOutFrame(benchmark::State& state) { TradingFrame(state, tuvex::ScreenType::RosterSellList, false); }
+BENCHMARK(BM_ShipOutFrame)->Unit(benchmark::kMicrosecond);
+void BM_ShipOutFrameRendered(benchmark::State& state) { TradingFrame(state, tuvex::ScreenType::RosterSellList, true); }
+BENCHMARK(BM_ShipOutFrameRendered)->Unit(benchmark::kMillisecond);
+void BM_LoansFrame(benchmark::State& state) { TradingFrame(state, tuvex::ScreenType::Roster, false); }
+BENCHMARK(BM_LoansFrame)->Unit(benchmark::kMicrosecond);
+void BM_LoansFrameRendered(benchmark::State& state) { TradingFrame(state, tuvex::ScreenType::Roster, true); }
+BENCHMARK(BM_LoansFrameRendered)->Unit(benchmark::kMillisecond);
 
 }  // namespace

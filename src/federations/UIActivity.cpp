@@ -65,6 +65,7 @@ void UIActivity::OnEnable() {
       logo->Init(f, otherColors.size() >= static_cast<std::size_t>(k) ? otherColors[static_cast<std::size_t>(k - 1)] : 0);
     ++k;
   }
+  OutlineLogos(scheme);
   for (int32_t r = 0; r < 4; ++r)
     if (platform::GameObject* marker = rosters[static_cast<std::size_t>(r)].Get())
       marker->SetActive(second > 0 && !InBooking() && (r == 0 || r == second));
@@ -88,6 +89,18 @@ void UIActivity::OnEnable() {
   else
     SwitchFed(world.currentFed);
   if (page >= 0) Forward(page);
+}
+
+void UIActivity::OutlineLogos(int32_t scheme) {
+  const Look* look = Look::Instance();
+  if (!look) return;
+  const auto rim = [&](std::size_t k, int32_t c) {
+    platform::UIImage* outline = rostersOutline[k].Get();
+    if (outline && c >= 0 && static_cast<std::size_t>(c) < look->schemeA.size()) outline->SetColor(look->schemeA[static_cast<std::size_t>(c)]);
+  };
+  rim(0, scheme);
+  for (std::size_t k = 1; k < 4; ++k)
+    if (k <= otherColors.size()) rim(k, otherColors[k - 1]);
 }
 
 void UIActivity::OnDisable() {
@@ -242,15 +255,6 @@ void UIActivity::Forward(int32_t count) {
   currentPage = count;
   Clean();
   Page();
-}
-
-bool UIActivity::PageFed() {
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
-    platform::Log("UIActivity.PageFed: the rival pages are not built yet: nothing shown");
-  }
-  return false;
 }
 
 }  // namespace tuvex

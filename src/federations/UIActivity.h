@@ -125,13 +125,39 @@ class UIActivity : public Panel {
   bool ShowFeuds();
   bool ShowFresh();
   bool ShowInjury();
+  // The rival pages: Manage, the six title pages and the headlines.
+  bool ShowFedSend();
+  bool ShowFedChamp();
+  bool ShowFedFeud();
+  bool ShowFedCouple();
+  bool ShowFedLeave();
+  bool ShowFedMic();
+  bool ShowFedSkit();
+  bool ShowFedTrio() { return false; }
+  // The wrestlers a rival's title pages list from: its characters (less the shop stock), its
+  // drafted cards and its 20 fillers, best ranked first, one card a character.
+  static WrestlerList RivalRoster(int32_t slot);
+  // The rival's acronym of a slot 1..3 ("" outside).
+  static std::string Acronym(int32_t slot);
+  // The Manage page's show count: the shows a rival has had time to answer.
+  static int32_t ShowCount();
   void ResetSelector();
   void BookWrestler(const std::string& name);
   bool InBooking() const { return selector_.Get() != nullptr; }
 
   // The screen's objects.
   platform::Ref<platform::UILabel> top, header, description, injured, pages, wnames;
-  platform::Ref<platform::UIImage> belt, wrestler1, head1, head2, head3, influence, gradient;
+  platform::Ref<platform::UIImage> belt, wrestler1, wrestler2, head1, head2, head3, influence, gradient;
+  // The Manage page: the trade buttons, the rival's results and ZEV's training and results.
+  platform::Ref<platform::GameObject> buttonSend, buttonResult, buttonRoster;
+  platform::Ref<platform::UILabel> listLabel, rosterLabel, resultLabel;
+  std::vector<platform::Ref<platform::UILabel>> fedLabels, toGray;
+  std::vector<platform::Ref<platform::UIButton>> toDisable;
+  // The glow round the results button while a month's Power waits to be claimed.
+  std::vector<platform::Ref<platform::UIImage>> newsEdge;
+  platform::Ref<platform::GameObject> newsTransform;
+  // The left margins of the training label with and without the 50 wrestlers.
+  float rosterMargin = 0;
   // The wash of the shown federation's colour scheme behind the page.
   platform::Ref<platform::UIImage> tint;
   platform::Ref<platform::GameObject> wrstlrs, bnrs, heads, contenders, reminder;
@@ -141,6 +167,8 @@ class UIActivity : public Panel {
   std::array<platform::Ref<UIFedImage>, 4> feds;
   std::array<platform::Ref<platform::UIImage>, 4> fedFrames;
   std::array<platform::Ref<platform::GameObject>, 4> rosters;
+  // The rim round each logo, in the scheme of the federation it stands for.
+  std::array<platform::Ref<platform::UIImage>, 4> rostersOutline;
   platform::Ref<UIFedImage> background;
 
   std::string TypeName() const override { return "UIActivity"; }
@@ -162,6 +190,10 @@ class UIActivity : public Panel {
   bool HasActive(const UISelector* picker, int32_t id) const;
   bool ShowTeams(int32_t page, TitleMatchType title, const std::vector<int32_t>& holders);
   int32_t SecondSlot() const;
+  // The page body's place: under the holder for a rival's challengers, else low in the box.
+  void PlaceDescription(bool rows);
+  // Rims each logo in its federation's scheme: the player's own, then the rival slots'.
+  void OutlineLogos(int32_t scheme);
 
   bool isWorld_ = false;
   // The page a contender request asked for, shown once the screen has opened.

@@ -9,6 +9,7 @@
 #include "federations/UIActivity.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "player/PlayerController.h"
 #include "shell/kit/CardArt.h"
 #include "shell/kit/Look.h"
@@ -147,13 +148,19 @@ void UIActivity::Clean() {
   SetText(injured, "");
   SetText(pages, "");
   SetText(wnames, "");
+  PlaceDescription(false);
   if (platform::UILabel* d = description.Get()) {
     d->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     d->GetGameObject()->SetActive(true);
   }
   for (const auto* group : {&bnrs, &heads, &wrstlrs, &contenders, &reminder}) ShowObject(*group, false);
-  for (const auto* image : {&belt, &head2, &head3}) ShowWidget(*image, false);
-  if (platform::UIImage* w = wrestler1.Get()) w->SetColor(platform::Color::White());
+  for (const auto* image : {&belt, &wrestler2, &head2, &head3}) ShowWidget(*image, false);
+  for (const auto* group : {&buttonSend, &buttonResult, &buttonRoster}) ShowObject(*group, false);
+  if (platform::UIImage* w = wrestler1.Get()) {
+    w->SetColor(platform::Color::White());
+    platform::RectTransform* rt = platform::RectTransform::Of(w->GetGameObject());
+    rt->SetAnchoredPosition({0, rt->AnchoredPosition().y});
+  }
   for (const auto& label : contenderList) ShowWidget(label, false);
   for (const auto& button : contenderButton) ShowWidget(button, false);
 }
@@ -169,8 +176,12 @@ bool UIActivity::Page() {
 
 bool UIActivity::HasActive(const UISelector* picker, int32_t id) const {
   if (!picker) return false;
-  return std::any_of(picker->Cards().begin(), picker->Cards().end(),
-                     [&](const auto& card) { return card && card->id == id && card->IsActiveNow(); });
+  const bool listed = std::any_of(picker->Cards().begin(), picker->Cards().end(),
+                                  [&](const auto& card) { return card && card->id == id && card->IsActiveNow(); });
+  if (!listed)
+    platform::Log("UIActivity: contender {} is not an active candidate of slot {} ({} candidates): Ineligible", id,
+                  picker->optionIndex, picker->Cards().size());
+  return listed;
 }
 
 void UIActivity::FillRows(const std::vector<std::string>& texts, const std::vector<std::string>& ids,

@@ -2,6 +2,8 @@
 // pictures and texts of the other pages) and the bottom row of previous, back and next.
 #include "federations/UIActivity.h"
 
+#include "data/session/RivalWorld.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -30,6 +32,9 @@ constexpr float ROW_HEIGHT = 120;
 constexpr float ROWS_TOP = 340;
 constexpr Vector2 BOOK_BUTTON{250, 120};
 constexpr float BACKDROP_ALPHA = 0.12f;
+constexpr float MANAGE_TOP = 200;
+constexpr float RIVAL_ROWS_TOP = 380;
+constexpr float MANAGE_BUTTON_HEIGHT = 140;
 
 // A child placed from the top centre of parent.
 RectTransform* AtTop(GameObject* object, float across, float fromTop, Vector2 size) {
@@ -67,6 +72,11 @@ void BuildLogos(GameObject* root, UIActivity* screen) {
                                                      Look::NEUTRAL_STEEL);
     AtTop(frame->GetGameObject(), across, LOGO_TOP, {LOGO.x + 24, LOGO.y + 24});
     screen->fedFrames[static_cast<std::size_t>(k)] = frame->GetGameObject()->GetComponent<platform::UIImage>();
+    platform::UIImage* outline =
+        platform::UIFactory::Panel(frame->GetGameObject(), "Outline", platform::Color::White(), {LOGO.x + 12, LOGO.y + 12}, 20);
+    RectTransform::Of(outline->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {LOGO.x + 12, LOGO.y + 12});
+    outline->SetRaycastTarget(false);
+    screen->rostersOutline[static_cast<std::size_t>(k)] = outline;
     UIFedImage* logo = UIFedImage::Create(frame->GetGameObject(), "Logo", LOGO);
     screen->feds[static_cast<std::size_t>(k)] = logo;
     platform::UIImage* marker = Picture(frame->GetGameObject(), "Roster", 0, -20, {60, 14});
@@ -133,6 +143,7 @@ void BuildOtherPages(GameObject* box, UIActivity* screen) {
   GameObject* wrestlers = Group(box, "Wrestlers");
   screen->wrstlrs = wrestlers;
   screen->wrestler1 = Picture(wrestlers, "Wrestler1", 0, 180, {460, 600});
+  screen->wrestler2 = Picture(wrestlers, "Wrestler2", -240, 180, {460, 600});
   GameObject* banners = Group(box, "Banners");
   screen->bnrs = banners;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -145,7 +156,6 @@ void BuildOtherPages(GameObject* box, UIActivity* screen) {
   vs->SetText("VS");
   vs->SetColor(Look::SPEND_RED);
   platform::UILabel* description = Text(box, "Description", 48);
-  ShellWidgets::BottomBand(RectTransform::Of(description->GetGameObject()), 90, 300, 50);
   screen->description = description;
   platform::UILabel* injured = Text(box, "Injured", 40);
   ShellWidgets::Inset(RectTransform::Of(injured->GetGameObject()), 50, 60, 50, 180);
@@ -156,6 +166,55 @@ void BuildOtherPages(GameObject* box, UIActivity* screen) {
   reminder->SetText("Book a contender for the title match");
   reminder->SetColor(Look::NOTICE_GOLD);
   screen->reminder = reminder->GetGameObject();
+}
+
+// A Manage button that opens a screen of the trades; a results button first says whose show.
+platform::UIButton* ManageButton(GameObject* parent, const std::string& name, const std::string& caption, float across,
+                                 float fromTop, float width, ScreenType opens, bool zev = false) {
+  platform::UIButton* button = ShellWidgets::Button(parent, name, caption, {width, MANAGE_BUTTON_HEIGHT}, Look::STEEL_BLUE);
+  AtTop(button->GetGameObject(), across, fromTop, {width, MANAGE_BUTTON_HEIGHT});
+  button->onClick.Add([opens, zev] {
+    if (opens == ScreenType::FedResults) RivalWorld::Instance().isZEV = zev;
+    if (UIController* screens = UIController::Instance()) screens->Open(opens);
+  });
+  return button;
+}
+
+platform::UILabel* ManageLabel(GameObject* box, const std::string& name, float fromTop, UIActivity* screen) {
+  platform::UILabel* label = Text(box, name, 40);
+  AtTop(label->GetGameObject(), 0, fromTop, {900, 110});
+  label->SetAutoSize(true, 32, 40);
+  screen->fedLabels.push_back(label);
+  return label;
+}
+
+void BuildManage(GameObject* box, UIActivity* screen) {
+  // The trades: acquire from the rival, ship out to it.
+  GameObject* trade = Group(box, "Trade");
+  screen->buttonRoster = trade;
+  screen->listLabel = ManageLabel(trade, "ListLabel", MANAGE_TOP, screen);
+  platform::UIButton* acquire = ManageButton(trade, "Acquire", "ACQUIRE", -225, MANAGE_TOP + 120, 430, ScreenType::RosterList);
+  platform::UIButton* ship = ManageButton(trade, "ShipOut", "SHIP OUT", 225, MANAGE_TOP + 120, 430, ScreenType::RosterSellList);
+  // The rival's weekly results, glowing while a month's Power waits to be claimed.
+  GameObject* results = Group(box, "Results");
+  screen->buttonResult = results;
+  screen->resultLabel = ManageLabel(results, "ResultLabel", MANAGE_TOP + 310, screen);
+  GameObject* edge = Group(results, "Edge");
+  platform::UIImage* glow = platform::UIFactory::Panel(edge, "Glow", Look::NOTICE_GOLD, {900, MANAGE_BUTTON_HEIGHT + 24}, 28);
+  AtTop(glow->GetGameObject(), 0, MANAGE_TOP + 418, {900, MANAGE_BUTTON_HEIGHT + 24});
+  glow->SetRaycastTarget(false);
+  screen->newsEdge.push_back(glow);
+  platform::UIButton* show = ManageButton(results, "Show", "RESULTS", 0, MANAGE_TOP + 430, 880, ScreenType::FedResults);
+  screen->newsTransform = show->GetGameObject();
+  // ZEV, the development federation: its show, and training there once the roster is big enough.
+  GameObject* send = Group(box, "Send");
+  screen->buttonSend = send;
+  ManageButton(send, "ZevResults", "ZEV RESULTS", 225, MANAGE_TOP + 740, 430, ScreenType::FedResults, true);
+  ManageButton(send, "Train", "TRAIN", -225, MANAGE_TOP + 740, 430, ScreenType::Roster);
+  screen->rosterLabel = ManageLabel(send, "RosterLabel", MANAGE_TOP + 620, screen);
+  screen->toDisable = {acquire, ship, show};
+  screen->toGray = {screen->listLabel, screen->resultLabel};
+  for (GameObject* group : {trade, results, send}) group->SetActive(false);
 }
 
 GameObject* BuildBox(GameObject* root, UIActivity* screen) {
@@ -197,7 +256,8 @@ void BuildSteps(ScreenBuilder& builder, GameObject* root, UIActivity* screen) {
   platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", STEP_BUTTON, Look::BACK_STEEL, 60);
   back->onClick.Add([self] {
     if (UIActivity* news = self.Get()) news->ResetSelector();
-    if (UIController* screens = UIController::Instance()) screens->OpenPrevious();
+    // Up the road: a trading list opened from here is not where Back leads.
+    if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   screen->backButton = back;
   platform::UIButton* next = builder.BottomButton(root, "Next", "NEXT", STEP_BUTTON, Look::STEEL_BLUE, 60, 360);
@@ -207,6 +267,19 @@ void BuildSteps(ScreenBuilder& builder, GameObject* root, UIActivity* screen) {
 }
 
 }  // namespace
+
+void UIActivity::PlaceDescription(bool rows) {
+  platform::UILabel* label = description.Get();
+  if (!label) return;
+  RectTransform* rt = RectTransform::Of(label->GetGameObject());
+  // A rival's challengers are listed under the holder; any other page's text sits low in the box.
+  if (rows)
+    ShellWidgets::Inset(rt, 60, 30, 60, RIVAL_ROWS_TOP);
+  else
+    ShellWidgets::BottomBand(rt, 90, 300, 50);
+  label->SetAutoSize(rows, 32, rows ? 40 : 48);
+  label->SetFontSize(rows ? 40 : 48);
+}
 
 UIActivity* UIActivity::Build(GameObject* parent) {
   ScreenBuilder builder(parent, "News");
@@ -219,6 +292,8 @@ UIActivity* UIActivity::Build(GameObject* parent) {
   BuildHolder(box, screen);
   BuildRows(box, screen);
   BuildOtherPages(box, screen);
+  BuildManage(box, screen);
+  screen->PlaceDescription(false);
   BuildSteps(builder, root, screen);
   return screen;
 }

@@ -1,6 +1,9 @@
 #include "roster/RosterScreens.h"
 
 #include "roster/UIAchievements.h"
+#include "roster/UIRoster.h"
+#include "roster/UIRosterList.h"
+#include "roster/UIRosterSellList.h"
 #include "roster/UISingle.h"
 #include "roster/UIStats.h"
 #include "shell/ScreenRegistry.h"
@@ -14,6 +17,11 @@ void RosterScreens::Register(ScreenRegistry& screens) {
                    [](platform::GameObject* parent) -> Panel* { return UISingle::Build(parent); });
   screens.Register(ScreenType::Achievements,
                    [](platform::GameObject* parent) -> Panel* { return UIAchievements::Build(parent); });
+  screens.Register(ScreenType::Roster, [](platform::GameObject* parent) -> Panel* { return UIRoster::Build(parent); });
+  screens.Register(ScreenType::RosterList,
+                   [](platform::GameObject* parent) -> Panel* { return UIRosterList::Build(parent); });
+  screens.Register(ScreenType::RosterSellList,
+                   [](platform::GameObject* parent) -> Panel* { return UIRosterSellList::Build(parent); });
 }
 
 }  // namespace tuvex

@@ -209,6 +209,12 @@ TEST_F(NewsPagesTest, ARivalLogoTintsTheScreenInItsSchemeAndDrawsTheRivalWorldOn
   const Look* look = Look::Instance();
   ASSERT_NE(look, nullptr);
   EXPECT_EQ(news->tint->GetColor(), look->schemeA[3].WithAlpha(0.35f));
+  // Each logo's rim is its own federation's scheme: the player's 2, the rivals' 0, 1 and 3.
+  const std::array<int32_t, 4> rims{2, 0, 1, 3};
+  for (std::size_t k = 0; k < rims.size(); ++k) {
+    ASSERT_NE(news->rostersOutline[k].Get(), nullptr) << k;
+    EXPECT_EQ(news->rostersOutline[k]->GetColor(), look->schemeA[static_cast<std::size_t>(rims[k])]) << k;
+  }
   EXPECT_EQ(news->fedFrames[3]->GetColor(), Look::NOTICE_GOLD);
   EXPECT_NE(news->fedFrames[0]->GetColor(), Look::NOTICE_GOLD);
   const std::string stored = platform::KeyValueStore::Instance().GetString("FedChams2", "");

@@ -26,6 +26,8 @@ class RivalWorld {
   bool isFedGenerated = false;
   // The slot the News screen shows: 0 the player's own federation, 1..3 a rival.
   int32_t currentFed = 0;
+  // The results screen shows ZEV, the development federation, instead of the rival.
+  bool isZEV = false;
 
   static const std::array<std::array<std::string_view, MALE_NAMES>, RIVALS> names;
   static const std::array<std::array<std::string_view, FEMALE_NAMES>, RIVALS> fenames;
