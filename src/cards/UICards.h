@@ -19,6 +19,7 @@
 #include "data/cards/ActiveFilter.h"
 #include "data/cards/BaseCard.h"
 #include "data/cards/CardFilter.h"
+#include "data/cards/WrestlerBaseCard.h"
 #include "data/session/ScreenState.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -35,6 +36,8 @@
 namespace tuvex {
 
 class ScreenRegistry;
+class CardViewBackWrestler;
+class UISkin;
 
 class UICards : public Panel, public platform::IRecyclingListDelegate {
  public:
@@ -162,6 +165,47 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   bool ChampChanging() const { return champChanging_; }
   void ResetSelector();
 
+  // ---- wrestler actions (UICardsWrestler.cpp): the offers and what their confirms do ----
+  static constexpr int32_t STEP_PRICE = 5000;
+  static constexpr int32_t GIMMICK_PRICE = 3;
+  // The wrestler acted on and the back to refresh after a change, set by the card's back or
+  // front before an offer.
+  std::shared_ptr<WrestlerBaseCard> pdCard;
+  platform::Ref<CardViewBackWrestler> pdCardBack;
+  WrestlerBaseCard::Align align = WrestlerBaseCard::Align::Pure_Good;
+  WrestlerBaseCard::Status status = WrestlerBaseCard::Status::Jobber;
+  platform::Ref<platform::UILabel> alignWho, alignTo, changeCost, promoteTo, gimmickInfo;
+  platform::Ref<platform::GameObject> alignYes, statusYes, gimmickConfirm;
+  platform::Ref<CardViewBackWrestler> gimmickBack;
+  // The skin panel whose unlock skinVerify asks about.
+  platform::Ref<UISkin> skin;
+  // An alignment change costs nothing back to the base alignment, else 5000 a step from now.
+  static int32_t AlignPrice(const WrestlerBaseCard& card, WrestlerBaseCard::Align target);
+  static int32_t StatusPrice(const WrestlerBaseCard& card, WrestlerBaseCard::Status target);
+  static std::string PriceText(int32_t price, bool free);
+  void TryToChangeAlign(WrestlerBaseCard::Align target);
+  void ChangeAlign();
+  void TryToChangeStatus(WrestlerBaseCard::Status target);
+  void ChangeStatus();
+  void TryToUpgrade();
+  void Promote();
+  void TryToBuyGimmick();
+  void BuyGimmick();
+  void UnlockSkin();
+  // The player's wrestlers (past the gender filter) that joined or left a class by a change of
+  // alignment or status, which the filters add to their counts of the printed class.
+  int GetPromotedAlignCount(CardFilter filter) const;
+  int GetDemotedAlignCount(CardFilter filter) const;
+  int GetPromoteStatusCount(WrestlerBaseCard::Status target) const;
+  int GetDemoteStatusCount(WrestlerBaseCard::Status target) const;
+  using WrestlerList = std::vector<std::shared_ptr<WrestlerBaseCard>>;
+  static int PromotedAlignCount(const WrestlerList& wrestlers, CardFilter gender, CardFilter filter);
+  static int DemotedAlignCount(const WrestlerList& wrestlers, CardFilter gender, CardFilter filter);
+  static int PromoteStatusCount(const WrestlerList& wrestlers, CardFilter gender, WrestlerBaseCard::Status target);
+  static int DemoteStatusCount(const WrestlerList& wrestlers, CardFilter gender, WrestlerBaseCard::Status target);
+  // Builds the wrestler actions' confirmation panels under root.
+  void BuildWrestlerPanels(platform::GameObject* root);
+
   // ---- venue picking: the region and heat wheels and the heat bar ----
   // Where the bar's two sides go for a heat (0 Coldest ... 4 Hottest) from their fills now.
   struct HeatBarMove {
@@ -220,6 +264,11 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   void HandBack(const std::shared_ptr<BaseCard>& card);
   float screenFactor_ = 1;
   bool champChanging_ = false;
+  // Which wrestler offer is open: a confirm acts only on the offer its panel shows, once.
+  enum class WrestlerOffer { NONE, ALIGN, STATUS, PROMOTE, GIMMICK };
+  WrestlerOffer wrestlerOffer_ = WrestlerOffer::NONE;
+  // Refreshes the back and the card in focus after a paid change.
+  void RefreshWrestler();
   // The candidate the open stable confirmation asks about; none once handed over.
   std::shared_ptr<BaseCard> stableCandidate_;
 };
