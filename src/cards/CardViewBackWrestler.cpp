@@ -159,6 +159,14 @@ void CardViewBackWrestler::Awake() {
   on(teamArrow, &CardViewBackWrestler::SlideTagTeams);
   on(wlButton, &CardViewBackWrestler::OpenResults);
   on(statusButton, &CardViewBackWrestler::BuyWrestlerUpgrade);
+  on(statsButton, &CardViewBackWrestler::OpenStats);
+  on(factionButton, &CardViewBackWrestler::SelectFaction);
+  on(hardcoreSwitchButton, &CardViewBackWrestler::SwitchHardcore);
+  const auto buttonOf = [](const platform::Ref<platform::GameObject>& object) {
+    return platform::Ref<platform::UIButton>(object.Get() ? object->GetComponent<platform::UIButton>() : nullptr);
+  };
+  on(buttonOf(trainButton), &CardViewBackWrestler::SelectTrain);
+  on(buttonOf(hardcoreButton), &CardViewBackWrestler::TryToChange);
   if (platform::UISlider* slider = alignSlider.Get())
     slider->onValueChanged.Add([self](float) {
       if (CardViewBackWrestler* s = self.Get()) s->OnValueChanged(s->alignSlider.Get());

@@ -56,6 +56,8 @@ class CardViewBackWrestler : public CardViewBack {
   platform::Ref<platform::UIButton> turnButton, statusButton, wlButton;
   platform::Ref<platform::GameObject> hardcoreButton, hardcoreCheck, trainButton;
   platform::Ref<platform::GameObject> data, status;
+  // The buttons that only lead somewhere: statistics, the faction browser, the hardcore switch.
+  platform::Ref<platform::UIButton> statsButton, factionButton, hardcoreSwitchButton;
 
   // ---- state ----
   std::shared_ptr<WrestlerBaseCard> wrestler;

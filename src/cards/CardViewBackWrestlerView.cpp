@@ -137,28 +137,17 @@ void BuildSliders(CardViewBackWrestler* back, GameObject* status) {
 }
 
 void BuildActions(CardViewBackWrestler* back, GameObject* status) {
-  platform::Ref<CardViewBackWrestler> self(back);
-  auto wire = [&](platform::UIButton* button, void (CardViewBackWrestler::*act)()) {
-    button->onClick.Add([self, act] {
-      if (CardViewBackWrestler* s = self.Get()) (s->*act)();
-    });
-  };
-  platform::UIButton* train = Button(status, "Train", "TRAIN", {-140, -220}, {134, 134}, Look::GO_GREEN);
-  wire(train, &CardViewBackWrestler::SelectTrain);
-  back->trainButton = train->GetGameObject();
-  platform::UIButton* buy = Button(status, "HardcoreBuy", "HARD CORE", {0, -220}, {134, 134}, Look::CLEAR_RED);
-  wire(buy, &CardViewBackWrestler::TryToChange);
-  back->hardcoreButton = buy->GetGameObject();
+  // Copies of the template carry no handlers: the back wires these when it wakes.
+  back->trainButton = Button(status, "Train", "TRAIN", {-140, -220}, {134, 134}, Look::GO_GREEN)->GetGameObject();
+  back->hardcoreButton = Button(status, "HardcoreBuy", "HARD CORE", {0, -220}, {134, 134}, Look::CLEAR_RED)->GetGameObject();
   platform::UIButton* holder = Button(status, "HardcoreSwitch", "", {0, -220}, {134, 134}, Look::NEUTRAL_STEEL);
-  wire(holder, &CardViewBackWrestler::SwitchHardcore);
   platform::UILabel* check = Text(holder->GetGameObject(), "Check", 40, {0, 0}, {130, 130});
   check->SetText("HC ON");
   back->hardcoreCheck = check->GetGameObject();
+  back->hardcoreSwitchButton = holder;
   holder->GetGameObject()->SetActive(false);
-  platform::UIButton* stats = Button(status, "Stats", "STATS", {140, -220}, {134, 134}, Look::NEUTRAL_STEEL);
-  wire(stats, &CardViewBackWrestler::OpenStats);
-  platform::UIButton* faction = Button(status, "FactionOpen", "FACTION", {0, -288}, {400, 40}, Look::CARD_BAND);
-  wire(faction, &CardViewBackWrestler::SelectFaction);
+  back->statsButton = Button(status, "Stats", "STATS", {140, -220}, {134, 134}, Look::NEUTRAL_STEEL);
+  back->factionButton = Button(status, "FactionOpen", "FACTION", {0, -288}, {400, 40}, Look::CARD_BAND);
 }
 
 }  // namespace

@@ -68,6 +68,31 @@ UISkin::Options UISkin::OptionsFor(const WrestlerBaseCard& card, const std::set<
   return o;
 }
 
+void UISkin::Awake() {
+  platform::Ref<UISkin> self(this);
+  const auto wire = [&](platform::UIButton* button, auto act) {
+    if (button)
+      button->onClick.Add([self, act] {
+        if (UISkin* s = self.Get()) act(*s);
+      });
+  };
+  const auto options = [&](std::span<platform::Ref<platform::GameObject>> marks, void (UISkin::*choose)(int)) {
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      platform::Transform* parent = ParentOf(marks[i]);
+      const int index = static_cast<int>(i);
+      wire(parent ? parent->GetGameObject()->GetComponent<platform::UIButton>() : nullptr,
+           [choose, index](UISkin& s) { (s.*choose)(index); });
+    }
+  };
+  options(skins, &UISkin::ChooseSkin);
+  options(names, &UISkin::ChooseName);
+  options(types, &UISkin::ChooseType);
+  options(finishers, &UISkin::ChooseFinisher);
+  wire(unlockButton.Get(), [](UISkin& s) { s.BuySkin(); });
+  wire(reset.Get() ? reset->GetComponent<platform::UIButton>() : nullptr, [](UISkin& s) { s.ResetSkin(); });
+  wire(backButton.Get(), [](UISkin& s) { s.Back(); });
+}
+
 bool UISkin::IsUnlocked() const {
   const PlayerController* player = UIController::Player();
   return player && player->MySkins().count(characterNumber) != 0;

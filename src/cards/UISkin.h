@@ -15,6 +15,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 
@@ -53,6 +54,8 @@ class UISkin : public platform::Component {
   std::array<platform::Ref<platform::GameObject>, 3> names{};
   std::array<platform::Ref<platform::GameObject>, 3> types{};
   std::array<platform::Ref<platform::GameObject>, 2> finishers{};
+  // The unlock and closing buttons (the reset button is `reset`).
+  platform::Ref<platform::UIButton> unlockButton, backButton;
   platform::Ref<WrestlerCardView> cardView;
   int32_t characterNumber = 0;
   int32_t characterId = 0;
@@ -73,6 +76,10 @@ class UISkin : public platform::Component {
   static UISkin* Build(platform::GameObject* parent);
 
   std::string TypeName() const override { return "UISkin"; }
+
+ protected:
+  // Copies of the template carry no handlers: the panel wires its buttons when it wakes.
+  void Awake() override;
 
  private:
   // Stores an option, or refuses it while the character is locked; true when stored.

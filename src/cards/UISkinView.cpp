@@ -16,8 +16,8 @@ using platform::GameObject;
 using platform::RectTransform;
 using platform::Vector2;
 
-platform::UIButton* Option(UISkin* skin, GameObject* parent, const std::string& name, Vector2 at, Vector2 box,
-                           void (UISkin::*choose)(int), int index, platform::Ref<GameObject>& mark) {
+platform::UIButton* Option(GameObject* parent, const std::string& name, Vector2 at, Vector2 box,
+                           platform::Ref<GameObject>& mark) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, "", box, Look::NEUTRAL_STEEL);
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, at, box);
   platform::UIImage* frame = platform::UIFactory::Panel(button->GetGameObject(), "Mark", Look::NOTICE_GOLD, box, 14);
@@ -27,10 +27,6 @@ platform::UIButton* Option(UISkin* skin, GameObject* parent, const std::string& 
   frame->GetGameObject()->SetAsFirstSibling();
   frame->GetGameObject()->SetActive(false);
   mark = frame->GetGameObject();
-  platform::Ref<UISkin> self(skin);
-  button->onClick.Add([self, choose, index] {
-    if (UISkin* s = self.Get()) (s->*choose)(index);
-  });
   return button;
 }
 
@@ -42,8 +38,8 @@ platform::UILabel* Caption(platform::UIButton* button) {
 
 void BuildOptions(UISkin* skin, GameObject* root) {
   for (int i = 0; i < 4; ++i) {
-    platform::UIButton* button = Option(skin, root, "Skin" + std::to_string(i + 1), {-153.0f + 102.0f * i, 180},
-                                        {96, 124}, &UISkin::ChooseSkin, i, skin->skins[static_cast<std::size_t>(i)]);
+    platform::UIButton* button = Option(root, "Skin" + std::to_string(i + 1), {-153.0f + 102.0f * i, 180},
+                                        {96, 124}, skin->skins[static_cast<std::size_t>(i)]);
     RectTransform* art = RectTransform::Create("Picture", button->GetGameObject());
     art->Place({0.5f, 0.5f}, {0, 0}, {86, 114});
     auto* picture = art->GetGameObject()->AddComponent<platform::UIImage>();
@@ -52,22 +48,21 @@ void BuildOptions(UISkin* skin, GameObject* root) {
     skin->skin[static_cast<std::size_t>(i)] = picture;
   }
   for (int i = 0; i < 3; ++i) {
-    platform::UIButton* n = Option(skin, root, "Name" + std::to_string(i + 1), {-138.0f + 138.0f * i, 70}, {132, 76},
-                                   &UISkin::ChooseName, i, skin->names[static_cast<std::size_t>(i)]);
+    platform::UIButton* n = Option(root, "Name" + std::to_string(i + 1), {-138.0f + 138.0f * i, 70}, {132, 76},
+                                   skin->names[static_cast<std::size_t>(i)]);
     skin->name[static_cast<std::size_t>(i)] = Caption(n);
-    platform::UIButton* t = Option(skin, root, "Type" + std::to_string(i + 1), {-138.0f + 138.0f * i, -18}, {132, 76},
-                                   &UISkin::ChooseType, i, skin->types[static_cast<std::size_t>(i)]);
+    platform::UIButton* t = Option(root, "Type" + std::to_string(i + 1), {-138.0f + 138.0f * i, -18}, {132, 76},
+                                   skin->types[static_cast<std::size_t>(i)]);
     skin->type[static_cast<std::size_t>(i)] = Caption(t);
   }
   for (int i = 0; i < 2; ++i) {
-    platform::UIButton* f = Option(skin, root, "Finisher" + std::to_string(i + 1), {-102.0f + 204.0f * i, -106},
-                                   {198, 76}, &UISkin::ChooseFinisher, i, skin->finishers[static_cast<std::size_t>(i)]);
+    platform::UIButton* f = Option(root, "Finisher" + std::to_string(i + 1), {-102.0f + 204.0f * i, -106},
+                                   {198, 76}, skin->finishers[static_cast<std::size_t>(i)]);
     skin->finisher[static_cast<std::size_t>(i)] = Caption(f);
   }
 }
 
 void BuildControls(UISkin* skin, GameObject* root) {
-  platform::Ref<UISkin> self(skin);
   platform::UIImage* lock = platform::UIFactory::Panel(root, "NotOwned", platform::Color(0, 0, 0, 0.7f), {420, 420}, 20);
   RectTransform::Of(lock->GetGameObject())->Place({0.5f, 0.5f}, {0, 40}, {420, 420});
   platform::UILabel* text = platform::UIFactory::Label(lock->GetGameObject(), "Text", "SKINS LOCKED\n\nMix the looks of\nyour versions", 38,
@@ -77,21 +72,14 @@ void BuildControls(UISkin* skin, GameObject* root) {
   text->SetRaycastTarget(false);
   platform::UIButton* unlock = ShellWidgets::Button(lock->GetGameObject(), "Unlock", "UNLOCK: 1 COIN", {360, 120}, Look::GO_GREEN);
   RectTransform::Of(unlock->GetGameObject())->Place({0.5f, 0.5f}, {0, -120}, {360, 120});
-  unlock->onClick.Add([self] {
-    if (UISkin* s = self.Get()) s->BuySkin();
-  });
+  skin->unlockButton = unlock;
   skin->notOwned = lock->GetGameObject();
   platform::UIButton* reset = ShellWidgets::Button(root, "Reset", "RESET", {190, 120}, Look::CLEAR_RED);
   RectTransform::Of(reset->GetGameObject())->Place({0.5f, 0.5f}, {-105, -228}, {190, 120});
-  reset->onClick.Add([self] {
-    if (UISkin* s = self.Get()) s->ResetSkin();
-  });
   skin->reset = reset->GetGameObject();
   platform::UIButton* back = ShellWidgets::Button(root, "Back", "Back", {190, 120}, Look::STEEL_BLUE);
   RectTransform::Of(back->GetGameObject())->Place({0.5f, 0.5f}, {105, -228}, {190, 120});
-  back->onClick.Add([self] {
-    if (UISkin* s = self.Get()) s->Back();
-  });
+  skin->backButton = back;
   skin->save = back->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
 }
 

@@ -129,11 +129,14 @@ std::optional<WrestlerCardView::Badge> WrestlerCardView::RivalBadge(int index, i
     }
     colors.insert(colors.begin() + at, secondColor);
   }
-  if (index < 0 || index >= static_cast<int>(others.size()) || index >= static_cast<int>(colors.size())) {
+  // The roster kept by the federations feature (3) takes the player's own scheme, not the list's.
+  const bool listColour = index != 3;
+  if (index < 0 || index >= static_cast<int>(others.size()) ||
+      (listColour && index >= static_cast<int>(colors.size()))) {
     platform::Log("WrestlerCardView: federation index " + std::to_string(index) + " is past the badge lists; no badge");
     return std::nullopt;
   }
-  return Badge{others[static_cast<std::size_t>(index)], index == 3 ? playerScheme : colors[static_cast<std::size_t>(index)]};
+  return Badge{others[static_cast<std::size_t>(index)], listColour ? colors[static_cast<std::size_t>(index)] : playerScheme};
 }
 
 void WrestlerCardView::OrderTabs(CardList& cards) {
@@ -148,6 +151,21 @@ void WrestlerCardView::OrderTabs(CardList& cards) {
 void WrestlerCardView::Awake() {
   CardView::Awake();
   platform::Ref<WrestlerCardView> self(this);
+  // A heart's button is its mark's parent.
+  const auto wire = [&](platform::GameObject* object, void (WrestlerCardView::*act)()) {
+    auto* button = object ? object->GetComponent<platform::UIButton>() : nullptr;
+    if (button)
+      button->onClick.Add([self, act] {
+        if (WrestlerCardView* v = self.Get()) (v->*act)();
+      });
+  };
+  const auto parentOf = [](platform::UIImage* mark) -> platform::GameObject* {
+    auto* parent = mark ? platform::Transform::Of(mark->GetGameObject())->ParentTransform() : nullptr;
+    return parent ? parent->GetGameObject() : nullptr;
+  };
+  wire(parentOf(favorite.Get()), &WrestlerCardView::SwitchFavorite);
+  wire(parentOf(favorite2.Get()), &WrestlerCardView::SwitchFavorite2);
+  wire(skinbutton.Get(), &WrestlerCardView::SwitchSkin);
   for (std::size_t i = 0; i < tabs.size(); ++i)
     if (platform::UIButton* tab = tabs[i].Get())
       tab->onClick.Add([self, i] {

@@ -68,7 +68,7 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
   }
   GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {134, 270})->GetGameObject();
   RectTransform::Of(hearts)->Place({1, 1}, {-70, -290}, {134, 270});
-  const auto heart = [&](const char* name, const char* key, float y, void (WrestlerCardView::*act)()) {
+  const auto heart = [&](const char* name, const char* key, float y) {
     platform::UIButton* button = platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {134, 134});
     RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {134, 134});
     for (int c = button->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(button->GetGameObject()->GetChild(c));
@@ -80,16 +80,12 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
     mark->SetSprite(key);
     mark->SetType(platform::UIImage::Type::FILLED);
     mark->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
-    platform::Ref<WrestlerCardView> self(view);
-    button->onClick.Add([self, act] {
-      if (WrestlerCardView* v = self.Get()) (v->*act)();
-    });
     // Each mark's holder is its button, which the front shows or hides.
     button->GetGameObject()->SetActive(false);
     return mark;
   };
-  view->favorite = heart("Favorite", "Hearts/first", 67, &WrestlerCardView::SwitchFavorite);
-  view->favorite2 = heart("Favorite2", "Hearts/second", -67, &WrestlerCardView::SwitchFavorite2);
+  view->favorite = heart("Favorite", "Hearts/first", 67);
+  view->favorite2 = heart("Favorite2", "Hearts/second", -67);
   view->logo = Picture(front, "Logo", {0, 0}, {62, 230}, {96, 96});
   view->logoReg = "FedLogos/0/0";
   view->logoClean = "FedLogos/0/1";
@@ -101,10 +97,6 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
 void BuildOverlays(WrestlerCardView* view, GameObject* front, GameObject* face) {
   platform::UIButton* skin = ShellWidgets::Button(front, "SkinButton", "SKIN", {134, 134}, Look::REARRANGE_PURPLE);
   RectTransform::Of(skin->GetGameObject())->Place({1, 0}, {-74, 350}, {134, 134});
-  platform::Ref<WrestlerCardView> self(view);
-  skin->onClick.Add([self] {
-    if (WrestlerCardView* v = self.Get()) v->SwitchSkin();
-  });
   skin->GetGameObject()->SetActive(false);
   view->skinbutton = skin->GetGameObject();
   platform::UIImage* booked = platform::UIFactory::Panel(front, "Last", Look::CLEAR_RED, {400, 96}, 12);
