@@ -116,6 +116,9 @@ void BuildTop(CardViewBackWrestler* back, GameObject* data) {
 void BuildSliders(CardViewBackWrestler* back, GameObject* status) {
   back->alignDescription = Text(status, "AlignNow", SMALL, {-100, 272}, {220, 40});
   back->statusDescription = Text(status, "StatusNow", SMALL, {110, 272}, {200, 40});
+  // The two headings take taps, which turn the card back over as a tap on its back does.
+  back->alignDescription->SetRaycastTarget(true);
+  back->statusDescription->SetRaycastTarget(true);
   back->alignLabel = Text(status, "AlignLabel", 32, {0, 222}, {420, 44});
   platform::UISlider* align = platform::UIFactory::Slider(status, "AlignSlider", {400, 70});
   RectTransform::Of(align->GetGameObject())->Place({0.5f, 0.5f}, {0, 168}, {400, 70});

@@ -8,6 +8,7 @@
 #include "cards/CardViewBackWrestler.h"
 #include "cards/UICards.h"
 #include "cards/UISkin.h"
+#include "cards/WrestlerCardView.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/session/BookingSession.h"
 #include "data/session/GameEvents.h"
@@ -266,10 +267,7 @@ void UICards::UnlockSkin() {
 
 void UICards::RefreshWrestler() {
   if (CardViewBackWrestler* back = pdCardBack.Get()) back->UpdateBackInfo(pdCard);
-  if (CardView* view = currentCard.Get()) {
-    const CardList* list = &myCards;
-    view->AdjustCard(list);
-  }
+  if (auto* view = dynamic_cast<WrestlerCardView*>(currentCard.Get())) view->Readjust();
 }
 
 // ---- the filters' corrections ----

@@ -213,6 +213,12 @@ void WrestlerCardView::AdjustCard(const CardList* myCards) {
   // The picture keeps its template's scale: drawn portraits and emblems are made to the frame.
 }
 
+void WrestlerCardView::Readjust() {
+  if (!card) return;
+  if (wcards) LabelTabs();
+  SelectMisc();
+}
+
 void WrestlerCardView::AddMissingVersions() {
   const PlayerController* player = UIController::Player();
   const DataLoader& loader = DataLoader::Instance();
@@ -602,7 +608,9 @@ void WrestlerCardView::SwitchSkin() {
   platform::GameObject* prefab = skinPrefab.Get();
   if (!prefab || !card) return;
   CloseSkin();
-  platform::GameObject* copy = platform::Instantiate(prefab, GetGameObject());
+  // On the face, so the flip face stays the view's second-to-last child.
+  platform::GameObject* face = FlipFace();
+  platform::GameObject* copy = platform::Instantiate(prefab, face ? face : GetGameObject());
   copy->SetActive(true);
   skin = copy->GetComponent<UISkin>();
   if (UISkin* panel = skin.Get()) panel->Init(this);

@@ -65,6 +65,9 @@ class WrestlerCardView : public CardView {
                                     platform::GameObject* skinPanel);
 
   void AdjustCard(const CardList* myCards) override;
+  // Repaints the tabs, frame and lines after the shown card changed (a paid change), keeping the
+  // card bound and its back, if turned, in place.
+  void Readjust();
   // A tap on a tab: switches and remembers the chosen version.
   void SwitchTab(int index);
   void SwitchTabWithoutSave(int index);

@@ -62,12 +62,13 @@ void BuildTabs(WrestlerCardView* view, GameObject* front) {
 
 void BuildMarks(WrestlerCardView* view, GameObject* front) {
   for (int i = 0; i < BELTS; ++i) {
-    platform::UIImage* belt = Picture(front, "Belt" + std::to_string(i), {0, 1}, {78, -190 - 70.0f * i}, {136, 64});
+    platform::UIImage* belt = Picture(front, "Belt" + std::to_string(i), {0, 1}, {8, -150 - 52.0f * i}, {120, 50});
     belt->GetGameObject()->SetActive(false);
     view->belts.push_back(belt);
   }
-  GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {134, 270})->GetGameObject();
-  RectTransform::Of(hearts)->Place({1, 1}, {-70, -290}, {134, 270});
+  // The hearts down the right of the picture, under the tabs.
+  GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {134, 268})->GetGameObject();
+  RectTransform::Of(hearts)->Place({1, 1}, {-6, -148}, {134, 268});
   const auto heart = [&](const char* name, const char* key, float y) {
     platform::UIButton* button = platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {134, 134});
     RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {134, 134});
@@ -86,17 +87,19 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
   };
   view->favorite = heart("Favorite", "Hearts/first", 67);
   view->favorite2 = heart("Favorite2", "Hearts/second", -67);
-  view->logo = Picture(front, "Logo", {0, 0}, {62, 230}, {96, 96});
+  // The logo and the badge flank the kind line under the name band.
+  view->logo = Picture(front, "Logo", {0, 0}, {14, 46}, {60, 60});
   view->logoReg = "FedLogos/0/0";
   view->logoClean = "FedLogos/0/1";
   view->logo->SetSprite(view->logoReg);
-  view->fed = Picture(front, "Fed", {1, 0}, {-62, 230}, {96, 96});
+  view->fed = Picture(front, "Fed", {1, 0}, {-14, 46}, {60, 60});
   view->fed->GetGameObject()->SetActive(false);
 }
 
 void BuildOverlays(WrestlerCardView* view, GameObject* front, GameObject* face) {
   platform::UIButton* skin = ShellWidgets::Button(front, "SkinButton", "SKIN", {134, 134}, Look::REARRANGE_PURPLE);
-  RectTransform::Of(skin->GetGameObject())->Place({1, 0}, {-74, 350}, {134, 134});
+  // Bottom left of the picture, clear of the card's middle, where a tap turns the card.
+  RectTransform::Of(skin->GetGameObject())->Place({0, 0}, {8, 178}, {134, 134});
   skin->GetGameObject()->SetActive(false);
   view->skinbutton = skin->GetGameObject();
   platform::UIImage* booked = platform::UIFactory::Panel(front, "Last", Look::CLEAR_RED, {400, 96}, 12);
