@@ -73,10 +73,10 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
 
 void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
   back->styleData = Text(data, "Style", SMALL, {-110, -20}, {190, 40});
-  back->klassHeader = Text(data, "ClassHead", 32, {20, -20}, {90, 40}, platform::TextAlignH::CENTER, "heading");
+  back->klassHeader = Text(data, "ClassHead", 32, {10, -20}, {90, 40}, platform::TextAlignH::CENTER, "heading");
   back->klassHeader->SetText("CLASS");
   back->klassHeader->SetColor(Look::NOTICE_GOLD);
-  back->klass = Text(data, "Class", SMALL, {140, -20}, {150, 40});
+  back->klass = Text(data, "Class", SMALL, {138, -20}, {150, 40});
   back->wlData = Text(data, "WinLoss", 32, {-175, -72}, {70, 76});
   back->percentage = Text(data, "Percentage", TEXT, {-30, -72}, {200, 44});
   back->wlButton = Button(data, "Results", "RESULTS", {145, -72}, {150, 76}, Look::NEUTRAL_STEEL);
@@ -107,10 +107,12 @@ void BuildTop(CardViewBackWrestler* back, GameObject* data) {
   back->upgradeData = Text(data, "Upgrade", TEXT, {-90, 236}, {232, 110});
   back->upgradeData->SetText("Status Upgrade!");
   back->turnButton = Button(data, "TurnButton", "", {125, 236}, {180, 120}, Look::REARRANGE_PURPLE);
-  back->hardcore = platform::UIFactory::Panel(data, "Hardcore", Look::CLEAR_RED, {54, 54}, 27);
+  back->hardcore = platform::UIFactory::Panel(data, "Hardcore", platform::Color::White(), {54, 54}, 27);
   RectTransform::Of(back->hardcore->GetGameObject())->Place({0.5f, 0.5f}, {-192, 288}, {54, 54});
   back->hardcore->SetRaycastTarget(false);
-  Text(back->hardcore->GetGameObject(), "H", 32, {0, 0}, {54, 54})->SetText("H");
+  platform::UILabel* mark = Text(back->hardcore->GetGameObject(), "H", 32, {0, 0}, {54, 54});
+  mark->SetText("H");
+  mark->SetColor(Look::CLEAR_RED);
 }
 
 void BuildSliders(CardViewBackWrestler* back, GameObject* status) {
