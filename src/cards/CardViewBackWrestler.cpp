@@ -574,18 +574,16 @@ void CardViewBackWrestler::BuyWrestlerUpgrade() {
 void CardViewBackWrestler::SelectTrain() { OpenBackstage("Training"); }
 
 void CardViewBackWrestler::SelectFaction() {
-  const UIController* screens = UIController::Instance();
   if (!wrestler || TutorialState::IsRunning() || OnShop()) return;
   const std::vector<int32_t> entries = Numbers(wrestler->faction);
   if (currentFaction < 0 || currentFaction >= static_cast<int>(entries.size()) ||
       entries[static_cast<std::size_t>(currentFaction)] == 0)
     return;
   CardHandOver::Instance().currentFaction = entries[static_cast<std::size_t>(currentFaction)] - 1;
-  if (UIController* s = UIController::Instance()) {
-    s->Close();
-    s->Open(ScreenType::Factions);
+  if (UIController* screens = UIController::Instance()) {
+    screens->Close();
+    screens->Open(ScreenType::Factions);
   }
-  (void)screens;
 }
 
 void CardViewBackWrestler::TryToChange() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/session/CardHandOver.h"
 #include "player/PlayerController.h"
 #include "shell/TextSizeScaler.h"
 #include "wrestler_card_fixture.h"
@@ -165,6 +166,30 @@ TEST_F(WrestlerBackTest, HardcoreIsBoughtOnceForFiftyThousandAndItsSwitchIsStore
   EXPECT_TRUE(stored->hardcore);
   EXPECT_EQ(player->HardcoreSwitch().count(100), 1u);
   EXPECT_FALSE(stored->Hardcore());
+}
+
+TEST_F(WrestlerBackTest, TheButtonsHandTheWrestlerToTheScreensTheyOpen) {
+  auto& factions = DataLoader::Instance().factions;
+  factions.clear();
+  for (int i = 1; i <= 3; ++i) factions.push_back(BaseFaction{i, "Faction " + std::to_string(i)});
+  auto vance = Own(100);
+  vance->faction = "3";
+  CardHandOver& handOver = CardHandOver::Instance();
+  handOver = CardHandOver{};
+  // The screens themselves are stand-ins here; what they are handed is the card's part.
+  OpenFromCalendar();
+  Back(vance)->SelectFaction();
+  EXPECT_EQ(handOver.currentFaction, 2);
+  OpenFromCalendar();
+  Back(vance)->OpenStats();
+  EXPECT_EQ(handOver.statSingle, 100);
+  OpenFromCalendar();
+  Back(vance)->SelectTrain();
+  EXPECT_EQ(handOver.backstageTab, "Training");
+  EXPECT_EQ(handOver.backstageWrestler, 100);
+  OpenFromCalendar();
+  Back(vance)->OpenResults();
+  EXPECT_EQ(handOver.resultSingle, 100);
 }
 
 }  // namespace
