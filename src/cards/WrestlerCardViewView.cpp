@@ -67,11 +67,11 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
     view->belts.push_back(belt);
   }
   // The hearts down the right of the picture, under the tabs.
-  GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {134, 268})->GetGameObject();
-  RectTransform::Of(hearts)->Place({1, 1}, {-6, -148}, {134, 268});
+  GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {134, 224})->GetGameObject();
+  RectTransform::Of(hearts)->Place({1, 1}, {-6, -148}, {134, 224});
   const auto heart = [&](const char* name, const char* key, float y) {
-    platform::UIButton* button = platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {134, 134});
-    RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {134, 134});
+    platform::UIButton* button = platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {134, 112});
+    RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {134, 112});
     for (int c = button->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(button->GetGameObject()->GetChild(c));
     if (auto* own = button->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0.35f));
     platform::UIImage* outline = Picture(button->GetGameObject(), std::string(name) + "Outline", {0.5f, 0.5f}, {0, 0}, {96, 96});
@@ -85,8 +85,8 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
     button->GetGameObject()->SetActive(false);
     return mark;
   };
-  view->favorite = heart("Favorite", "Hearts/first", 67);
-  view->favorite2 = heart("Favorite2", "Hearts/second", -67);
+  view->favorite = heart("Favorite", "Hearts/first", 56);
+  view->favorite2 = heart("Favorite2", "Hearts/second", -56);
   // The logo and the badge flank the kind line under the name band.
   view->logo = Picture(front, "Logo", {0, 0}, {14, 46}, {60, 60});
   view->logoReg = "FedLogos/0/0";
@@ -99,7 +99,7 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
 void BuildOverlays(WrestlerCardView* view, GameObject* front, GameObject* face) {
   platform::UIButton* skin = ShellWidgets::Button(front, "SkinButton", "SKIN", {134, 134}, Look::REARRANGE_PURPLE);
   // Bottom left of the picture, clear of the card's middle, where a tap turns the card.
-  RectTransform::Of(skin->GetGameObject())->Place({0, 0}, {8, 178}, {134, 134});
+  RectTransform::Of(skin->GetGameObject())->Place({0, 0}, {8, 230}, {134, 134});
   skin->GetGameObject()->SetActive(false);
   view->skinbutton = skin->GetGameObject();
   platform::UIImage* booked = platform::UIFactory::Panel(front, "Last", Look::CLEAR_RED, {400, 96}, 12);
