@@ -53,9 +53,14 @@ platform::Color CardTemplates::RimColor(const BaseCard& card) {
 }
 
 CardView* CardTemplates::Front(GameObject* parent, CardType kind, const std::vector<CardBackType>& backs) {
+  return Front(parent, kind, backs, [](GameObject* root) { return root->AddComponent<CardView>(); });
+}
+
+CardView* CardTemplates::Front(GameObject* parent, CardType kind, const std::vector<CardBackType>& backs,
+                               const std::function<CardView*(GameObject*)>& make) {
   RectTransform* rect = platform::UIFactory::Rect("Card" + KindName(kind), parent, {WIDTH, HEIGHT});
   GameObject* root = rect->GetGameObject();
-  auto* view = root->AddComponent<CardView>();
+  CardView* view = make(root);
   view->identifier = "card" + std::to_string(static_cast<int>(kind));
   view->backTypes = backs;
 

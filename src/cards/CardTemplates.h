@@ -4,6 +4,7 @@
 // small label and a price or upgrade line) and a plain back (the card's text and numbers on the
 // frame's colour). Every front keeps its flip face as the second-to-last child; the back
 // container sits in the face turned half a turn, so a turned card reads the right way round.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class CardTemplates {
 
   // A hidden front template for the kind under parent, building backs from backs.
   static CardView* Front(platform::GameObject* parent, CardType kind, const std::vector<CardBackType>& backs);
+  // The same with the view component that make adds to the card's root (a kind's own front).
+  static CardView* Front(platform::GameObject* parent, CardType kind, const std::vector<CardBackType>& backs,
+                         const std::function<CardView*(platform::GameObject*)>& make);
   // A hidden template of the plain back under parent.
   static platform::GameObject* PlainBack(platform::GameObject* parent);
   // What a kind is called on a card ("Wrestler", "Mic Spot").

@@ -37,6 +37,8 @@
 namespace tuvex {
 
 class ScreenRegistry;
+class CardViewBackWrestler;
+class UISkin;
 
 class UICards : public Panel, public platform::IRecyclingListDelegate {
  public:
@@ -169,6 +171,36 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   bool ChampChanging() const { return champChanging_; }
   void ResetSelector();
 
+  // ---- wrestler actions (UICardsWrestler.cpp): the offers and what their confirms do ----
+  static constexpr int32_t STEP_PRICE = 5000;
+  static constexpr int32_t GIMMICK_PRICE = 3;
+  // The wrestler acted on and the back to refresh after a change, set by the card's back or
+  // front before an offer.
+  std::shared_ptr<WrestlerBaseCard> pdCard;
+  platform::Ref<CardViewBackWrestler> pdCardBack;
+  WrestlerBaseCard::Align align = WrestlerBaseCard::Align::Pure_Good;
+  WrestlerBaseCard::Status status = WrestlerBaseCard::Status::Jobber;
+  platform::Ref<platform::UILabel> alignWho, alignTo, changeCost, promoteTo, gimmickInfo;
+  platform::Ref<platform::GameObject> alignYes, statusYes, gimmickConfirm;
+  platform::Ref<CardViewBackWrestler> gimmickBack;
+  // The skin panel whose unlock skinVerify asks about.
+  platform::Ref<UISkin> skin;
+  // An alignment change costs nothing back to the base alignment, else 5000 a step from now.
+  static int32_t AlignPrice(const WrestlerBaseCard& card, WrestlerBaseCard::Align target);
+  static int32_t StatusPrice(const WrestlerBaseCard& card, WrestlerBaseCard::Status target);
+  static std::string PriceText(int32_t price, bool free);
+  void TryToChangeAlign(WrestlerBaseCard::Align target);
+  void ChangeAlign();
+  void TryToChangeStatus(WrestlerBaseCard::Status target);
+  void ChangeStatus();
+  void TryToUpgrade();
+  void Promote();
+  void TryToBuyGimmick();
+  void BuyGimmick();
+  void UnlockSkin();
+  // Builds the wrestler actions' confirmation panels under root.
+  void BuildWrestlerPanels(platform::GameObject* root);
+
   // ---- venue picking: the region and heat wheels and the heat bar ----
   // Where the bar's two sides go for a heat (0 Coldest ... 4 Hottest) from their fills now.
   struct HeatBarMove {
@@ -260,6 +292,11 @@ class UICards : public Panel, public platform::IRecyclingListDelegate {
   void HandBack(const std::shared_ptr<BaseCard>& card);
   float screenFactor_ = 1;
   bool champChanging_ = false;
+  // Which wrestler offer is open: a confirm acts only on the offer its panel shows, once.
+  enum class WrestlerOffer { NONE, ALIGN, STATUS, PROMOTE, GIMMICK };
+  WrestlerOffer wrestlerOffer_ = WrestlerOffer::NONE;
+  // Refreshes the back and the card in focus after a paid change.
+  void RefreshWrestler();
   // The candidate the open stable confirmation asks about; none once handed over.
   std::shared_ptr<BaseCard> stableCandidate_;
 };

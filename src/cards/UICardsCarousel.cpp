@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cards/UICards.h"
+#include "cards/WrestlerCardView.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -41,8 +42,9 @@ platform::UIRecyclingCell* UICards::GetCellView(platform::UIRecyclingList& list,
   view->SelectCard(card);
   view->AdjustCard(&myCards);
   if (isIconTab && card->id == pdID) {
-    // The wrestler front's tabs come with that front; until then the plain front has none.
+    // The version just bought sits on the second tab.
     isIconTab = false;
+    if (auto* wrestler = dynamic_cast<WrestlerCardView*>(view)) wrestler->SwitchTabWithoutSave(1);
   }
   const UISelector* picker = selector.Get();
   const platform::UIButton* select = selectCard.Get();

@@ -3,7 +3,10 @@
 // and the bottom row.
 #include "cards/CardTemplates.h"
 #include "cards/CardViewBackPlain.h"
+#include "cards/CardViewBackWrestler.h"
 #include "cards/UICards.h"
+#include "cards/UISkin.h"
+#include "cards/WrestlerCardView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -55,11 +58,15 @@ void BuildCarousel(UICards* screen, GameObject* root) {
   templates->SetActive(false);
   const std::vector<CardBackType> backs = [&] {
     GameObject* plain = CardTemplates::PlainBack(templates);
+    GameObject* wrestler = CardViewBackWrestler::Template(templates);
     std::vector<CardBackType> list;
-    for (CardType kind : KINDS) list.push_back({kind, plain});
+    for (CardType kind : KINDS) list.push_back({kind, kind == CardType::WRESTLER ? wrestler : plain});
     return list;
   }();
-  for (CardType kind : KINDS) screen->cardPrefabs.push_back({kind, CardTemplates::Front(templates, kind, backs)});
+  GameObject* skinPanel = UISkin::Build(templates)->GetGameObject();
+  for (CardType kind : KINDS)
+    screen->cardPrefabs.push_back({kind, kind == CardType::WRESTLER ? WrestlerCardView::Template(templates, backs, skinPanel)
+                                                                    : CardTemplates::Front(templates, kind, backs)});
   screen->sponsorPrefab = CardTemplates::Front(templates, CardType::SPONSOR, backs);
 }
 
@@ -218,6 +225,7 @@ UICards* UICards::Build(GameObject* parent) {
   BuildLetters(screen, root);
   BuildNotices(screen, root);
   BuildChampVerify(screen, root);
+  screen->BuildWrestlerPanels(root);
   screen->venueUpgrade = VenueUpgrade::Build(root);
   platform::Ref<UICards> self(screen);
   back->onClick.Add([] {

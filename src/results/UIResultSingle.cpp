@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/seams/UICardsSeam.h"
+#include "data/session/CardHandOver.h"
 #include "data/show/Show.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -40,7 +41,7 @@ void Collect(const Show& show, int32_t position, bool houseShow, int32_t wrestle
 
 }  // namespace
 
-int32_t UIResultSingle::id = 0;
+int32_t& UIResultSingle::id = CardHandOver::Instance().resultSingle;
 
 std::vector<UIResultSingle::Found> UIResultSingle::FindSegments(const ShowList& myShows, const ShowList& houseShows,
                                                                 int32_t wrestler) {

@@ -19,8 +19,8 @@ namespace tuvex {
 class UIResultSingle : public Panel {
  public:
   static constexpr int MOST = 3;
-  // Card id of the wrestler shown; the card's back sets it before opening the screen.
-  static int32_t id;
+  // Card id of the wrestler shown; the card's back hands it over before opening the screen.
+  static int32_t& id;
 
   struct Found {
     int32_t position = 0;

@@ -4,6 +4,7 @@
 
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/UICardsSeam.h"
+#include "data/session/CardHandOver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -17,7 +18,7 @@
 
 namespace tuvex {
 
-int32_t UISingle::id = 0;
+int32_t& UISingle::id = CardHandOver::Instance().statSingle;
 
 std::string UISingle::TitleName(TitleMatchType type) {
   switch (type) {

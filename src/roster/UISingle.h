@@ -25,7 +25,8 @@ class UISingle : public Panel {
   static constexpr float ROW_HEIGHT = 30;
   static constexpr float ROW_SCALE = 2;
 
-  static int32_t id;
+  // The wrestler shown, as the card's back hands it over.
+  static int32_t& id;
 
   UISingle() = default;
   UISingle(const UISingle&) = default;

@@ -179,13 +179,14 @@ TEST_F(CollectionScreenTest, JumpingToAVersionNotListedChoosesItAndCentresTheLis
   EXPECT_EQ(platform::KeyValueStore::Instance().GetInt("CurrentVersion5", 0), 250);
   EXPECT_EQ(cards->currentIndex, static_cast<int>(listed - cards->myViewCards.begin()));
   engine->Advance(0.2);
-  EXPECT_EQ(cards->currentCard->card->id, 100);
+  // The character's listed cell is centred, and its front shows the version just chosen.
+  EXPECT_EQ(cards->currentCard->card->id, 250);
   // An id that is not listed leaves the carousel where it is.
   const int before = cards->currentIndex;
   cards->SwitchToSelected(4242, false);
   EXPECT_EQ(cards->currentIndex, -1);
   engine->Advance(0.2);
-  EXPECT_EQ(cards->currentCard->card->id, 100);
+  EXPECT_EQ(cards->currentCard->card->id, 250);
   (void)before;
 }
 

@@ -1,0 +1,201 @@
+// The wrestler back's build: the picture coming in behind a shade, then two panels. The data
+// panel holds the status line with its button, the alignment button, the three stats against
+// their maxima, push and draw, style and class, the record, height, weight and home, factions
+// and tag teams; the status panel holds the two sliders with their prices and confirms, and the
+// training, hardcore and statistics buttons.
+#include "cards/CardTemplates.h"
+#include "cards/CardViewBackWrestler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "shell/kit/Look.h"
+#include "shell/kit/ShellWidgets.h"
+
+namespace tuvex {
+namespace {
+
+using platform::GameObject;
+using platform::RectTransform;
+using platform::Vector2;
+
+constexpr float TEXT = 36;
+constexpr float SMALL = 34;
+
+platform::UILabel* Text(GameObject* parent, const std::string& name, float size, Vector2 at, Vector2 box,
+                        platform::TextAlignH align = platform::TextAlignH::CENTER, const char* face = "display") {
+  platform::UILabel* label = platform::UIFactory::Label(parent, name, "", size, face, platform::Color::White());
+  RectTransform::Of(label->GetGameObject())->Place({0.5f, 0.5f}, at, box);
+  label->SetAlignment(align, platform::TextAlignV::MIDDLE);
+  label->SetAutoSize(true, 28, size);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 box,
+                           platform::Color colour) {
+  platform::UIButton* button = ShellWidgets::Button(parent, name, text, box, colour);
+  RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, at, box);
+  if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true))
+    label->SetAutoSize(true, 28, 40);
+  return button;
+}
+
+GameObject* Panel(GameObject* parent, const std::string& name) {
+  GameObject* panel = platform::UIFactory::Rect(name, parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT})->GetGameObject();
+  RectTransform::Of(panel)->Stretch();
+  return panel;
+}
+
+void BuildStats(CardViewBackWrestler* back, GameObject* data) {
+  const char* heads[] = {"SKILL", "MIC", "POP"};
+  platform::Ref<platform::UILabel>* values[] = {&back->statSkill, &back->statMic, &back->statPop};
+  platform::Ref<platform::UILabel>* caps[] = {&back->maxSkill, &back->maxMic, &back->maxPop};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -135.0f + 135.0f * i;
+    platform::UIImage* box = platform::UIFactory::Panel(data, std::string(heads[i]) + "Box", Look::CARD_BAND, {126, 118}, 16);
+    RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {x, 105}, {126, 118});
+    box->SetRaycastTarget(false);
+    platform::UILabel* head = Text(box->GetGameObject(), "Head", 32, {0, 38}, {120, 36}, platform::TextAlignH::CENTER, "heading");
+    head->SetText(heads[i]);
+    head->SetColor(Look::NOTICE_GOLD);
+    *values[i] = Text(box->GetGameObject(), "Value", 44, {-22, -16}, {70, 52});
+    *caps[i] = Text(box->GetGameObject(), "Max", SMALL, {34, -20}, {56, 44});
+  }
+  Text(data, "PushHead", SMALL, {-170, 25}, {90, 40}, platform::TextAlignH::LEFT, "heading")->SetText("PUSH");
+  back->statPush = Text(data, "Push", TEXT, {-90, 25}, {60, 40});
+  back->bonusPush = Text(data, "BonusPush", SMALL, {-40, 25}, {50, 40});
+  back->bonusPush->SetColor(Look::GAIN_GREEN);
+  Text(data, "DrawHead", SMALL, {30, 25}, {90, 40}, platform::TextAlignH::LEFT, "heading")->SetText("DRAW");
+  back->total = Text(data, "Total", TEXT, {110, 25}, {70, 40});
+  back->bonusSkill = Text(data, "BonusSkill", SMALL, {165, 25}, {50, 40});
+  back->bonusSkill->SetColor(Look::GAIN_GREEN);
+}
+
+void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
+  back->styleData = Text(data, "Style", SMALL, {-110, -20}, {190, 40});
+  back->klassHeader = Text(data, "ClassHead", 32, {10, -20}, {90, 40}, platform::TextAlignH::CENTER, "heading");
+  back->klassHeader->SetText("CLASS");
+  back->klassHeader->SetColor(Look::NOTICE_GOLD);
+  back->klass = Text(data, "Class", SMALL, {138, -20}, {150, 40});
+  back->wlData = Text(data, "WinLoss", 32, {-175, -72}, {70, 76});
+  back->percentage = Text(data, "Percentage", TEXT, {-30, -72}, {200, 44});
+  back->wlButton = Button(data, "Results", "RESULTS", {145, -72}, {150, 76}, Look::NEUTRAL_STEEL);
+  back->height = Text(data, "Height", SMALL, {-105, -126}, {200, 40});
+  back->weight = Text(data, "Weight", SMALL, {105, -126}, {200, 40});
+  back->home = Text(data, "Home", SMALL, {0, -164}, {400, 40});
+  back->faction = Text(data, "Faction", SMALL, {-30, -204}, {330, 40});
+  back->factionArrow = Button(data, "FactionArrow", ">", {175, -204}, {70, 44}, Look::NEUTRAL_STEEL);
+  back->teamHeader = Text(data, "TeamHeader", 32, {-140, -244}, {140, 40}, platform::TextAlignH::LEFT, "heading");
+  back->teamHeader->SetColor(Look::NOTICE_GOLD);
+  back->teamName = Text(data, "TeamName", SMALL, {40, -244}, {230, 40});
+  back->teamArrow = Button(data, "TeamArrow", ">", {175, -244}, {70, 44}, Look::NEUTRAL_STEEL);
+  // The last appearance's holder sits over the foot of the data panel.
+  platform::UIImage* holder = platform::UIFactory::Panel(data, "Appearance", Look::CARD_BAND, {420, 54}, 12);
+  RectTransform::Of(holder->GetGameObject())->Place({0.5f, 0.5f}, {0, -284}, {420, 54});
+  holder->SetRaycastTarget(false);
+  back->appearance = Text(holder->GetGameObject(), "Text", 28, {0, 0}, {410, 50});
+  back->appearance->SetWrap(true);
+  holder->GetGameObject()->SetActive(false);
+  back->cardBio = Text(data, "Bio", 28, {0, 0}, {400, 40});
+  back->cardBio->GetGameObject()->SetActive(false);
+}
+
+void BuildTop(CardViewBackWrestler* back, GameObject* data) {
+  platform::UIButton* statusButton = Button(data, "StatusButton", "", {-90, 236}, {240, 120}, Look::NEUTRAL_STEEL);
+  back->statusButton = statusButton;
+  back->statusData = Text(data, "Status", TEXT, {-90, 236}, {232, 110});
+  back->upgradeData = Text(data, "Upgrade", TEXT, {-90, 236}, {232, 110});
+  back->upgradeData->SetText("Status Upgrade!");
+  back->turnButton = Button(data, "TurnButton", "", {125, 236}, {180, 120}, Look::REARRANGE_PURPLE);
+  back->hardcore = platform::UIFactory::Panel(data, "Hardcore", platform::Color::White(), {54, 54}, 27);
+  RectTransform::Of(back->hardcore->GetGameObject())->Place({0.5f, 0.5f}, {-192, 288}, {54, 54});
+  back->hardcore->SetRaycastTarget(false);
+  platform::UILabel* mark = Text(back->hardcore->GetGameObject(), "H", 32, {0, 0}, {54, 54});
+  mark->SetText("H");
+  mark->SetColor(Look::CLEAR_RED);
+}
+
+void BuildSliders(CardViewBackWrestler* back, GameObject* status) {
+  back->alignDescription = Text(status, "AlignNow", SMALL, {-100, 272}, {220, 40});
+  back->statusDescription = Text(status, "StatusNow", SMALL, {110, 272}, {200, 40});
+  // The two headings take taps, which turn the card back over as a tap on its back does.
+  back->alignDescription->SetRaycastTarget(true);
+  back->statusDescription->SetRaycastTarget(true);
+  back->alignLabel = Text(status, "AlignLabel", 32, {0, 222}, {420, 44});
+  platform::UISlider* align = platform::UIFactory::Slider(status, "AlignSlider", {400, 70});
+  RectTransform::Of(align->GetGameObject())->Place({0.5f, 0.5f}, {0, 168}, {400, 70});
+  align->SetMinValue(0);
+  align->SetMaxValue(6);
+  align->SetWholeNumbers(true);
+  back->alignSlider = align;
+  back->alignPrice = Text(status, "AlignPrice", 32, {-90, 104}, {240, 44});
+  back->alignButton = Button(status, "AlignButton", "TURN!", {130, 104}, {160, 110}, Look::GO_GREEN);
+  back->statusLabel = Text(status, "StatusLabel", 32, {0, 36}, {420, 44});
+  platform::UISlider* level = platform::UIFactory::Slider(status, "StatusSlider", {400, 70});
+  RectTransform::Of(level->GetGameObject())->Place({0.5f, 0.5f}, {0, -18}, {400, 70});
+  level->SetMinValue(0);
+  level->SetMaxValue(5);
+  level->SetWholeNumbers(true);
+  back->statusSlider = level;
+  back->statusPrice = Text(status, "StatusPrice", 32, {-90, -82}, {240, 44});
+  back->statusChangeButton = Button(status, "StatusChange", "CHANGE!", {130, -82}, {160, 110}, Look::GO_GREEN);
+}
+
+void BuildActions(CardViewBackWrestler* back, GameObject* status) {
+  // Copies of the template carry no handlers: the back wires these when it wakes.
+  back->trainButton = Button(status, "Train", "TRAIN", {-140, -220}, {134, 134}, Look::GO_GREEN)->GetGameObject();
+  back->hardcoreButton = Button(status, "HardcoreBuy", "HARD CORE", {0, -220}, {134, 134}, Look::CLEAR_RED)->GetGameObject();
+  platform::UIButton* holder = Button(status, "HardcoreSwitch", "", {0, -220}, {134, 134}, Look::NEUTRAL_STEEL);
+  platform::UILabel* check = Text(holder->GetGameObject(), "Check", 40, {0, 0}, {130, 130});
+  check->SetText("HC ON");
+  back->hardcoreCheck = check->GetGameObject();
+  back->hardcoreSwitchButton = holder;
+  holder->GetGameObject()->SetActive(false);
+  back->statsButton = Button(status, "Stats", "STATS", {140, -220}, {134, 134}, Look::NEUTRAL_STEEL);
+  back->factionButton = Button(status, "FactionOpen", "FACTION", {0, -288}, {400, 40}, Look::CARD_BAND);
+}
+
+}  // namespace
+
+GameObject* CardViewBackWrestler::Template(GameObject* parent) {
+  RectTransform* rect = platform::UIFactory::Rect("WrestlerBack", parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT});
+  rect->Stretch();
+  GameObject* root = rect->GetGameObject();
+  auto* back = root->AddComponent<CardViewBackWrestler>();
+  platform::UIImage* rim = platform::UIFactory::Panel(root, "Rim", Look::RARITY_BRONZE, {CardTemplates::WIDTH, CardTemplates::HEIGHT}, 28);
+  RectTransform::Of(rim->GetGameObject())->Stretch();
+  rim->SetRaycastTarget(false);
+  platform::UIImage* body = platform::UIFactory::Panel(root, "Body", Look::CARD_FACE, {420, 596}, 22);
+  RectTransform::Of(body->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {420, 596});
+  body->SetRaycastTarget(false);
+  RectTransform* art = RectTransform::Create("Picture", root);
+  art->Place({0.5f, 0.5f}, {120, -60}, {240, 320});
+  back->back = art->GetGameObject()->AddComponent<platform::UIImage>();
+  back->back->SetPreserveAspect(true);
+  back->back->SetRaycastTarget(false);
+  platform::UIImage* shade = platform::UIFactory::Panel(root, "Shade", platform::Color(0, 0, 0, 0.6f), {420, 596}, 22);
+  RectTransform::Of(shade->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {420, 596});
+  shade->SetRaycastTarget(false);
+  RectTransform* venue = RectTransform::Create("VenueBonus", root);
+  venue->Place({0.5f, 0.5f}, {150, 288}, {54, 54});
+  back->venueBonus = venue->GetGameObject()->AddComponent<platform::UIImage>();
+  back->venueBonus->SetRaycastTarget(false);
+  RectTransform* weapon = RectTransform::Create("WeaponBonus", root);
+  weapon->Place({0.5f, 0.5f}, {195, 288}, {54, 54});
+  back->weaponBonus = weapon->GetGameObject()->AddComponent<platform::UIImage>();
+  back->weaponBonus->SetRaycastTarget(false);
+  GameObject* data = Panel(root, "Data");
+  GameObject* status = Panel(root, "StatusPanel");
+  back->data = data;
+  back->status = status;
+  BuildTop(back, data);
+  BuildStats(back, data);
+  BuildProfile(back, data);
+  BuildSliders(back, status);
+  BuildActions(back, status);
+  status->SetActive(false);
+  root->SetActive(false);
+  return root;
+}
+
+}  // namespace tuvex

@@ -1,0 +1,148 @@
+// The wrestler front's build: the plain card with its rim as the alignment outline, the version
+// tabs along the top of the picture, the belts down its left, the hearts and the skin button on
+// its right, the logo and federation badge in its lower corners, the booked overlay over the
+// name band and the darkening over the whole face.
+#include "cards/CardTemplates.h"
+#include "cards/WrestlerCardView.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIFactory.h"
+#include "shell/kit/Look.h"
+#include "shell/kit/ShellWidgets.h"
+
+namespace tuvex {
+namespace {
+
+using platform::GameObject;
+using platform::RectTransform;
+using platform::Vector2;
+
+constexpr int TABS = 5;
+constexpr float TAB_W = 120, TAB_H = 134, TAB_STEP = 86;
+constexpr int BELTS = 3;
+
+platform::UIImage* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->Place(anchor, at, size);
+  auto* image = rect->GetGameObject()->AddComponent<platform::UIImage>();
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+void BuildTabs(WrestlerCardView* view, GameObject* front) {
+  GameObject* strip = platform::UIFactory::Rect("Tabs", front, {420, TAB_H})->GetGameObject();
+  RectTransform::Of(strip)->Place({0.5f, 1}, {0, -6}, {420, TAB_H});
+  // Tab 0 on the right and on top: later siblings draw over earlier ones.
+  for (int i = TABS - 1; i >= 0; --i) {
+    platform::UIButton* tab = platform::UIFactory::Button(strip, "Tab" + std::to_string(i), "", {TAB_W, TAB_H});
+    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 0.5f}, {-172 + TAB_STEP * i, 0}, {TAB_W, TAB_H});
+    for (int c = tab->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(tab->GetGameObject()->GetChild(c));
+    if (auto* own = tab->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0));
+    platform::UIImage* colour = platform::UIFactory::Panel(tab->GetGameObject(), "Colour", platform::Color::White(),
+                                                           {TAB_W - 8, TAB_H - 8}, 20);
+    RectTransform::Of(colour->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {TAB_W - 8, TAB_H - 8});
+    platform::UILabel* letter =
+        platform::UIFactory::Label(tab->GetGameObject(), "Letter", "A", 56, "display", Look::CARD_FACE);
+    RectTransform::Of(letter->GetGameObject())->Stretch();
+    letter->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    letter->SetRaycastTarget(false);
+    tab->GetGameObject()->SetActive(false);
+    view->tabs.insert(view->tabs.begin(), tab);
+  }
+  platform::UILabel* role = platform::UIFactory::Label(strip, "IconTab", "", 34, "heading", Look::CARD_FACE);
+  RectTransform::Of(role->GetGameObject())->Place({0.5f, 0.5f}, {-172, -40}, {TAB_W, 44});
+  role->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  role->SetAutoSize(true, 24, 34);
+  role->SetRaycastTarget(false);
+  role->GetGameObject()->SetActive(false);
+  view->icontab = role;
+}
+
+void BuildMarks(WrestlerCardView* view, GameObject* front) {
+  for (int i = 0; i < BELTS; ++i) {
+    platform::UIImage* belt = Picture(front, "Belt" + std::to_string(i), {0, 1}, {8, -150 - 52.0f * i}, {120, 50});
+    belt->GetGameObject()->SetActive(false);
+    view->belts.push_back(belt);
+  }
+  // The hearts down the right of the picture, under the tabs.
+  GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {134, 224})->GetGameObject();
+  RectTransform::Of(hearts)->Place({1, 1}, {-6, -148}, {134, 224});
+  const auto heart = [&](const char* name, const char* key, float y) {
+    platform::UIButton* button = platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {134, 112});
+    RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {134, 112});
+    for (int c = button->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(button->GetGameObject()->GetChild(c));
+    if (auto* own = button->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0.35f));
+    platform::UIImage* outline = Picture(button->GetGameObject(), std::string(name) + "Outline", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    outline->SetSprite(key);
+    outline->SetColor(platform::Color(1, 1, 1, 0.35f));
+    platform::UIImage* mark = Picture(button->GetGameObject(), name, {0.5f, 0.5f}, {0, 0}, {96, 96});
+    mark->SetSprite(key);
+    mark->SetType(platform::UIImage::Type::FILLED);
+    mark->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
+    // Each mark's holder is its button, which the front shows or hides.
+    button->GetGameObject()->SetActive(false);
+    return mark;
+  };
+  view->favorite = heart("Favorite", "Hearts/first", 56);
+  view->favorite2 = heart("Favorite2", "Hearts/second", -56);
+  // The logo and the badge flank the kind line under the name band.
+  view->logo = Picture(front, "Logo", {0, 0}, {14, 46}, {60, 60});
+  view->logoReg = "FedLogos/0/0";
+  view->logoClean = "FedLogos/0/1";
+  view->logo->SetSprite(view->logoReg);
+  view->fed = Picture(front, "Fed", {1, 0}, {-14, 46}, {60, 60});
+  view->fed->GetGameObject()->SetActive(false);
+}
+
+void BuildOverlays(WrestlerCardView* view, GameObject* front, GameObject* face) {
+  platform::UIButton* skin = ShellWidgets::Button(front, "SkinButton", "SKIN", {134, 134}, Look::REARRANGE_PURPLE);
+  // Bottom left of the picture, clear of the card's middle, where a tap turns the card.
+  RectTransform::Of(skin->GetGameObject())->Place({0, 0}, {8, 230}, {134, 134});
+  skin->GetGameObject()->SetActive(false);
+  view->skinbutton = skin->GetGameObject();
+  platform::UIImage* booked = platform::UIFactory::Panel(front, "Last", Look::CLEAR_RED, {400, 96}, 12);
+  RectTransform::Of(booked->GetGameObject())->Place({0.5f, 0}, {0, 128}, {400, 96});
+  booked->SetRaycastTarget(false);
+  view->lastIcon = Picture(booked->GetGameObject(), "LastIcon", {0, 0.5f}, {48, 0}, {80, 80});
+  platform::UILabel* name = platform::UIFactory::Label(booked->GetGameObject(), "LastName", "", 44, "display",
+                                                       platform::Color::White());
+  RectTransform::Of(name->GetGameObject())->Place({0.5f, 0.5f}, {40, 0}, {300, 88});
+  name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  name->SetAutoSize(true, 32, 44);
+  name->SetRaycastTarget(false);
+  view->lastName = name;
+  booked->GetGameObject()->SetActive(false);
+  view->last = booked->GetGameObject();
+  platform::UIImage* dark = platform::UIFactory::Panel(face, "Darkening", platform::Color(0, 0, 0, 0.55f),
+                                                       {CardTemplates::WIDTH, CardTemplates::HEIGHT}, 28);
+  RectTransform::Of(dark->GetGameObject())->Stretch();
+  dark->SetRaycastTarget(false);
+  dark->GetGameObject()->SetActive(false);
+  view->darkening = dark->GetGameObject();
+}
+
+}  // namespace
+
+WrestlerCardView* WrestlerCardView::Template(GameObject* parent, const std::vector<CardBackType>& backs,
+                                             GameObject* skinPanel) {
+  auto* view = static_cast<WrestlerCardView*>(CardTemplates::Front(
+      parent, CardType::WRESTLER, backs, [](GameObject* root) { return root->AddComponent<WrestlerCardView>(); }));
+  GameObject* root = view->GetGameObject();
+  GameObject* face = root->FindChild("Face");
+  GameObject* front = face ? face->FindChild("Front") : nullptr;
+  if (!face || !front) return view;
+  if (GameObject* rim = face->FindChild("Rim")) view->outline = rim->GetComponent<platform::UIImage>();
+  view->background = front->GetComponent<platform::UIImage>();
+  view->skinPrefab = skinPanel;
+  BuildTabs(view, front);
+  BuildMarks(view, front);
+  BuildOverlays(view, front, face);
+  // The darkening lies over the face, under the back container.
+  if (GameObject* backSide = face->FindChild("Back")) backSide->SetAsLastSibling();
+  if (GameObject* sheen = root->FindChild("Sheen")) view->animator = sheen;
+  return view;
+}
+
+}  // namespace tuvex
