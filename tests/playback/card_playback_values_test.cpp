@@ -251,6 +251,16 @@ TEST_F(CardPlaybackValuesTest, ASeededTwentyManBattleRoyalEndsWithItsWinnerStand
   EXPECT_EQ(standing, 1) << "everyone else blinked out";
 }
 
+TEST_F(CardPlaybackValuesTest, ABattleRoyalWhoseWaitingEntrantHasNoCardEnds) {
+  Segment s = Royal(10, 0);
+  s.cards[11] = nullptr;
+  UIShow* screen = Stage(s);
+  Draws(0.5f);
+  ASSERT_TRUE(RunToEnd(screen, screen->PlayMatch(), 300));
+  EXPECT_EQ(screen->currentValues[0], (*screen->targetValues)[0]) << "the winner completed";
+  EXPECT_EQ(screen->currentValues[9], 0) << "the entrant without a card never came in";
+}
+
 TEST_F(CardPlaybackValuesTest, AMatchWithAHiddenSlotBelowItsTargetEnds) {
   Segment s = Match();
   UIShow* screen = Stage(s);

@@ -224,6 +224,19 @@ void Ring(UIShow* screen, GameObject* panel) {
   screen->spotlight = light->GetGameObject();
 }
 
+// The crowd fills the arena below the ring, from the controls up to the mat's front edge; it
+// stays while the segments slide past.
+void Crowd(GameObject* layer) {
+  RectTransform* stands = RectTransform::Create("Crowd", layer);
+  stands->SetAnchors({0, 0}, {1, 0});
+  stands->SetPivot({0.5f, 0});
+  stands->SetAnchoredPosition({0, 110});
+  stands->SetSizeDelta({0, 330});
+  auto* image = stands->GetGameObject()->AddComponent<platform::UIImage>();
+  image->SetSprite("CardShow/crowd");
+  image->SetRaycastTarget(false);
+}
+
 // The star bar, the dud mark and the line of the segment's result.
 void Result(UIShow* screen, GameObject* panel) {
   RectTransform* box = Centred("Result", panel, {0, -370}, {560, 150});
@@ -315,7 +328,9 @@ UIShow* UIShow::Build(GameObject* parent) {
   ScreenBuilder builder(parent, "Show");
   GameObject* root = builder.Root();
   Picture("Arena", root, "", Look::CARD_SHOW_ARENA)->SetRaycastTarget(true);
+  Picture("Glow", root, "CardShow/glow", Color::White());
   RectTransform* layer = Centred("Cards", root, {0, 0}, {CANVAS_WIDTH, CANVAS_HEIGHT});
+  Crowd(layer->GetGameObject());
   auto* screen = builder.Screen<UIShow>(ScreenType::Show);
   screen->cardCanvas = layer;
   RectTransform* banner = Centred("Flag", layer->GetGameObject(), {0, 500}, {600, 110});
@@ -344,6 +359,9 @@ UIShow* UIShow::Build(GameObject* parent) {
   screen->topRight = Picture("TopRight", Centred("TopRightCorner", panel->GetGameObject(), {250, 430}, {90, 90})->GetGameObject(), "", Color::White());
   screen->topLeft->SetEnabled(false);
   screen->topRight->SetEnabled(false);
+  RectTransform* plate = Centred("ValuePlate", panel->GetGameObject(), {0, -100}, {440, 150});
+  platform::UIImage* plateImage = Picture("Plate", plate->GetGameObject(), "CardShow/plate", Color::White());
+  plateImage->SetType(platform::UIImage::Type::SLICED);
   screen->cardValues = Text(panel->GetGameObject(), "Values", "", {0, -100}, {600, 150}, TEXT);
   auto* pulse = screen->cardValues->GetGameObject()->AddComponent<platform::Animator>();
   pulse->SetController(PulseController());
