@@ -208,7 +208,7 @@ class UIShow : public Panel {
   float CentreX(const platform::GameObject* object) const;
   // The same in the units of the show's camera, which sees the layer as 115.47 units tall (a
   // 60 degree view at 100 units): the flashes and the survivors' line-up are placed in these.
-  float WorldX(const platform::GameObject* object) const { return CentreX(object) / WORLD_UNIT; }
+  float WorldX(const platform::GameObject* object) const;
   static constexpr float WORLD_UNIT = CANVAS_HEIGHT / 115.47005f;
 
   // ---- the card animations and values ----

@@ -46,6 +46,16 @@ bool HasId(const std::vector<std::shared_ptr<WrestlerBaseCard>>& side, int32_t i
 
 }  // namespace
 
+float UIShow::WorldX(const platform::GameObject* object) const {
+  // The object's own position (its pivot, the card's centre) against the layer's: one point
+  // through the transforms rather than four corners, since every move step asks.
+  const platform::RectTransform* c = cardCanvas.Get();
+  const platform::RectTransform* rt = object ? platform::RectTransform::Of(object) : nullptr;
+  if (!c || !rt) return 0;
+  const float scale = c->LossyScale().x;
+  return scale != 0 ? (rt->Position().x - c->Position().x) / scale / WORLD_UNIT : 0;
+}
+
 bool UIShow::IsVisible(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(cardAnims.size())) return false;
   const platform::Animator* anim = cardAnims[static_cast<std::size_t>(slot)].Get();

@@ -88,7 +88,11 @@ std::shared_ptr<const AnimatorController> SlotController(const std::string& high
   c->AddTransition(base, {"Show", "Hide", {{"Visible", AnimatorController::ConditionMode::IF_NOT}}});
   const int glow = c->AddLayer("Highlight");
   c->AddState(glow, {"Idle", std::make_shared<AnimationClip>("Idle", 0.1f)});
-  c->AddState(glow, {"Highlight", std::make_shared<AnimationClip>("Highlight", 0.2f), 1, false});
+  // The swell of a highlighted card: the base layer holds the scale, so this layer carries it.
+  auto swell = std::make_shared<AnimationClip>("Highlight", 0.4f);
+  for (auto p : {AnimatedProperty::LOCAL_SCALE_X, AnimatedProperty::LOCAL_SCALE_Y})
+    swell->AddCurve("", p, {{0, 1}, {0.2f, 1.1f}, {0.4f, 1}});
+  c->AddState(glow, {"Highlight", swell, 1, false});
   c->AddTransition(glow, {"", "Highlight", {{highlight}}});
   c->AddTransition(glow, {"Highlight", "Idle", {}, true, 1});
   const int blink = c->AddLayer("Blink");
