@@ -90,7 +90,7 @@ std::shared_ptr<const platform::Image> Crowd() {
 std::shared_ptr<const platform::Image> Plate() {
   PaintSurface p(128, 64);
   p.RoundedRect(0, 0, 128, 64, 20, PaintSurface::Solid(Color(0.42f, 0.5f, 0.72f, 0.9f)));
-  p.RoundedRect(3, 3, 125, 61, 17, PaintSurface::Vertical(Color(0.12f, 0.15f, 0.3f, 0.92f), Color(0.06f, 0.08f, 0.17f, 0.92f), 3, 61));
+  p.RoundedRect(3, 3, 125, 61, 17, PaintSurface::Vertical(Color(0.12f, 0.15f, 0.3f, 0.8f), Color(0.06f, 0.08f, 0.17f, 0.8f), 3, 61));
   return p.TakeImage();
 }
 

@@ -363,7 +363,7 @@ UIShow* UIShow::Build(GameObject* parent) {
   screen->topRight = Picture("TopRight", Centred("TopRightCorner", panel->GetGameObject(), {250, 430}, {90, 90})->GetGameObject(), "", Color::White());
   screen->topLeft->SetEnabled(false);
   screen->topRight->SetEnabled(false);
-  RectTransform* plate = Centred("ValuePlate", panel->GetGameObject(), {0, -100}, {440, 150});
+  RectTransform* plate = Centred("ValuePlate", panel->GetGameObject(), {0, -100}, {400, 112});
   platform::UIImage* plateImage = Picture("Plate", plate->GetGameObject(), "CardShow/plate", Color::White());
   plateImage->SetType(platform::UIImage::Type::SLICED);
   screen->cardValues = Text(panel->GetGameObject(), "Values", "", {0, -100}, {600, 150}, TEXT);
