@@ -1,7 +1,9 @@
 // The card playback screen, headless at 1080x1920 on the game's catalogue: one frame of a
 // match segment on the mat, update alone and with the software render a screenshot draws, and
-// the set-up and card layout of a twenty-man battle royal. Expected: under 1 ms, 10 ms and
-// 0.5 ms.
+// the set-up and card layout of a twenty-man battle royal; one value step of a count without
+// its waits (move text, value, hit, flash), the push of the card layer, and a ten-segment
+// pay-per-view played to its results on the virtual clock, frames included. Expected: under
+// 1 ms, 10 ms, 0.5 ms, 5 us, 1 us and 2 s of CPU.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Screen.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
@@ -137,5 +140,104 @@ void BM_ProcessAndShowBattleRoyal20(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProcessAndShowBattleRoyal20)->Unit(benchmark::kMicrosecond);
+
+// The match on the mat set up for its count, as the flow leaves it when the count starts.
+tuvex::UIShow* Counting(CardScene& scene, Segment& s) {
+  Watching(scene);
+  tuvex::UIShow* screen = scene.Screen();
+  platform::StopAllRoutines(screen);
+  screen->ResetSegment();
+  screen->ProcessSegment(s);
+  screen->ShowSegmentCards();
+  screen->isProcessed = true;
+  screen->pushSpeed = 21;
+  return screen;
+}
+
+void BM_CardPlaybackValueStep(benchmark::State& state) {
+  CardScene& scene = TheScene();
+  if (!scene.loaded) return state.SkipWithError("the catalogue did not load");
+  Segment s = scene.Decided(Type::MATCH, 2);
+  tuvex::UIShow* screen = Counting(scene, s);
+  int steps = 0;
+  for (auto _ : state) {
+    if (screen->currentValues[0] >= (*screen->targetValues)[0]) screen->currentValues[0] = 0;
+    benchmark::DoNotOptimize(screen->StepValue(0));
+    // In play a step waits its highlight out, frames in which the killed flashes and the played
+    // hits are cleared away; without them they would pile up and every later step pay for them.
+    if (++steps % 64 == 0) {
+      state.PauseTiming();
+      scene.engine->RunFrame();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_CardPlaybackValueStep)->Unit(benchmark::kMicrosecond);
+
+void BM_CardPlaybackPushValue(benchmark::State& state) {
+  CardScene& scene = TheScene();
+  if (!scene.loaded) return state.SkipWithError("the catalogue did not load");
+  Segment s = scene.Decided(Type::MATCH, 2);
+  tuvex::UIShow* screen = Counting(scene, s);
+  screen->currentValues = {4, 2};
+  for (auto _ : state) benchmark::DoNotOptimize(screen->PushValue());
+}
+BENCHMARK(BM_CardPlaybackPushValue)->Unit(benchmark::kNanosecond);
+
+// Ten decided segments of every kind the card screen counts.
+std::shared_ptr<tuvex::Show> PayPerView(const CardScene& scene) {
+  auto show = std::make_shared<tuvex::Show>();
+  show->showFinished = true;
+  show->isP4V = true;
+  show->venueCard = tuvex::Show::STANDARD_VENUE;
+  const auto tag = [&](Type type) {
+    Segment s = scene.Decided(type, 0);
+    const std::vector<int> slots = {2, 3, 6, 7};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      s.cards[static_cast<std::size_t>(slots[i])] = scene.wrestlers[i];
+      (i < 2 ? s.team1 : s.team2).push_back(scene.wrestlers[i]);
+    }
+    s.winners = s.team1;
+    s.segmentWrestlerRatings.assign(4, 6);
+    return s;
+  };
+  const auto talk = [&](Type type) {
+    Segment s = scene.Decided(type, 0);
+    s.cards[0] = nullptr;
+    for (int i = 0; i < 3; ++i) s.cards[static_cast<std::size_t>(i + 1)] = scene.wrestlers[static_cast<std::size_t>(i)];
+    s.winners.clear();
+    s.segmentWrestlerRatings.assign(3, 5);
+    s.segmentPassed = true;
+    return s;
+  };
+  for (int i = 0; i < 4; ++i) show->segments.push_back(scene.Decided(Type::MATCH, 2));
+  show->segments.push_back(tag(Type::TAG_MATCH));
+  show->segments.push_back(tag(Type::TAG_MATCH));
+  show->segments.push_back(talk(Type::MIC_SPOT));
+  show->segments.push_back(talk(Type::SKIT));
+  Segment royal = scene.Decided(Type::BATTLE_ROYAL_10, 10);
+  royal.matchTarget = 0;
+  show->segments.push_back(royal);
+  show->segments.push_back(scene.Decided(Type::MATCH, 2));
+  return show;
+}
+
+void BM_PayPerViewPlayedOnTheCardScreen(benchmark::State& state) {
+  CardScene& scene = TheScene();
+  if (!scene.loaded) return state.SkipWithError("the catalogue did not load");
+  Watching(scene);
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.Screen()->ChangeScreen();
+    scene.engine->RunFrames(2);
+    tuvex::UIShow::Play(PayPerView(scene));
+    state.ResumeTiming();
+    tuvex::UIShow* screen = scene.Screen();
+    for (frames = 0; screen->Commits() == 0 && frames < 30 * 900; ++frames) scene.engine->RunFrame();
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_PayPerViewPlayedOnTheCardScreen)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
 }  // namespace

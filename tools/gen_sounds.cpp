@@ -481,6 +481,51 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // The card playback screen's sounds under Sounds/CardShow, after the ring's for the same
+  // reason: a step tick, the finisher's sting, a loser's low drone, the crowd's three reactions
+  // long and short, the segment change's whoosh, the openings of a match and a mic spot, and
+  // four hits of different weight, one drawn for every move.
+  {
+    std::filesystem::create_directories(root / "Sounds" / "CardShow");
+    Noise cardNoise(484848);
+    std::vector<Effect> cards;
+    cards.push_back({"Step", Normalised(Arpeggio({84, 91}, 0.04, 0.08, 0), 0.6f)});
+    Samples sting = Arpeggio({55, 62, 67, 74, 79}, 0.05, 0.35, 2);
+    Mix(sting, Bell(MidiToHz(79), 0.9), 0.25, 0.6f);
+    cards.push_back({"Finisher", Normalised(std::move(sting), 0.85f)});
+    Samples lose = Tone(MidiToHz(40), 0.9, 0.5, 2, 0.02);
+    Mix(lose, Tone(MidiToHz(39), 0.9, 0.5, 1, 0.02), 0.15, 0.7f);
+    cards.push_back({"Lose", Normalised(std::move(lose), 0.75f)});
+    cards.push_back({"Good", Normalised(Crowd(cardNoise, 1.3, 1), 0.8f)});
+    cards.push_back({"Bad", Normalised(Crowd(cardNoise, 1.3, -1), 0.8f)});
+    Samples mixedCrowd = Crowd(cardNoise, 1.2, 1);
+    Mix(mixedCrowd, Crowd(cardNoise, 1.2, -1), 0, 0.8f);
+    cards.push_back({"Mixed", Normalised(std::move(mixedCrowd), 0.8f)});
+    cards.push_back({"FastGood", Normalised(Crowd(cardNoise, 0.55, 1), 0.8f)});
+    cards.push_back({"FastBad", Normalised(Crowd(cardNoise, 0.55, -1), 0.8f)});
+    Samples fastMixed = Crowd(cardNoise, 0.55, 1);
+    Mix(fastMixed, Crowd(cardNoise, 0.55, -1), 0, 0.8f);
+    cards.push_back({"FastMixed", Normalised(std::move(fastMixed), 0.8f)});
+    cards.push_back({"Transit", Normalised(NoiseBurst(cardNoise, 0.45, 0.18, 0.15), 0.6f)});
+    Samples opening = Bell(700, 0.8);
+    Mix(opening, Bell(700, 0.8), 0.25, 1);
+    Mix(opening, Crowd(cardNoise, 0.9, 1), 0.3, 0.5f);
+    cards.push_back({"Match", Normalised(std::move(opening), 0.85f)});
+    Samples mic = Arpeggio({76, 83, 88}, 0.05, 0.12, 1);
+    Mix(mic, Crowd(cardNoise, 0.7, 1), 0.15, 0.4f);
+    cards.push_back({"MicSpot", Normalised(std::move(mic), 0.75f)});
+    for (int i = 0; i < 4; ++i) {
+      Samples hitSound = NoiseBurst(cardNoise, 0.16, 0.025 + 0.008 * i, 0.35 + 0.12 * i);
+      Mix(hitSound, Tone(90 + 30 * i, 0.16, 0.04, 1), 0, 0.6f);
+      cards.push_back({"Violent" + std::to_string(i), Normalised(std::move(hitSound), 0.9f)});
+    }
+    for (const Effect& effect : cards) {
+      if (!WriteOgg(root / "Sounds" / "CardShow" / (effect.name + ".ogg"), effect.samples, 0.3f, serial++)) {
+        std::cerr << "could not write card playback sound " << effect.name << "\n";
+        return 1;
+      }
+    }
+  }
   std::cout << "wrote effects, " << TRACKS << " tracks and " << intros.size() << " intros under " << root << "\n";
   return 0;
 }

@@ -1,6 +1,7 @@
 // The card playback screen end to end, the game executable against its own tuvex-server: a new
 // game set up by taps books week 0 on the board, and the show, simulated as the board's START
-// leaves it, is handed to the card playback screen. Two segments are watched, the third is
+// leaves it, is handed to the card playback screen. Two segments are watched (a mic spot's
+// reaction, a match's count), the third is
 // finished with FINISH and the rest skipped with RESULTS; the results screen commits the show
 // once. Each picture is checked against its reference in tests/e2e/screens/.
 #include <gtest/gtest.h>
@@ -40,9 +41,11 @@ TEST_F(CardPlaybackE2ETest, ABookedWeekPlaysAsCardsIntoOneResultsCommit) {
   // Each segment: 0.3 s in, its ending, badges and stars, out again after about 5 s.
   const std::string watch = "play-cards\nassert-screen Show\nadvance 0.6\nassert-active " + screen +
                             "/Cards/Segment/LeftSide/Slot0\nscreenshot " + Shot("card_playback_first") +
-                            "\nadvance 4.2\nscreenshot " + Shot("card_playback_first_result") +
+                            "\nadvance 1.6\nscreenshot " + Shot("card_playback_reaction") +
+                            "\nadvance 2.6\nscreenshot " + Shot("card_playback_first_result") +
                             "\nadvance 1.6\nscreenshot " + Shot("card_playback_second") +
-                            "\nadvance 5\ntap " + screen + "/Cards/SkipToSegment\nadvance 0.5\n"
+                            "\nadvance 2\nscreenshot " + Shot("card_playback_move") +
+                            "\nadvance 3\ntap " + screen + "/Cards/SkipToSegment\nadvance 0.5\n"
                             "tap " + screen + "/Cards/SkipToResult\nframes 2\nassert-screen ShowResults\n"
                             "advance 1\nassert-store RateUs 1\nframes 30\nassert-store RateUs 1\n"
                             "tap Canvas/SafeArea/ShowResults/Back\nframes 2\nassert-screen MainCalendar\n"
@@ -56,7 +59,8 @@ TEST_F(CardPlaybackE2ETest, ABookedWeekPlaysAsCardsIntoOneResultsCommit) {
   EXPECT_TRUE(shows[0]->showFinished);
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
-  for (const char* name : {"card_playback_first", "card_playback_first_result", "card_playback_second"})
+  for (const char* name : {"card_playback_first", "card_playback_reaction", "card_playback_first_result",
+                           "card_playback_second", "card_playback_move"})
     ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
                         "TUVEX_UPDATE_SCREEN_REFS");
 }

@@ -11,6 +11,7 @@
 #include "data/show/Show.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIImage.h"
@@ -128,6 +129,19 @@ class CardPlaybackTest : public ShellTest {
     Frames(1);
     return Screen();
   }
+  // Opens the screen and skips the count (the FINISH control), so that the segment goes
+  // straight from its cards to its ending.
+  UIShow* WatchEnding(std::shared_ptr<Show> show) {
+    Segment* first = show->segments.empty() ? nullptr : &show->segments[0];
+    UIShow::Play(std::move(show));
+    UIShow* screen = Screen();
+    // Before the first frame, since a screen opened anew can start its count at once; and again
+    // once it has taken the segment, in case it opened a frame late.
+    screen->ChangeResult();
+    for (int frame = 0; frame < 30 && screen->segment != first; ++frame) Frames(1);
+    screen->ChangeResult();
+    return screen;
+  }
   static double Now() { return platform::Time(); }
   void For(double seconds) {
     const double end = Now() + seconds;
@@ -139,6 +153,58 @@ class CardPlaybackTest : public ShellTest {
     while (Now() < end && screen->cardValues->Text().empty()) Frames(1);
     return screen->cardValues->Text();
   }
+  // A decided battle royal of `entrants` (cards 2 on, the first nine shown, the rest waiting),
+  // won by the entrant at position `winner`.
+  static Segment Royal(int entrants, int winner, Type type = Type::BATTLE_ROYAL_20) {
+    Segment s;
+    s.segmentType = type;
+    s.cards.resize(static_cast<std::size_t>(Segment::SlotCount(type)));
+    s.cards[0] = Card(230, CardType::MATCH);
+    for (int i = 0; i < entrants; ++i) s.cards[static_cast<std::size_t>(i + 2)] = Wrestler(100 + i, Align::Honorable);
+    s.segmentWrestlerRatings.assign(static_cast<std::size_t>(entrants), 3);
+    s.matchTarget = winner;
+    s.winners = {std::static_pointer_cast<WrestlerBaseCard>(s.cards[static_cast<std::size_t>(winner + 2)])};
+    s.segmentRating = 3;
+    s.segmentFinished = true;
+    return s;
+  }
+
+  // The screen opened on a show and its flow stopped, with segment `s` set up and its cards
+  // shown as the flow leaves them before the card animation: a test drives the steps itself.
+  UIShow* Stage(Segment& s) {
+    UIShow* screen = Watch(Played({Match()}));
+    platform::StopAllRoutines(screen);
+    screen->ResetSegment();
+    screen->ProcessSegment(s);
+    screen->ShowSegmentCards();
+    screen->isProcessed = true;
+    screen->pushSpeed = 20;
+    screen->pushValue = 0;
+    return screen;
+  }
+  // Every draw answers `value` (the lowest whole number).
+  static std::shared_ptr<ScriptedRandom> Draws(float value) {
+    auto random = std::make_shared<ScriptedRandom>();
+    random->fallback = value;
+    platform::SetRandomSource(random);
+    return random;
+  }
+  // Runs a routine of the screen until it ends or the time runs out, calling `each` every frame;
+  // whether it ended.
+  template <class Each>
+  bool RunToEnd(UIShow* screen, platform::Routine routine, double seconds, Each each) {
+    const platform::RoutineHandle handle = platform::StartRoutine(screen, std::move(routine));
+    const double end = Now() + seconds;
+    while (handle.IsRunning() && Now() < end) {
+      Frames(1);
+      each();
+    }
+    return !handle.IsRunning();
+  }
+  bool RunToEnd(UIShow* screen, platform::Routine routine, double seconds = 120) {
+    return RunToEnd(screen, std::move(routine), seconds, [] {});
+  }
+
   static bool Visible(UIShow* screen, int slot) {
     return screen->cardAnims[static_cast<std::size_t>(slot)]->GetBool("Visible");
   }

@@ -151,7 +151,7 @@ TEST_F(CardPlaybackFlowTest, AnIndexPastTheLastSegmentIsNeverRead) {
 TEST_F(CardPlaybackFlowTest, EverySegmentPlaysOnceAndTheShowCommitsOnceAtTheEnd) {
   auto show = Played({Match(), Talk(Type::MIC_SPOT, 297, 2)});
   UIShow* screen = Watch(show);
-  For(12);
+  For(45);  // both counts play out
   EXPECT_TRUE(show->segments[0].isEliminated);
   EXPECT_TRUE(show->segments[1].isEliminated);
   EXPECT_EQ(screen->SegmentsPlayed(), 2);
@@ -213,7 +213,7 @@ TEST_F(CardPlaybackFlowTest, TheEndingTextFollowsTheFinish) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UIShow* screen = Watch(Played({c.segment}));
+    UIShow* screen = WatchEnding(Played({c.segment}));
     EXPECT_EQ(TextWithin(screen, 2), c.text);
     For(1.6);
     for (int b = 0; b < UIShow::BADGES; ++b)
@@ -231,7 +231,7 @@ TEST_F(CardPlaybackFlowTest, AMatchBadgeStandsOnTheWinnersCard) {
   for (const auto& c : cases) {
     Segment s = Match(Type::MATCH3);
     s.winners = {std::static_pointer_cast<WrestlerBaseCard>(s.cards[static_cast<std::size_t>(c.winnerSlot)])};
-    UIShow* screen = Watch(Played({s}));
+    UIShow* screen = WatchEnding(Played({s}));
     For(3.2);
     EXPECT_TRUE(screen->winnerImages[static_cast<std::size_t>(c.badge)]->IsEnabled()) << "winner in slot " << c.winnerSlot;
     screen->ChangeScreen();
@@ -258,7 +258,7 @@ TEST_F(CardPlaybackFlowTest, ATagTeamsFinisherNeedsTwoWinnersOfATagTeamCard) {
     Segment s = Tag();
     s.cards[5] = team;
     s.winners.resize(static_cast<std::size_t>(c.winners));
-    UIShow* screen = Watch(Played({s}));
+    UIShow* screen = WatchEnding(Played({s}));
     EXPECT_EQ(TextWithin(screen, 2), c.text);
     EXPECT_EQ(screen->isTagFinisher, c.tagFinisher);
     EXPECT_FALSE(Visible(screen, 17)) << "a tag team card stands in no slot";
@@ -270,7 +270,7 @@ TEST_F(CardPlaybackFlowTest, ATagTeamsFinisherNeedsTwoWinnersOfATagTeamCard) {
 TEST_F(CardPlaybackFlowTest, AFailedTalkShowsTheFailPenaltyAndAPassedOneNone) {
   for (bool passed : {false, true}) {
     SCOPED_TRACE(passed ? "passed" : "failed");
-    UIShow* screen = Watch(Played({Talk(Type::SKIT, 291, 2, passed)}));
+    UIShow* screen = WatchEnding(Played({Talk(Type::SKIT, 291, 2, passed)}));
     EXPECT_EQ(TextWithin(screen, 3), passed ? "" : "<size=25>Fail Penalty:</size>\n-4");
     screen->ChangeScreen();
     Frames(2);

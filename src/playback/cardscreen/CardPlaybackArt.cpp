@@ -1,6 +1,9 @@
 #include "playback/cardscreen/CardPlaybackArt.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -54,6 +57,51 @@ std::shared_ptr<const platform::Image> Flag() {
 std::shared_ptr<const platform::Image> Spotlight() {
   PaintSurface p(128, 256);
   p.Polygon({{52, 0}, {76, 0}, {128, 256}, {0, 256}}, [](float, float y) { return Color(1, 0.96f, 0.8f, 0.05f + 0.3f * y / 256); });
+  return p.TakeImage();
+}
+
+// The crowd below the ring: rows of heads and shoulders in the arena's dark blues, nearer rows
+// larger and lighter, with a few camera flashes; drawn white-on-alpha free, to be shown as is.
+std::shared_ptr<const platform::Image> Crowd() {
+  PaintSurface p(512, 256);
+  uint32_t state = 0x5eed1234u;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state % 1000) / 1000.f;
+  };
+  for (int row = 0; row < 6; ++row) {
+    const float y = 40.f + 40.f * static_cast<float>(row);
+    const float r = 11.f + 2.5f * static_cast<float>(row);
+    const float light = 0.14f + 0.04f * static_cast<float>(row);
+    for (float x = -8.f + (row % 2) * r; x < 520.f; x += 2.2f * r) {
+      const float jitter = next();
+      const Color tone(light * (0.8f + 0.3f * jitter), light * (0.85f + 0.2f * jitter), light * 1.9f, 1);
+      p.Ellipse(x, y + r * 1.6f, r * 1.15f, r * 0.9f, PaintSurface::Solid(PaintSurface::Shade(tone, 0.8f)));
+      p.Ellipse(x, y + (jitter - 0.5f) * 4.f, r * 0.62f, r * 0.7f, PaintSurface::Solid(tone));
+      if (jitter > 0.93f) p.Star(x, y - r * 0.2f, r * 0.55f, r * 0.18f, 4, PaintSurface::Solid(Color(1, 1, 0.92f, 0.9f)));
+    }
+  }
+  return p.TakeImage();
+}
+
+// The plate under the central text: a dark rounded panel with a lighter rim.
+std::shared_ptr<const platform::Image> Plate() {
+  PaintSurface p(128, 64);
+  p.RoundedRect(0, 0, 128, 64, 20, PaintSurface::Solid(Color(0.42f, 0.5f, 0.72f, 0.9f)));
+  p.RoundedRect(3, 3, 125, 61, 17, PaintSurface::Vertical(Color(0.12f, 0.15f, 0.3f, 0.8f), Color(0.06f, 0.08f, 0.17f, 0.8f), 3, 61));
+  return p.TakeImage();
+}
+
+// The glow of the arena's lights from the top centre, over the dark background.
+std::shared_ptr<const platform::Image> Glow() {
+  PaintSurface p(128, 256);
+  p.Polygon({{0, 0}, {128, 0}, {128, 256}, {0, 256}}, [](float x, float y) {
+    const float dx = (x - 64) / 64, dy = y / 256;
+    const float d = std::min(1.0f, std::sqrt(dx * dx * 0.7f + dy * dy));
+    return Color(0.35f, 0.42f, 0.75f, 0.32f * (1 - d) * (1 - d));
+  });
   return p.TakeImage();
 }
 
@@ -122,6 +170,9 @@ std::shared_ptr<const platform::Sprite> CardPlaybackArt::Generate(std::string_vi
   if (key == "CardShow/stars") return Make(Stars(false), key);
   if (key == "CardShow/starsTrack") return Make(Stars(true), key);
   if (key == "CardShow/badge") return Make(Badge(), key);
+  if (key == "CardShow/crowd") return Make(Crowd(), key);
+  if (key == "CardShow/plate") return Make(Plate(), key, platform::SpriteBorder{22, 22, 22, 22});
+  if (key == "CardShow/glow") return Make(Glow(), key);
   if (auto n = NumberAfter(key, "Matches/"); n && *n >= FIRST_DECORATION && *n <= LAST_DECORATION)
     return Make(Dressing(*n), key);
   return nullptr;

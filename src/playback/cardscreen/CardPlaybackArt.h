@@ -2,7 +2,9 @@
 // The card playback screen's pictures, drawn in code and served as sprites by key: the mat
 // "CardShow/mat" (drawn in whites and greys to take the mat colour), a rope "CardShow/rope", the
 // banner "CardShow/flag", the spotlight "CardShow/spotlight", the star bar "CardShow/stars" and
-// its track "CardShow/starsTrack", the winner badge "CardShow/badge", and the mat decorations of
+// its track "CardShow/starsTrack", the winner badge "CardShow/badge", the crowd below the ring
+// "CardShow/crowd", the central text's plate "CardShow/plate", the arena's glow "CardShow/glow",
+// and the mat decorations of
 // the custom matches "Matches/<match card id>" (cage walls, tables, ladders, ring posts, flames).
 // The same key always draws the same pixels.
 #include <memory>

@@ -20,8 +20,10 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/widgets/UIGradient.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIOutline.h"
 #include "shell/SoundController.h"
 #include "shell/kit/CardArt.h"
 #include "shell/UIController.h"
@@ -179,11 +181,20 @@ void UIShow::ResetSegment() {
   for (auto& ref : cardAnims) {
     platform::Animator* anim = ref.Get();
     if (!anim) continue;
+    // The last ending's slides and a highlight's swell stop here, or they carry into this layout.
+    platform::Tweens::KillByTarget(platform::RectTransform::Of(anim->GetGameObject()));
     platform::RectTransform::Of(anim->GetGameObject())->SetLocalScale({1, 1, 1});
     anim->ResetTrigger(highlightString);
     anim->SetBool("Visible", false);
     anim->Play("Hide");
   }
+  // The last segment's ending push must not drag this one's cards aside before its count.
+  pushValue = 0;
+  // The sides a bonus coloured last segment are not this one's.
+  rims_.assign(cardHighlights.size(), platform::Color(0, 0, 0, 0));
+  for (auto& ref : cardHighlights)
+    if (platform::UIOutline* rim = ref.Get()) rim->SetEffectColor(platform::Color(0, 0, 0, 0));
+  if (platform::UIGradient* g = gradient.Get()) g->SetEnabled(false);
   for (auto& prefab : matchPrefabs)
     if (platform::GameObject* object = prefab.Get()) platform::Destroy(object);
   matchPrefabs.clear();
@@ -595,10 +606,10 @@ void UIShow::PlayClip(const Clip& clip) {
   if (SoundController* sound = SoundController::Instance()) sound->PlaySound(clip);
 }
 
-void UIShow::TellOnce(const char* what) {
-  if (std::find(told_.begin(), told_.end(), what) != told_.end()) return;
-  told_.emplace_back(what);
-  platform::Log("UIShow.{}: the card animation of this step is not in this build yet; it ends at once", what);
+void UIShow::Warn(const std::string& what) {
+  if (std::find(warned_.begin(), warned_.end(), what) != warned_.end()) return;
+  warned_.push_back(what);
+  platform::LogWarning("{}", what);
 }
 
 }  // namespace tuvex

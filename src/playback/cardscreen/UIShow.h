@@ -24,8 +24,10 @@ class Animator;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
+class UIGradient;
 class UIImage;
 class UILabel;
+class UIOutline;
 class Behaviour;
 }  // namespace platform
 
@@ -55,8 +57,8 @@ class UIShow : public Panel {
   };
   // Four stages of a match, two moves each.
   using MoveGrid = std::array<std::array<std::string, 2>, 4>;
-  // How the central text pulses (the display's three animations).
-  enum class DisplayText { Fast, Slow, Win };
+  // How the central text pulses: a move step, a reaction, bonus or ending line, a finisher.
+  enum class DisplayText { Pulse, Slow, Win };
 
   static constexpr int SLOTS = 20;
   static constexpr int BADGES = 9;
@@ -102,6 +104,13 @@ class UIShow : public Panel {
   platform::Ref<platform::UILabel> resultText;
   platform::Ref<platform::GameObject> spotlight;
   Clip step, finisher, lose, good, bad, mixed, transit, match, micspot;
+  std::vector<Clip> violent;
+  Clip fastGood, fastBad, fastMixed;
+  // The central text's pulse (its animator) and its gradient, on while a mixed reaction shows.
+  platform::Ref<platform::Animator> cardValuesAnim;
+  platform::Ref<platform::UIGradient> gradient;
+  std::vector<platform::Ref<platform::UIOutline>> cardHighlights;
+  platform::Color pulseColor;
   platform::Ref<platform::UIImage> topLeft;
   platform::Ref<platform::UIImage> topRight;
   platform::Ref<platform::UIButton> nextsegment;
@@ -123,6 +132,13 @@ class UIShow : public Panel {
   std::string highlightString = "Highlight";
   bool terminateNested = false;
   bool isWinnerTeam1 = false;
+  // The tag match's state: the active wrestler of each team, the exchanges he has left before
+  // he tags out, the exchanges each team has left, and the team on turn.
+  std::vector<int> tagmatch;
+  int teams[2] = {0, 0};
+  int bings[2] = {0, 0};
+  int totalbings[2] = {0, 0};
+  int turn = 0;
   // The segment's ratings (the segment's own array) and the values counted up to them.
   std::vector<int32_t>* targetValues = nullptr;
   std::vector<int32_t> currentValues;
@@ -190,6 +206,10 @@ class UIShow : public Panel {
   static std::string CardPicture(const BaseCard& card);
   // The x of an object from the card layer's centre, in canvas units.
   float CentreX(const platform::GameObject* object) const;
+  // The same in the units of the show's camera, which sees the layer as 115.47 units tall (a
+  // 60 degree view at 100 units): the flashes and the survivors' line-up are placed in these.
+  float WorldX(const platform::GameObject* object) const;
+  static constexpr float WORLD_UNIT = CANVAS_HEIGHT / 115.47005f;
 
   // ---- the card animations and values ----
   // The move names of the wrestlers who act fair and of those who cheat, by wrestler type.
@@ -206,6 +226,28 @@ class UIShow : public Panel {
   float PushValue();
   platform::Routine UpdateBonuses(int i);
   void UpdateDisplay(const std::string& text, DisplayText displayText, int slot);
+  // One value step of wrestler position i, waited for by the card animations.
+  platform::Routine UpdateValues(int i);
+  // The part of a value step that does not wait: the count, the move text, the hit and the
+  // flash. The display slot to highlight, or -1 when the step ends here.
+  int StepValue(int i);
+  // The display slot of wrestler position i in a counted step; -1 for none (a waiting entrant).
+  int ValueSlot(int i) const;
+  bool IsVisible(int slot) const;
+  void PulseCardValue(DisplayText displayText);
+  void ColorCardImage(int i);
+  platform::Routine HighlightDisplay(int cn);
+  platform::Routine BlinkDisplay(int cn);
+  // The reaction line of a mic spot or skit participant and its clip (the quick one in a plain
+  // skit).
+  std::string ReactionLine(const WrestlerBaseCard& card, int position) const;
+  const Clip& ReactionClip(const WrestlerBaseCard& card, bool quick) const;
+  // The tag match's partner change of team t on turn: the new active position.
+  int TagPartner(int t);
+  // The display slots whose card a move step of slot cn may flash.
+  std::vector<int> FlashCandidates(int cn) const;
+  // Value steps and entrant changes so far: a pass that adds none has nothing left to count.
+  int Moves() const { return moves_; }
 
   std::string TypeName() const override { return "UIShow"; }
 
@@ -229,8 +271,18 @@ class UIShow : public Panel {
   void ShowBadges();
   void EndOfShow();
   platform::Routine Drive(platform::Routine nested);
-  platform::Routine EndedAtOnce(const char* what);
-  void TellOnce(const char* what);
+  void Warn(const std::string& what);
+  void EntrantChange(int i, int n, const std::shared_ptr<WrestlerBaseCard>& card);
+  bool Eliminate(int i, int n, const std::shared_ptr<WrestlerBaseCard>& card);
+  void Mark(int slot);
+  void SideColors(const std::vector<int>& slots, const platform::Color& color);
+  void SlideX(int slot, float x, double delay = 0);
+  float EndingPush();
+  float Tug(float v) const;
+  platform::Routine Passes();
+  platform::Routine TagTurns();
+  platform::Routine Reactions(bool ownSound, bool quick);
+  double Sound(const Clip& clip);
 
   int commits_ = 0;
   // Segments processed so far and the count the routine last played; a segment plays once.
@@ -238,8 +290,11 @@ class UIShow : public Panel {
   int played_ = 0;
   int plays_ = 0;
   bool ended_ = false;
-  std::vector<std::string> told_;
   std::vector<std::string> toldTypes_;
+  std::vector<std::string> warned_;
+  int moves_ = 0;
+  // Each slot's outline colour between highlights: clear, or the side a bonus gave it.
+  std::vector<platform::Color> rims_;
 };
 
 }  // namespace tuvex

@@ -12,8 +12,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
+#include "platform/widgets/UIGradient.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIOutline.h"
 #include "playback/cardscreen/UIShow.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
@@ -86,7 +88,11 @@ std::shared_ptr<const AnimatorController> SlotController(const std::string& high
   c->AddTransition(base, {"Show", "Hide", {{"Visible", AnimatorController::ConditionMode::IF_NOT}}});
   const int glow = c->AddLayer("Highlight");
   c->AddState(glow, {"Idle", std::make_shared<AnimationClip>("Idle", 0.1f)});
-  c->AddState(glow, {"Highlight", std::make_shared<AnimationClip>("Highlight", 0.2f), 1, false});
+  // The swell of a highlighted card: the base layer holds the scale, so this layer carries it.
+  auto swell = std::make_shared<AnimationClip>("Highlight", 0.4f);
+  for (auto p : {AnimatedProperty::LOCAL_SCALE_X, AnimatedProperty::LOCAL_SCALE_Y})
+    swell->AddCurve("", p, {{0, 1}, {0.2f, 1.1f}, {0.4f, 1}});
+  c->AddState(glow, {"Highlight", swell, 1, false});
   c->AddTransition(glow, {"", "Highlight", {{highlight}}});
   c->AddTransition(glow, {"Highlight", "Idle", {}, true, 1});
   const int blink = c->AddLayer("Blink");
@@ -95,6 +101,32 @@ std::shared_ptr<const AnimatorController> SlotController(const std::string& high
   flicker->AddCurve("", AnimatedProperty::CANVAS_GROUP_ALPHA,
                     {{0, 1}, {0.1f, 0.2f}, {0.2f, 1}, {0.3f, 0.2f}, {0.45f, 0}});
   c->AddState(blink, {"Blink", flicker, 1, false});
+  // Back to idle once it has blinked out, so that an entrant who takes the slot shows again.
+  c->AddTransition(blink, {"Blink", "Idle", {}, true, 1});
+  return c;
+}
+
+// The central text: a quick beat for a move, a slower swell for a reaction or a bonus, a large
+// pop for a finisher.
+std::shared_ptr<const AnimatorController> PulseController() {
+  auto c = std::make_shared<AnimatorController>();
+  const int layer = c->AddLayer("Base");
+  c->AddState(layer, {"Idle", std::make_shared<AnimationClip>("Idle", 0.1f)});
+  const struct {
+    const char* name;
+    float length;
+    float from;
+    float peak;
+  } pulses[] = {{"PulseFast", 0.2f, 1.0f, 1.2f}, {"PulseSlow", 0.5f, 0.85f, 1.1f}, {"PulseWin", 0.8f, 0.5f, 1.35f}};
+  for (const auto& pulse : pulses) {
+    c->AddParameter(pulse.name, AnimatorController::ParameterType::TRIGGER);
+    auto clip = std::make_shared<AnimationClip>(pulse.name, pulse.length);
+    for (auto p : {AnimatedProperty::LOCAL_SCALE_X, AnimatedProperty::LOCAL_SCALE_Y})
+      clip->AddCurve("", p, {{0, pulse.from}, {pulse.length * 0.4f, pulse.peak}, {pulse.length, 1}});
+    c->AddState(layer, {pulse.name, clip, 1, false});
+    c->AddTransition(layer, {"", pulse.name, {{pulse.name}}, false, 1, 0, true});
+    c->AddTransition(layer, {pulse.name, "Idle", {}, true, 1});
+  }
   return c;
 }
 
@@ -141,6 +173,12 @@ void Slots(UIShow* screen) {
     if (n >= 17) ShellWidgets::Inset(RectTransform::Of(picture->GetGameObject()), 70, 90, 70, 90);
     picture->SetEnabled(false);
     screen->cardImages.emplace_back(picture);
+    // The rim a highlight or a bonus's side colours; clear between them.
+    auto* rim = picture->GetGameObject()->AddComponent<platform::UIOutline>();
+    rim->SetEffectColor(Color(0, 0, 0, 0));
+    rim->SetEffectDistance({6, 6});
+    rim->SetUseGraphicAlpha(false);
+    screen->cardHighlights.emplace_back(rim);
   }
   screen->winnerImages.resize(UIShow::BADGES);
   for (int b = 0; b < UIShow::BADGES; ++b) {
@@ -188,6 +226,19 @@ void Ring(UIShow* screen, GameObject* panel) {
   }
   platform::UIImage* light = Picture("Spotlight", ring->GetGameObject(), "CardShow/spotlight", Color::White());
   screen->spotlight = light->GetGameObject();
+}
+
+// The crowd fills the arena below the ring, from the controls up to the mat's front edge; it
+// stays while the segments slide past.
+void Crowd(GameObject* layer) {
+  RectTransform* stands = RectTransform::Create("Crowd", layer);
+  stands->SetAnchors({0, 0}, {1, 0});
+  stands->SetPivot({0.5f, 0});
+  stands->SetAnchoredPosition({0, 110});
+  stands->SetSizeDelta({0, 330});
+  auto* image = stands->GetGameObject()->AddComponent<platform::UIImage>();
+  image->SetSprite("CardShow/crowd");
+  image->SetRaycastTarget(false);
 }
 
 // The star bar, the dud mark and the line of the segment's result.
@@ -255,13 +306,35 @@ std::vector<UIShow::CustomColors> MonthColors() {
   return colors;
 }
 
+// The screen's own clips, synthesised with the game's other sounds.
+void Sounds(UIShow* screen) {
+  const auto load = [](const std::string& name) { return platform::AudioClip::Load("Sounds/CardShow/" + name); };
+  screen->step = load("Step");
+  screen->finisher = load("Finisher");
+  screen->lose = load("Lose");
+  screen->good = load("Good");
+  screen->bad = load("Bad");
+  screen->mixed = load("Mixed");
+  screen->transit = load("Transit");
+  screen->match = load("Match");
+  screen->micspot = load("MicSpot");
+  screen->fastGood = load("FastGood");
+  screen->fastBad = load("FastBad");
+  screen->fastMixed = load("FastMixed");
+  screen->violent.clear();
+  for (int i = 0; i < 4; ++i)
+    if (auto hit = load("Violent" + std::to_string(i))) screen->violent.push_back(std::move(hit));
+}
+
 }  // namespace
 
 UIShow* UIShow::Build(GameObject* parent) {
   ScreenBuilder builder(parent, "Show");
   GameObject* root = builder.Root();
   Picture("Arena", root, "", Look::CARD_SHOW_ARENA)->SetRaycastTarget(true);
+  Picture("Glow", root, "CardShow/glow", Color::White());
   RectTransform* layer = Centred("Cards", root, {0, 0}, {CANVAS_WIDTH, CANVAS_HEIGHT});
+  Crowd(layer->GetGameObject());
   auto* screen = builder.Screen<UIShow>(ScreenType::Show);
   screen->cardCanvas = layer;
   RectTransform* banner = Centred("Flag", layer->GetGameObject(), {0, 500}, {600, 110});
@@ -290,21 +363,24 @@ UIShow* UIShow::Build(GameObject* parent) {
   screen->topRight = Picture("TopRight", Centred("TopRightCorner", panel->GetGameObject(), {250, 430}, {90, 90})->GetGameObject(), "", Color::White());
   screen->topLeft->SetEnabled(false);
   screen->topRight->SetEnabled(false);
+  RectTransform* plate = Centred("ValuePlate", panel->GetGameObject(), {0, -100}, {400, 112});
+  platform::UIImage* plateImage = Picture("Plate", plate->GetGameObject(), "CardShow/plate", Color::White());
+  plateImage->SetType(platform::UIImage::Type::SLICED);
   screen->cardValues = Text(panel->GetGameObject(), "Values", "", {0, -100}, {600, 150}, TEXT);
+  auto* pulse = screen->cardValues->GetGameObject()->AddComponent<platform::Animator>();
+  pulse->SetController(PulseController());
+  screen->cardValuesAnim = pulse;
+  auto* mixedTint = screen->cardValues->GetGameObject()->AddComponent<platform::UIGradient>();
+  mixedTint->SetColors(Look::CARD_SHOW_GOOD_TEXT, Look::CARD_SHOW_BAD_TEXT);
+  mixedTint->SetEnabled(false);
+  screen->gradient = mixedTint;
+  screen->pulseColor = Look::CARD_SHOW_FLASH;
   Result(screen, panel->GetGameObject());
   Controls(screen, layer->GetGameObject());
   screen->defailtRope = Look::CARD_SHOW_ROPE;
   screen->defaultMat = Look::CARD_SHOW_MAT;
   screen->colors = MonthColors();
-  screen->step = platform::AudioClip::Load("Sounds/Button");
-  screen->finisher = platform::AudioClip::Load("Sounds/Bell");
-  screen->lose = platform::AudioClip::Load("Sounds/Bad");
-  screen->good = platform::AudioClip::Load("Sounds/Good");
-  screen->bad = platform::AudioClip::Load("Sounds/Bad");
-  screen->mixed = platform::AudioClip::Load("Sounds/Tweener");
-  screen->transit = platform::AudioClip::Load("Sounds/Venue");
-  screen->match = platform::AudioClip::Load("Sounds/Match");
-  screen->micspot = platform::AudioClip::Load("Sounds/MicSpot");
+  Sounds(screen);
   return screen;
 }
 

@@ -148,6 +148,16 @@ class Look : public platform::Component {
   static constexpr platform::Color CARD_SHOW_ROPE = platform::Color::FromHex(0xD8313F);
   static constexpr platform::Color CARD_SHOW_ARENA = platform::Color::FromHex(0x0D1020);
   static constexpr platform::Color CARD_SHOW_SKIP = platform::Color::FromHex(0x3A5A8C);
+  // The card playback's outline of a highlighted card, the sides of a good-against-bad match and
+  // of a tweener match, and the flash of a card that takes a move.
+  static constexpr platform::Color CARD_SHOW_HIGHLIGHT = platform::Color::FromHex(0xFFEB04);
+  static constexpr platform::Color CARD_SHOW_GOOD_SIDE = platform::Color::FromHex(0x0000FF);
+  static constexpr platform::Color CARD_SHOW_BAD_SIDE = platform::Color::FromHex(0xFF0000);
+  static constexpr platform::Color CARD_SHOW_TWEENER_SIDE = platform::Color::FromHex(0x000000);
+  static constexpr platform::Color CARD_SHOW_FLASH = platform::Color::FromHex(0xFF7A6E);
+  // The two ends of a mixed reaction's text: the cheer's blue and the boo's red.
+  static constexpr platform::Color CARD_SHOW_GOOD_TEXT = platform::Color::FromHex(0x549CFD);
+  static constexpr platform::Color CARD_SHOW_BAD_TEXT = platform::Color::FromHex(0xF93D3E);
 
   // Colour role 0, 1 or 2 of the player's colour scheme.
   platform::Color CurrentScheme(int type) const;
