@@ -24,6 +24,9 @@
 #include "playback/ring/CrowdAnimator.h"
 #include "playback/ring/RingArt.h"
 #include "playback/ring/Referee.h"
+#include "playback/ring/BloodDrip.h"
+#include "playback/ring/MoveTemplate.h"
+#include "playback/ring/RingFigure.h"
 #include "playback/ring/RingLook.h"
 #include "playback/ring/WAniationManager.h"
 #include "shell/kit/ShellWidgets.h"
@@ -125,8 +128,8 @@ GameObject* Ropes(GameObject* ring, const std::string& name, bool battleRoyal, S
         Rope(rightSide, "Right" + at, {FRONT_X, FRONT_Y + h}, {BACK_X, BACK_Y + h}, FRONT_ROPES, color),
         Rope(set, "Front" + at, {-FRONT_X, FRONT_Y + h}, {FRONT_X, FRONT_Y + h}, FRONT_ROPES, color)};
     if (battleRoyal) continue;
-    ShowPlayer::Renderers& level_ropes = level == 0 ? player->ropes1 : level == 1 ? player->ropes2 : player->ropes3;
-    for (SpriteRenderer* piece : pieces) level_ropes.emplace_back(piece);
+    ShowPlayer::Renderers& levelRopes = level == 0 ? player->ropes1 : level == 1 ? player->ropes2 : player->ropes3;
+    for (SpriteRenderer* piece : pieces) levelRopes.emplace_back(piece);
   }
   return set;
 }
@@ -162,7 +165,8 @@ void Ring(GameObject* world, ShowPlayer& player, WAniationManager& manager) {
   GameObject* brRopes = Ropes(ring, "BRRopes", true, &player, manager);
   brRopes->SetActive(false);
   manager.brRopes.emplace_back(brRopes);
-  GameObject* holder = Piece(ring, "AnimationHolder", {0, 0, 0});
+  // The moves stand on the mat, a little in front of its middle.
+  GameObject* holder = Piece(ring, "AnimationHolder", {0, 16, 0});
   manager.animationHolder = platform::Transform::Of(holder);
   holder->AddComponent<platform::SortingGroup>()->SetSortingOrder(HOLDER);
   manager.a = platform::Transform::Of(Piece(ring, "A", {-40, 20, 0}));
@@ -324,6 +328,9 @@ void Canvas(ShowPlayer& player) {
 
 void RingScene::Build() {
   RingArt::Register();
+  RingFigure::Register();
+  BloodDrip::Register();
+  MoveTemplate::Register();
   GameObject* cameraObject = platform::CreateObject("RingCamera");
   cameraObject->AddComponent<platform::Transform>()->SetLocalPosition({CAMERA_X, CAMERA_Y, CAMERA_Z});
   auto* camera = cameraObject->AddComponent<platform::Camera>();

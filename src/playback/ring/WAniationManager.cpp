@@ -104,6 +104,12 @@ void WAniationManager::SwitchRingSorting(bool enabled) {
   if (platform::SortingGroup* group = ring.Get()) group->SetEnabled(enabled);
 }
 
+void WAniationManager::PlayFinisher() {
+  if (finisherTold_) return;
+  finisherTold_ = true;
+  platform::Log("WAniationManager.PlayFinisher: the finisher banner is not in this build; the match plays on");
+}
+
 void WAniationManager::SegmentDone() { OnSegmentDone.Invoke(); }
 
 void WAniationManager::Clear() {

@@ -130,6 +130,8 @@ class WAniationManager : public platform::Component {
   void PlayRopes(Direction direction);
   // The ring's draw-order group on (its pieces sort as one unit) or off.
   void SwitchRingSorting(bool enabled);
+  // The finisher's banner and its hold on the match; not in this build: said once, nothing shown.
+  void PlayFinisher();
   // Tells the show player the segment in the ring has finished.
   void SegmentDone();
   // Takes everything the last segment left out of the ring before the next one is prepared.
@@ -150,6 +152,7 @@ class WAniationManager : public platform::Component {
   std::vector<platform::Ref<WAnimationItem>> moves_;
   TagType tagMode_ = TagType::None;
   bool clearTold_ = false;
+  bool finisherTold_ = false;
 };
 
 }  // namespace tuvex
