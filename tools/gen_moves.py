@@ -103,9 +103,18 @@ def r(v):
     return round(v, 3)
 
 
+# The ring is about 250 units across and a figure about 40 tall: the pair stands SPREAD times
+# further apart than the moves are sketched below; RING_EDGE is where the ropes are.
+SPREAD = 2.0
+RING_EDGE = 100
+
+
 def key(t, **channels):
     out = {"t": r(t)}
-    out.update({k: r(v) for k, v in channels.items()})
+    for k, v in channels.items():
+        if k == "x" and abs(v) < RING_EDGE:
+            v *= SPREAD
+        out[k] = r(v)
     return out
 
 
@@ -137,7 +146,7 @@ def timeline(name):
     elif kind == "run":
         d = 1.8 + 0.4 * v
         rope, impact = 0.55, 1.1 + 0.2 * v
-        c1 = [key(0, x=-6), key(rope, x=-22), key(impact, x=2), key(d, x=0)]
+        c1 = [key(0, x=-6), key(rope, x=-RING_EDGE), key(impact, x=2), key(d, x=0)]
         c2 = [key(0, x=6, y=0, r=0), key(impact, x=6, y=0, r=0), key(impact + 0.25, x=9, y=-4, r=90),
               key(d, x=9, y=-4, r=90)]
         anim1 = [{"t": 0.02, "state": "run"}, {"t": impact - 0.15, "state": "kick" if kick else "grab"},
@@ -204,25 +213,25 @@ def timeline(name):
         d = 2.0 + 0.4 * v
         over, land = 0.9, 1.4
         c1 = [key(0, x=-6), key(0.4, x=2), key(d, x=2)]
-        c2 = [key(0, x=6, y=0, r=0), key(over, x=14, y=12, r=120), key(land, x=26, y=-6, r=90),
-              key(d, x=26, y=-6, r=90)]
+        c2 = [key(0, x=6, y=0, r=0), key(over, x=RING_EDGE + 20, y=22, r=120), key(land, x=RING_EDGE + 45, y=-12, r=90),
+              key(d, x=RING_EDGE + 45, y=-12, r=90)]
         anim1 = [{"t": 0.1, "state": "grab"}, {"t": 0.45, "state": "lift"}, {"t": land, "state": "idle"}]
         anim2 = [{"t": land, "state": "down"}]
         marks = [{"t": land, "op": "ShakeCamera"}]
     elif kind == "climb":
         d = 1.6
         inward = " In" in name
-        c1 = [key(0, x=-6, y=0), key(0.6, x=-2, y=10), key(d, x=6 if not inward else -6, y=0)]
+        c1 = [key(0, x=-6, y=0), key(0.6, x=-RING_EDGE, y=25), key(d, x=-RING_EDGE - 30 if not inward else -6, y=0)]
         c2 = [key(0, x=6, y=0), key(d, x=6, y=0)]
         anim1 = [{"t": 0.05, "state": "jump"}, {"t": 1.2, "state": "idle"}]
         marks = [{"t": 0.3, "op": "PlayRopes"}]
     else:  # dive
         d = 2.0 + 0.4 * v
         impact = 1.3
-        c1 = [key(0, x=-6, y=0, r=0), key(0.5, x=-2, y=6, r=0), key(impact, x=20, y=0, r=-80),
-              key(d, x=20, y=-4, r=-90)]
-        c2 = [key(0, x=24, y=-1.5, r=0), key(impact, x=24, y=-1.5, r=0), key(impact + 0.2, x=27, y=-6, r=90),
-              key(d, x=27, y=-6, r=90)]
+        c1 = [key(0, x=-6, y=0, r=0), key(0.5, x=RING_EDGE - 10, y=30, r=0), key(impact, x=RING_EDGE + 38, y=-8, r=-80),
+              key(d, x=RING_EDGE + 38, y=-12, r=-90)]
+        c2 = [key(0, x=RING_EDGE + 45, y=-10, r=0), key(impact, x=RING_EDGE + 45, y=-10, r=0),
+              key(impact + 0.2, x=RING_EDGE + 50, y=-12, r=90), key(d, x=RING_EDGE + 50, y=-12, r=90)]
         anim1 = [{"t": 0.1, "state": "run" if "Running" in name else "jump"}, {"t": impact, "state": "down"}]
         anim2 = [{"t": impact, "state": "down"}]
         marks = [{"t": 0.45, "op": "PlayRopes"}, {"t": impact, "op": "ShakeCamera"}]

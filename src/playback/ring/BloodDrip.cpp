@@ -19,10 +19,10 @@ platform::GameObject* BloodDrip::Build(platform::GameObject* parent) {
   drops->SetLooping(true);
   drops->SetDuration(1);
   drops->SetMaxParticles(24);
-  drops->SetRateOverTime(6);
+  drops->SetRateOverTime(10);
   drops->SetStartLifetime(0.6f, 1.0f);
   drops->SetStartSpeed(0.5f, 2);
-  drops->SetStartSize({0.6f, 0.9f}, {1.0f, 1.6f});
+  drops->SetStartSize({2.5f, 4}, {3.5f, 6});
   drops->SetStartColor(RingLook::BLOOD);
   drops->SetColorOverLifetime(platform::Color::White(), platform::Color(1, 1, 1, 0));
   drops->SetGravityModifier(3);

@@ -37,6 +37,7 @@ using platform::Vector3;
 
 constexpr std::string_view CHARS = "Chars1/";
 constexpr float PPU = 16;
+constexpr float FIGURE_SCALE = 1.3f;
 
 struct BoneSpec {
   const char* name;
@@ -232,7 +233,8 @@ GameObject* RingFigure::Build(std::string_view key, GameObject* parent) {
   auto* animator = root->AddComponent<platform::Animator>();
   animator->SetController(Poses());
   GameObject* body = platform::CreateObject("Body", root);
-  const float height = card ? HeightScale(card->characterHeight) : 1.f;
+  // A little taller than the referee, as wrestlers are.
+  const float height = FIGURE_SCALE * (card ? HeightScale(card->characterHeight) : 1.f);
   body->AddComponent<Transform>()->SetLocalScale({height, height, 1});
   GameObject* bones[BONE_COUNT] = {};
   for (int i = 0; i < BONE_COUNT; ++i) {
