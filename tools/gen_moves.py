@@ -87,6 +87,9 @@ def flags(name, kind):
         item["startFromFloor"] = True
         if name.startswith("Flying") or name in ("Big Splash", "Frog Splash"):
             item["isJump"] = True
+    # The pins and the kick-out follow the pair where the last move left it.
+    if name in ("Pin", "Pin Upper", "Pin Lower", "Kickout"):
+        item["isSmall"] = True
     if kind == "pin":
         item["isPin"] = True
         if name in ("Pin", "Pin Upper", "Pin Lower"):
