@@ -73,6 +73,8 @@ struct ScriptBench {
     engine->Advance(1);
     for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers)
       if (card && wrestlers.size() < 4) wrestlers.push_back(card);
+    // Animated, not quick views: the store is empty and the quick switch defaults on.
+    tuvex::ShowHandOver::Instance().isQuick = false;
     player = tuvex::ShowPlayer::instance;
     manager = tuvex::WAniationManager::Instance();
     for (const std::string& script : player ? player->randomPaths : std::vector<std::string>{})
