@@ -3,6 +3,7 @@
 #include "playback/cardscreen/CardPlaybackArt.h"
 #include "playback/cardscreen/CardPlaybackCommands.h"
 #include "playback/cardscreen/UIShow.h"
+#include "playback/player/PlaybackCommands.h"
 #include "playback/ring/RingArt.h"
 #include "playback/ring/RingScene.h"
 #include "shell/MainScene.h"
@@ -15,6 +16,7 @@ void PlaybackScreens::Register(MainScene& scene) {
   scene.SetRingBuilder(&RingScene::Build);
   CardPlaybackArt::Register();
   CardPlaybackCommands::Register();
+  PlaybackCommands::Register();
   scene.Screens().Register(ScreenType::Show, [](platform::GameObject* parent) -> Panel* { return UIShow::Build(parent); });
 }
 

@@ -235,9 +235,9 @@ TEST_F(RingDressingTest, TheQueueSaysWhetherTheMoveIsTheLastAndWhetherTheNextTur
     float current, next;
     Seq currentType, nextType;
     bool reverse;
-  } cases[] = {{1, 1, Seq::REGULAR, Seq::REGULAR, false},   {-1, -1, Seq::REGULAR, Seq::DROP_OUT, false},
-               {1, -1, Seq::REGULAR, Seq::REGULAR, true},   {-1, 1, Seq::DROP_OUT, Seq::DROP_OUT, true},
-               {1, -1, Seq::REGULAR, Seq::BACK_TO_RING, false}};
+  } cases[] = {{1, 1, Seq::ATTACK_RING, Seq::ATTACK_RING, false},   {-1, -1, Seq::ATTACK_RING, Seq::DROP_OUT, false},
+               {1, -1, Seq::ATTACK_RING, Seq::ATTACK_RING, true},   {-1, 1, Seq::DROP_OUT, Seq::DROP_OUT, true},
+               {1, -1, Seq::ATTACK_RING, Seq::BACK_TO_RING, false}};
   for (const auto& c : cases) {
     manager.SetCurrentAnimation(item("Current", c.current, c.currentType));
     manager.sequenceItems = {item("Next", c.next, c.nextType)};

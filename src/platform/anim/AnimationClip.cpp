@@ -48,4 +48,19 @@ const std::string& AnimationClip::SpriteKey(float value) const {
   return i >= 0 && i < static_cast<long>(spriteKeys_.size()) ? spriteKeys_[static_cast<std::size_t>(i)] : none;
 }
 
+std::shared_ptr<AnimationClip> AnimationClip::Derive(std::string name, bool reversed, bool mirrored) const {
+  auto clip = std::make_shared<AnimationClip>(*this);
+  clip->name_ = std::move(name);
+  for (Curve& curve : clip->curves_) {
+    const bool negate = mirrored && (curve.property == AnimatedProperty::LOCAL_POSITION_X ||
+                                     curve.property == AnimatedProperty::LOCAL_EULER_Z);
+    for (Keyframe& key : curve.keys) {
+      if (reversed) key.time = length_ - key.time;
+      if (negate) key.value = -key.value;
+    }
+    if (reversed) std::reverse(curve.keys.begin(), curve.keys.end());
+  }
+  return clip;
+}
+
 }  // namespace platform

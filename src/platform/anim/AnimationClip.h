@@ -66,6 +66,9 @@ class AnimationClip {
   void AddSpriteCurve(std::string path, std::vector<std::pair<float, std::string>> keys);
 
   const std::vector<Curve>& Curves() const { return curves_; }
+  // A copy under another name, played backwards and/or mirrored left to right (x positions and
+  // turns negated): what a state that was never authored plays for "X reverse" and "reX".
+  std::shared_ptr<AnimationClip> Derive(std::string name, bool reversed, bool mirrored) const;
   // The sprite key for a SPRITE curve's value, empty when out of range.
   const std::string& SpriteKey(float value) const;
 

@@ -236,7 +236,14 @@ double Animator::StateLength(const AnimatorController::State& state) {
 
 void Animator::RequestState(std::string_view state, int layer, const char* what, bool crossFade, float amount) {
   if (!CheckLayer(layer, what)) return;
-  const int index = controller_->FindState(layer, state);
+  int index = controller_->FindState(layer, state);
+  if (index < 0) {
+    // The derived state goes at the end of the layer, so the states running keep their indices.
+    if (auto derived = controller_->WithDerivedState(layer, state)) {
+      controller_ = std::move(derived);
+      index = controller_->FindState(layer, state);
+    }
+  }
   if (index < 0) {
     LogWarning("{}: animator has no state \"{}\" on layer {}", Path(), state, layer);
     return;

@@ -90,4 +90,46 @@ int AnimatorController::FindState(int layer, std::string_view name) const {
   return -1;
 }
 
+namespace {
+
+// How an unauthored name derives from an authored state: the base's index and the changes.
+struct Derivation {
+  int base = -1;
+  bool reversed = false;
+  bool mirrored = false;
+};
+
+Derivation Derive(const AnimatorController& controller, int layer, std::string_view name) {
+  Derivation d;
+  for (std::string_view suffix : {" reverse", "reverse"})
+    if (!d.reversed && name.size() > suffix.size() && name.ends_with(suffix)) {
+      name.remove_suffix(suffix.size());
+      d.reversed = true;
+    }
+  d.base = controller.FindState(layer, name);
+  if (d.base < 0 && name.size() > 2 && name.starts_with("re")) {
+    d.base = controller.FindState(layer, name.substr(2));
+    d.mirrored = d.base >= 0;
+  }
+  return d;
+}
+
+}  // namespace
+
+std::shared_ptr<AnimatorController> AnimatorController::WithDerivedState(int layer, std::string_view name) const {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size()) || FindState(layer, name) >= 0) return nullptr;
+  const Derivation d = Derive(*this, layer, name);
+  if (d.base < 0 || (!d.reversed && !d.mirrored)) return nullptr;
+  const State& base = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(d.base)];
+  auto copy = std::make_shared<AnimatorController>(*this);
+  State derived = base;
+  derived.name = std::string(name);
+  if (base.clip) derived.clip = base.clip->Derive(derived.name, d.reversed, d.mirrored);
+  // Played backwards it ends where the authored one began, and stays there.
+  if (d.reversed) derived.loop = false;
+  copy->layers_[static_cast<std::size_t>(layer)].states.push_back(std::move(derived));
+  return copy;
+}
+
 }  // namespace platform
+

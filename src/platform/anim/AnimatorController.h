@@ -63,6 +63,10 @@ class AnimatorController {
   const Parameter* FindParameter(std::string_view name) const;
   // The state's index in layer, -1 when it has none by that name ("Layer.State" also matches).
   int FindState(int layer, std::string_view name) const;
+  // For a name no state has, "X reverse" (or "Xreverse") and "reX" of an authored X: a copy of
+  // this controller with that state added at the end of the layer, playing X backwards or
+  // mirrored; null when the name derives from nothing.
+  std::shared_ptr<AnimatorController> WithDerivedState(int layer, std::string_view name) const;
 
  private:
   Layer* GetLayer(int layer, const char* what);

@@ -580,10 +580,7 @@ GameObject* Engine::Instantiate(const GameObject* source, GameObject* parent, bo
 
 GameObject* Engine::Instantiate(std::string_view templateName, GameObject* parent, bool keepWorld) {
   auto it = templates_.find(templateName);
-  if (it == templates_.end()) {
-    LogWarning("Instantiate: no template named {}", templateName);
-    return nullptr;
-  }
+  if (it == templates_.end()) return Generate(templateName, parent);
   GameObject* root = nullptr;
   auto builder = it->second;
   ErrorBoundary::Run("template builder", parent, [&] { root = builder(parent); });
@@ -592,6 +589,37 @@ GameObject* Engine::Instantiate(std::string_view templateName, GameObject* paren
     return root;
   }
   return nullptr;
+}
+
+GameObject* Engine::Generate(std::string_view key, GameObject* parent) {
+  // The longest prefix that matches serves the key.
+  const TemplateGenerator* generator = nullptr;
+  std::size_t matched = 0;
+  for (const auto& [prefix, candidate] : templateGenerators_)
+    if (key.starts_with(prefix) && prefix.size() >= matched) {
+      generator = &candidate;
+      matched = prefix.size();
+    }
+  GameObject* root = nullptr;
+  if (generator) {
+    auto build = *generator;
+    const std::string name(key);
+    ErrorBoundary::Run("template generator", parent, [&] { root = build(name, parent); });
+  }
+  if (!root || !root->IsAlive()) {
+    if (std::find(templateMisses_.begin(), templateMisses_.end(), key) == templateMisses_.end()) {
+      templateMisses_.emplace_back(key);
+      LogWarning("Instantiate: no template named {}", key);
+    }
+    return nullptr;
+  }
+  const std::size_t slash = key.rfind('/');
+  root->SetName(std::string(slash == std::string_view::npos ? key : key.substr(slash + 1)) + "(Clone)");
+  return root;
+}
+
+void Engine::RegisterTemplateGenerator(std::string prefix, TemplateGenerator generator) {
+  templateGenerators_[std::move(prefix)] = std::move(generator);
 }
 
 void Engine::RegisterTemplate(std::string name, TemplateBuilder builder) {

@@ -112,6 +112,11 @@ class Engine {
   using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
   void RegisterTemplate(std::string name, TemplateBuilder builder);
   bool HasTemplate(std::string_view name) const;
+  // Builds the templates of every key under prefix ("Chars1/") that has none of its own; the
+  // root is named after the key's last segment ("Punch(Clone)"). A null root is a miss, logged
+  // once per key.
+  using TemplateGenerator = std::function<GameObject*(std::string_view key, GameObject* parent)>;
+  void RegisterTemplateGenerator(std::string prefix, TemplateGenerator generator);
 
   // First active object of that name in any scene.
   GameObject* FindActive(std::string_view name) const;
@@ -149,6 +154,7 @@ class Engine {
   void FreeDestroyed();
 
  private:
+  GameObject* Generate(std::string_view key, GameObject* parent);
   friend class GameObject;
   friend class Component;
   friend class SceneManager;
@@ -214,6 +220,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::map<std::string, TemplateGenerator, std::less<>> templateGenerators_;
+  std::vector<std::string> templateMisses_;
   bool shuttingDown_ = false;
 };
 

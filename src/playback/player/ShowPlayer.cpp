@@ -167,13 +167,6 @@ void ShowPlayer::Prepare() {
   CallLater(WATCHDOG_CALL, WATCHDOG);
 }
 
-void ShowPlayer::PrepearSegment() {
-  segment_ = &show()->segments.at(static_cast<std::size_t>(segmentNum));
-  ++preparations_;
-  SayOnce(stagingTold_, "ShowPlayer.PrepearSegment: the segments' staging is not in this build; each waits for the skip button");
-  SegmentPrepared.Invoke();
-}
-
 void ShowPlayer::OnWatchdog() {
   if (isEnd) return;
   platform::LogError("ShowPlayer: segment {} sent no report {} s after its preparation; the show moves on", segmentNum,

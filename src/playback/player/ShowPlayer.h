@@ -5,7 +5,9 @@
 // viewer's controls: speed, skip this segment, skip the show and the quick-simulation switch.
 // The hand-over values (show, quick switch, show type, show pictures) live on the session floor
 // so that they outlive the scene; the player reads them as it starts.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,15 @@
 #include "platform/core/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/core/Vector2.h"
 #include "platform/engine/Ref.h"
+#include "playback/ring/FinisherType.h"
+#include "playback/ring/XWeapon.h"
 
 namespace platform {
 class GameObject;
 class Sprite;
+class Transform;
 class SpriteRenderer;
 class UIImage;
 class UILabel;
@@ -28,6 +34,7 @@ namespace tuvex {
 
 class Segment;
 class Show;
+class WrestlerBaseCard;
 class VenueBaseCard;
 class WAniationManager;
 
@@ -93,6 +100,39 @@ class ShowPlayer : public platform::Component {
   std::vector<CustomColors> p4vColors;
   std::vector<CustomColors> secondColors;
 
+  // A stage layout of the mic spots and skits: the card it is for (0 none) and each team
+  // member's place and size.
+  struct CustomLayout {
+    int id = 0;
+    std::vector<platform::Vector2> positions;
+    std::vector<platform::Vector2> sizes;
+  };
+  // What a quick view is to show, for the quick simulation view to take.
+  struct QuickRequest {
+    int templateIndex = 0;
+    int32_t winner = 0;
+    std::vector<XWeapon> weapons;
+    FinisherType finisherType = FinisherType::NONE;
+    std::vector<std::vector<std::shared_ptr<WrestlerBaseCard>>> teams;
+  };
+  using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
+  static constexpr int TWO_SPEAKERS = 22222;
+
+  // ---- the staging of the segments ----
+  platform::Ref<platform::Transform> specialContainer;
+  std::vector<platform::Ref<platform::Transform>> points;
+  std::vector<std::string> randomPaths;
+  std::array<std::string, 3> tutorial;
+  std::string tagteam;
+  std::string bra;
+  std::string brb;
+  std::vector<CustomLayout> customLayouts;
+  CustomLayout micskitLayout;
+  platform::Ref<platform::GameObject> sim;
+  // The quick view asked for by the last preparation, and the stage layout it staged.
+  std::optional<QuickRequest> quickRequest;
+  std::optional<CustomLayout> stagedLayout;
+
   // ---- the show being played ----
   int segmentNum = 0;
   bool isEnd = false;
@@ -120,6 +160,22 @@ class ShowPlayer : public platform::Component {
   void Skip();
   void SwithQuickSim();
   void PrepearSegment();
+  // The ending the card in slot of the current segment stands for; NONE for a slot it lacks.
+  FinisherType GetFinisherType(int slot) const;
+  // The ending of the current match: the winner's own X-factor, or the loser's stolen finisher.
+  FinisherType MatchEnding() const;
+  // The stage layout of the current mic spot or skit, defaultId when it has none of its own.
+  CustomLayout ChooseLayout(int defaultId);
+  // The script drawn by the last preparation.
+  int ScriptNumber() const { return scriptNumber_; }
+
+  // The stagings built elsewhere; until then each says so once and the segment waits for the
+  // skip button or the watchdog (a tag match plays its legal pair's script without partners).
+  void QuickSim(QuickRequest request);
+  void PlayTagTeam(const Team& team1, const Team& team2, bool isCustom);
+  void PlayBattleRoyal(const Team& team, const std::shared_ptr<WrestlerBaseCard>& winner);
+  void PlayMicSpot(const Team& team, const CustomLayout& layout);
+  void PlaySkit(const Team& team, const CustomLayout& layout);
 
   // ---- dressing the arena ----
   void Dress();
@@ -160,6 +216,17 @@ class ShowPlayer : public platform::Component {
   bool leaving_ = false;
   // What is not in this build yet, or missing from the scene, is said once a show.
   bool stagingTold_ = false;
+  bool quickTold_ = false;
+  bool tagTold_ = false;
+  bool royalTold_ = false;
+  bool micTold_ = false;
+  bool skitTold_ = false;
+  int scriptNumber_ = 0;
+  // The preparation's parts (ShowPlayerPrepare.cpp).
+  void PlaceProps(std::vector<XWeapon>& weapons, int& script);
+  bool StageMatch(std::vector<XWeapon> weapons, int script);
+  void StageMicSkit();
+  void EndUnstaged(const char* why);
   bool soundsTold_ = false;
 };
 

@@ -33,6 +33,12 @@ class RingLook {
   static constexpr platform::Color FLASH = platform::Color(1, 1, 1, 1);
   static constexpr platform::Color REFEREE_SKIN = platform::Color::FromHex(0xD8A47A);
   static constexpr platform::Color REFEREE_BLACK = platform::Color::FromHex(0x16161C);
+  // A figure whose wrestler is unknown, the figures' eyes, the blood they shed.
+  static constexpr platform::Color FIGURE_PLAIN = platform::Color::FromHex(0x8A8F99);
+  static constexpr platform::Color FIGURE_EYE = platform::Color::FromHex(0x1B1B1B);
+  static constexpr platform::Color BLOOD = platform::Color::FromHex(0xB01020);
+  // The cage's steel mesh.
+  static constexpr platform::Color CAGE = platform::Color::FromHex(0xA8B0BC);
   static constexpr platform::Color CONTROL = platform::Color::FromHex(0x2A3470);
   static constexpr platform::Color CONTROL_SKIP = platform::Color::FromHex(0x8B2E3C);
   static constexpr std::array<platform::Color, 6> CROWD{

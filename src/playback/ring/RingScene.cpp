@@ -24,6 +24,11 @@
 #include "playback/ring/CrowdAnimator.h"
 #include "playback/ring/RingArt.h"
 #include "playback/ring/Referee.h"
+#include "platform/assets/Resources.h"
+#include "playback/ring/BloodDrip.h"
+#include "playback/ring/MatchProps.h"
+#include "playback/ring/MoveTemplate.h"
+#include "playback/ring/RingFigure.h"
 #include "playback/ring/RingLook.h"
 #include "playback/ring/WAniationManager.h"
 #include "shell/kit/ShellWidgets.h"
@@ -125,8 +130,8 @@ GameObject* Ropes(GameObject* ring, const std::string& name, bool battleRoyal, S
         Rope(rightSide, "Right" + at, {FRONT_X, FRONT_Y + h}, {BACK_X, BACK_Y + h}, FRONT_ROPES, color),
         Rope(set, "Front" + at, {-FRONT_X, FRONT_Y + h}, {FRONT_X, FRONT_Y + h}, FRONT_ROPES, color)};
     if (battleRoyal) continue;
-    ShowPlayer::Renderers& level_ropes = level == 0 ? player->ropes1 : level == 1 ? player->ropes2 : player->ropes3;
-    for (SpriteRenderer* piece : pieces) level_ropes.emplace_back(piece);
+    ShowPlayer::Renderers& levelRopes = level == 0 ? player->ropes1 : level == 1 ? player->ropes2 : player->ropes3;
+    for (SpriteRenderer* piece : pieces) levelRopes.emplace_back(piece);
   }
   return set;
 }
@@ -162,7 +167,8 @@ void Ring(GameObject* world, ShowPlayer& player, WAniationManager& manager) {
   GameObject* brRopes = Ropes(ring, "BRRopes", true, &player, manager);
   brRopes->SetActive(false);
   manager.brRopes.emplace_back(brRopes);
-  GameObject* holder = Piece(ring, "AnimationHolder", {0, 0, 0});
+  // The moves stand on the mat, a little in front of its middle.
+  GameObject* holder = Piece(ring, "AnimationHolder", {0, 16, 0});
   manager.animationHolder = platform::Transform::Of(holder);
   holder->AddComponent<platform::SortingGroup>()->SetSortingOrder(HOLDER);
   manager.a = platform::Transform::Of(Piece(ring, "A", {-40, 20, 0}));
@@ -264,6 +270,35 @@ void Staging(GameObject* world, WAniationManager& manager) {
   }
 }
 
+// What the preparation stages with: the holder of the set pieces and props, the ringside places
+// the props' parts are scattered over, the match scripts and the mic spots' and skits' layouts.
+void Stage(GameObject* world, ShowPlayer& player) {
+  player.specialContainer = platform::Transform::Of(Piece(world, "Special", {0, 0, 0}));
+  GameObject* places = Piece(world, "Points", {0, 0, 0});
+  const Vector3 points[] = {{-178, -20, 0}, {-160, -26, 0}, {-170, 2, 0}, {-150, -12, 0},
+                            {178, -20, 0},  {160, -26, 0},  {170, 2, 0},  {150, -12, 0}};
+  for (int i = 0; i < 8; ++i)
+    player.points.emplace_back(platform::Transform::Of(Piece(places, "Point" + std::to_string(i), points[i])));
+  auto script = [](const std::string& name) {
+    auto text = platform::Resources::LoadText("Scripts/" + name);
+    return text ? text->text : std::string();
+  };
+  for (int i = 1; i <= 8; ++i) player.randomPaths.push_back(script("path" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i) player.tutorial[static_cast<std::size_t>(i)] = script("tutorial" + std::to_string(i + 1));
+  player.tagteam = script("tagteam");
+  player.bra = script("bra");
+  player.brb = script("brb");
+  using Layout = ShowPlayer::CustomLayout;
+  player.customLayouts = {
+      Layout{ShowPlayer::TWO_SPEAKERS, {{-30, 0}, {30, 0}}, {{1, 1}, {1, 1}}},
+      Layout{1204, {{-50, 0}, {0, 4}, {50, 0}}, {{0.9f, 0.9f}, {1, 1}, {0.9f, 0.9f}}},
+      Layout{1205, {{-60, 0}, {-20, 4}, {20, 4}, {60, 0}}, {{0.9f, 0.9f}, {1, 1}, {1, 1}, {0.9f, 0.9f}}},
+      Layout{1206, {{0, 0}, {-45, 0}, {45, 0}}, {{1.1f, 1.1f}, {1, 1}, {1, 1}}},
+      Layout{301, {{-20, 0}, {20, 0}, {60, 0}}, {{1.2f, 1.2f}, {1, 1}, {1, 1}}}};
+  player.micskitLayout =
+      Layout{297, {{0, 0}, {-40, 0}, {40, 0}, {-80, 0}, {80, 0}, {-120, 0}}, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}};
+}
+
 // The ring's three sound sources (effects, grunts, crowd) with its clips.
 void Sounds(GameObject* world) {
   GameObject* sounds = Piece(world, "Sounds", {0, 0, 0});
@@ -324,6 +359,10 @@ void Canvas(ShowPlayer& player) {
 
 void RingScene::Build() {
   RingArt::Register();
+  RingFigure::Register();
+  BloodDrip::Register();
+  MoveTemplate::Register();
+  MatchProps::Register();
   GameObject* cameraObject = platform::CreateObject("RingCamera");
   cameraObject->AddComponent<platform::Transform>()->SetLocalPosition({CAMERA_X, CAMERA_Y, CAMERA_Z});
   auto* camera = cameraObject->AddComponent<platform::Camera>();
@@ -345,6 +384,7 @@ void RingScene::Build() {
   Floors(world, *player);
   Ring(world, *player, *manager);
   Staging(world, *manager);
+  Stage(world, *player);
   Sounds(world);
   Canvas(*player);
   // Everything is wired before anything wakes: the player starts on a finished scene.

@@ -5,6 +5,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OperationTable.h"
 #include "playback/ring/WAnimationItem.h"
 
 namespace tuvex {
@@ -69,6 +70,8 @@ WAniationManager* WAniationManager::Instance() { return instance; }
 
 void WAniationManager::Awake() {
   instance = this;
+  // A script that makes no move ends its segment on the next frame.
+  platform::OperationTable::Register<WAniationManager>("SegmentDone", &WAniationManager::SegmentDone);
   // Every category first, in order, then the members appended to their lists.
   randomMoves.clear();
   for (const MoveCategory& category : MoveCatalogue()) randomMoves.emplace_back(category.first, std::vector<std::string>{});
@@ -102,6 +105,12 @@ void WAniationManager::PlayRopes(Direction direction) {
 
 void WAniationManager::SwitchRingSorting(bool enabled) {
   if (platform::SortingGroup* group = ring.Get()) group->SetEnabled(enabled);
+}
+
+void WAniationManager::PlayFinisher() {
+  if (finisherTold_) return;
+  finisherTold_ = true;
+  platform::Log("WAniationManager.PlayFinisher: the finisher banner is not in this build; the match plays on");
 }
 
 void WAniationManager::SegmentDone() { OnSegmentDone.Invoke(); }

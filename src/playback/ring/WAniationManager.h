@@ -13,6 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "playback/ring/Direction.h"
 #include "playback/ring/FinisherType.h"
@@ -32,6 +33,7 @@ class UILabel;
 namespace tuvex {
 
 class WAnimationItem;
+class WrestlerBaseCard;
 
 class WAniationManager : public platform::Component {
  public:
@@ -130,6 +132,21 @@ class WAniationManager : public platform::Component {
   void PlayRopes(Direction direction);
   // The ring's draw-order group on (its pieces sort as one unit) or off.
   void SwitchRingSorting(bool enabled);
+  // The finisher's banner and its hold on the match; not in this build: said once, nothing shown.
+  void PlayFinisher();
+
+  // A match from its script: the moves drawn, the ending's and the weapons' lines added, every
+  // move prepared as a hidden item in sequenceItems, the first one played after the bell.
+  // wchar1 performs the script's last line (the winner); the script's lines end at line feeds.
+  void PlayMatchSequence(const WrestlerBaseCard& wchar1, const WrestlerBaseCard& wchar2, std::string_view rdr,
+                         bool isCage, bool isReverse, std::vector<XWeapon> _weapons, FinisherType _finisherType);
+  // The opening bell: the match state back to its start and the last current item gone.
+  void ClearCurrentAnimation();
+  // What the end of the current move leads to; not in this build: said once, and the match
+  // waits for the skip button or the show's watchdog.
+  void CurrentAnimation_OnWAnimationSequenceEvent(WAnimationItem::AnimationEvent animationEvent);
+  // The first move half a second after the bell, and the referee walking.
+  static platform::Routine BellDelay(WAniationManager* self);
   // Tells the show player the segment in the ring has finished.
   void SegmentDone();
   // Takes everything the last segment left out of the ring before the next one is prepared.
@@ -150,6 +167,11 @@ class WAniationManager : public platform::Component {
   std::vector<platform::Ref<WAnimationItem>> moves_;
   TagType tagMode_ = TagType::None;
   bool clearTold_ = false;
+  bool finisherTold_ = false;
+  bool sequenceEventTold_ = false;
+  bool returnTold_ = false;
+  platform::EventToken currentToken_ = 0;
+  bool currentSubscribed_ = false;
 };
 
 }  // namespace tuvex

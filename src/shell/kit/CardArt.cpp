@@ -10,6 +10,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/core/Color.h"
+#include "shell/kit/CharacterLook.h"
 #include "shell/kit/PaintSurface.h"
 
 namespace tuvex {
@@ -22,56 +23,12 @@ constexpr int SIDE = 128;
 constexpr std::string_view PORTRAITS = "Dravik2_0/";
 constexpr std::string_view EMBLEMS = "CardEmblems/";
 
-// A small deterministic mix of the character number, so that neighbouring numbers differ.
-uint32_t Mix(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352dU;
-  x ^= x >> 15;
-  x *= 0x846ca68bU;
-  x ^= x >> 16;
-  return x;
-}
-
-struct Person {
-  int32_t character = 0;
-  int version = 0;
-  bool woman = false;
-  bool icon = false;
-  bool plain = false;
-};
-
-// "1234b" or "1234b_head": the character number and the version letter.
-std::optional<Person> ReadPortraitKey(std::string_view rest) {
-  if (rest.ends_with("_head")) rest.remove_suffix(5);
-  Person person;
-  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), person.character);
-  if (error != std::errc() || end == rest.data()) return std::nullopt;
-  const std::string_view letter(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
-  for (std::size_t i = 0; i < WrestlerBaseCard::letters.size(); ++i)
-    if (letter == WrestlerBaseCard::letters[i]) person.version = static_cast<int>(i);
-  for (const auto& [id, card] : DataLoader::Instance().wrestlers)
-    if (card && card->characterNumber == person.character) {
-      person.woman = !card->gender;
-      person.icon = card->isIcon;
-      person.plain = card->IsLocal() || card->IsJobber();
-      break;
-    }
-  return person;
-}
-
-std::shared_ptr<const platform::Image> Portrait(const Person& person) {
-  static constexpr std::array<uint32_t, 6> SKINS{0xF1C9A5, 0xE0AC84, 0xC68642, 0x8D5524, 0xA86B4A, 0xFFDBAC};
-  static constexpr std::array<uint32_t, 6> HAIRS{0x1B1B1B, 0x4A2C17, 0x8B5A2B, 0xD9B25F, 0x9B9B9B, 0xA02A1E};
-  static constexpr std::array<uint32_t, 8> ATTIRES{0xC0392B, 0x2E86DE, 0x27AE60, 0x8E44AD,
-                                                   0xF39C12, 0x16A085, 0x2C3E50, 0xD35400};
-  const uint32_t h = Mix(static_cast<uint32_t>(person.character));
-  const Color skin = Color::FromHex(SKINS[h % SKINS.size()]);
-  const Color hair = Color::FromHex(HAIRS[(h >> 4) % HAIRS.size()]);
-  const Color attireA =
-      Color::FromHex(ATTIRES[((h >> 8) + static_cast<uint32_t>(person.version) * 3) % ATTIRES.size()]);
-  const Color attireB =
-      Color::FromHex(ATTIRES[((h >> 12) + static_cast<uint32_t>(person.version) * 5 + 1) % ATTIRES.size()]);
-  const bool masked = (h >> 16) % 7 == 0;
+std::shared_ptr<const platform::Image> Portrait(const CharacterLook& person) {
+  const Color skin = person.skin;
+  const Color hair = person.hair;
+  const Color attireA = person.attireA;
+  const Color attireB = person.attireB;
+  const bool masked = person.masked;
   const float s = static_cast<float>(SIDE);
   PaintSurface p(SIDE, SIDE);
   p.RoundedRect(0, 0, s, s, 18, PaintSurface::Vertical(Color::FromHex(0x2A3466), Color::FromHex(0x141A38), 0, s));
@@ -92,7 +49,7 @@ std::shared_ptr<const platform::Image> Portrait(const Person& person) {
     p.Ellipse(s / 2 - 9, 54, 3, 3, PaintSurface::Solid(Color::FromHex(0x1B1B1B)));
     p.Ellipse(s / 2 + 9, 54, 3, 3, PaintSurface::Solid(Color::FromHex(0x1B1B1B)));
   }
-  const int style = static_cast<int>((h >> 20) % 3);
+  const int style = person.hairStyle;
   if (style == 0) p.Ellipse(s / 2, 32, 25, 12, PaintSurface::Solid(hair));
   if (style == 1)
     p.Polygon({{s / 2 - 24, 40}, {s / 2 - 16, 22}, {s / 2, 28}, {s / 2 + 16, 22}, {s / 2 + 24, 40}},
@@ -170,7 +127,7 @@ std::shared_ptr<const platform::Sprite> Make(std::shared_ptr<const platform::Ima
 
 std::shared_ptr<const platform::Sprite> CardArt::Generate(std::string_view key) {
   if (key.starts_with(PORTRAITS)) {
-    const auto person = ReadPortraitKey(key.substr(PORTRAITS.size()));
+    const auto person = CharacterLook::FromPortraitKey(key.substr(PORTRAITS.size()));
     return person ? Make(Portrait(*person), key) : nullptr;
   }
   if (key.starts_with(EMBLEMS)) {
