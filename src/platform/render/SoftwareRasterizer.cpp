@@ -155,11 +155,57 @@ __attribute__((target("avx2"))) std::size_t TintRowAvx2(uint32_t* out, const uin
   return i;
 }
 
+// out[i] = texels[j] for i in the run runs[j]..runs[j + 1]: runs start in increasing order, and
+// each store of eight may spill past its run's end into the next, which is written after it;
+// the runs whose eight would pass the end (width) are left to the caller.
+__attribute__((target("avx2"))) std::size_t SpreadAvx2(uint32_t* out, const uint32_t* texels, const int* runs,
+                                                       std::size_t count, std::size_t width) {
+  std::size_t j = 0;
+  for (; j < count && static_cast<std::size_t>(runs[j]) + 8 <= width; ++j) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(texels[j]));
+    int at = runs[j];
+    const int end = runs[j + 1];
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), v);
+    for (at += 8; at < end; at += 8) {
+      if (static_cast<std::size_t>(at) + 8 > width) {
+        std::fill(out + at, out + end, texels[j]);
+        break;
+      }
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), v);
+    }
+  }
+  return j;
+}
+
+// A row's bytes into another's, thirty-two at a time.
+__attribute__((target("avx2"))) std::size_t CopyRowAvx2(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  std::size_t done = 0;
+  for (; done + 128 <= bytes; done += 128) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done + 32));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done + 64));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done + 96));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done + 32), b);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done + 64), c);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done + 96), d);
+  }
+  return done;
+}
+
 bool HasAvx2() {
   static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
   return has;
 }
 #endif
+
+void CopyRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  std::size_t done = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  if (HasAvx2()) done = CopyRowAvx2(to, from, bytes);
+#endif
+  std::memcpy(to + done, from + done, bytes - done);
+}
 
 // row[i] = src[i] + row[i] * (1 - alpha of src[i]) for n premultiplied pixels; eight at a time
 // where the CPU has AVX2, four where SSE2 is there (every x86-64), sixteen-bit lanes being wide
@@ -323,6 +369,11 @@ void SoftwareRasterizer::Fill(const Clip& clip, const Quad& q, const uint8_t c[4
   for (int y = y0; y < y1; ++y) same_[y - y0] = y > y0 && (across || rowKeys_[y] == rowKeys_[y - 1]);
   Prepare(y0, y1);
   const uint32_t acrossKey = across ? nextKey_++ : 0;
+  if (across) {
+    uniformKey_ = acrossKey;
+    uniformColour_ = colour;
+    haveUniform_ = true;
+  }
   for (int y = y0; y < y1; ++y) {
     if (Follow(y, y0)) continue;
     auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch);
@@ -370,48 +421,85 @@ void SoftwareRasterizer::Copy(const Clip& clip, const Quad& q, const uint8_t c[4
     same_[y - y0] = y > y0 && rowKeys_[y] == rowKeys_[y - 1] && pictureRows_[y - y0] == pictureRows_[y - y0 - 1];
   }
   Prepare(y0, y1);
+  // Magnified, each texel covers a run of pixels: the picture row is tinted (and, over a row of
+  // one colour, blended) at its own width and only then spread, one run at a time.
+  const int first = columns_[0];
+  const std::size_t texelsUsed = static_cast<std::size_t>(columns_[width - 1] - first + 1);
+  const bool magnified = !contiguous && texelsUsed < width;
+  if (magnified) {
+    runs_.resize(texelsUsed + 1);
+    for (std::size_t i = width; i-- > 0;) runs_[static_cast<std::size_t>(columns_[i] - first)] = static_cast<int>(i);
+    runs_[texelsUsed] = static_cast<int>(width);
+  }
   int spanRow = -1;
-  bool spanUniform = false;
+  bool spanUniform = false, spanSpread = false;
   for (int y = y0; y < y1; ++y) {
     if (Follow(y, y0)) continue;
+    const uint32_t under = rowKeys_[y];
     rowKeys_[y] = nextKey_++;
     const int ty = pictureRows_[y - y0];
     const uint32_t* srcRow = texels.data() + static_cast<std::size_t>(ty) * tw;
-    const uint32_t* src = srcRow + columns_[0];
+    const uint32_t* src = srcRow + first;
     auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch) + x0;
     if (tintInPlace) {
       BlendTintedRow(row, src, width, tint, span_);
       continue;
     }
-    if (!(contiguous && plain)) {
-      if (ty != spanRow) {
-        spanRow = ty;
-        const int first = columns_[0];
-        const std::size_t texelsUsed = static_cast<std::size_t>(columns_[width - 1] - first + 1);
-        if (!contiguous && !plain && texelsUsed < width) {
-          // Magnified: tinting the picture's texels before spreading them is the lesser work.
-          tinted_.resize(texelsUsed);
-          TintRow(tinted_.data(), srcRow + first, texelsUsed, tint);
-          for (std::size_t i = 0; i < width; ++i) span_[i] = tinted_[columns_[i] - first];
-        } else {
-          if (!contiguous) {
-            for (std::size_t i = 0; i < width; ++i) span_[i] = srcRow[columns_[i]];
-            src = span_.data();
-          }
-          if (!plain) TintRow(span_.data(), src, width, tint);
-        }
-        // A panel's middle is one colour: blended as a fill, without reading it.
-        spanUniform = std::all_of(span_.begin() + 1, span_.begin() + static_cast<std::ptrdiff_t>(width),
-                                  [&](uint32_t p) { return p == span_[0]; });
-      }
-      if (spanUniform) {
-        BlendSolidRow(row, span_[0], width);
-        continue;
-      }
-      src = span_.data();
+    if (contiguous && plain) {
+      BlendRow(row, src, width);
+      continue;
     }
-    BlendRow(row, src, width);
+    if (ty != spanRow) {
+      spanRow = ty;
+      if (magnified) {
+        tinted_.resize(texelsUsed);
+        if (plain)
+          std::memcpy(tinted_.data(), src, texelsUsed * 4);
+        else
+          TintRow(tinted_.data(), src, texelsUsed, tint);
+        spanSpread = false;
+      } else {
+        if (!contiguous) {
+          for (std::size_t i = 0; i < width; ++i) span_[i] = srcRow[columns_[i]];
+          src = span_.data();
+        }
+        if (!plain) TintRow(span_.data(), src, width, tint);
+      }
+      // A panel's middle is one colour: blended as a fill, without reading it.
+      const std::vector<uint32_t>& made = magnified ? tinted_ : span_;
+      const std::size_t n = magnified ? texelsUsed : width;
+      spanUniform = std::all_of(made.begin() + 1, made.begin() + static_cast<std::ptrdiff_t>(n),
+                                [&](uint32_t p) { return p == made[0]; });
+    }
+    if (spanUniform) {
+      BlendSolidRow(row, magnified ? tinted_[0] : span_[0], width);
+      continue;
+    }
+    if (magnified && haveUniform_ && under == uniformKey_) {
+      // Every pixel under the picture is the same: blending a texel gives the same bytes
+      // wherever it lands.
+      blended_.assign(texelsUsed, uniformColour_);
+      BlendRow(blended_.data(), tinted_.data(), texelsUsed);
+      Spread(row, blended_.data(), texelsUsed);
+      continue;
+    }
+    if (magnified && !spanSpread) {
+      Spread(span_.data(), tinted_.data(), texelsUsed);
+      spanSpread = true;
+    }
+    BlendRow(row, span_.data(), width);
   }
+}
+
+void SoftwareRasterizer::Spread(uint32_t* out, const uint32_t* texels, std::size_t count) const {
+  const std::size_t width = static_cast<std::size_t>(runs_[count]);
+  std::size_t j = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  // Eight pixels of a texel stored at its run's start; a longer run is finished by hand, and the
+  // next run's stores overwrite what spilled past this one's end.
+  if (HasAvx2()) j = SpreadAvx2(out, texels, runs_.data(), count, width);
+#endif
+  for (; j < count; ++j) std::fill(out + runs_[j], out + runs_[j + 1], texels[j]);
 }
 
 void SoftwareRasterizer::Geometry(const DrawCommand& cmd, const Clip& clip, const std::vector<int>& indices) {
@@ -635,7 +723,7 @@ void SoftwareRasterizer::Realize(int y0, int y1, bool last) {
         streamed = true;
       }
 #endif
-      std::memcpy(to + done, source + done, bytes - done);
+      CopyRow(to + done, source + done, bytes - done);
       follows_[y] = 0;
     }
   }
@@ -657,7 +745,7 @@ void SoftwareRasterizer::Prepare(int y0, int y1) {
     if (!follows_[y]) {
       real = y;
     } else if (drawn) {
-      std::memcpy(base + y * target_->pitch, base + real * target_->pitch, bytes);
+      CopyRow(base + y * target_->pitch, base + real * target_->pitch, bytes);
       follows_[y] = 0;
       real = y;
     }
@@ -740,6 +828,7 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
   for (int y = 0; y < target_->h; ++y) rowKeys_[y] = static_cast<uint32_t>(y);
   follows_.assign(static_cast<std::size_t>(target_->h), 0);
   nextKey_ = static_cast<uint32_t>(target_->h);
+  haveUniform_ = false;
   // Whatever is drawn before the last opaque fill of the whole target is painted over (on most
   // screens the clear and a full-screen backdrop): it is skipped, the sprite-mask writes before
   // it kept, as later commands read them.
@@ -759,7 +848,10 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
       auto* row = static_cast<uint32_t*>(target_->pixels);
       std::fill(row, row + target_->w, value);
       std::fill(follows_.begin() + 1, follows_.end(), 1);
-      std::fill(rowKeys_.begin(), rowKeys_.end(), nextKey_++);
+      uniformKey_ = nextKey_++;
+      uniformColour_ = value;
+      haveUniform_ = true;
+      std::fill(rowKeys_.begin(), rowKeys_.end(), uniformKey_);
       continue;
     }
     if (cmd.maskWrite == DrawCommand::MaskWrite::RESET) {

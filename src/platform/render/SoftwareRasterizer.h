@@ -60,6 +60,8 @@ class SoftwareRasterizer {
   SDL_Surface* SourceFor(const std::shared_ptr<const Texture>& texture, bool gray);
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture, bool gray);
   void Purge();
+  // A magnified picture row of count texels into its pixels, over the runs of runs_.
+  void Spread(uint32_t* out, const uint32_t* texels, std::size_t count) const;
   // Rows y0..y1 drawn in a way that keeps no track of which rows are alike.
   void ForgetRows(int y0, int y1);
   // Writes out the bytes of the rows in y0..y1 that only follow the row above; last: at the
@@ -84,6 +86,8 @@ class SoftwareRasterizer {
   std::vector<int> columns_;
   std::vector<uint32_t> span_;
   std::vector<uint32_t> tinted_;
+  std::vector<uint32_t> blended_;
+  std::vector<int> runs_;  // where each texel of a magnified picture row starts, and the end
   std::vector<uint8_t> coverage_;  // one byte a pixel, 1 inside a sprite mask; empty: none
   std::vector<uint32_t> saved_;
   std::vector<int> pending_;
@@ -97,6 +101,11 @@ class SoftwareRasterizer {
   std::vector<uint8_t> follows_;  // 1: the row's bytes are those of the row above
   std::vector<uint8_t> same_;
   std::vector<int> pictureRows_;
+  // The rows keyed uniformKey_ hold uniformColour_ in every pixel (the last clear or opaque fill
+  // across the target).
+  bool haveUniform_ = false;
+  uint32_t uniformKey_ = 0;
+  uint32_t uniformColour_ = 0;
   int frames_ = 0;
 };
 

@@ -240,6 +240,71 @@ TEST_F(RasterizerTest, TintedPicturesBlendToTheSameBytesHoweverTheyAreStretched)
   }
 }
 
+// A picture stretched wider than itself is tinted at its own width and spread in runs, and over
+// rows of one colour (a clear, an opaque fill across) blended before it is spread: every run
+// length, a run reaching the picture's right edge and the pixels beside it must come out as the
+// channel-by-channel sum over what was there.
+TEST_F(RasterizerTest, PicturesStretchedWiderBlendToTheSameBytesOverAnyBackground) {
+  platform::SeedRandom(3802);
+  struct Stretch {
+    int texels, x0, x1;  // the picture's width and where it lands; odd over even: no texel edge on a pixel centre
+  };
+  const Stretch stretches[] = {{7, 3, 43}, {3, 1, 63}, {5, 20, 32}, {9, 0, 10}, {15, 2, 60}};
+  struct Background {
+    const char* name;
+    std::function<void(DrawList&)> build;  // null: the random bytes the surface holds
+  };
+  const Background backgrounds[] = {
+      {"random rows", nullptr},
+      {"a translucent clear", [](DrawList& l) { l.AddClear(Color::FromBytes(40, 90, 200, 120)); }},
+      {"an opaque fill across",
+       [](DrawList& l) { AddRect(l, Texture::White(), 0, 0, 64, 48, Color::FromBytes(200, 30, 60, 255)); }},
+      {"a picture over a clear",
+       [under = RandomPicture(64, 48)](DrawList& l) {
+         l.AddClear(Color::FromBytes(10, 20, 30, 255));
+         AddRect(l, under, 0, 0, 64, 48, Color::FromBytes(255, 255, 255, 255));
+       }},
+  };
+  const Color plain = Color::FromBytes(255, 255, 255, 255);
+  for (const Stretch& st : stretches) {
+    const auto picture = RandomPicture(st.texels, 3);
+    const std::vector<uint32_t>& texels = picture->Premultiplied(false);
+    for (const Background& bg : backgrounds) {
+      for (const Color tint : {plain, Color::FromBytes(180, 250, 90, 200)}) {
+        SCOPED_TRACE(std::string(bg.name) + ", " + std::to_string(st.texels) + " texels over " +
+                     std::to_string(st.x1 - st.x0) + (tint == plain ? " plain" : " tinted"));
+        FillRandom(surface);
+        const std::vector<uint8_t> start(static_cast<uint8_t*>(surface->pixels),
+                                         static_cast<uint8_t*>(surface->pixels) + surface->pitch * surface->h);
+        DrawList list;
+        if (bg.build) bg.build(list);
+        Draw(list);
+        std::vector<Rgba> under;
+        for (int y = 0; y < surface->h; ++y)
+          for (int x = 0; x < surface->w; ++x) under.push_back(PixelAt(surface, x, y));
+        std::memcpy(surface->pixels, start.data(), start.size());
+        // Three picture rows, four screen rows each.
+        AddRect(list, picture, static_cast<float>(st.x0), 4, static_cast<float>(st.x1), 16, tint);
+        Draw(list);
+        const uint8_t t[4] = {Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
+                              Color::ToByte(tint.a)};
+        for (int y = 3; y <= 16; ++y) {
+          for (int x = 0; x < surface->w; ++x) {
+            const Rgba was = under[static_cast<std::size_t>(y) * surface->w + x];
+            if (y < 4 || y >= 16 || x < st.x0 || x >= st.x1) {
+              ASSERT_EQ(PixelAt(surface, x, y), was) << "outside the picture at " << x << "," << y;
+              continue;
+            }
+            const int column = (2 * (x - st.x0) + 1) * st.texels / (2 * (st.x1 - st.x0));
+            const uint32_t texel = texels[static_cast<std::size_t>((y - 4) / 4) * st.texels + column];
+            ASSERT_EQ(PixelAt(surface, x, y), TintedOver(texel, t, was)) << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Whatever an opaque fill of the whole target covers is never drawn; the list must still come
 // out as if everything had been drawn in order.
 TEST_F(RasterizerTest, AnOpaqueFillOfTheWholeScreenHidesOnlyWhatIsBeforeIt) {
