@@ -305,6 +305,73 @@ TEST_F(RasterizerTest, PicturesStretchedWiderBlendToTheSameBytesOverAnyBackgroun
   }
 }
 
+// Clear texels change nothing, so a picture's clear rows and the clear ends of its rows are not
+// drawn at all: the rows under them keep what they show, also where they only repeat the row
+// above and that row is drawn over, and where the picture is cut by a clip.
+TEST_F(RasterizerTest, ClearRowsAndEndsOfAPictureLeaveWhatIsUnderThem) {
+  platform::SeedRandom(3803);
+  // 20 x 8: rows 0, 3, 4 and 7 clear, the others with clear ends of several lengths.
+  const int inkFrom[8] = {-1, 0, 5, -1, -1, 9, 2, -1}, inkTo[8] = {-1, 20, 12, -1, -1, 10, 19, -1};
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 20, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      auto* p = static_cast<uint8_t*>(art->pixels) + y * art->pitch + x * 4;
+      const bool ink = x >= inkFrom[y] && x < inkTo[y];
+      for (int k = 0; k < 4; ++k) p[k] = ink ? static_cast<uint8_t>(platform::RandomInt(1, 256)) : 0;
+    }
+  }
+  const auto picture = Texture::FromSurface(art, "inked");
+  const std::vector<uint32_t>& texels = picture->Premultiplied(false);
+  struct Background {
+    const char* name;
+    std::function<void(DrawList&)> build;  // null: the random bytes the surface holds
+  };
+  const Background backgrounds[] = {
+      {"random rows", nullptr},
+      {"a clear, every row repeating the first", [](DrawList& l) { l.AddClear(Color::FromBytes(40, 90, 200, 255)); }},
+      {"a clear with a band across it",
+       [](DrawList& l) {
+         l.AddClear(Color::FromBytes(40, 90, 200, 255));
+         AddRect(l, Texture::White(), 0, 9, 64, 12, Color::FromBytes(250, 250, 10, 255));
+       }},
+  };
+  const Color plain = Color::FromBytes(255, 255, 255, 255);
+  for (const Background& bg : backgrounds) {
+    for (const Color tint : {plain, Color::FromBytes(180, 250, 90, 200)}) {
+      for (const std::optional<Rect> clip : {std::optional<Rect>{}, std::optional<Rect>{Rect(11, 0, 40, 48)}}) {
+        SCOPED_TRACE(std::string(bg.name) + (tint == plain ? ", plain" : ", tinted") + (clip ? ", clipped" : ""));
+        FillRandom(surface);
+        const std::vector<uint8_t> start(static_cast<uint8_t*>(surface->pixels),
+                                         static_cast<uint8_t*>(surface->pixels) + surface->pitch * surface->h);
+        DrawList list;
+        if (bg.build) bg.build(list);
+        Draw(list);
+        std::vector<Rgba> under;
+        for (int y = 0; y < surface->h; ++y)
+          for (int x = 0; x < surface->w; ++x) under.push_back(PixelAt(surface, x, y));
+        std::memcpy(surface->pixels, start.data(), start.size());
+        // At its own size from (6, 5), over the band's rows.
+        AddRect(list, picture, 6, 5, 26, 13, tint, Rect(0, 0, 1, 1), clip);
+        // A second, later command over the rows below the picture: they must still hold their bytes.
+        AddRect(list, Texture::White(), 40, 13, 50, 20, Color::FromBytes(0, 0, 0, 128));
+        Draw(list);
+        const uint8_t t[4] = {Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
+                              Color::ToByte(tint.a)};
+        for (int y = 0; y < 13; ++y) {
+          for (int x = 0; x < surface->w; ++x) {
+            const Rgba was = under[static_cast<std::size_t>(y) * surface->w + x];
+            const bool inside = y >= 5 && x >= 6 && x < 26 && (!clip || x >= 11);
+            const uint32_t texel = inside ? texels[static_cast<std::size_t>(y - 5) * 20 + (x - 6)] : 0;
+            ASSERT_EQ(PixelAt(surface, x, y), TintedOver(texel, t, was)) << x << "," << y;
+          }
+        }
+        for (int y = 13; y < surface->h; ++y)
+          ASSERT_EQ(PixelAt(surface, 30, y), under[static_cast<std::size_t>(y) * surface->w + 30]) << "below, row " << y;
+      }
+    }
+  }
+}
+
 // Whatever an opaque fill of the whole target covers is never drawn; the list must still come
 // out as if everything had been drawn in order.
 TEST_F(RasterizerTest, AnOpaqueFillOfTheWholeScreenHidesOnlyWhatIsBeforeIt) {
