@@ -78,4 +78,24 @@ const std::vector<uint32_t>& Texture::Premultiplied(bool gray) const {
   return premultiplied_[k];
 }
 
+const std::vector<int>& Texture::InkedColumns() const {
+  std::call_once(inkOnce_, [&] {
+    // A texel is clear in grey exactly when it is clear in colour: its alpha is 0.
+    const std::vector<uint32_t>& texels = Premultiplied(false);
+    const int w = Width(), h = Height();
+    if (w <= 0 || h <= 0 || texels.size() != static_cast<std::size_t>(w) * h) return;
+    ink_.assign(static_cast<std::size_t>(h) * 2, 0);
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* row = texels.data() + static_cast<std::size_t>(y) * w;
+      int from = 0, to = w;
+      while (from < w && row[from] == 0) ++from;
+      if (from == w) continue;
+      while (row[to - 1] == 0) --to;
+      ink_[static_cast<std::size_t>(y) * 2] = from;
+      ink_[static_cast<std::size_t>(y) * 2 + 1] = to;
+    }
+  });
+  return ink_;
+}
+
 }  // namespace platform

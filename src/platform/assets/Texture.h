@@ -35,6 +35,10 @@ class Texture {
   // colour multiplied by alpha, Width() per row; in grey for the grey material. Made on first
   // use and kept, since the texture never changes; empty for a texture without pixels.
   const std::vector<uint32_t>& Premultiplied(bool gray) const;
+  // Where each row of Premultiplied has ink: its first texel that is not clear and one past its
+  // last (0 and 0 for a clear row), two ints a row, made with it. Clear texels change nothing
+  // under them, so the rasterizer leaves a row's clear ends (and clear rows) alone.
+  const std::vector<int>& InkedColumns() const;
 
   Texture(std::shared_ptr<const Image> image, std::string name);
 
@@ -44,6 +48,8 @@ class Texture {
   uint64_t id_ = 0;
   mutable std::once_flag premultipliedOnce_[2];
   mutable std::vector<uint32_t> premultiplied_[2];
+  mutable std::once_flag inkOnce_;
+  mutable std::vector<int> ink_;
 };
 
 }  // namespace platform

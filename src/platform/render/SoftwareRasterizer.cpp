@@ -85,11 +85,18 @@ __attribute__((target("avx2"))) inline __m256i MulLanes(__m256i a, __m256i b) {
 
 // row[i] = src[i] + row[i] * (1 - alpha of src[i]), eight pixels a step.
 __attribute__((target("avx2"))) std::size_t BlendRowAvx2(uint32_t* row, const uint32_t* src, std::size_t n) {
+  // The byte-mask bits of the eight alpha bytes.
+  constexpr int OPAQUE_ALPHAS = static_cast<int>(0x88888888u);
   std::size_t i = 0;
-  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255), ones = _mm256_set1_epi8(-1);
   for (; i + 8 <= n; i += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
     if (_mm256_testz_si256(s, s)) continue;
+    // Opaque pixels (the insides of letters) keep nothing of the row: dst * 0 rounds to 0.
+    if ((_mm256_movemask_epi8(_mm256_cmpeq_epi8(s, ones)) & OPAQUE_ALPHAS) == OPAQUE_ALPHAS) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), s);
+      continue;
+    }
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
     const __m256i lo = MulLanes(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, AlphaLanes(s, false)));
     const __m256i hi = MulLanes(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, AlphaLanes(s, true)));
@@ -155,11 +162,57 @@ __attribute__((target("avx2"))) std::size_t TintRowAvx2(uint32_t* out, const uin
   return i;
 }
 
+// out[i] = texels[j] for i in the run runs[j]..runs[j + 1]: runs start in increasing order, and
+// each store of eight may spill past its run's end into the next, which is written after it;
+// the runs whose eight would pass the end (width) are left to the caller.
+__attribute__((target("avx2"))) std::size_t SpreadAvx2(uint32_t* out, const uint32_t* texels, const int* runs,
+                                                       std::size_t count, std::size_t width) {
+  std::size_t j = 0;
+  for (; j < count && static_cast<std::size_t>(runs[j]) + 8 <= width; ++j) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(texels[j]));
+    int at = runs[j];
+    const int end = runs[j + 1];
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), v);
+    for (at += 8; at < end; at += 8) {
+      if (static_cast<std::size_t>(at) + 8 > width) {
+        std::fill(out + at, out + end, texels[j]);
+        break;
+      }
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + at), v);
+    }
+  }
+  return j;
+}
+
+// A row's bytes into another's, thirty-two at a time.
+__attribute__((target("avx2"))) std::size_t CopyRowAvx2(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  std::size_t done = 0;
+  for (; done + 128 <= bytes; done += 128) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done + 32));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done + 64));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + done + 96));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done + 32), b);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done + 64), c);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + done + 96), d);
+  }
+  return done;
+}
+
 bool HasAvx2() {
   static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
   return has;
 }
 #endif
+
+void CopyRow(uint8_t* to, const uint8_t* from, std::size_t bytes) {
+  std::size_t done = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  if (HasAvx2()) done = CopyRowAvx2(to, from, bytes);
+#endif
+  std::memcpy(to + done, from + done, bytes - done);
+}
 
 // row[i] = src[i] + row[i] * (1 - alpha of src[i]) for n premultiplied pixels; eight at a time
 // where the CPU has AVX2, four where SSE2 is there (every x86-64), sixteen-bit lanes being wide
@@ -323,6 +376,11 @@ void SoftwareRasterizer::Fill(const Clip& clip, const Quad& q, const uint8_t c[4
   for (int y = y0; y < y1; ++y) same_[y - y0] = y > y0 && (across || rowKeys_[y] == rowKeys_[y - 1]);
   Prepare(y0, y1);
   const uint32_t acrossKey = across ? nextKey_++ : 0;
+  if (across) {
+    uniformKey_ = acrossKey;
+    uniformColour_ = colour;
+    haveUniform_ = true;
+  }
   for (int y = y0; y < y1; ++y) {
     if (Follow(y, y0)) continue;
     auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch);
@@ -346,8 +404,9 @@ void SoftwareRasterizer::Copy(const Clip& clip, const Quad& q, const uint8_t c[4
   const float ux = q.u0 * tw - q.x0 * kx, vy = q.v0 * th - q.y0 * ky;
   const std::size_t width = static_cast<std::size_t>(x1 - x0);
   columns_.resize(width);
-  for (int x = x0; x < x1; ++x)
-    columns_[x - x0] = std::clamp(static_cast<int>(std::floor(ux + (x + 0.5f) * kx)), 0, tw - 1);
+  // Truncating is flooring once clamped at zero (what lies left of zero ends at zero either way),
+  // and it goes eight pixels a step.
+  for (int x = x0; x < x1; ++x) columns_[x - x0] = std::clamp(static_cast<int>(ux + (x + 0.5f) * kx), 0, tw - 1);
   const bool plain = c[0] == 255 && c[1] == 255 && c[2] == 255 && c[3] == 255;
   // Premultiplied colour takes the tint's alpha as well as its colour.
   const uint8_t tint[4] = {static_cast<uint8_t>(Mul(c[0], c[3])), static_cast<uint8_t>(Mul(c[1], c[3])),
@@ -362,56 +421,104 @@ void SoftwareRasterizer::Copy(const Clip& clip, const Quad& q, const uint8_t c[4
   // A tinted picture whose rows each serve about one screen row (text, icons) is tinted as it
   // is blended rather than through a copy it would use once.
   const bool tintInPlace = contiguous && !plain && ky >= 0.5f;
+  const int first = columns_[0];
+  // Read in place, a picture row is blended only where it has ink; a row without any leaves the
+  // screen row as it is, and it need not even hold its own bytes.
+  const bool inPlace = contiguous && (plain || tintInPlace);
+  const std::vector<int>& ink = texture.InkedColumns();
+  const bool inked = inPlace && ink.size() == static_cast<std::size_t>(th) * 2;
+  const int last = first + static_cast<int>(width);
   // Rows alike that take the same picture row come out alike.
   same_.resize(static_cast<std::size_t>(y1 - y0));
+  skip_.resize(static_cast<std::size_t>(y1 - y0));
   pictureRows_.resize(static_cast<std::size_t>(y1 - y0));
   for (int y = y0; y < y1; ++y) {
-    pictureRows_[y - y0] = std::clamp(static_cast<int>(std::floor(vy + (y + 0.5f) * ky)), 0, th - 1);
-    same_[y - y0] = y > y0 && rowKeys_[y] == rowKeys_[y - 1] && pictureRows_[y - y0] == pictureRows_[y - y0 - 1];
+    const int ty = std::clamp(static_cast<int>(vy + (y + 0.5f) * ky), 0, th - 1);
+    pictureRows_[y - y0] = ty;
+    skip_[y - y0] = inked && (ink[2 * ty] >= last || ink[2 * ty + 1] <= first);
+    same_[y - y0] = !skip_[y - y0] && y > y0 && rowKeys_[y] == rowKeys_[y - 1] && ty == pictureRows_[y - y0 - 1];
   }
-  Prepare(y0, y1);
+  Prepare(y0, y1, inked);
+  // Magnified, each texel covers a run of pixels: the picture row is tinted (and, over a row of
+  // one colour, blended) at its own width and only then spread, one run at a time.
+  const std::size_t texelsUsed = static_cast<std::size_t>(columns_[width - 1] - first + 1);
+  const bool magnified = !contiguous && texelsUsed < width;
+  if (magnified) {
+    runs_.resize(texelsUsed + 1);
+    for (std::size_t i = width; i-- > 0;) runs_[static_cast<std::size_t>(columns_[i] - first)] = static_cast<int>(i);
+    runs_[texelsUsed] = static_cast<int>(width);
+  }
   int spanRow = -1;
-  bool spanUniform = false;
+  bool spanUniform = false, spanSpread = false;
   for (int y = y0; y < y1; ++y) {
-    if (Follow(y, y0)) continue;
+    if (Follow(y, y0) || skip_[y - y0]) continue;
+    const uint32_t under = rowKeys_[y];
     rowKeys_[y] = nextKey_++;
     const int ty = pictureRows_[y - y0];
     const uint32_t* srcRow = texels.data() + static_cast<std::size_t>(ty) * tw;
-    const uint32_t* src = srcRow + columns_[0];
+    const uint32_t* src = srcRow + first;
     auto* row = reinterpret_cast<uint32_t*>(base + y * target_->pitch) + x0;
-    if (tintInPlace) {
-      BlendTintedRow(row, src, width, tint, span_);
+    if (inPlace) {
+      // Only the inked part of the picture row; the clear ends change nothing.
+      const std::size_t from = inked ? static_cast<std::size_t>(std::max(ink[2 * ty], first) - first) : 0;
+      const std::size_t to = inked ? static_cast<std::size_t>(std::min(ink[2 * ty + 1], last) - first) : width;
+      if (tintInPlace)
+        BlendTintedRow(row + from, src + from, to - from, tint, span_);
+      else
+        BlendRow(row + from, src + from, to - from);
       continue;
     }
-    if (!(contiguous && plain)) {
-      if (ty != spanRow) {
-        spanRow = ty;
-        const int first = columns_[0];
-        const std::size_t texelsUsed = static_cast<std::size_t>(columns_[width - 1] - first + 1);
-        if (!contiguous && !plain && texelsUsed < width) {
-          // Magnified: tinting the picture's texels before spreading them is the lesser work.
-          tinted_.resize(texelsUsed);
-          TintRow(tinted_.data(), srcRow + first, texelsUsed, tint);
-          for (std::size_t i = 0; i < width; ++i) span_[i] = tinted_[columns_[i] - first];
-        } else {
-          if (!contiguous) {
-            for (std::size_t i = 0; i < width; ++i) span_[i] = srcRow[columns_[i]];
-            src = span_.data();
-          }
-          if (!plain) TintRow(span_.data(), src, width, tint);
+    if (ty != spanRow) {
+      spanRow = ty;
+      if (magnified) {
+        tinted_.resize(texelsUsed);
+        if (plain)
+          std::memcpy(tinted_.data(), src, texelsUsed * 4);
+        else
+          TintRow(tinted_.data(), src, texelsUsed, tint);
+        spanSpread = false;
+      } else {
+        if (!contiguous) {
+          for (std::size_t i = 0; i < width; ++i) span_[i] = srcRow[columns_[i]];
+          src = span_.data();
         }
-        // A panel's middle is one colour: blended as a fill, without reading it.
-        spanUniform = std::all_of(span_.begin() + 1, span_.begin() + static_cast<std::ptrdiff_t>(width),
-                                  [&](uint32_t p) { return p == span_[0]; });
+        if (!plain) TintRow(span_.data(), src, width, tint);
       }
-      if (spanUniform) {
-        BlendSolidRow(row, span_[0], width);
-        continue;
-      }
-      src = span_.data();
+      // A panel's middle is one colour: blended as a fill, without reading it.
+      const std::vector<uint32_t>& made = magnified ? tinted_ : span_;
+      const std::size_t n = magnified ? texelsUsed : width;
+      spanUniform = std::all_of(made.begin() + 1, made.begin() + static_cast<std::ptrdiff_t>(n),
+                                [&](uint32_t p) { return p == made[0]; });
     }
-    BlendRow(row, src, width);
+    if (spanUniform) {
+      BlendSolidRow(row, magnified ? tinted_[0] : span_[0], width);
+      continue;
+    }
+    if (magnified && haveUniform_ && under == uniformKey_) {
+      // Every pixel under the picture is the same: blending a texel gives the same bytes
+      // wherever it lands.
+      blended_.assign(texelsUsed, uniformColour_);
+      BlendRow(blended_.data(), tinted_.data(), texelsUsed);
+      Spread(row, blended_.data(), texelsUsed);
+      continue;
+    }
+    if (magnified && !spanSpread) {
+      Spread(span_.data(), tinted_.data(), texelsUsed);
+      spanSpread = true;
+    }
+    BlendRow(row, span_.data(), width);
   }
+}
+
+void SoftwareRasterizer::Spread(uint32_t* out, const uint32_t* texels, std::size_t count) const {
+  const std::size_t width = static_cast<std::size_t>(runs_[count]);
+  std::size_t j = 0;
+#if defined(TUVEX_BLEND_AVX2)
+  // Eight pixels of a texel stored at its run's start; a longer run is finished by hand, and the
+  // next run's stores overwrite what spilled past this one's end.
+  if (HasAvx2()) j = SpreadAvx2(out, texels, runs_.data(), count, width);
+#endif
+  for (; j < count; ++j) std::fill(out + runs_[j], out + runs_[j + 1], texels[j]);
 }
 
 void SoftwareRasterizer::Geometry(const DrawCommand& cmd, const Clip& clip, const std::vector<int>& indices) {
@@ -611,40 +718,26 @@ void SoftwareRasterizer::ForgetRows(int y0, int y1) {
   for (int y = std::max(0, y0); y < std::min(y1, target_->h); ++y) rowKeys_[y] = nextKey_++;
 }
 
-void SoftwareRasterizer::Realize(int y0, int y1, bool last) {
+void SoftwareRasterizer::Realize(int y0, int y1) {
   y0 = std::max(y0, 0);
   y1 = std::min(y1, target_->h);
   auto* base = static_cast<uint8_t*>(target_->pixels);
   const std::size_t bytes = static_cast<std::size_t>(target_->w) * 4;
-  bool streamed = false;
   for (int y = y0; y < y1; ++y) {
     if (!follows_[y]) continue;
     // Row 0 always holds its own bytes, so the search ends.
     int from = y - 1;
     while (follows_[from]) --from;
+    // Plain stores, not ones past the cache: the frame is read next (encoded, uploaded, compared)
+    // and a surface used again is still in the cache.
     for (; y < y1 && follows_[y]; ++y) {
-      uint8_t* to = base + y * target_->pitch;
-      const uint8_t* source = base + from * target_->pitch;
-      std::size_t done = 0;
-#if defined(__SSE2__)
-      // The frame's last writes are not read back here: they go past the cache.
-      if (last && reinterpret_cast<std::uintptr_t>(to) % 16 == 0) {
-        for (; done + 16 <= bytes; done += 16)
-          _mm_stream_si128(reinterpret_cast<__m128i*>(to + done),
-                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + done)));
-        streamed = true;
-      }
-#endif
-      std::memcpy(to + done, source + done, bytes - done);
+      CopyRow(base + y * target_->pitch, base + from * target_->pitch, bytes);
       follows_[y] = 0;
     }
   }
-#if defined(__SSE2__)
-  if (streamed) _mm_sfence();
-#endif
 }
 
-void SoftwareRasterizer::Prepare(int y0, int y1) {
+void SoftwareRasterizer::Prepare(int y0, int y1, bool skipping) {
   auto* base = static_cast<uint8_t*>(target_->pixels);
   const std::size_t bytes = static_cast<std::size_t>(target_->w) * 4;
   // The row whose bytes the next follower holds; row 0 always holds its own.
@@ -652,12 +745,15 @@ void SoftwareRasterizer::Prepare(int y0, int y1) {
   while (real > 0 && follows_[real]) --real;
   const int last = std::min(y1, target_->h - 1);
   for (int y = y0; y <= last; ++y) {
-    // The row below the drawn ones may be taking its bytes from the last of them.
-    const bool drawn = y == y1 || !same_[y - y0];
+    // A row left as it is (the row below the drawn ones, a skipped one) may be taking its bytes
+    // from the row above, which it must hold itself if that row changes.
+    const bool kept = y == y1 || (skipping && skip_[y - y0]);
+    const bool aboveChanges = y > y0 && !(skipping && skip_[y - 1 - y0]);
+    const bool drawn = kept ? aboveChanges : !same_[y - y0];
     if (!follows_[y]) {
       real = y;
     } else if (drawn) {
-      std::memcpy(base + y * target_->pitch, base + real * target_->pitch, bytes);
+      CopyRow(base + y * target_->pitch, base + real * target_->pitch, bytes);
       follows_[y] = 0;
       real = y;
     }
@@ -740,6 +836,7 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
   for (int y = 0; y < target_->h; ++y) rowKeys_[y] = static_cast<uint32_t>(y);
   follows_.assign(static_cast<std::size_t>(target_->h), 0);
   nextKey_ = static_cast<uint32_t>(target_->h);
+  haveUniform_ = false;
   // Whatever is drawn before the last opaque fill of the whole target is painted over (on most
   // screens the clear and a full-screen backdrop): it is skipped, the sprite-mask writes before
   // it kept, as later commands read them.
@@ -759,7 +856,10 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
       auto* row = static_cast<uint32_t*>(target_->pixels);
       std::fill(row, row + target_->w, value);
       std::fill(follows_.begin() + 1, follows_.end(), 1);
-      std::fill(rowKeys_.begin(), rowKeys_.end(), nextKey_++);
+      uniformKey_ = nextKey_++;
+      uniformColour_ = value;
+      haveUniform_ = true;
+      std::fill(rowKeys_.begin(), rowKeys_.end(), uniformKey_);
       continue;
     }
     if (cmd.maskWrite == DrawCommand::MaskWrite::RESET) {
@@ -778,7 +878,7 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
     else
       DrawOne(cmd, clip, k == coverCommand ? coverIndex : 0);
   }
-  Realize(0, target_->h, true);
+  Realize(0, target_->h);
   if (locked) SDL_UnlockSurface(target_);
 }
 

@@ -60,14 +60,16 @@ class SoftwareRasterizer {
   SDL_Surface* SourceFor(const std::shared_ptr<const Texture>& texture, bool gray);
   SDL_Texture* TextureFor(const std::shared_ptr<const Texture>& texture, bool gray);
   void Purge();
+  // A magnified picture row of count texels into its pixels, over the runs of runs_.
+  void Spread(uint32_t* out, const uint32_t* texels, std::size_t count) const;
   // Rows y0..y1 drawn in a way that keeps no track of which rows are alike.
   void ForgetRows(int y0, int y1);
-  // Writes out the bytes of the rows in y0..y1 that only follow the row above; last: at the
-  // end of a frame, when nothing here reads them again.
-  void Realize(int y0, int y1, bool last = false);
+  // Writes out the bytes of the rows in y0..y1 that only follow the row above.
+  void Realize(int y0, int y1);
   // Before rows y0..y1 are drawn, same_ marking those that will come out as the row above: the
-  // others, and the row below, must hold their own bytes.
-  void Prepare(int y0, int y1);
+  // others must hold their own bytes, and so must the row below and, when skipping, the rows
+  // that skip_ marks as left as they are, where the row above them changes.
+  void Prepare(int y0, int y1, bool skipping = false);
   // Row y (of rows from y0, prepared) left to follow the row above when same_ says so.
   bool Follow(int y, int y0);
 
@@ -84,6 +86,8 @@ class SoftwareRasterizer {
   std::vector<int> columns_;
   std::vector<uint32_t> span_;
   std::vector<uint32_t> tinted_;
+  std::vector<uint32_t> blended_;
+  std::vector<int> runs_;  // where each texel of a magnified picture row starts, and the end
   std::vector<uint8_t> coverage_;  // one byte a pixel, 1 inside a sprite mask; empty: none
   std::vector<uint32_t> saved_;
   std::vector<int> pending_;
@@ -96,7 +100,13 @@ class SoftwareRasterizer {
   uint32_t nextKey_ = 0;
   std::vector<uint8_t> follows_;  // 1: the row's bytes are those of the row above
   std::vector<uint8_t> same_;
+  std::vector<uint8_t> skip_;
   std::vector<int> pictureRows_;
+  // The rows keyed uniformKey_ hold uniformColour_ in every pixel (the last clear or opaque fill
+  // across the target).
+  bool haveUniform_ = false;
+  uint32_t uniformKey_ = 0;
+  uint32_t uniformColour_ = 0;
   int frames_ = 0;
 };
 

@@ -240,6 +240,138 @@ TEST_F(RasterizerTest, TintedPicturesBlendToTheSameBytesHoweverTheyAreStretched)
   }
 }
 
+// A picture stretched wider than itself is tinted at its own width and spread in runs, and over
+// rows of one colour (a clear, an opaque fill across) blended before it is spread: every run
+// length, a run reaching the picture's right edge and the pixels beside it must come out as the
+// channel-by-channel sum over what was there.
+TEST_F(RasterizerTest, PicturesStretchedWiderBlendToTheSameBytesOverAnyBackground) {
+  platform::SeedRandom(3802);
+  struct Stretch {
+    int texels, x0, x1;  // the picture's width and where it lands; odd over even: no texel edge on a pixel centre
+  };
+  const Stretch stretches[] = {{7, 3, 43}, {3, 1, 63}, {5, 20, 32}, {9, 0, 10}, {15, 2, 60}};
+  struct Background {
+    const char* name;
+    std::function<void(DrawList&)> build;  // null: the random bytes the surface holds
+  };
+  const Background backgrounds[] = {
+      {"random rows", nullptr},
+      {"a translucent clear", [](DrawList& l) { l.AddClear(Color::FromBytes(40, 90, 200, 120)); }},
+      {"an opaque fill across",
+       [](DrawList& l) { AddRect(l, Texture::White(), 0, 0, 64, 48, Color::FromBytes(200, 30, 60, 255)); }},
+      {"a picture over a clear",
+       [under = RandomPicture(64, 48)](DrawList& l) {
+         l.AddClear(Color::FromBytes(10, 20, 30, 255));
+         AddRect(l, under, 0, 0, 64, 48, Color::FromBytes(255, 255, 255, 255));
+       }},
+  };
+  const Color plain = Color::FromBytes(255, 255, 255, 255);
+  for (const Stretch& st : stretches) {
+    const auto picture = RandomPicture(st.texels, 3);
+    const std::vector<uint32_t>& texels = picture->Premultiplied(false);
+    for (const Background& bg : backgrounds) {
+      for (const Color tint : {plain, Color::FromBytes(180, 250, 90, 200)}) {
+        SCOPED_TRACE(std::string(bg.name) + ", " + std::to_string(st.texels) + " texels over " +
+                     std::to_string(st.x1 - st.x0) + (tint == plain ? " plain" : " tinted"));
+        FillRandom(surface);
+        const std::vector<uint8_t> start(static_cast<uint8_t*>(surface->pixels),
+                                         static_cast<uint8_t*>(surface->pixels) + surface->pitch * surface->h);
+        DrawList list;
+        if (bg.build) bg.build(list);
+        Draw(list);
+        std::vector<Rgba> under;
+        for (int y = 0; y < surface->h; ++y)
+          for (int x = 0; x < surface->w; ++x) under.push_back(PixelAt(surface, x, y));
+        std::memcpy(surface->pixels, start.data(), start.size());
+        // Three picture rows, four screen rows each.
+        AddRect(list, picture, static_cast<float>(st.x0), 4, static_cast<float>(st.x1), 16, tint);
+        Draw(list);
+        const uint8_t t[4] = {Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
+                              Color::ToByte(tint.a)};
+        for (int y = 3; y <= 16; ++y) {
+          for (int x = 0; x < surface->w; ++x) {
+            const Rgba was = under[static_cast<std::size_t>(y) * surface->w + x];
+            if (y < 4 || y >= 16 || x < st.x0 || x >= st.x1) {
+              ASSERT_EQ(PixelAt(surface, x, y), was) << "outside the picture at " << x << "," << y;
+              continue;
+            }
+            const int column = (2 * (x - st.x0) + 1) * st.texels / (2 * (st.x1 - st.x0));
+            const uint32_t texel = texels[static_cast<std::size_t>((y - 4) / 4) * st.texels + column];
+            ASSERT_EQ(PixelAt(surface, x, y), TintedOver(texel, t, was)) << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Clear texels change nothing, so a picture's clear rows and the clear ends of its rows are not
+// drawn at all: the rows under them keep what they show, also where they only repeat the row
+// above and that row is drawn over, and where the picture is cut by a clip.
+TEST_F(RasterizerTest, ClearRowsAndEndsOfAPictureLeaveWhatIsUnderThem) {
+  platform::SeedRandom(3803);
+  // 20 x 8: rows 0, 3, 4 and 7 clear, the others with clear ends of several lengths.
+  const int inkFrom[8] = {-1, 0, 5, -1, -1, 9, 2, -1}, inkTo[8] = {-1, 20, 12, -1, -1, 10, 19, -1};
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 20, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      auto* p = static_cast<uint8_t*>(art->pixels) + y * art->pitch + x * 4;
+      const bool ink = x >= inkFrom[y] && x < inkTo[y];
+      for (int k = 0; k < 4; ++k) p[k] = ink ? static_cast<uint8_t>(platform::RandomInt(1, 256)) : 0;
+    }
+  }
+  const auto picture = Texture::FromSurface(art, "inked");
+  const std::vector<uint32_t>& texels = picture->Premultiplied(false);
+  struct Background {
+    const char* name;
+    std::function<void(DrawList&)> build;  // null: the random bytes the surface holds
+  };
+  const Background backgrounds[] = {
+      {"random rows", nullptr},
+      {"a clear, every row repeating the first", [](DrawList& l) { l.AddClear(Color::FromBytes(40, 90, 200, 255)); }},
+      {"a clear with a band across it",
+       [](DrawList& l) {
+         l.AddClear(Color::FromBytes(40, 90, 200, 255));
+         AddRect(l, Texture::White(), 0, 9, 64, 12, Color::FromBytes(250, 250, 10, 255));
+       }},
+  };
+  const Color plain = Color::FromBytes(255, 255, 255, 255);
+  for (const Background& bg : backgrounds) {
+    for (const Color tint : {plain, Color::FromBytes(180, 250, 90, 200)}) {
+      for (const std::optional<Rect> clip : {std::optional<Rect>{}, std::optional<Rect>{Rect(11, 0, 40, 48)}}) {
+        SCOPED_TRACE(std::string(bg.name) + (tint == plain ? ", plain" : ", tinted") + (clip ? ", clipped" : ""));
+        FillRandom(surface);
+        const std::vector<uint8_t> start(static_cast<uint8_t*>(surface->pixels),
+                                         static_cast<uint8_t*>(surface->pixels) + surface->pitch * surface->h);
+        DrawList list;
+        if (bg.build) bg.build(list);
+        Draw(list);
+        std::vector<Rgba> under;
+        for (int y = 0; y < surface->h; ++y)
+          for (int x = 0; x < surface->w; ++x) under.push_back(PixelAt(surface, x, y));
+        std::memcpy(surface->pixels, start.data(), start.size());
+        // At its own size from (6, 5), over the band's rows.
+        AddRect(list, picture, 6, 5, 26, 13, tint, Rect(0, 0, 1, 1), clip);
+        // A second, later command over the rows below the picture: they must still hold their bytes.
+        AddRect(list, Texture::White(), 40, 13, 50, 20, Color::FromBytes(0, 0, 0, 128));
+        Draw(list);
+        const uint8_t t[4] = {Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b),
+                              Color::ToByte(tint.a)};
+        for (int y = 0; y < 13; ++y) {
+          for (int x = 0; x < surface->w; ++x) {
+            const Rgba was = under[static_cast<std::size_t>(y) * surface->w + x];
+            const bool inside = y >= 5 && x >= 6 && x < 26 && (!clip || x >= 11);
+            const uint32_t texel = inside ? texels[static_cast<std::size_t>(y - 5) * 20 + (x - 6)] : 0;
+            ASSERT_EQ(PixelAt(surface, x, y), TintedOver(texel, t, was)) << x << "," << y;
+          }
+        }
+        for (int y = 13; y < surface->h; ++y)
+          ASSERT_EQ(PixelAt(surface, 30, y), under[static_cast<std::size_t>(y) * surface->w + 30]) << "below, row " << y;
+      }
+    }
+  }
+}
+
 // Whatever an opaque fill of the whole target covers is never drawn; the list must still come
 // out as if everything had been drawn in order.
 TEST_F(RasterizerTest, AnOpaqueFillOfTheWholeScreenHidesOnlyWhatIsBeforeIt) {
