@@ -1,6 +1,7 @@
 // The collection screen's build: the title band, the carousel across the middle with the letter
 // slider under it, the select button, the empty-list and cannot-use notices, the card templates
 // and the bottom row.
+#include "cards/CardBackTemplates.h"
 #include "cards/CardTemplates.h"
 #include "cards/CardViewBackPlain.h"
 #include "cards/UICards.h"
@@ -56,7 +57,10 @@ void BuildCarousel(UICards* screen, GameObject* root) {
   const std::vector<CardBackType> backs = [&] {
     GameObject* plain = CardTemplates::PlainBack(templates);
     std::vector<CardBackType> list;
-    for (CardType kind : KINDS) list.push_back({kind, plain});
+    for (CardType kind : KINDS) {
+      GameObject* own = CardBackTemplates::For(kind, templates);
+      list.push_back({kind, own ? own : plain});
+    }
     return list;
   }();
   for (CardType kind : KINDS) screen->cardPrefabs.push_back({kind, CardTemplates::Front(templates, kind, backs)});
