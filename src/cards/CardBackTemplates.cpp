@@ -8,6 +8,7 @@
 #include "cards/CardViewBackMicSpot.h"
 #include "cards/CardViewBackSkit.h"
 #include "cards/CardViewBackSponsor.h"
+#include "cards/CardViewBackVenue.h"
 
 namespace tuvex {
 
@@ -21,6 +22,7 @@ platform::GameObject* CardBackTemplates::For(CardType kind, platform::GameObject
     case CardType::MERCH: return CardViewBackMerch::Template(parent);
     case CardType::TAG_TEAM: return CardViewBackFlavor::Template(parent);
     case CardType::FACTION_FEUD: return CardViewBackFeud::Template(parent);
+    case CardType::VENUE: return CardViewBackVenue::Template(parent);
     default: return nullptr;
   }
 }
