@@ -9,6 +9,7 @@
 #include "cards/CardViewBackSkit.h"
 #include "cards/CardViewBackSponsor.h"
 #include "cards/CardViewBackVenue.h"
+#include "cards/XFCardViewBack.h"
 
 namespace tuvex {
 
@@ -23,6 +24,7 @@ platform::GameObject* CardBackTemplates::For(CardType kind, platform::GameObject
     case CardType::TAG_TEAM: return CardViewBackFlavor::Template(parent);
     case CardType::FACTION_FEUD: return CardViewBackFeud::Template(parent);
     case CardType::VENUE: return CardViewBackVenue::Template(parent);
+    case CardType::XFACTOR: return XFCardViewBack::Template(parent);
     default: return nullptr;
   }
 }
