@@ -1,5 +1,6 @@
 #include "cards/CardBackTemplates.h"
 
+#include "cards/CardViewBackBlood.h"
 #include "cards/CardViewBackFeud.h"
 #include "cards/CardViewBackFlavor.h"
 #include "cards/CardViewBackManager.h"
@@ -25,6 +26,7 @@ platform::GameObject* CardBackTemplates::For(CardType kind, platform::GameObject
     case CardType::FACTION_FEUD: return CardViewBackFeud::Template(parent);
     case CardType::VENUE: return CardViewBackVenue::Template(parent);
     case CardType::XFACTOR: return XFCardViewBack::Template(parent);
+    case CardType::BLOOD_FEUD: return CardViewBackBlood::Template(parent);
     default: return nullptr;
   }
 }

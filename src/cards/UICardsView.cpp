@@ -1,6 +1,7 @@
 // The collection screen's build: the title band, the carousel across the middle with the letter
 // slider under it, the select button, the empty-list and cannot-use notices, the card templates
 // and the bottom row.
+#include "cards/BloodCardView.h"
 #include "cards/CardBackTemplates.h"
 #include "cards/CardTemplates.h"
 #include "cards/CardViewBackPlain.h"
@@ -63,7 +64,9 @@ void BuildCarousel(UICards* screen, GameObject* root) {
     }
     return list;
   }();
-  for (CardType kind : KINDS) screen->cardPrefabs.push_back({kind, CardTemplates::Front(templates, kind, backs)});
+  for (CardType kind : KINDS)
+    screen->cardPrefabs.push_back({kind, kind == CardType::BLOOD_FEUD ? BloodCardView::Template(templates, backs)
+                                                                      : CardTemplates::Front(templates, kind, backs)});
   screen->sponsorPrefab = CardTemplates::Front(templates, CardType::SPONSOR, backs);
 }
 
