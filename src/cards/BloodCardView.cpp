@@ -110,9 +110,9 @@ BloodCardView* BloodCardView::Template(GameObject* parent, const std::vector<Car
   view->cardSide = Side(front, "PictureB", {w / 4, -12}, {w / 2, h});
   view->cardImageB = Side(front, "PictureA2", {-w / 4 - 40, -140}, {w / 2 - 40, h - 128});
   view->cardSideB = Side(front, "PictureB2", {w / 4 + 40, -140}, {w / 2 - 40, h - 128});
-  view->versus = Part(front, "Versus", Look::VERSUS_STEEL, {0, -12}, {16, h});
+  view->versus = Part(front, "Versus", Look::RARITY_SILVER, {0, -12}, {16, h});
   view->versus->SetType(platform::UIImage::Type::FILLED);
-  view->blood = platform::UIFactory::Panel(front, "Blood", Look::BLOOD_RED, {120, 120}, 60);
+  view->blood = platform::UIFactory::Panel(front, "Blood", Look::CLEAR_RED, {120, 120}, 60);
   RectTransform::Of(view->blood->GetGameObject())->Place({0.5f, 1}, {0, -150}, {120, 120});
   view->blood->SetRaycastTarget(false);
   for (int i = 0; i < 4; ++i)
@@ -124,7 +124,7 @@ BloodCardView* BloodCardView::Template(GameObject* parent, const std::vector<Car
   view->goldFrame = "";
 
   // The drops a hit leaves, copied to the top of the scene by Bleed.
-  GameObject* drops = platform::UIFactory::Panel(root, "Bleed", Look::BLOOD_RED, {60, 90}, 30)->GetGameObject();
+  GameObject* drops = platform::UIFactory::Panel(root, "Bleed", Look::CLEAR_RED, {60, 90}, 30)->GetGameObject();
   drops->SetActive(false);
   view->bleed = drops;
   return view;

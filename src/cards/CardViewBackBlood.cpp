@@ -38,7 +38,7 @@ platform::GameObject* CardViewBackBlood::Template(platform::GameObject* parent) 
   auto* back = panel.root->AddComponent<CardViewBackBlood>();
   platform::GameObject* in = panel.inside;
   // The first child: the versus bar between the two sides, hidden for an agent's card.
-  platform::UIImage* bar = platform::UIFactory::Panel(in, "Versus", Look::VERSUS_STEEL, {12, 300}, 0);
+  platform::UIImage* bar = platform::UIFactory::Panel(in, "Versus", Look::RARITY_SILVER, {12, 300}, 0);
   platform::RectTransform::Of(bar->GetGameObject())->Place({0.5f, 0.5f}, {0, 130}, {12, 300});
   bar->GetGameObject()->SetAsFirstSibling();
   back->wrestler1Sprite = CardBackLayout::Picture(in, "Wrestler1", -100, 170, 180, 200);

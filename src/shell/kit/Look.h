@@ -71,9 +71,6 @@ class Look : public platform::Component {
   static constexpr platform::Color RARITY_GOLD = platform::Color::FromHex(0xE0B23A);
   static constexpr platform::Color CARD_FACE = platform::Color::FromHex(0x141A36);
   static constexpr platform::Color CARD_BAND = platform::Color(0, 0, 0, 0.55f);
-  // The blood feud card's splash and the bar between its sides.
-  static constexpr platform::Color BLOOD_RED = platform::Color::FromHex(0xA30B1A);
-  static constexpr platform::Color VERSUS_STEEL = platform::Color::FromHex(0xD9DEE6);
   // A segment tile's field by kind of segment.
   static constexpr platform::Color KIND_MATCH = platform::Color::FromHex(0x24386E);
   static constexpr platform::Color KIND_TAG_MATCH = platform::Color::FromHex(0x2C4E8E);
