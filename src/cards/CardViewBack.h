@@ -3,13 +3,16 @@
 // over, filled once from the card, and destroyed when the card turns back, so nothing a back
 // works out outlives the turn. Each kind's back derives from this one; the picture entrance that
 // the backs share lives here too.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/cards/BaseCard.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Graphic.h"
+#include "platform/widgets/UILabel.h"
 
 namespace tuvex {
 
@@ -25,6 +28,19 @@ class CardViewBack : public platform::Component {
   // alpha over 1 s after 0.5 s, or slides to its resting x in 1 s at that alpha at once.
   void PictureEntrance(platform::Graphic* picture, float alpha, float restX);
 
+  // The picture comes in from deep behind only: it fades in to alpha over 1 s after 0.5 s.
+  void DepthEntrance(platform::Graphic* picture, float alpha);
+
+  // The price to play: "FREE" in the label's own colour, else "$ n" in the cost colour.
+  static void PlayPrice(platform::UILabel* label, int32_t cost);
+  // A bonus as the backs print it: "+" and the whole number.
+  static std::string BonusLine(int32_t value);
+  // A card text as the backs print it: each "|" starts a new line.
+  static std::string Lines(std::string text);
+  // Whether an angle the player owns repeats this card (the fifth field of its saved text); a
+  // saved text that does not read points at nothing.
+  static bool AnglePointsAt(int32_t cardId);
+
   std::string TypeName() const override { return "CardViewBack"; }
 
   static constexpr float DEPTH = 1000;
@@ -32,9 +48,12 @@ class CardViewBack : public platform::Component {
 
  protected:
   void OnDestroy() override;
+  // Logs once per back class when the view hands it a card it cannot show.
+  static void LogWrongKind(const std::string& back, const BaseCard* card);
 
  private:
   platform::Ref<platform::Graphic> entrancePicture_;
+  std::vector<platform::Ref<platform::Graphic>> depthPictures_;
 };
 
 }  // namespace tuvex

@@ -1,6 +1,8 @@
 // The collection screen's build: the title band, the carousel across the middle with the letter
 // slider under it, the select button, the empty-list and cannot-use notices, the card templates
 // and the bottom row.
+#include "cards/BloodCardView.h"
+#include "cards/CardBackTemplates.h"
 #include "cards/CardTemplates.h"
 #include "cards/CardViewBackPlain.h"
 #include "cards/CardViewBackWrestler.h"
@@ -60,13 +62,19 @@ void BuildCarousel(UICards* screen, GameObject* root) {
     GameObject* plain = CardTemplates::PlainBack(templates);
     GameObject* wrestler = CardViewBackWrestler::Template(templates);
     std::vector<CardBackType> list;
-    for (CardType kind : KINDS) list.push_back({kind, kind == CardType::WRESTLER ? wrestler : plain});
+    for (CardType kind : KINDS) {
+      GameObject* own = kind == CardType::WRESTLER ? wrestler : CardBackTemplates::For(kind, templates);
+      list.push_back({kind, own ? own : plain});
+    }
     return list;
   }();
   GameObject* skinPanel = UISkin::Build(templates)->GetGameObject();
-  for (CardType kind : KINDS)
-    screen->cardPrefabs.push_back({kind, kind == CardType::WRESTLER ? WrestlerCardView::Template(templates, backs, skinPanel)
-                                                                    : CardTemplates::Front(templates, kind, backs)});
+  for (CardType kind : KINDS) {
+    GameObject* front = kind == CardType::WRESTLER     ? WrestlerCardView::Template(templates, backs, skinPanel)
+                        : kind == CardType::BLOOD_FEUD ? BloodCardView::Template(templates, backs)
+                                                       : CardTemplates::Front(templates, kind, backs);
+    screen->cardPrefabs.push_back({kind, front});
+  }
   screen->sponsorPrefab = CardTemplates::Front(templates, CardType::SPONSOR, backs);
 }
 

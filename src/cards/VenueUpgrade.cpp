@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "cards/CardViewBackVenue.h"
 #include "online/GameController.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Wait.h"
@@ -91,9 +93,7 @@ void VenueUpgrade::BuyCard() {
   if (SoundController* sound = SoundController::Instance()) sound->PlayPurchase();
   player->SaveMyCards();
   if (GameController* root = GameController::Controller) root->SaveManagerFocus();
-  // The venue back's own refresh comes with that back; till then its texts update when next drawn.
-  platform::Log("VenueUpgrade.BuyCard: venue " + std::to_string(card->id) +
-                " upgraded; the venue back's refresh is not built yet");
+  if (auto* back = platform::Engine::Current().FindObjectOfType<CardViewBackVenue>()) back->UpgradeBackInfo(card);
   // Off screen there is no second to wait through.
   if (!GetGameObject()->ActiveInHierarchy()) return Close();
   StartRoutine(CloseLater(this));

@@ -72,6 +72,8 @@ class SoundController : public platform::Component {
   // The spoken connector between two tag partners' names ("and" itself is a C++ keyword).
   Clip andClip, andFemale;
   Clip purchase, good, tweener, bad, bell, upgrade, venue1, venue2, button, clap, unlock;
+  // The blow a blood feud card lands as it enters.
+  Clip hit;
   std::vector<Clip> bonuses;
   std::vector<SongRow> mToggle;
   platform::Ref<platform::UILabel> favBonus;

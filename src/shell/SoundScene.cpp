@@ -64,6 +64,7 @@ SoundController* SoundScene::BuildSources(GameObject* sources) {
   sound->button = clip("Button");
   sound->clap = clip("Clap");
   sound->unlock = clip("Unlock");
+  sound->hit = clip("Ring/Hit0");
   for (int i = 0; i < 8; ++i) sound->bonuses.push_back(AudioClip::Load("Sounds/Bonus" + std::to_string(i)));
   return sound;
 }
