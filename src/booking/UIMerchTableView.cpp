@@ -66,7 +66,7 @@ UIMerchTable* UIMerchTable::Build(GameObject* parent) {
   ScreenBuilder builder(parent, "MerchTable");
   GameObject* root = builder.Root();
   builder.Title("MERCH TABLE");
-  platform::UIButton* done = builder.BottomButton(root, "Done", "DONE", {460, 160}, Look::GO_GREEN, 40, 250);
+  platform::UIButton* done = builder.BottomButton(root, "Back", "DONE", {460, 160}, Look::GO_GREEN, 40, 250);
   builder.BackKey(done);
   platform::UIButton* fill = builder.BottomButton(root, "Autofill", "Autofill", {460, 160}, Look::STEEL_BLUE, 40, -250);
   auto* table = builder.Screen<UIMerchTable>(ScreenType::MerchTable);
