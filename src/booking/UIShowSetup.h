@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/cards/FlavorBaseCard.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/session/BookingSession.h"
 #include "data/show/Segment.h"
@@ -87,6 +88,22 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   // The price of the first autofill of the current show: 10000 on a pay-per-view, 1000 for the
   // house show, otherwise by the number of shows autofilled this year.
   static int32_t GetAutofillCost();
+  static constexpr std::string_view AUTOFILL_JANUARY = "The autofill feature is not available in January Year 1.";
+  static constexpr std::string_view NO_REARRANGE = "Rearrange is not available";
+  // The confirmation of a first autofill at that cost.
+  static std::string AutofillQuestion(int32_t cost);
+  // The autofill button: a shuffle of an autofilled show at once, else (past the first month) the
+  // paid autofill after a confirmation.
+  void TryToAutofill();
+  // Books the whole show at random under the manual booking rules; charged the first time only.
+  void Autofill();
+  // Some segment of the show holds a wrestler of the feud.
+  static bool CheckFlavorWrestlers(const FlavorBaseCard& flavor, const Show& show);
+  // The rearrange button: refused on the pay-per-views whose running order is fixed.
+  void TryToRearrange();
+  // Enters or leaves rearrange mode (the tile list shrunk so that tiles can be dragged).
+  void Rearrange();
+  static constexpr float REARRANGE_SCALE = 0.65F;
 
   // What the board does each time it becomes visible: a board built for another week (or after
   // a reset) clears that week's show and rebuilds; the same week only redraws.
@@ -214,6 +231,9 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   // Puts the list's children in board order: extra tiles, tiles, the merch button, the spacer.
   void ArrangeList();
   UISegment* MakeTile(const UISegment* from, int32_t key, const std::string& name);
+
+  // One segment's slots filled at random by its setup screen (the autofill's step per tile).
+  void AutofillSegment(UISegment& tile, bool feudOnly);
 
   std::vector<int32_t> tileOrder_;
 };

@@ -247,6 +247,12 @@ void BookingRow(ScreenBuilder& builder, GameObject* root, UIShowSetup* board) {
                                        board->autofillNameLabel, board->autofillPriceLabel);
   board->rearrangeButton = PricedButton(builder, root, "Rearrange", "Rearrange", Look::REARRANGE_PURPLE, 350, 300,
                                         ignored, board->rerrangePriceLabel);
+  board->autofillButton.Get()->onClick.Add([self] {
+    if (UIShowSetup* b = self.Get()) b->TryToAutofill();
+  });
+  board->rearrangeButton.Get()->onClick.Add([self] {
+    if (UIShowSetup* b = self.Get()) b->TryToRearrange();
+  });
 }
 
 // The bottom row: the way back and the start.
