@@ -13,7 +13,6 @@
 #include "player/PlayerController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
-#include "shell/kit/UISelectorList.h"
 
 namespace tuvex {
 
@@ -303,7 +302,7 @@ void UIMerchTable::Choose(int32_t spot) {
   UISelector* picker = selector.Get();
   if (!picker) return;
   picker->OptionIndex(spot);
-  UISelectorList::Open(*picker);
+  picker->Open();
 }
 
 void UIMerchTable::PublishCounts() {

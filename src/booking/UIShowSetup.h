@@ -105,6 +105,41 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   void Rearrange();
   static constexpr float REARRANGE_SCALE = 0.65F;
 
+  // ---- extra segments: the bought slots and the priced kinds (UIShowSetupExtras.cpp) ----
+  static constexpr int32_t WRESTLERS_PER_SLOT = 25;
+  static constexpr std::string_view TITLE_ON_SHOW = "This Title Match already exists on this show.";
+  // Extra slot id (1 to 4) for a week number: its price, its button's label and its question.
+  static int32_t SlotPrice(int32_t id, int32_t weekNumber);
+  static std::string SlotLabel(int32_t id, int32_t weekNumber, bool sold);
+  static std::string SlotQuestion(int32_t price, int32_t weekNumber);
+  static bool SlotBought(int32_t slot, int32_t weekNumber);
+  // A bonus button: refused below 25 wrestler cards per slot, else a cash confirmation.
+  void TryToButSegment(int32_t id);
+  // Buys slot `slot` of the week at `price`, both captured when the player was asked.
+  void BuySegment(int32_t slot, int32_t price);
+  // The one-time price of a priced kind; nullopt for a kind without one, or a title the player
+  // does not hold.
+  static std::optional<int32_t> AddSegmentPrice(std::string_view type);
+  // The kinds that cost a one-time price (title matches and battle royals).
+  static bool IsPricedKind(std::string_view type);
+  // A kind from the bonus-segment screen: checked, priced and confirmed (kinds without a price
+  // are added at once).
+  void TryToAddSegment(const std::string& type);
+  // The title's match is on the week's show already (and the player is told so).
+  bool CheckTitleMatch(Segment::TitleMatchType title);
+  void BuyAddSegment(const std::string& type, int32_t price);
+  // Adds a segment of that kind to the week's show into the first free bought slot.
+  void AddSegment(const std::string& type);
+  // The segment a kind adds; nullopt for a name that is no kind.
+  static std::optional<Segment> MakeAddedSegment(std::string_view type);
+  // Redraws the bonus buttons for the week on the board.
+  void DrawBonusButtons();
+  std::vector<std::string> bonusLabels = std::vector<std::string>(Show::BONUS_SLOTS);
+  std::vector<bool> bonusInteractable = std::vector<bool>(Show::BONUS_SLOTS, true);
+  std::vector<platform::Ref<platform::UIButton>> bonus;
+  std::vector<platform::Ref<platform::UILabel>> bonusButtonLabels;
+  platform::Ref<platform::GameObject> bonusRow;
+
   // What the board does each time it becomes visible: a board built for another week (or after
   // a reset) clears that week's show and rebuilds; the same week only redraws.
   void Opened();
