@@ -13,6 +13,7 @@
 #include "data/cards/FlavorBaseCard.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "shell/Panel.h"
 #include "shell/kit/PickerOwners.h"
@@ -96,6 +97,7 @@ class UIMerchTable : public Panel, public MerchTableOwner {
   std::vector<platform::Ref<platform::UIButton>> optionButtons;
   std::vector<platform::Ref<platform::GameObject>> logos;
   std::vector<platform::Ref<platform::UILabel>> logoLabels;
+  std::vector<platform::Ref<platform::UIImage>> logoPictures;
   std::vector<platform::Ref<platform::UIButton>> bonus;
   std::vector<platform::Ref<platform::UILabel>> bonusLabels;
   platform::Ref<platform::UILabel> autofillNameLabel, autofillPriceLabel;

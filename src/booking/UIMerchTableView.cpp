@@ -7,6 +7,7 @@
 #include "platform/widgets/UIFactory.h"
 #include "platform/widgets/UIImage.h"
 #include "shell/ScreenType.h"
+#include "shell/kit/CardArt.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
@@ -38,13 +39,22 @@ void Spot(GameObject* root, UIMerchTable* table, int32_t i) {
   });
   platform::UIImage* logo = ShellWidgets::Box(row->GetGameObject(), "Logo", ShellWidgets::PanelColor());
   ShellWidgets::Inset(RectTransform::Of(logo->GetGameObject()), 0, 0, 0, 0);
+  // The wrestler the merch sells (or the merch emblem) above the merch's name.
+  RectTransform* picture = RectTransform::Create("Picture", logo->GetGameObject());
+  picture->Place({0.5F, 1}, {0, -8}, {120, 120});
+  picture->SetPivot({0.5F, 1});
+  auto* image = picture->GetGameObject()->AddComponent<platform::UIImage>();
+  image->SetRaycastTarget(false);
   platform::UILabel* name = ShellWidgets::Body(logo->GetGameObject(), "Name", "", 32);
   ShellWidgets::Inset(RectTransform::Of(name->GetGameObject()), 6, 6, 6, 130);
+  name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  name->SetAutoSize(true, 32, 32);
   logo->GetGameObject()->SetActive(false);
   table->rows.emplace_back(row->GetGameObject());
   table->optionButtons.emplace_back(choose);
   table->logos.emplace_back(logo->GetGameObject());
   table->logoLabels.emplace_back(name);
+  table->logoPictures.emplace_back(image);
 }
 
 void Extension(GameObject* root, UIMerchTable* table, int32_t n) {
@@ -106,6 +116,11 @@ void UIMerchTable::Redraw() {
     }
     if (GameObject* logo = logos[i].Get()) logo->SetActive(view.logoShown);
     if (platform::UILabel* name = logoLabels[i].Get()) name->SetText(view.name);
+    if (platform::UIImage* image = i < logoPictures.size() ? logoPictures[i].Get() : nullptr) {
+      const auto& card = i < cards.size() ? cards[i] : nullptr;
+      image->SetSprite(card ? CardArt::Picture(view.picture, *card) : nullptr);
+      image->SetEnabled(card != nullptr);
+    }
   }
   for (std::size_t n = 0; n < bonus.size() && n < extensionLabels.size(); ++n) {
     if (platform::UIButton* button = bonus[n].Get()) button->SetInteractable(extensionInteractable[n]);

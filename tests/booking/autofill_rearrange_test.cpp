@@ -12,6 +12,7 @@
 #include "booking/UISegment.h"
 #include "booking/UIShowSetup.h"
 #include "data/cards/MicSpotBaseCard.h"
+#include "data/cards/SkitBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/session/ShowHandOver.h"
 #include "data/show/Calendar.h"
@@ -185,6 +186,56 @@ TEST_F(AutofillRearrangeTest, AMicSpotGetsOnlyItsWrestlersAndNeverALocal) {
     }
   }
   EXPECT_GT(booked, 0) << "no seed booked the test's mic spot";
+}
+
+TEST_F(AutofillRearrangeTest, ASkitNeverTakesALocalAndATenManRoyalStopsAtSlotEleven) {
+  PastJanuary();
+  player->SetCash(60000);
+  auto skit = std::make_shared<SkitBaseCard>();
+  skit->id = 5002;
+  skit->cardType = CardType::SKIT;
+  skit->wrestlerMin = 2;
+  skit->wrestlerMax = 4;
+  player->AddCard(skit, true);
+  // Locals (characters 9995 and 10000) and a dozen others of distinct characters.
+  int32_t id = 6100;
+  for (const int32_t character : {10000, 9995, 10000}) {
+    auto w = std::make_shared<WrestlerBaseCard>();
+    w->id = id++;
+    w->cardType = CardType::WRESTLER;
+    w->characterNumber = character;
+    player->AddCard(w, true);
+  }
+  for (int32_t character = 60; character < 72; ++character) {
+    auto w = std::make_shared<WrestlerBaseCard>();
+    w->id = id++;
+    w->cardType = CardType::WRESTLER;
+    w->characterNumber = character;
+    w->gender = true;
+    player->AddCard(w, true);
+  }
+  const auto show = OpenOn(1, 1, {SegmentType::SKIT, SegmentType::BATTLE_ROYAL_10});
+  int booked = 0;
+  for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    platform::SeedRandom(static_cast<uint64_t>(seed));
+    board->Autofill();
+    const auto& skitCards = show->segments[0].cards;
+    for (std::size_t s = 1; s < skitCards.size() && s <= 6; ++s) {
+      const auto* w = dynamic_cast<const WrestlerBaseCard*>(skitCards[s].get());
+      if (w) EXPECT_FALSE(w->IsLocal()) << "seed " << seed << " slot " << s;
+    }
+    if (!skitCards.empty() && skitCards[0] && skitCards[0]->id == skit->id) {
+      ++booked;
+      for (std::size_t s = 3; s < skitCards.size() && s <= 6; ++s)
+        EXPECT_EQ(skitCards[s], nullptr) << "seed " << seed << " slot " << s << " lies above wrestlerMin";
+    }
+    const auto& royal = show->segments[1].cards;
+    for (std::size_t s = 12; s < royal.size(); ++s) EXPECT_EQ(royal[s], nullptr) << "seed " << seed << " slot " << s;
+    int entrants = 0;
+    for (std::size_t s = 2; s < royal.size() && s <= 11; ++s) entrants += royal[s] ? 1 : 0;
+    EXPECT_EQ(entrants, 10) << "seed " << seed;
+  }
+  EXPECT_GT(booked, 0) << "no seed booked the test's skit";
 }
 
 TEST_F(AutofillRearrangeTest, TwoTapsShrinkAndRestoreTheListWhileTheShowKeepsItsRearrangeMark) {
