@@ -18,9 +18,9 @@ namespace {
 using platform::GameObject;
 using platform::RectTransform;
 
-constexpr float SPOT_W = 192;
-constexpr float SPOT_H = 200;
-constexpr float SPOTS_TOP = 560;
+constexpr float SPOT_W = 200;
+constexpr float SPOT_H = 232;
+constexpr float SPOTS_TOP = 540;
 constexpr float EXT_W = 240;
 constexpr float EXT_H = 160;
 
@@ -41,12 +41,12 @@ void Spot(GameObject* root, UIMerchTable* table, int32_t i) {
   ShellWidgets::Inset(RectTransform::Of(logo->GetGameObject()), 0, 0, 0, 0);
   // The wrestler the merch sells (or the merch emblem) above the merch's name.
   RectTransform* picture = RectTransform::Create("Picture", logo->GetGameObject());
-  picture->Place({0.5F, 1}, {0, -8}, {120, 120});
+  picture->Place({0.5F, 1}, {0, -6}, {100, 100});
   picture->SetPivot({0.5F, 1});
   auto* image = picture->GetGameObject()->AddComponent<platform::UIImage>();
   image->SetRaycastTarget(false);
   platform::UILabel* name = ShellWidgets::Body(logo->GetGameObject(), "Name", "", 32);
-  ShellWidgets::Inset(RectTransform::Of(name->GetGameObject()), 6, 6, 6, 130);
+  ShellWidgets::Inset(RectTransform::Of(name->GetGameObject()), 4, 2, 4, 108);
   name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   name->SetAutoSize(true, 32, 32);
   logo->GetGameObject()->SetActive(false);

@@ -274,3 +274,33 @@ TEST_F(ExtraSegmentsTest, AddedSegmentsTakeTheFreeSlotAndTheirPlaceInTheOrder) {
 
 }  // namespace
 }  // namespace tuvex::test
+
+namespace tuvex::test {
+namespace {
+
+TEST_F(ExtraSegmentsTest, TheBonusScreenHidesTheTitlesOnTheHouseShowAndTheTitlesThePlayerLacks) {
+  player->SetChampOneType(Title::TAGTRIOS);
+  player->champions.Add(Title::TAGTRIOS, std::vector<std::shared_ptr<WrestlerBaseCard>>(3));
+  player->SetChampTwoType(Title::NONE);
+  // week number -> the title block shown.
+  for (const auto& [number, shown] : {std::pair{1, true}, std::pair{4, false}}) {
+    SCOPED_TRACE(number);
+    UIShowSetup::week = Week(number, number);
+    controller->Open(ScreenType::AddSegment);
+    Frames(1);
+    auto* screen = controller->GetScreen(ScreenType::AddSegment)->GetComponent<UIAddSegment>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->header, "Bonus Segment");
+    EXPECT_EQ(screen->titleShown, shown);
+    EXPECT_EQ(screen->champOneTitle, "Trios Title Match");
+    EXPECT_EQ(screen->champOnePrice, "$3k");
+    EXPECT_EQ(screen->champTwoPrice, "") << "no second title, no price";
+    ASSERT_FALSE(screen->title.empty());
+    EXPECT_EQ(screen->title[0].Get()->ActiveSelf(), shown);
+    EXPECT_EQ(screen->champOneRow.Get()->ActiveSelf(), shown);
+    EXPECT_FALSE(screen->champTwoRow.Get()->ActiveSelf());
+  }
+}
+
+}  // namespace
+}  // namespace tuvex::test
