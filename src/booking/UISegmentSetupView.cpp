@@ -6,6 +6,7 @@
 #include "booking/UIBattleRoyalSegmentSetup.h"
 #include "booking/UIMatchSegmentSetup.h"
 #include "booking/UIMicSpotSegmentSetup.h"
+#include "booking/UISkitSegmentSetup.h"
 #include "booking/UISegmentSetup.h"
 #include "booking/UITagMatchSegmentSetup.h"
 #include "platform/engine/GameObject.h"
@@ -55,6 +56,7 @@ UISegmentSetup* KindScreen(ScreenBuilder& builder, ScreenType screen) {
     case ScreenType::BattleRoyalSetup: return builder.Screen<UIBattleRoyalSegmentSetup>(screen);
     case ScreenType::MicSpotSetup: return builder.Screen<UIMicSpotSegmentSetup>(screen);
     case ScreenType::TagMatchSetup: return builder.Screen<UITagMatchSegmentSetup>(screen);
+    case ScreenType::SkitSetup: return builder.Screen<UISkitSegmentSetup>(screen);
     default: return builder.Screen<UISegmentSetup>(screen);
   }
 }
@@ -166,6 +168,17 @@ void UISegmentSetup::BuildKindParts(GameObject* root) {
     box->GetGameObject()->SetActive(false);
     mic->involved_ = box->GetGameObject();
     mic->involvedLabel_ = text;
+  }
+  if (auto* skit = dynamic_cast<UISkitSegmentSetup*>(this)) {
+    platform::UIImage* box = ShellWidgets::Box(root, "Involved", Look::CLEAR_RED);
+    RectTransform* rect = RectTransform::Of(box->GetGameObject());
+    rect->Place({1, 1}, {-40, -HEADER_FROM_TOP}, {780, 240});
+    rect->SetPivot({1, 1});
+    platform::UILabel* text = ShellWidgets::Body(box->GetGameObject(), "Text", "", 40);
+    ShellWidgets::Inset(RectTransform::Of(text->GetGameObject()), 30, 20, 30, 20);
+    box->GetGameObject()->SetActive(false);
+    skit->involved_ = box->GetGameObject();
+    skit->involvedLabel_ = text;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "booking/UIMatchSegment.h"
 #include "booking/UIMatchType.h"
 #include "booking/UIMicSpotSegment.h"
+#include "booking/UISkitSegment.h"
 #include "booking/UISegment.h"
 #include "booking/UITagMatchSegment.h"
 #include "platform/engine/GameObject.h"
@@ -162,6 +163,7 @@ UISegment* AddTile(GameObject* root, SegmentType type, bool extra, bool round) {
     case SegmentType::BATTLE_ROYAL_10:
     case SegmentType::BATTLE_ROYAL_20: return root->AddComponent<UIBattleRoyalSegment>();
     case SegmentType::MIC_SPOT: return root->AddComponent<UIMicSpotSegment>();
+    case SegmentType::SKIT: return root->AddComponent<UISkitSegment>();
     case SegmentType::TAG_MATCH:
     case SegmentType::TAG2_MATCH:
     case SegmentType::TAG3_MATCH: return root->AddComponent<UITagMatchSegment>();

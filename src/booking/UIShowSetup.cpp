@@ -169,6 +169,7 @@ void UIShowSetup::UpdateShow(bool duplicateSegment) {
   if (!show) return;
   autofillName = show->autofill ? "Shuffle" : "Autofill";
   RefreshCaptions();
+  DrawBonusButtons();
   isAutofill = false;
   const auto count = static_cast<int32_t>(show->segments.size());
   // The empty tiles of bought extra segments not used on this show yet open the list.
@@ -535,6 +536,7 @@ void UIShowSetup::ArrangeList() {
     if (platform::UILabel* order = tile->orderLabel.Get()) order->SetText(std::to_string(next));
   }
   if (platform::GameObject* table = merchTableButton.Get()) table->SetAsLastSibling();
+  if (platform::GameObject* row = bonusRow.Get()) row->SetAsLastSibling();
   if (platform::GameObject* spacer = container->FindChild(UISegment::SPACER)) spacer->SetAsLastSibling();
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/cards/FlavorBaseCard.h"
 #include "data/cards/VenueBaseCard.h"
 #include "data/session/BookingSession.h"
 #include "data/show/Segment.h"
@@ -87,6 +88,57 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   // The price of the first autofill of the current show: 10000 on a pay-per-view, 1000 for the
   // house show, otherwise by the number of shows autofilled this year.
   static int32_t GetAutofillCost();
+  static constexpr std::string_view AUTOFILL_JANUARY = "The autofill feature is not available in January Year 1.";
+  static constexpr std::string_view NO_REARRANGE = "Rearrange is not available";
+  // The confirmation of a first autofill at that cost.
+  static std::string AutofillQuestion(int32_t cost);
+  // The autofill button: a shuffle of an autofilled show at once, else (past the first month) the
+  // paid autofill after a confirmation.
+  void TryToAutofill();
+  // Books the whole show at random under the manual booking rules; charged the first time only.
+  void Autofill();
+  // Some segment of the show holds a wrestler of the feud.
+  static bool CheckFlavorWrestlers(const FlavorBaseCard& flavor, const Show& show);
+  // The rearrange button: refused on the pay-per-views whose running order is fixed.
+  void TryToRearrange();
+  // Enters or leaves rearrange mode (the tile list shrunk so that tiles can be dragged).
+  void Rearrange();
+  static constexpr float REARRANGE_SCALE = 0.65F;
+
+  // ---- extra segments: the bought slots and the priced kinds (UIShowSetupExtras.cpp) ----
+  static constexpr int32_t WRESTLERS_PER_SLOT = 25;
+  static constexpr std::string_view TITLE_ON_SHOW = "This Title Match already exists on this show.";
+  // Extra slot id (1 to 4) for a week number: its price, its button's label and its question.
+  static int32_t SlotPrice(int32_t id, int32_t weekNumber);
+  static std::string SlotLabel(int32_t id, int32_t weekNumber, bool sold);
+  static std::string SlotQuestion(int32_t price, int32_t weekNumber);
+  static bool SlotBought(int32_t slot, int32_t weekNumber);
+  // A bonus button: refused below 25 wrestler cards per slot, else a cash confirmation.
+  void TryToButSegment(int32_t id);
+  // Buys slot `slot` of the week at `price`, both captured when the player was asked.
+  void BuySegment(int32_t slot, int32_t price);
+  // The one-time price of a priced kind; nullopt for a kind without one, or a title the player
+  // does not hold.
+  static std::optional<int32_t> AddSegmentPrice(std::string_view type);
+  // The kinds that cost a one-time price (title matches and battle royals).
+  static bool IsPricedKind(std::string_view type);
+  // A kind from the bonus-segment screen: checked, priced and confirmed (kinds without a price
+  // are added at once).
+  void TryToAddSegment(const std::string& type);
+  // The title's match is on the week's show already (and the player is told so).
+  bool CheckTitleMatch(Segment::TitleMatchType title);
+  void BuyAddSegment(const std::string& type, int32_t price);
+  // Adds a segment of that kind to the week's show into the first free bought slot.
+  void AddSegment(const std::string& type);
+  // The segment a kind adds; nullopt for a name that is no kind.
+  static std::optional<Segment> MakeAddedSegment(std::string_view type);
+  // Redraws the bonus buttons for the week on the board.
+  void DrawBonusButtons();
+  std::vector<std::string> bonusLabels = std::vector<std::string>(Show::BONUS_SLOTS);
+  std::vector<bool> bonusInteractable = std::vector<bool>(Show::BONUS_SLOTS, true);
+  std::vector<platform::Ref<platform::UIButton>> bonus;
+  std::vector<platform::Ref<platform::UILabel>> bonusButtonLabels;
+  platform::Ref<platform::GameObject> bonusRow;
 
   // What the board does each time it becomes visible: a board built for another week (or after
   // a reset) clears that week's show and rebuilds; the same week only redraws.
@@ -214,6 +266,9 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   // Puts the list's children in board order: extra tiles, tiles, the merch button, the spacer.
   void ArrangeList();
   UISegment* MakeTile(const UISegment* from, int32_t key, const std::string& name);
+
+  // One segment's slots filled at random by its setup screen (the autofill's step per tile).
+  void AutofillSegment(UISegment& tile, bool feudOnly);
 
   std::vector<int32_t> tileOrder_;
 };

@@ -29,6 +29,8 @@ constexpr float INFO_HEIGHT = 170;
 constexpr float LIST_TOP = 560;
 constexpr float LIST_BOTTOM = 370;
 constexpr float ROW_HEIGHT = 130;
+constexpr float BONUS_WIDTH = 230;
+constexpr float BONUS_HEIGHT = 190;
 constexpr float BOTTOM_ROW = 140;
 constexpr float HINT_MIN_SIZE = 32;
 // The row of clear, autofill and rearrange, just under the list.
@@ -219,6 +221,31 @@ void Tiles(GameObject* root, UIShowSetup* board) {
   board->merchTableButton = table->GetGameObject();
 }
 
+// The four bonus buttons under the tiles, each buying the week's next extra segment slot.
+void BonusRow(UIShowSetup* board) {
+  GameObject* content = board->segmentContainer.Get();
+  if (!content) return;
+  RectTransform* row = RectTransform::Create("Bonus", content);
+  auto* rowLayout = row->GetGameObject()->AddComponent<platform::LayoutElement>();
+  rowLayout->SetPreferredHeight(BONUS_HEIGHT);
+  rowLayout->SetMinHeight(BONUS_HEIGHT);
+  platform::Ref<UIShowSetup> self(board);
+  for (int32_t i = 0; i < Show::BONUS_SLOTS; ++i) {
+    platform::UIButton* button = ShellWidgets::Button(row->GetGameObject(), "Bonus" + std::to_string(i), "",
+                                                      {BONUS_WIDTH, BONUS_HEIGHT}, Look::STEEL_BLUE);
+    RectTransform::Of(button->GetGameObject())
+        ->Place({0.5F, 0.5F}, {(static_cast<float>(i) - 1.5F) * (BONUS_WIDTH + 20), 0}, {BONUS_WIDTH, BONUS_HEIGHT});
+    auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
+    if (label) label->SetFontSize(34);
+    button->onClick.Add([self, i] {
+      if (UIShowSetup* b = self.Get()) b->TryToButSegment(i + 1);
+    });
+    board->bonus.emplace_back(button);
+    board->bonusButtonLabels.emplace_back(label);
+  }
+  board->bonusRow = row->GetGameObject();
+}
+
 // The tile templates: one per segment type, the later tournament rounds, and the extra segment.
 void TileTemplates(GameObject* root, UIShowSetup* board) {
   RectTransform* templates = RectTransform::Create("Templates", root);
@@ -247,6 +274,12 @@ void BookingRow(ScreenBuilder& builder, GameObject* root, UIShowSetup* board) {
                                        board->autofillNameLabel, board->autofillPriceLabel);
   board->rearrangeButton = PricedButton(builder, root, "Rearrange", "Rearrange", Look::REARRANGE_PURPLE, 350, 300,
                                         ignored, board->rerrangePriceLabel);
+  board->autofillButton.Get()->onClick.Add([self] {
+    if (UIShowSetup* b = self.Get()) b->TryToAutofill();
+  });
+  board->rearrangeButton.Get()->onClick.Add([self] {
+    if (UIShowSetup* b = self.Get()) b->TryToRearrange();
+  });
 }
 
 // The bottom row: the way back and the start.
@@ -284,6 +317,7 @@ UIShowSetup* UIShowSetup::Build(GameObject* parent) {
   Venue(root, board);
   Merch(root, board);
   Tiles(root, board);
+  BonusRow(board);
   TileTemplates(root, board);
   BookingRow(builder, root, board);
   StartRow(builder, root, board);

@@ -249,7 +249,11 @@ TEST_F(ShowSetupScreenTest, BoughtExtraSegmentsNotUsedYetOpenTheListAsEmptyTiles
   UISegment* extra = board->segments[3].Get();
   EXPECT_EQ(extra->segmentID, -1);
   EXPECT_EQ(extra->GetGameObject()->GetSiblingIndex(), 0) << "at the top of the list";
-  ASSERT_EQ(Run("frames 1\ntap Canvas/SafeArea/ShowSetup/List/Viewport/Content/Extra1/Box\n"), 0) << output.str();
+  // The list opens at its foot (the bonus buttons under the tiles); the player scrolls up to it.
+  ASSERT_EQ(Run("drag Canvas/SafeArea/ShowSetup/List 0 -6000 0.2\nadvance 1\n"
+                "tap Canvas/SafeArea/ShowSetup/List/Viewport/Content/Extra1/Box\n"),
+            0)
+      << output.str();
   EXPECT_EQ(Current(), ScreenType::AddSegment) << "an empty tile opens the extra-segment screen";
 }
 

@@ -139,7 +139,7 @@ TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps)
       // The tag match and the skit are booked with the quick pick alone.
       Top(false) + Open("Tile3", "TagMatchSetup") + Pick("TagMatchSetup", "Match") + Quick("TagMatchSetup", 4) +
       "tap Canvas/SafeArea/TagMatchSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n" + Top(false) +
-      Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit") + Quick("SkitSetup", 1) +
+      Open("Tile4", "SkitSetup") + Pick("SkitSetup", "Skit") + Quick("SkitSetup", 5) +
       "tap Canvas/SafeArea/SkitSetup/BookIt\nassert-screen ShowSetup\nadvance 1\n"
       "tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n";
   const ChildResult second = RunGame(script, "second");

@@ -1,8 +1,7 @@
 // Booking a show end to end. The game executable from a new game, by taps: the month's show type
 // chosen on its preview, week 0 booked tile by tile through the setup screens and the card list,
-// and started with "SkipShow", every segment of which gets a result. In the game's own main scene
-// (headless with the software renderer) a prepared career also drags a tile to a new place in
-// rearrange mode, which no control of the board turns on yet. Each screen reached is
+// and started with "SkipShow", every segment of which gets a result (a drag outside rearrange mode
+// only scrolls the board; rearranging by a finger drag is the show features run's). Each screen reached is
 // screenshotted and checked against its reference in tests/e2e/screens/. The booking path makes
 // no server call: the board, the preview and the show simulation all run on the player state.
 #include <gtest/gtest.h>
@@ -161,33 +160,6 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   board->segmentArea.Get()->SetVerticalNormalizedPosition(1);
   Frames(1);
 
-  // In rearrange mode the first tile dragged two tiles down lands in third place; the
-  // screenshot is taken while it floats over the list with the spacer open under it.
-  UIShowSetup::isRearrange = true;
-  const auto centre = [&](int32_t i) {
-    return platform::RectTransformUtility::ScreenBounds(RectTransform::Of(board->segments[i].Get()->GetGameObject()))
-        .Center();
-  };
-  const platform::Vector2 from = centre(0);
-  const platform::Vector2 to = centre(2);
-  platform::Input::QueuePointer({platform::PointerSample::Kind::DOWN, from, {}});
-  Frames(1);
-  constexpr int STEPS = 12;
-  for (int i = 1; i <= STEPS; ++i) {
-    platform::Input::QueuePointer(
-        {platform::PointerSample::Kind::MOVE, from + (to - from) * (static_cast<float>(i) / STEPS), {}});
-    Frames(1);
-  }
-  ASSERT_TRUE(board->segmentContainer.Get()->FindChild(UISegment::SPACER)->ActiveSelf())
-      << "the spacer opens under the drag";
-  ASSERT_TRUE(platform::UIRuntime::Get().SaveScreenshot(out + "/show_setup_dragged.png"));
-  platform::Input::QueuePointer({platform::PointerSample::Kind::UP, to, {}});
-  Frames(1);
-  const std::vector<int32_t> dragged = TileIds();
-  const std::vector<int32_t> expected{before[1], before[2], before[0], before[3], before[4], before[5]};
-  EXPECT_EQ(dragged, expected);
-  EXPECT_FALSE(board->segmentContainer.Get()->FindChild(UISegment::SPACER)->ActiveSelf());
-
   // Started with "SkipShow": the results exist at once and the results screen opens.
   platform::KeyValueStore::Instance().SetBool("SkipShow", true);
   ASSERT_EQ(Run("tap Canvas/SafeArea/ShowSetup/Start\nassert-screen ShowResults\n"), 0) << output.str();
@@ -209,7 +181,7 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
     EXPECT_FALSE(LogContains(unplayed)) << unplayed;
   std::vector<int32_t> ran;
   for (const Segment& seg : stored->segments) ran.push_back(seg.id);
-  EXPECT_EQ(ran, expected) << "the show runs in the board's order";
+  EXPECT_EQ(ran, before) << "the show runs in the board's order";
   // The board changes no cash; the results screen commits the earnings.
   EXPECT_EQ(player->Cash(), cashBefore);
 
@@ -229,7 +201,7 @@ TEST_F(ShowBookingTest, ANewGameBooksWeekZeroDragsATileAndStartsTheShowStraightT
   EXPECT_EQ(fakes->results, (std::vector<bool>{true, false})) << "the finished week's results are only shown";
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
-  for (const char* name : {"show_preview", "show_setup_empty", "show_setup_full", "show_setup_dragged"})
+  for (const char* name : {"show_preview", "show_setup_empty", "show_setup_full"})
     ExpectLikeReference(dir.Path() / (std::string(name) + ".png"), SCREENS_DIR / ("ref_" + std::string(name) + ".png"),
                         update, "TUVEX_UPDATE_SCREEN_REFS");
 }

@@ -87,6 +87,11 @@ class BookingRoad {
                  "tap " + screen.Path(choose) + "\nframes 1\n" + PickCard(wrestler ? pick : 0) + "assert-screen " +
                  name + "\n";
       }
+      // A skit wants as many wrestlers as its card names, which the plan cannot read: the quick
+      // pick fills the next open slot each time until none is left, then does nothing.
+      const int quick = screen.Find(RelativeOf(screen, setup) + "/Quick0");
+      if (name == "SkitSetup" && quick >= 0 && screen.Active(quick))
+        for (int k = 1; k < SKIT_WRESTLERS; ++k) lines += "tap " + screen.Path(quick) + "\nframes 1\n";
       lines += "tap " + screen.Path(setup) + "/BookIt\nframes 2\nassert-screen ShowSetup\n";
     }
     const int venue = board.FindNamed("PickVenue");
@@ -137,6 +142,8 @@ class BookingRoad {
   // How far a list glides after a one-second drag, as a share of the drag: its speed at the
   // release times the frames its deceleration takes to stop it.
   static constexpr float GLIDE = 0.48f;
+  // The most wrestlers a skit takes.
+  static constexpr int SKIT_WRESTLERS = 6;
 
   static std::string OpenTile(const ObjectDump& board, const std::vector<int>& tiles, std::size_t i) {
     float unknown = -1;  // booking a tile rearranges the board

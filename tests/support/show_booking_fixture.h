@@ -77,8 +77,9 @@ class ShowBookingFixture : public ShellTest {
       case SegmentType::TAG_MATCH: return {0, 2, 3, 6, 7};
       case SegmentType::TAG2_MATCH: return {0, 2, 3, 6};
       case SegmentType::TAG3_MATCH: return {0, 2, 3, 4, 6, 7, 8};
-      case SegmentType::MIC_SPOT:
-      case SegmentType::SKIT: return {0, SegmentSlots::TALK_FIRST};
+      case SegmentType::MIC_SPOT: return {0, SegmentSlots::TALK_FIRST};
+      // A skit takes as many as its card asks: the later ones only until it can be booked.
+      case SegmentType::SKIT: return {0, 1, 2, 3, 4, 5, 6};
       default: {
         std::vector<int32_t> slots{0};
         const int32_t last = type == SegmentType::BATTLE_ROYAL_10 ? 11 : 21;
@@ -146,6 +147,9 @@ class ShowBookingFixture : public ShellTest {
       ASSERT_NE(setup, nullptr);
       for (const int32_t slot : BookedSlots(type)) {
         if (setup->CardAt(slot)) continue;  // seated already: the standard match, a title's holder
+        if (type == SegmentType::SKIT && slot > SegmentSlots::TALK_FIRST &&
+            (setup->bookItInteractable || !setup->options.at(static_cast<std::size_t>(slot)).buttonInteractable))
+          continue;
         UISelector* picker = setup->selectors.at(static_cast<std::size_t>(slot)).Get();
         ASSERT_NE(picker, nullptr) << "slot " << slot;
         platform::GameObject* choose = picker->GetGameObject()->FindChild("Choose");

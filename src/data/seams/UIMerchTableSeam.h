@@ -18,6 +18,8 @@ class UIMerchTableSeam {
   static Seam<void()> setData;
   // UIMerchTable::MerchEarnings: recounts the placed merch and the current show's merchEarnings.
   static Seam<void()> merchEarnings;
+  // The table's part of the show's autofill: its places filled with the best-paying playable merch.
+  static Seam<void()> fillBest;
 };
 
 }  // namespace tuvex
