@@ -70,9 +70,9 @@ void BuildCarousel(UICards* screen, GameObject* root) {
   }();
   GameObject* skinPanel = UISkin::Build(templates)->GetGameObject();
   for (CardType kind : KINDS) {
-    GameObject* front = kind == CardType::WRESTLER     ? WrestlerCardView::Template(templates, backs, skinPanel)
-                        : kind == CardType::BLOOD_FEUD ? BloodCardView::Template(templates, backs)
-                                                       : CardTemplates::Front(templates, kind, backs);
+    CardView* front = kind == CardType::WRESTLER     ? WrestlerCardView::Template(templates, backs, skinPanel)
+                      : kind == CardType::BLOOD_FEUD ? BloodCardView::Template(templates, backs)
+                                                     : CardTemplates::Front(templates, kind, backs);
     screen->cardPrefabs.push_back({kind, front});
   }
   screen->sponsorPrefab = CardTemplates::Front(templates, CardType::SPONSOR, backs);
@@ -125,8 +125,8 @@ void BuildBars(UICards* screen, GameObject* root) {
   GameObject* hearts = platform::UIFactory::Rect("Hearts", root, {260, 120})->GetGameObject();
   RectTransform::Of(hearts)->Place({1, 1}, {-30, -485}, {260, 120});
   const auto heart = [&](const char* name, const char* sprite, float x) {
-    platform::UIImage* back = platform::UIFactory::Panel(hearts, std::string(name) + "Off", Look::FAVORITE_DISABLE,
-                                                         {120, 120}, 0);
+    platform::UIImage* back =
+        platform::UIFactory::Panel(hearts, std::string(name) + "Off", Look::FAVORITE_DISABLE, {120, 120}, 0);
     RectTransform::Of(back->GetGameObject())->Place({0.5f, 0.5f}, {x, 0}, {120, 120});
     back->SetSprite(sprite);
     back->SetRaycastTarget(false);
