@@ -43,9 +43,11 @@ struct ChildResult {
   std::string output;
 };
 
+// The limit only catches a game that hangs: a run that takes a minute alone can take three times
+// that under the sanitizers on a machine busy with other test processes.
 inline ChildResult RunToEnd(std::vector<std::string> args, std::vector<std::string> env,
                             const std::filesystem::path& outputFile,
-                            std::chrono::seconds limit = std::chrono::seconds(120)) {
+                            std::chrono::seconds limit = std::chrono::seconds(300)) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
