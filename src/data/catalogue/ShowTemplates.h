@@ -21,6 +21,9 @@ class ShowTemplates {
   // Indexed by show type, each with one show template per week number 0 to 3.
   std::vector<MonthSO> months;
   ShowSO houseShow;
+  // The rival federations' three pay-per-view templates and ZEV's weekly show.
+  std::vector<ShowSO> otherFedsMonths;
+  ShowSO zev;
   Show tutorial;
 
   // The game's one set of show templates.
@@ -34,6 +37,8 @@ class ShowTemplates {
   bool LoadMonths(std::string_view text);
   bool LoadHouseShow(std::string_view text);
   bool LoadTutorial(std::string_view text);
+  bool LoadOtherFeds(std::string_view text);
+  bool LoadZev(std::string_view text);
 
   // The template of a show type's week, or nullptr (logged) when there is none.
   const ShowSO* Find(int32_t showType, int32_t week) const;
