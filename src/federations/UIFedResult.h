@@ -13,6 +13,7 @@
 #include "data/cards/BaseCard.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
+#include "data/session/ActivityWrestler.h"
 #include "data/show/Show.h"
 #include "results/ResultsTypeDisplay.h"
 #include "platform/engine/Ref.h"
@@ -84,6 +85,8 @@ class UIFedResult : public Panel {
   std::shared_ptr<BaseCard> GetChamp(int32_t index) const;
   // How many winners an elimination match keeps for a draw v in [0, 1].
   static int32_t EliminationKeep(float v);
+  // The rival holder a title winner of this card id becomes at a champion index.
+  static ActivityWrestler HolderOf(int32_t winnerID, int32_t championIndex);
   // A filler wrestler of the shown rival.
   static std::shared_ptr<WrestlerBaseCard> Filler(bool male, int32_t index);
 

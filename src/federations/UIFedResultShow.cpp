@@ -498,23 +498,25 @@ void UIFedResult::Autofill() {
   feuds_.clear();
 }
 
+ActivityWrestler UIFedResult::HolderOf(int32_t winnerID, int32_t championIndex) {
+  ActivityWrestler holder;
+  holder.isNoName = winnerID > 999999;
+  holder.id = !holder.isNoName ? winnerID
+                               : winnerID - (championIndex == 5 ? DataLoader::FENAME_ID : DataLoader::NONAME_ID);
+  return holder;
+}
+
 void UIFedResult::ApplyResults() {
   const int32_t slot = SlotOfRival();
   const bool rival = !IsZEV && slot >= 1 && slot <= RivalWorld::RIVALS;
   ActivityWrestler::Champions* champs =
       rival ? &RivalWorld::Instance().otherFeds[static_cast<std::size_t>(slot - 1)].champs : nullptr;
-  auto holderOf = [](int32_t x, int32_t index) {
-    ActivityWrestler holder;
-    holder.isNoName = x > 999999;
-    holder.id = !holder.isNoName ? x : x - (index == 5 ? DataLoader::FENAME_ID : DataLoader::NONAME_ID);
-    return holder;
-  };
   for (Segment& seg : showData.segments) {
     if (champs && seg.isTitleMatch) {
       auto winner = [&](std::size_t i) { return i < seg.winners.size() && seg.winners[i] ? seg.winners[i]->id : 0; };
       auto crown = [&](int32_t index, std::size_t i) {
         // Too few winners keep the holder the simulation gave none for.
-        if (winner(i) != 0) (*champs)[static_cast<std::size_t>(index)] = holderOf(winner(i), index);
+        if (winner(i) != 0) (*champs)[static_cast<std::size_t>(index)] = HolderOf(winner(i), index);
       };
       switch (seg.titleMatchType) {
         case TitleType::TAG: crown(1, 0); crown(2, 1); break;
