@@ -81,7 +81,7 @@ TEST_F(RivalShowsEndToEndTest, RivalResultsListTheWeeksShowAndPayTheMonthlyPower
                             RivalResults("rival_results") + "dump-store\n" + OpenManage() + "tap " + Page() +
                             "Send/ZevResults\nframes 2\nassert-screen FedResults\nadvance 1\n"
                             "assert-text " + RESULTS + "Title WEEK 1 RESULTS\n"
-                            "screenshot " + Shot("zev_results") + "\n";
+                            "screenshot " + Shot("zev_results") + "\ndump-store\n";
   output = RunGame(Continue(true) + claim, "claim");
   ASSERT_FALSE(output.empty());
   const auto store = DumpedStore(output);
