@@ -219,6 +219,18 @@ TEST_F(FedResultsTest, PlacedFillerHolderBlocksHisIndex) {
   }
 }
 
+TEST_F(FedResultsTest, HolderMissingFromTheCatalogueLeavesHisSlotToTheFilling) {
+  Fed(0).champs[0] = {999, false};
+  ShowTemplates::Instance().otherFedsMonths = {ShowSO{{Template(SegmentType::MATCH, CardFilter::ALL, true, TitleType::WORLD)}}};
+  UIFedResult screen;
+  EXPECT_EQ(screen.GetChamp(0), nullptr);
+  screen.showData = screen.GetShow(0);
+  screen.Autofill();
+  const Segment& seg = screen.showData.segments.at(0);
+  ASSERT_TRUE(seg.cards[2]);
+  EXPECT_GE(seg.cards[2]->id, DataLoader::NONAME_ID);
+}
+
 TEST_F(FedResultsTest, TitleWinnersBecomeRivalHolders) {
   struct Row {
     int32_t winner, index;
