@@ -29,8 +29,9 @@ class ShowTemplates {
   // The game's one set of show templates.
   static ShowTemplates& Instance();
 
-  // Reads "shows/months", "shows/houseshow" and "shows/tutorial". A file that is missing or
-  // fails keeps what was held before; true when all three loaded.
+  // Reads "shows/months", "shows/houseshow", "shows/tutorial", "shows/otherfeds" and
+  // "shows/zev". A file that is missing or fails keeps what was held before; true when all
+  // five loaded.
   bool Load();
   // Each reads one file's text; false (logged, nothing replaced) when it is not a template file.
   // An item naming a show type or week out of range is skipped with a log line.
