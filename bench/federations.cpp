@@ -18,6 +18,9 @@
 #include "federations/UIActivity.h"
 #include "federations/UIDraft.h"
 #include "federations/UIFCSelect.h"
+#include "federations/UIFedResult.h"
+#include "data/catalogue/ShowTemplates.h"
+#include "data/session/RivalWorld.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -193,5 +196,59 @@ BENCHMARK(BM_NewsFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_NewsFrameDrawn(benchmark::State& state) { NewsFrame(state, true); }
 BENCHMARK(BM_NewsFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// A rival's pay-per-view against the late game: made, filled, simulated and given its ids.
+void RivalShowReady() {
+  LateGame();
+  tuvex::UIActivity::GetData();
+  tuvex::ShowTemplates::Instance().Load();
+  tuvex::RivalWorld::Instance().currentFed = 1;
+}
+
+void BM_RivalShowMade(benchmark::State& state) {
+  RivalShowReady();
+  tuvex::UIFedResult screen;
+  for (auto _ : state) {
+    screen.showData = screen.GetShow(0);
+    screen.Autofill();
+    screen.SetUpSegmentID();
+  }
+  state.counters["segments"] = static_cast<double>(screen.showData.segments.size());
+}
+BENCHMARK(BM_RivalShowMade)->Unit(benchmark::kMicrosecond);
+
+void BM_RivalShowDecoded(benchmark::State& state) {
+  RivalShowReady();
+  tuvex::PlayerController& player = LateGame();
+  const tuvex::UIFedResult::FedWeek week = tuvex::UIFedResult::WeekOf(player);
+  tuvex::UIFedResult screen;
+  screen.PrepareShow(1, week);
+  for (auto _ : state) {
+    // A restarted game: only the stored copy is there.
+    screen.fed1Data = tuvex::Show{};
+    screen.PrepareShow(1, week);
+  }
+  state.counters["segments"] = static_cast<double>(screen.showData.segments.size());
+}
+BENCHMARK(BM_RivalShowDecoded)->Unit(benchmark::kMicrosecond);
+
+void FedResultsFrame(benchmark::State& state, bool draw) {
+  RivalShowReady();
+  Scene s;
+  tuvex::UIFedResult* results = tuvex::UIFedResult::Build(s.canvas);
+  results->GetGameObject()->SetActive(true);
+  s.engine->RunFrames(2);
+  for (auto _ : state) {
+    s.engine->RunFrame();
+    if (draw) SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+  state.counters["panels"] = static_cast<double>(results->results.size());
+}
+
+void BM_FedResultsFrame(benchmark::State& state) { FedResultsFrame(state, false); }
+BENCHMARK(BM_FedResultsFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FedResultsFrameDrawn(benchmark::State& state) { FedResultsFrame(state, true); }
+BENCHMARK(BM_FedResultsFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "federations/UIDraft.h"
 #include "federations/UIFCSelect.h"
 #include "federations/UIFed.h"
+#include "federations/UIFedResult.h"
 #include "shell/ScreenRegistry.h"
 
 namespace tuvex {
@@ -30,6 +31,8 @@ void FederationScreens::Register(ScreenRegistry& screens) {
   screens.Register(ScreenType::FedsRoster,
                    [](platform::GameObject* parent) -> Panel* { return UIDraft::Build(parent); });
   screens.Register(ScreenType::News, [](platform::GameObject* parent) -> Panel* { return UIActivity::Build(parent); });
+  screens.Register(ScreenType::FedResults,
+                   [](platform::GameObject* parent) -> Panel* { return UIFedResult::Build(parent); });
   screens.Register(ScreenType::Draft, [](platform::GameObject* parent) -> Panel* { return DraftLite::Build(parent); });
 }
 

@@ -49,6 +49,14 @@ bool ShowTemplates::Load() {
     ok = LoadTutorial(*text) && ok;
   else
     ok = false;
+  if (auto text = ResourceText("shows/otherfeds"))
+    ok = LoadOtherFeds(*text) && ok;
+  else
+    ok = false;
+  if (auto text = ResourceText("shows/zev"))
+    ok = LoadZev(*text) && ok;
+  else
+    ok = false;
   return ok;
 }
 
@@ -113,6 +121,35 @@ bool ShowTemplates::LoadTutorial(std::string_view text) {
   if (reader.Failed()) return false;
   if (loaded.segments.empty()) platform::LogWarning("shows/tutorial.xml: the tutorial show has no segments");
   tutorial = std::move(loaded);
+  return true;
+}
+
+bool ShowTemplates::LoadOtherFeds(std::string_view text) {
+  constexpr int32_t SHOWS = 3;
+  platform::XmlObjectReader reader("shows/otherfeds.xml");
+  std::vector<ShowSO> loaded(SHOWS);
+  reader.ReadItems(text, ROOT, "segment", [&](platform::XmlRecord& record) {
+    int32_t show = -1;
+    record.Read("show", show);
+    SegmentSO seg;
+    if (!seg.ReadFields(record)) return;
+    if (show < 0 || show >= SHOWS) {
+      platform::LogWarning("shows/otherfeds.xml: {} names show {}, outside the three; skipped", record.Label(), show);
+      return;
+    }
+    loaded[static_cast<std::size_t>(show)].segments.push_back(seg);
+  });
+  if (reader.Failed()) return false;
+  otherFedsMonths = std::move(loaded);
+  return true;
+}
+
+bool ShowTemplates::LoadZev(std::string_view text) {
+  platform::XmlObjectReader reader("shows/zev.xml");
+  ShowSO loaded;
+  ReadSegments(reader, text, loaded.segments);
+  if (reader.Failed()) return false;
+  zev = std::move(loaded);
   return true;
 }
 
