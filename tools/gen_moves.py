@@ -90,7 +90,8 @@ def flags(name, kind):
     # The pins and the kick-out follow the pair where the last move left it.
     if name in ("Pin", "Pin Upper", "Pin Lower", "Kickout"):
         item["isSmall"] = True
-    if kind == "pin":
+    # The kick-out is a pin too: the count stops at two and the match goes on.
+    if kind == "pin" or name == "Kickout":
         item["isPin"] = True
         if name in ("Pin", "Pin Upper", "Pin Lower"):
             item["startFromFloor"] = True

@@ -399,7 +399,8 @@ TEST_F(RingActorsTest, EveryMoveLoadsWithItsFlagsAndEnds) {
     if (name.find(" In") != std::string::npos) type = Seq::BACK_TO_RING;
     EXPECT_EQ(item->sequenceType, type) << name;
     EXPECT_EQ(item->isHeavyMove, in("Heavy move", name)) << name;
-    const bool pin = name.find("Pin") != std::string::npos;
+    // The kick-out is a pin whose count stops at two.
+    const bool pin = name.find("Pin") != std::string::npos || name == "Kickout";
     EXPECT_EQ(item->isPin, pin) << name;
     EXPECT_EQ(item->startFromFloor, in("Victim Down", name) || name == "Pin" || name == "Pin Upper" || name == "Pin Lower")
         << name;

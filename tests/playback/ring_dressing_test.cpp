@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/catalogue/DataLoader.h"
+#include "platform/render/Camera.h"
 #include "platform/assets/Sprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SortingGroup.h"
@@ -250,7 +251,7 @@ TEST_F(RingDressingTest, TheQueueSaysWhetherTheMoveIsTheLastAndWhetherTheNextTur
   EXPECT_EQ(manager.animationHolder->GetGameObject()->ChildCount(), 0);
   EXPECT_TRUE(manager.IsCurrentLast());
   EXPECT_EQ(manager.CurrentAnimation(), nullptr);
-  EXPECT_TRUE(LogContains("WAniationManager.Clear: the ring's full clean-up is not in this build"));
+  EXPECT_FLOAT_EQ(platform::Camera::MainCamera()->OrthographicSize(), 110) << "the camera is back at its start";
 }
 
 }  // namespace

@@ -181,8 +181,9 @@ TEST_F(RingScriptTest, ASmallFirstItemSitsAtTheOriginAndTheFirstMovePlaysAfterTh
   EXPECT_FALSE(items[0]->playableDirector->IsPlaying());
   engine->Advance(0.2);
   EXPECT_TRUE(items[0]->playableDirector->IsPlaying());
-  engine->Advance(3);
-  EXPECT_TRUE(LogContains("a match playing on past its first move is not in this build"));
+  // The first move's end hands over to the second.
+  engine->Advance(8);
+  EXPECT_NE(Manager()->CurrentAnimation(), items[0]);
 }
 
 TEST_F(RingScriptTest, LinesThatMakeNothingAndOddFieldsAreSkippedOrIgnored) {

@@ -30,6 +30,7 @@
 #include "playback/ring/MoveTemplate.h"
 #include "playback/ring/RingFigure.h"
 #include "playback/ring/RingLook.h"
+#include "playback/ring/RingBanner.h"
 #include "playback/ring/WAniationManager.h"
 #include "shell/kit/ShellWidgets.h"
 
@@ -287,6 +288,10 @@ void Stage(GameObject* world, ShowPlayer& player) {
   for (int i = 0; i < 3; ++i) player.tutorial[static_cast<std::size_t>(i)] = script("tutorial" + std::to_string(i + 1));
   player.tagteam = script("tagteam");
   player.bra = script("bra");
+  if (WAniationManager* manager = player.animManger.Get()) {
+    auto finishers = platform::Resources::LoadText("shows/finishers");
+    manager->finishers = finishers ? finishers->text : std::string();
+  }
   player.brb = script("brb");
   using Layout = ShowPlayer::CustomLayout;
   player.customLayouts = {
@@ -351,6 +356,8 @@ void Canvas(ShowPlayer& player) {
   Control(controls, "Skip", "SKIP SHOW", 320, 628, RingLook::CONTROL_SKIP, &ShowPlayer::Skip, &player);
   player.quick = Control(controls, "QuickSim", "Quick Sim On", 420, 972, RingLook::CONTROL, &ShowPlayer::SwithQuickSim,
                          &player);
+  RingBanner::Build(platform::Transform::Of(player.GetGameObject())->ParentTransform()->GetGameObject(), root,
+                    *player.animManger.Get());
   player.transition = Black(root, "Transition");
   player.fader = Black(root, "Fader");
 }

@@ -72,6 +72,10 @@ void WAniationManager::Awake() {
   instance = this;
   // A script that makes no move ends its segment on the next frame.
   platform::OperationTable::Register<WAniationManager>("SegmentDone", &WAniationManager::SegmentDone);
+  // The delayed calls of the endings, so that a clean-up can cancel them by name.
+  platform::OperationTable::Register<WAniationManager>("PlayPin", &WAniationManager::PlayPin);
+  platform::OperationTable::Register<WAniationManager>("Explosion2", &WAniationManager::Explosion2);
+  platform::OperationTable::Register<WAniationManager>("Explosion3", &WAniationManager::Explosion3);
   // Every category first, in order, then the members appended to their lists.
   randomMoves.clear();
   for (const MoveCategory& category : MoveCatalogue()) randomMoves.emplace_back(category.first, std::vector<std::string>{});
@@ -105,29 +109,6 @@ void WAniationManager::PlayRopes(Direction direction) {
 
 void WAniationManager::SwitchRingSorting(bool enabled) {
   if (platform::SortingGroup* group = ring.Get()) group->SetEnabled(enabled);
-}
-
-void WAniationManager::PlayFinisher() {
-  if (finisherTold_) return;
-  finisherTold_ = true;
-  platform::Log("WAniationManager.PlayFinisher: the finisher banner is not in this build; the match plays on");
-}
-
-void WAniationManager::SegmentDone() { OnSegmentDone.Invoke(); }
-
-void WAniationManager::Clear() {
-  // The ring's full clean-up (camera, referee, banners, crowd back to their start) comes with the
-  // match endings; until then only what the last segment put in the ring leaves it.
-  if (!clearTold_) {
-    clearTold_ = true;
-    platform::Log("WAniationManager.Clear: the ring's full clean-up is not in this build; only the items leave the ring");
-  }
-  if (platform::Transform* holder = animationHolder.Get()) {
-    platform::GameObject* object = holder->GetGameObject();
-    for (int i = object->ChildCount() - 1; i >= 0; --i) platform::Destroy(object->GetChild(i));
-  }
-  sequenceItems.clear();
-  currentAnimation_ = nullptr;
 }
 
 }  // namespace tuvex

@@ -5,11 +5,13 @@
 // tables a match script draws from, the move catalogue and the finisher list. Everything else of
 // the ring reaches it through Instance().
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -33,6 +35,7 @@ class UILabel;
 namespace tuvex {
 
 class WAnimationItem;
+class WCharPrefab;
 class WrestlerBaseCard;
 
 class WAniationManager : public platform::Component {
@@ -107,6 +110,10 @@ class WAniationManager : public platform::Component {
   std::vector<platform::Ref<platform::SpriteRenderer>> speakers;
   std::array<int, 6> layers{4, 2, 2, 3, 3, 1};
   platform::Color crowdColor{0.75f, 0.75f, 0.75f, 1};
+  // A spare figure: the wrestler a run-in stood aside for, until the run-in walks off.
+  platform::Ref<WCharPrefab> wChar;
+  // The tag partners in the ring and at the apron, for the fixed tag script's hand-overs.
+  std::vector<platform::Ref<WCharPrefab>> tags;
 
   WAnimationItem* CurrentAnimation() const { return currentAnimation_.Get(); }
   void SetCurrentAnimation(WAnimationItem* item) { currentAnimation_ = item; }
@@ -132,8 +139,20 @@ class WAniationManager : public platform::Component {
   void PlayRopes(Direction direction);
   // The ring's draw-order group on (its pieces sort as one unit) or off.
   void SwitchRingSorting(bool enabled);
-  // The finisher's banner and its hold on the match; not in this build: said once, nothing shown.
+  // The banner of the current finisher in its owner's colours, and the pin 0.2 s later.
   void PlayFinisher();
+  // The finisher number and move of wrestler id (card 227's segment draws 15, 20 or 21).
+  std::string GetFinisher(int id);
+  // The quick view's banners, smaller, at a world point of its choosing.
+  void PlayQuickFinisher(int id, platform::Vector3 position);
+  void PlayQuickTimeLimit(FinisherType ft, platform::Vector3 position);
+  // The banner of an ending without a pin, the end bell, and the segment's end 3 s later.
+  void PlayTimeLimit(FinisherType ft);
+  // The finisher move gives way to the pin the count is made on.
+  void PlayPin();
+  void ClearFinisher();
+  // What the ring shows between the move that has ended and the next, or how the match ends.
+  void OnPlayAnimationEnd();
 
   // A match from its script: the moves drawn, the ending's and the weapons' lines added, every
   // move prepared as a hidden item in sequenceItems, the first one played after the bell.
@@ -142,13 +161,25 @@ class WAniationManager : public platform::Component {
                          bool isCage, bool isReverse, std::vector<XWeapon> _weapons, FinisherType _finisherType);
   // The opening bell: the match state back to its start and the last current item gone.
   void ClearCurrentAnimation();
-  // What the end of the current move leads to; not in this build: said once, and the match
-  // waits for the skip button or the show's watchdog.
+  // The end of the current move leads on to the next (PLAY is ignored).
   void CurrentAnimation_OnWAnimationSequenceEvent(WAnimationItem::AnimationEvent animationEvent);
   // The first move half a second after the bell, and the referee walking.
   static platform::Routine BellDelay(WAniationManager* self);
+  // The referee's signal, then the end bell a second later.
+  static platform::Routine EndBell(WAniationManager* self);
+  // The segment's end three seconds after a banner without a pin.
+  static platform::Routine EndSegment(WAniationManager* self);
   // Tells the show player the segment in the ring has finished.
   void SegmentDone();
+  // The match's own end: told once until the next bell, a second is dropped.
+  void EndMatch();
+  // The effects of the weapons and explosions, and the tag hand-over; staged with tag teams,
+  // battle royals and weapons: until then each says so once.
+  void SwapTagTeam(int index, bool delay);
+  void UseWeapon();
+  void Explosion1();
+  void Explosion2();
+  void Explosion3();
   // Takes everything the last segment left out of the ring before the next one is prepared.
   void Clear();
 
@@ -159,6 +190,19 @@ class WAniationManager : public platform::Component {
   void OnDestroy() override;
 
  private:
+  void PlayNextAnimation();
+  void PlayCurrent();
+  void Subscribe(WAnimationItem* item);
+  void Unsubscribe();
+  // A pause of the chain: the current item's z tweened to 0, then the continuation.
+  void Wait(float seconds, std::function<void()> then);
+  const FactionFonts& Font(int k);
+  void DressBanner(const WrestlerBaseCard* owner, float scale);
+  bool DressTimeLimit(FinisherType ft);
+  void PinEnd(platform::Ref<WAnimationItem> current);
+  bool PlayCustomTag(const std::string& name);
+  bool PlayRunIn(bool sameAlignment);
+
   platform::Ref<WAnimationItem> currentAnimation_;
   Direction bloodDirection_ = Direction::NONE;
   bool isBR_ = false;
@@ -166,10 +210,11 @@ class WAniationManager : public platform::Component {
   std::vector<platform::Ref<WAnimationItem>> idles_;
   std::vector<platform::Ref<WAnimationItem>> moves_;
   TagType tagMode_ = TagType::None;
-  bool clearTold_ = false;
-  bool finisherTold_ = false;
-  bool sequenceEventTold_ = false;
   bool returnTold_ = false;
+  bool segmentDone_ = false;
+  bool tagTold_ = false;
+  bool weaponTold_ = false;
+  bool explosionTold_ = false;
   platform::EventToken currentToken_ = 0;
   bool currentSubscribed_ = false;
 };

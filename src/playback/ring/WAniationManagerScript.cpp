@@ -106,14 +106,7 @@ void WAniationManager::ClearCurrentAnimation() {
   }
   currentSubscribed_ = false;
   currentAnimation_ = nullptr;
-}
-
-void WAniationManager::CurrentAnimation_OnWAnimationSequenceEvent(WAnimationItem::AnimationEvent animationEvent) {
-  if (animationEvent != WAnimationItem::AnimationEvent::STOP || sequenceEventTold_) return;
-  sequenceEventTold_ = true;
-  platform::Log(
-      "WAniationManager.CurrentAnimation_OnWAnimationSequenceEvent: a match playing on past its first move is not in "
-      "this build; the segment waits for its skip");
+  segmentDone_ = false;
 }
 
 platform::Routine WAniationManager::BellDelay(WAniationManager* self) {

@@ -1,0 +1,31 @@
+#pragma once
+// The ring's two overlays of a match's end: the finisher banner (three coloured layers, the
+// finisher's picture and its name), which stands over the ring in world space where the victim
+// lies, and the pin counter on the screen (one, two, three). Their animators' states are what
+// the endings play: "boom" and "idle" for the banner, "pin2", "pin3" and "idle" for the counter.
+#include <memory>
+
+namespace platform {
+class AnimatorController;
+class GameObject;
+}  // namespace platform
+
+namespace tuvex {
+
+class WAniationManager;
+
+class RingBanner {
+ public:
+  static constexpr float BANNER_WIDTH = 1400;
+  static constexpr float BANNER_HEIGHT = 360;
+  // World units per banner unit before the banner's own scale.
+  static constexpr float WORLD_SCALE = 0.1f;
+
+  // The banner in its world-space canvas and the counter under the screen canvas, wired to the
+  // manager; the banner's look colours (`fonts`) are filled here too.
+  static void Build(platform::GameObject* world, platform::GameObject* screenCanvas, WAniationManager& manager);
+  static std::shared_ptr<const platform::AnimatorController> BannerStates();
+  static std::shared_ptr<const platform::AnimatorController> CounterStates();
+};
+
+}  // namespace tuvex
