@@ -28,7 +28,7 @@ std::string UIShopInjured::CostText(int32_t price, int32_t cost) {
   return "$ " + std::to_string(whole) + "." + fraction + "k";
 }
 
-float UIShopInjured::TurnScale(float degrees) {
+float UIShopInjured::ShrinkAt(float degrees) {
   const float turn = degrees > 35 ? 360 - degrees : degrees;
   return 1 - 0.004f * std::fabs(turn);
 }

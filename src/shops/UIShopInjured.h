@@ -26,11 +26,14 @@ class UIShopInjured : public UIShopWrestlers {
   // The cost of the priced card and its caption text for a price per show.
   static std::string CostText(int32_t price, int32_t cost);
   // How much the carousel shrinks a cell at that turn (degrees as read back, 0 to 360).
-  static float TurnScale(float degrees);
+  static float ShrinkAt(float degrees);
   int32_t Cost() const;
   std::string HealQuestion() const;
 
   std::string TypeName() const override { return "UIShopInjured"; }
+
+ protected:
+  float TurnScale(float degrees) const override { return ShrinkAt(degrees); }
 };
 
 }  // namespace tuvex

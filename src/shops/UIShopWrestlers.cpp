@@ -6,10 +6,15 @@
 #include <utility>
 
 #include "cards/CardView.h"
+#include "cards/UICards.h"
 #include "data/catalogue/DataLoader.h"
 #include "online/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIScrollView.h"
 #include "player/PlayerController.h"
 #include "shell/SoundController.h"
 #include "shell/TextSizeScaler.h"
@@ -34,6 +39,73 @@ std::string Upper(std::string text) {
 }
 
 }  // namespace
+
+int UIShopWrestlers::SideMargin(float width) { return (static_cast<int>(width) - static_cast<int>(CELL_SIZE)) / 2 + 1; }
+
+float UIShopWrestlers::Turn(float x) { return std::clamp(x, -35.0f, 35.0f); }
+
+void UIShopWrestlers::Start() {
+  screenFactor_ = UICards::ScreenFactor(static_cast<float>(platform::Screen::Width()),
+                                        static_cast<float>(platform::Screen::Height()));
+  if (platform::UIRecyclingList* list = scroller.Get()) {
+    const auto margin = static_cast<float>(SideMargin(canvasWidth));
+    list->SetPadding(margin, margin);
+    list->SetSnapping(true, UICards::SNAP_SPEED);
+    list->SetDelegate(this);
+  }
+  platform::Ref<UIShopWrestlers> self(this);
+  if (platform::UISlider* slider = alphabetSlider.Get())
+    slider->onValueChanged.Add([self](float) {
+      if (UIShopWrestlers* shop = self.Get()) shop->OnLetterChange();
+    });
+}
+
+int UIShopWrestlers::GetNumberOfCells(platform::UIRecyclingList&) { return static_cast<int>(myViewCards.size()); }
+
+float UIShopWrestlers::GetCellViewSize(platform::UIRecyclingList&, int) { return CELL_SIZE; }
+
+platform::UIRecyclingCell* UIShopWrestlers::GetCellView(platform::UIRecyclingList& list, int dataIndex, int) {
+  CardView* prefab = wrestlerView.Get();
+  if (!prefab || dataIndex < 0 || dataIndex >= static_cast<int>(myViewCards.size())) return nullptr;
+  auto* view = static_cast<CardView*>(list.GetCellView(prefab));
+  if (!view) return nullptr;
+  const float scale = screenFactor_ * 0.8f;
+  if (auto* t = platform::Transform::Of(view->GetGameObject())) t->SetLocalScale({scale, scale, scale});
+  view->GetGameObject()->SetName("Card " + std::to_string(dataIndex));
+  view->SelectCard(myViewCards[static_cast<std::size_t>(dataIndex)]);
+  UICards::CardList all(myCards.begin(), myCards.end());
+  view->AdjustCard(&all);
+  return view;
+}
+
+void UIShopWrestlers::Update() {
+  platform::UIRecyclingList* list = scroller.Get();
+  if (!list) return;
+  const std::vector<platform::UIRecyclingCell*> cells = list->ActiveCells();
+  if (cells.empty()) return;
+  const platform::UIScrollView* view = list->ScrollView();
+  const platform::Transform* viewport = view ? platform::Transform::Of(view->GetGameObject()) : nullptr;
+  std::vector<float> distances;
+  distances.reserve(cells.size());
+  for (platform::UIRecyclingCell* cell : cells) {
+    platform::Transform* t = platform::Transform::Of(cell->GetGameObject());
+    const platform::Vector3 at = viewport ? viewport->InverseTransformPoint(t->Position()) : t->LocalPosition();
+    const float x = at.x / UICards::UNITS_PER_WORLD, y = at.y / UICards::UNITS_PER_WORLD;
+    distances.push_back(std::sqrt(x * x + y * y));
+    const float turn = Turn(x);
+    t->SetEulerAngles({0, turn, 0});
+    const float scale = TurnScale(turn < 0 ? 360 + turn : turn) * screenFactor_ * 0.8f;
+    t->SetLocalScale({scale, scale, scale});
+  }
+  selectedIndex = UICards::NearestCell(distances);
+  if (selectedIndex >= 0)
+    ShowCurrentCard(dynamic_cast<CardView*>(cells[static_cast<std::size_t>(selectedIndex)]));
+}
+
+void UIShopWrestlers::JumpToSelected() {
+  if (platform::UIRecyclingList* list = scroller.Get(); list && !myViewCards.empty())
+    list->JumpToDataIndex(selectedIndex, 0.5f, 0.5f);
+}
 
 std::string UIShopWrestlers::AlignText(Align value) { return Spaced(WrestlerBaseCard::AlignName(value)); }
 std::string UIShopWrestlers::StatusText(Status value) { return Spaced(WrestlerBaseCard::StatusName(value)); }
@@ -83,6 +155,7 @@ void UIShopWrestlers::BuildLists(CardList eligible) {
     myCards.push_back(card);
     if (characters.insert(card->characterNumber).second) myViewCards.push_back(card);
   }
+  if (platform::UIRecyclingList* list = scroller.Get()) list->ReloadData();
   if (platform::UISlider* slider = alphabetSlider.Get(); slider && slider->Value() != 0) {
     isSkip = true;
     slider->SetValue(0);
@@ -254,6 +327,7 @@ void UIShopWrestlers::OnLetterChange() {
       break;
     }
   }
+  JumpToSelected();
 }
 
 int32_t UIShopWrestlers::SwitchToSelected(int32_t id) {
@@ -264,9 +338,16 @@ int32_t UIShopWrestlers::SwitchToSelected(int32_t id) {
   for (std::size_t i = 0; i < myViewCards.size(); ++i)
     if (myViewCards[i]->characterNumber == character) {
       selectedIndex = static_cast<int32_t>(i);
+      // The list lays its cells out in the frame after it was shown.
+      if (GetGameObject()->ActiveInHierarchy()) StartRoutine(JumpLater(platform::Ref<UIShopWrestlers>(this)));
       return selectedIndex;
     }
   return -1;
+}
+
+platform::Routine UIShopWrestlers::JumpLater(platform::Ref<UIShopWrestlers> shop) {
+  co_await platform::WaitForSeconds(SWITCH_DELAY);
+  if (UIShopWrestlers* s = shop.Get()) s->JumpToSelected();
 }
 
 }  // namespace tuvex

@@ -13,6 +13,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIRecyclingList.h"
 #include "platform/widgets/UISlider.h"
 
 namespace tuvex {
@@ -20,7 +21,7 @@ namespace tuvex {
 class CardView;
 class PlayerController;
 
-class UIShopWrestlers : public platform::Component {
+class UIShopWrestlers : public platform::Component, public platform::IRecyclingListDelegate {
  public:
   using Align = WrestlerBaseCard::Align;
   using Status = WrestlerBaseCard::Status;
@@ -30,10 +31,14 @@ class UIShopWrestlers : public platform::Component {
 
   static constexpr float CELL_SIZE = 440;
   static constexpr int32_t LETTERS = 26;
+  static constexpr float SWITCH_DELAY = 0.05f;
 
   UIShopWrestlers() = default;
   UIShopWrestlers(const UIShopWrestlers&) = default;
 
+  float canvasWidth = 1080;
+  platform::Ref<platform::UIRecyclingList> scroller;
+  platform::Ref<CardView> wrestlerView;
   platform::Ref<platform::UISlider> alphabetSlider;
   platform::Ref<platform::UILabel> currentLetterSmall, currentLetterBig;
   platform::Ref<platform::UILabel> confirmText, cashAmount, noCardsLabel;
@@ -70,6 +75,14 @@ class UIShopWrestlers : public platform::Component {
   // The index in myViewCards of the character of card id, or -1; the carousel jumps there.
   int32_t SwitchToSelected(int32_t id);
 
+  int GetNumberOfCells(platform::UIRecyclingList& list) override;
+  float GetCellViewSize(platform::UIRecyclingList& list, int dataIndex) override;
+  platform::UIRecyclingCell* GetCellView(platform::UIRecyclingList& list, int dataIndex, int cellIndex) override;
+  // The side margins that let the first and last cells reach the middle.
+  static int SideMargin(float width);
+  // The turn of a cell at that distance from the middle, in degrees.
+  static float Turn(float x);
+
   // The display name of an enumeration value: its name with each "_" a blank.
   static std::string AlignText(Align value);
   static std::string StatusText(Status value);
@@ -84,6 +97,15 @@ class UIShopWrestlers : public platform::Component {
   std::string TypeName() const override { return "UIShopWrestlers"; }
 
  protected:
+  void Start() override;
+  void Update() override;
+  // How much a cell at that turn (degrees as read back) is shrunk; the base keeps its size.
+  virtual float TurnScale(float) const { return 1; }
+  // Scrolls the carousel to selectedIndex with the cell's centre in the middle.
+  void JumpToSelected();
+  static platform::Routine JumpLater(platform::Ref<UIShopWrestlers> shop);
+  float screenFactor_ = 0.8f;
+
   // Sorts the eligible cards and keeps one per character for the carousel.
   void BuildLists(CardList eligible);
   void SetCashText(std::string text);

@@ -38,9 +38,9 @@ TEST_F(HealingTest, CostAndCaptionByShowsAndDiscount) {
     EXPECT_EQ(shop->CashText(), c.text) << c.shows << " " << c.cheat;
   }
   EXPECT_EQ(shop->HealQuestion(), "Clear INJURY status from Bo Brawler for the cost of <color=#FF606C>$ 10k</color>?");
-  EXPECT_FLOAT_EQ(UIShopInjured::TurnScale(0), 1);
-  EXPECT_FLOAT_EQ(UIShopInjured::TurnScale(35), 0.86f);
-  EXPECT_FLOAT_EQ(UIShopInjured::TurnScale(350), 0.96f);
+  EXPECT_FLOAT_EQ(UIShopInjured::ShrinkAt(0), 1);
+  EXPECT_FLOAT_EQ(UIShopInjured::ShrinkAt(35), 0.86f);
+  EXPECT_FLOAT_EQ(UIShopInjured::ShrinkAt(350), 0.96f);
 }
 
 TEST_F(HealingTest, HealingTakesTheCostAndHealsEveryOwnedVersion) {
