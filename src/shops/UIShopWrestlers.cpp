@@ -52,6 +52,9 @@ void UIShopWrestlers::Start() {
     list->SetPadding(margin, margin);
     list->SetSnapping(true, UICards::SNAP_SPEED);
     list->SetDelegate(this);
+    // A list built before the carousel started had no one to ask for its cells.
+    list->ReloadData();
+    JumpToSelected();
   }
   platform::Ref<UIShopWrestlers> self(this);
   if (platform::UISlider* slider = alphabetSlider.Get())
