@@ -68,7 +68,7 @@ void UIShopInjured::TryToHeal() {
     return;
   }
   UIController* screens = UIController::Instance();
-  TextSizeScaler* dialog = screens ? TextSizeScaler::Copy(screens->verifyText, GetGameObject(), HealQuestion()) : nullptr;
+  TextSizeScaler* dialog = screens ? TextSizeScaler::Copy(screens->verifyText, DialogRoot(), HealQuestion()) : nullptr;
   platform::UIButton* yes = dialog ? dialog->yes.Get() : nullptr;
   if (!yes) {
     platform::LogWarning("UIShopInjured.TryToHeal: no confirmation dialog; nothing healed");

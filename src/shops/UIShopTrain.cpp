@@ -118,7 +118,7 @@ void UIShopTrain::ShowCurrentCard(CardView* card) {
     for (platform::UIButton* button : {skillButton.Get(), micButton.Get(), popButton.Get()})
       if (button) button->SetInteractable(false);
   }
-  if (platform::UILabel* label = push.Get()) label->SetText(std::to_string(wrestler->Push()));
+  if (platform::UILabel* label = push.Get()) label->SetText("PUSH " + std::to_string(wrestler->Push()));
   if (platform::GameObject* box = trainConfirm.Get()) box->SetActive(false);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIScrollView.h"
 #include "player/PlayerController.h"
+#include "shell/Panel.h"
 #include "shell/SoundController.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
@@ -114,6 +115,11 @@ std::string UIShopWrestlers::AlignText(Align value) { return Spaced(WrestlerBase
 std::string UIShopWrestlers::StatusText(Status value) { return Spaced(WrestlerBaseCard::StatusName(value)); }
 
 PlayerController* UIShopWrestlers::Player() { return UIController::Player(); }
+
+platform::GameObject* UIShopWrestlers::DialogRoot() {
+  Panel* screen = GetGameObject()->GetComponentInParent<Panel>();
+  return screen ? screen->GetGameObject() : GetGameObject();
+}
 
 bool UIShopWrestlers::IsStatusTarget(const WrestlerBaseCard& card, Status target) {
   const int32_t base = static_cast<int32_t>(card.characterStatus);
@@ -255,7 +261,7 @@ void UIShopWrestlers::ShowCurrentCard(CardView* card) {
 
 void UIShopWrestlers::TryToChange() {
   UIController* screens = UIController::Instance();
-  TextSizeScaler* dialog = screens ? TextSizeScaler::Copy(screens->verifyText, GetGameObject(), confirm) : nullptr;
+  TextSizeScaler* dialog = screens ? TextSizeScaler::Copy(screens->verifyText, DialogRoot(), confirm) : nullptr;
   platform::UIButton* yes = dialog ? dialog->yes.Get() : nullptr;
   if (!yes) {
     platform::LogWarning("UIShopWrestlers.TryToChange: no confirmation dialog; nothing bought");

@@ -114,6 +114,8 @@ class UIShopWrestlers : public platform::Component, public platform::IRecyclingL
   // The wrestler card a carousel cell shows, or null (logged) when it is no card view.
   static std::shared_ptr<WrestlerBaseCard> CardOf(const CardView* card, const char* caller);
   static PlayerController* Player();
+  // Where a confirmation goes: the root of the screen that holds this shop.
+  platform::GameObject* DialogRoot();
 
   std::string cashText_ = "$ 0";
   std::string noCardsText_;
