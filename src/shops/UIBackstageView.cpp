@@ -102,7 +102,8 @@ void BuildServices(GameObject* root, UIBackstage* screen) {
   screen->services = shop;
   GameObject* panel = shop->GetGameObject();
   platform::Ref<UIShopWrestlers> ref(shop);
-  const float y = -520;
+  // The list buttons sit higher than the other tabs' so that BUY clears the BACK button.
+  const float y = -470;
   Action(panel, "Hardcore", "HARDCORE", {-340, y}, Look::CLEAR_RED)->onClick.Add([ref] {
     if (UIShopWrestlers* s = ref.Get()) s->PopulateHardcore();
   });
@@ -112,7 +113,7 @@ void BuildServices(GameObject* root, UIBackstage* screen) {
   Action(panel, "Heel", "DIRTY", {340, y}, Look::REARRANGE_PURPLE)->onClick.Add([ref] {
     if (UIShopWrestlers* s = ref.Get()) s->PopulateFan(WrestlerBaseCard::Align::Dirty);
   });
-  platform::UIButton* buy = Action(panel, "Buy", "BUY", {0, y - 170}, Look::GO_GREEN);
+  platform::UIButton* buy = Action(panel, "Buy", "BUY", {0, y - 140}, Look::GO_GREEN);
   buy->onClick.Add([ref] {
     if (UIShopWrestlers* s = ref.Get()) s->TryToChange();
   });
