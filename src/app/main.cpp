@@ -16,6 +16,7 @@
 #include "cards/CardScreens.h"
 #include "federations/FederationScreens.h"
 #include "roster/RosterScreens.h"
+#include "shops/ShopScreens.h"
 #include "online/EmbeddedServer.h"
 #include "playback/PlaybackScreens.h"
 #include "online/UnsavedSessionNotice.h"
@@ -286,6 +287,7 @@ int main(int argc, char** argv) {
       tuvex::CalendarScreens::Register(scene.Screens());
       tuvex::FederationScreens::Register(scene.Screens());
       tuvex::RosterScreens::Register(scene.Screens());
+      tuvex::ShopScreens::Register(scene.Screens());
       tuvex::PlaybackScreens::Register(scene);
       scene.Register(engine);
       tuvex::ShellCommands::Register();

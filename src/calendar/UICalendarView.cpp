@@ -179,6 +179,8 @@ void BuildCalendarButtons(UICalendar* screen, platform::GameObject* root) {
     if (i == 0) screen->claimNews = button->GetGameObject();
     if (i == 1) screen->roster = button;
   }
+  // The wrestlers' paid services have no other way in from the calendar.
+  OpenByName(Control(root, "Backstage", "BACK\nSTAGE", {180, 130}, {440, -180}, Look::NEUTRAL_STEEL), "Backstage");
   platform::UIButton* cards = Control(root, "Cards", "CARDS", ROW_BUTTON, {-390, -1725}, Look::NEUTRAL_STEEL);
   cards->onClick.Add([] { UICardsSeam::openCardRegular.Call(); });
   for (int i = 0; i < 2; ++i)
