@@ -231,15 +231,7 @@ platform::UIScrollView* UISegment::BuildTileList(GameObject* root, float left, f
   if (auto* image = area->GetGameObject()->GetComponent<platform::UIImage>()) image->SetColor(Color(0, 0, 0, 0.25f));
   area->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   RectTransform* content = area->Content();
-  auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetSpacing(TILE_GAP);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  column->SetPadding({6, 6, 6, 6});
-  content->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
-      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  ShellWidgets::Column(content, 6, TILE_GAP);
   return area;
 }
 

@@ -70,16 +70,7 @@ GameObject* Column(UIAwards* screen, GameObject* root) {
   ShellWidgets::Inset(RectTransform::Of(scroll->GetGameObject()), 30, 260, 30, 470);
   scroll->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   screen->scroll = scroll;
-  GameObject* list = scroll->Content()->GetGameObject();
-  auto* column = list->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetPadding({10, 10, 10, 10});
-  column->SetSpacing(18);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  list->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
-  return list;
+  return ShellWidgets::Column(scroll->Content(), 10, 18);
 }
 
 }  // namespace

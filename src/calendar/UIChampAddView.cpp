@@ -41,15 +41,7 @@ RectTransform* OptionList(UIChampAdd* screen, GameObject* root) {
     image->SetColor(ShellWidgets::Night().WithAlpha(0.6f));
   view->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   RectTransform* content = view->Content();
-  auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetPadding({16, 16, 16, 16});
-  column->SetSpacing(12);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  content->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
-      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  ShellWidgets::Column(content, 16, 12);
   screen->scroll = view;
   return content;
 }

@@ -43,15 +43,7 @@ RectTransform* SlotList(UIChampSelect* screen, GameObject* root) {
   if (auto* image = view->GetGameObject()->GetComponent<platform::UIImage>()) image->SetEnabled(false);
   view->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   RectTransform* content = view->Content();
-  auto* column = content->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetPadding({16, 16, 16, 16});
-  column->SetSpacing(10);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  content->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
-      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  ShellWidgets::Column(content, 16, 10);
   screen->scroll = view;
   return content;
 }

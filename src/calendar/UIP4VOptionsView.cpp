@@ -69,15 +69,7 @@ UIP4VOptions* UIP4VOptions::Build(platform::GameObject* parent) {
   ShellWidgets::TopBand(RectTransform::Of(title->GetGameObject()), 30, 100, 30);
   platform::UIScrollView* view = platform::UIFactory::ScrollView(box->GetGameObject(), "List", {900, 1300});
   ShellWidgets::Inset(RectTransform::Of(view->GetGameObject()), 50, 220, 50, 150);
-  platform::GameObject* content = view->Content()->GetGameObject();
-  auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetSpacing(16);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  auto* fit = content->AddComponent<platform::ContentSizeFitter>();
-  fit->SetVerticalFit(platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  platform::GameObject* content = ShellWidgets::Column(view->Content(), 0, 16);
   auto* panel = builder.Screen<UIP4VOptions>(ScreenType::AddP4V);
   for (int i = 0; i < TYPES; ++i) Option(panel, content, i);
   platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", {360, 130}, Look::NEUTRAL_STEEL, 90);

@@ -51,15 +51,7 @@ platform::UIScrollView* ResultList(GameObject* root, UIFedResult* screen) {
   ShellWidgets::Inset(RectTransform::Of(scroll->GetGameObject()), 30, 260, 30, 410);
   scroll->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   RectTransform* list = scroll->Content();
-  auto* column = list->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetPadding({10, 10, 10, 10});
-  column->SetSpacing(18);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  list->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
-      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  ShellWidgets::Column(list, 10, 18);
   screen->resultAnchor = list->GetGameObject();
   return scroll;
 }

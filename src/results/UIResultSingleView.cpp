@@ -40,15 +40,7 @@ UIResultSingle* UIResultSingle::Build(platform::GameObject* parent) {
   scroll->SetMovementType(platform::UIScrollView::MovementType::CLAMPED);
   screen->resultScroll = scroll;
   RectTransform* list = scroll->Content();
-  auto* column = list->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetPadding({10, 10, 10, 10});
-  column->SetSpacing(18);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  list->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
-      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  ShellWidgets::Column(list, 10, 18);
   screen->resultAnchor = list->GetGameObject();
   screen->resultsTypeDisplays = ResultPanelTemplates::Build(root);
   return screen;

@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIFactory.h"
@@ -21,6 +23,19 @@ void ShellWidgets::Inset(platform::RectTransform* rt, float left, float bottom, 
   rt->SetPivot({0.5f, 0.5f});
   rt->SetOffsetMin({left, bottom});
   rt->SetOffsetMax({-right, -top});
+}
+
+platform::GameObject* ShellWidgets::Column(platform::RectTransform* content, float padding, float spacing) {
+  platform::GameObject* object = content->GetGameObject();
+  auto* column = object->AddComponent<platform::VerticalLayoutGroup>();
+  column->SetPadding({padding, padding, padding, padding});
+  column->SetSpacing(spacing);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  object->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  return object;
 }
 
 void ShellWidgets::TopBand(platform::RectTransform* rt, float fromTop, float height, float side) {

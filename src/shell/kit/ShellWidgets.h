@@ -48,6 +48,9 @@ class ShellWidgets {
   // amount's label. The caller places the pill (named name) where it belongs.
   static platform::UILabel* CurrencyPill(platform::GameObject* parent, const std::string& name, const std::string& icon,
                                          platform::Vector2 size, float fontSize);
+  // Makes a scroll view's content a column of full-width rows at their own heights that grows
+  // with them, padded on every side and spaced apart; returns the column's object.
+  static platform::GameObject* Column(platform::RectTransform* content, float padding, float spacing);
   // A bottom-row button (at least 120 high) in colour.
   static platform::UIButton* Button(platform::GameObject* parent, const std::string& name, const std::string& text,
                                     platform::Vector2 size, platform::Color color);

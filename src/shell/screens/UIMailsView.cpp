@@ -45,15 +45,7 @@ RectTransform* BuildList(GameObject* root) {
   scrollRect->SetOffsetMax({-40, -730});
   scroll->GetGameObject()->GetComponent<platform::UIImage>()->SetColor(ShellWidgets::PanelColor().WithAlpha(0.85f));
   RectTransform* list = scroll->Content();
-  auto* column = list->GetGameObject()->AddComponent<platform::VerticalLayoutGroup>();
-  column->SetPadding({20, 20, 20, 20});
-  column->SetSpacing(18);
-  column->SetChildControlWidth(true);
-  column->SetChildControlHeight(true);
-  column->SetChildForceExpandWidth(true);
-  column->SetChildForceExpandHeight(false);
-  list->GetGameObject()->AddComponent<platform::ContentSizeFitter>()->SetVerticalFit(
-      platform::ContentSizeFitter::FitMode::PREFERRED_SIZE);
+  ShellWidgets::Column(list, 20, 18);
   return list;
 }
 
