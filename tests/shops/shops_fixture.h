@@ -18,24 +18,7 @@ namespace tuvex::test {
 
 inline CatalogueFiles ShopsCatalogue() {
   CatalogueFiles files = ShellCatalogue();
-  std::string wrestlers;
-  CatalogueCharacter ace;
-  ace.number = 5;
-  ace.versions = {{100, "Ace Early", "Heroic", "Flyer"},
-                  {250, "Ace Later", "Heroic", "Flyer"},
-                  {350, "Ace Masked", "Heroic", "Flyer"},
-                  {450, "Ace Legend", "Heroic", "Flyer"}};
-  ace.statuses = {"Midcard", "Midcard", "Midcard"};
-  wrestlers += CharacterCard(ace);
-  const std::pair<int32_t, const char*> singles[] = {{7, "Bo Brawler"}, {8, "Cy Crusher"}, {9, "Dee Diamond"}};
-  for (const auto& [number, name] : singles) {
-    CatalogueCharacter c;
-    c.number = number;
-    c.versions = {{number, name, "Dirty", "Technician"}};
-    c.statuses = {"Opener", "Opener", "Opener"};
-    wrestlers += CharacterCard(c);
-  }
-  files["allwrestlers.xml"] = DataSet(wrestlers);
+  files["allwrestlers.xml"] = DataSet(AceAndThreeSingles());
   files["teams.xml"] = FlavorFile({Flavor(640, "Ace Shirt"), Flavor(641, "Bo Shirt")});
   return files;
 }

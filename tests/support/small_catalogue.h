@@ -101,6 +101,29 @@ inline std::string VenueCard(int32_t id, const std::string& name, const std::str
          Element("Floor", "wood") + Element("FloorShade", "grey") + "</card>\n";
 }
 
+// The wrestlers of the screen tests: Ace (number 5) in four heroic versions 100, 250, 350 and
+// 450, and three single-version dirty openers 7, 8 and 9 (Bo, Cy and Dee).
+inline std::string AceAndThreeSingles() {
+  std::string wrestlers;
+  CatalogueCharacter ace;
+  ace.number = 5;
+  ace.versions = {{100, "Ace Early", "Heroic", "Flyer"},
+                  {250, "Ace Later", "Heroic", "Flyer"},
+                  {350, "Ace Masked", "Heroic", "Flyer"},
+                  {450, "Ace Legend", "Heroic", "Flyer"}};
+  ace.statuses = {"Midcard", "Midcard", "Midcard"};
+  wrestlers += CharacterCard(ace);
+  const std::pair<int32_t, const char*> singles[] = {{7, "Bo Brawler"}, {8, "Cy Crusher"}, {9, "Dee Diamond"}};
+  for (const auto& [number, name] : singles) {
+    CatalogueCharacter c;
+    c.number = number;
+    c.versions = {{number, name, "Dirty", "Technician"}};
+    c.statuses = {"Opener", "Opener", "Opener"};
+    wrestlers += CharacterCard(c);
+  }
+  return wrestlers;
+}
+
 // The small catalogue for the tests of the player state, by file name.
 inline CatalogueFiles SmallCatalogue() {
   CatalogueFiles files = MinimalCatalogue();
