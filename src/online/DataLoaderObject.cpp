@@ -148,7 +148,6 @@ platform::Routine DataLoaderObject::StartSequence() {
 }
 
 platform::Routine DataLoaderObject::CheckForInbox() {
-  DataLoader& loader = DataLoader::Instance();
   StartupSteps& steps = StartupSteps::Instance();
   while (true) {
     co_await platform::WaitForSeconds(INBOX_WAIT);

@@ -14,6 +14,7 @@
 #include "federations/rival_world_fixture.h"
 #include "player/SavedValue.h"
 #include "support/scripted_random.h"
+#include "support/show_templates.h"
 
 namespace tuvex::test {
 namespace {
@@ -22,27 +23,17 @@ using SegmentType = Segment::SegmentType;
 using TitleType = Segment::TitleMatchType;
 using DeclinedRecord = SavedValue<"DeclinedMap", std::map<int32_t, bool>>;
 
-SegmentSO Template(SegmentType type, CardFilter filter = CardFilter::ALL, bool title = false,
-                   TitleType belt = TitleType::TAG) {
-  SegmentSO seg;
-  seg.segmentType = type;
-  seg.segmentFilter = filter;
-  seg.isTitleMatch = title;
-  seg.titleMatchType = belt;
-  return seg;
-}
-
 ShowSO EveryKind() {
   ShowSO show;
-  show.segments = {Template(SegmentType::MIC_SPOT, CardFilter::WRESTLERS_ALL),
-                   Template(SegmentType::MATCH),
-                   Template(SegmentType::MATCH3),
-                   Template(SegmentType::TAG_MATCH),
-                   Template(SegmentType::TAG2_MATCH),
-                   Template(SegmentType::TAG3_MATCH),
-                   Template(SegmentType::SKIT),
-                   Template(SegmentType::MATCH, CardFilter::WRESTLERS_LADIES, true, TitleType::LADIES),
-                   Template(SegmentType::MATCH, CardFilter::ALL, true, TitleType::WORLD)};
+  show.segments = {SegmentTemplate(SegmentType::MIC_SPOT, CardFilter::WRESTLERS_ALL),
+                   SegmentTemplate(SegmentType::MATCH),
+                   SegmentTemplate(SegmentType::MATCH3),
+                   SegmentTemplate(SegmentType::TAG_MATCH),
+                   SegmentTemplate(SegmentType::TAG2_MATCH),
+                   SegmentTemplate(SegmentType::TAG3_MATCH),
+                   SegmentTemplate(SegmentType::SKIT),
+                   SegmentTemplate(SegmentType::MATCH, CardFilter::WRESTLERS_LADIES, true, TitleType::LADIES),
+                   SegmentTemplate(SegmentType::MATCH, CardFilter::ALL, true, TitleType::WORLD)};
   return show;
 }
 
@@ -75,7 +66,7 @@ class FedResultsTest : public RivalWorldTest {
     }
     ShowTemplates& templates = ShowTemplates::Instance();
     templates.otherFedsMonths = {EveryKind(), EveryKind(), EveryKind()};
-    templates.zev.segments = {Template(SegmentType::MATCH), Template(SegmentType::MIC_SPOT)};
+    templates.zev.segments = {SegmentTemplate(SegmentType::MATCH), SegmentTemplate(SegmentType::MIC_SPOT)};
     templates.months.assign(12, MonthSO{});
     for (MonthSO& month : templates.months) month.shows.assign(4, EveryKind());
     RivalWorld::Instance().currentFed = 1;
@@ -195,15 +186,19 @@ TEST_F(FedResultsTest, RivalWithNobodyGetsAFullShowOfFillers) {
       EXPECT_EQ(seg.segmentRating, static_cast<float>(static_cast<int32_t>(seg.segmentRating)));
       EXPECT_GE(seg.segmentRating, 3);
       EXPECT_LE(seg.segmentRating, 14);
-      for (int32_t change : seg.teamSkillChange) EXPECT_EQ(change, 0);
-      for (bool hurt : seg.teamInjured) EXPECT_FALSE(hurt);
+      for (int32_t change : seg.teamSkillChange) {
+        EXPECT_EQ(change, 0);
+      }
+      for (bool hurt : seg.teamInjured) {
+        EXPECT_FALSE(hurt);
+      }
       ASSERT_EQ(seg.cardIDs.size(), seg.cards.size());
     }
   }
 }
 
 TEST_F(FedResultsTest, PlacedFillerHolderBlocksHisIndex) {
-  ShowTemplates::Instance().otherFedsMonths = {ShowSO{{Template(SegmentType::MATCH, CardFilter::ALL, true, TitleType::WORLD)}}};
+  ShowTemplates::Instance().otherFedsMonths = {ShowSO{{SegmentTemplate(SegmentType::MATCH, CardFilter::ALL, true, TitleType::WORLD)}}};
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     // Each show crowns its winner, so the holder is put back every time.
     Fed(0).champs[0] = {3, true};
@@ -221,7 +216,7 @@ TEST_F(FedResultsTest, PlacedFillerHolderBlocksHisIndex) {
 
 TEST_F(FedResultsTest, HolderMissingFromTheCatalogueLeavesHisSlotToTheFilling) {
   Fed(0).champs[0] = {999, false};
-  ShowTemplates::Instance().otherFedsMonths = {ShowSO{{Template(SegmentType::MATCH, CardFilter::ALL, true, TitleType::WORLD)}}};
+  ShowTemplates::Instance().otherFedsMonths = {ShowSO{{SegmentTemplate(SegmentType::MATCH, CardFilter::ALL, true, TitleType::WORLD)}}};
   UIFedResult screen;
   EXPECT_EQ(screen.GetChamp(0), nullptr);
   screen.showData = screen.GetShow(0);
@@ -245,7 +240,7 @@ TEST_F(FedResultsTest, TitleWinnersBecomeRivalHolders) {
 
   // Played through: the ladies' title goes to the match's winner, stored under the rival's key.
   ShowTemplates::Instance().otherFedsMonths = {
-      ShowSO{{Template(SegmentType::MATCH, CardFilter::WRESTLERS_LADIES, true, TitleType::LADIES)}}};
+      ShowSO{{SegmentTemplate(SegmentType::MATCH, CardFilter::WRESTLERS_LADIES, true, TitleType::LADIES)}}};
   UIFedResult screen;
   screen.showData = screen.GetShow(0);
   screen.Autofill();
@@ -266,7 +261,7 @@ TEST_F(FedResultsTest, RivalWrestlersAreCopiesAndHealThePlayersCharacter) {
   auto mine = Own(500);
   mine->injured = true;
   mine->injureDuration = 3;
-  ShowTemplates::Instance().otherFedsMonths = {ShowSO{{Template(SegmentType::MATCH)}}};
+  ShowTemplates::Instance().otherFedsMonths = {ShowSO{{SegmentTemplate(SegmentType::MATCH)}}};
   UIFedResult screen;
   screen.showData = screen.GetShow(0);
   screen.Autofill();

@@ -2,29 +2,21 @@
 
 #include "data/show/ShowSO.h"
 #include "support/fake_player.h"
+#include "support/show_templates.h"
 #include "support/fake_screens.h"
 
 namespace {
 
 using namespace tuvex;
+using tuvex::test::SegmentTemplate;
 using SegmentType = Segment::SegmentType;
 using TitleMatchType = Segment::TitleMatchType;
 
-SegmentSO Template(SegmentType type, CardFilter filter = CardFilter::ALL, bool title = false,
-                   TitleMatchType belt = TitleMatchType::TAG) {
-  SegmentSO seg;
-  seg.segmentType = type;
-  seg.segmentFilter = filter;
-  seg.isTitleMatch = title;
-  seg.titleMatchType = belt;
-  return seg;
-}
-
 ShowSO SampleTemplate() {
   ShowSO show;
-  show.segments = {Template(SegmentType::MIC_SPOT, CardFilter::WRESTLERS_GOOD), Template(SegmentType::MATCH),
-                   Template(SegmentType::SKIT), Template(SegmentType::TAG_MATCH, CardFilter::WRESTLERS_MEN),
-                   Template(SegmentType::MATCH, CardFilter::ALL, true, TitleMatchType::WORLD)};
+  show.segments = {SegmentTemplate(SegmentType::MIC_SPOT, CardFilter::WRESTLERS_GOOD), SegmentTemplate(SegmentType::MATCH),
+                   SegmentTemplate(SegmentType::SKIT), SegmentTemplate(SegmentType::TAG_MATCH, CardFilter::WRESTLERS_MEN),
+                   SegmentTemplate(SegmentType::MATCH, CardFilter::ALL, true, TitleMatchType::WORLD)};
   show.segments[1].isTournamentMatch = true;
   show.segments[1].segmentTournament = Segment::Tournament::CD;
   show.segments[3].isEliminationMatch = true;
@@ -101,7 +93,7 @@ TEST(ShowClone, PlaceholderBeltsBecomeThePlayersChosenBelts) {
     test::FakeScreens screens;
     player.champOne = c.chosen;
     ShowSO source;
-    source.segments = {Template(SegmentType::MATCH4, CardFilter::WRESTLERS_MEN, true, TitleMatchType::CRUISERWEIGHT)};
+    source.segments = {SegmentTemplate(SegmentType::MATCH4, CardFilter::WRESTLERS_MEN, true, TitleMatchType::CRUISERWEIGHT)};
     const Segment seg = source.Clone(1).segments[0];
     EXPECT_EQ(seg.titleMatchType, c.chosen) << static_cast<int>(c.chosen);
     EXPECT_EQ(seg.segmentType, c.type) << static_cast<int>(c.chosen);
@@ -115,9 +107,9 @@ TEST(ShowClone, SecondPlaceholderTakesTheSecondBeltAndRivalShowsKeepThem) {
   player.champOne = TitleMatchType::TAGLADIESTRIOS;
   player.champTwo = TitleMatchType::HARDCORE;
   ShowSO source;
-  source.segments = {Template(SegmentType::MATCH, CardFilter::ALL, true, TitleMatchType::CRUISERWEIGHT),
-                     Template(SegmentType::TAG_MATCH, CardFilter::ALL, true, TitleMatchType::TAGLADIES),
-                     Template(SegmentType::TAG_MATCH, CardFilter::ALL, false, TitleMatchType::TAGLADIES)};
+  source.segments = {SegmentTemplate(SegmentType::MATCH, CardFilter::ALL, true, TitleMatchType::CRUISERWEIGHT),
+                     SegmentTemplate(SegmentType::TAG_MATCH, CardFilter::ALL, true, TitleMatchType::TAGLADIES),
+                     SegmentTemplate(SegmentType::TAG_MATCH, CardFilter::ALL, false, TitleMatchType::TAGLADIES)};
   const Show mine = source.Clone(2);
   EXPECT_EQ(mine.segments[0].titleMatchType, TitleMatchType::TAGLADIESTRIOS);
   EXPECT_EQ(mine.segments[0].segmentType, SegmentType::TAG3_MATCH);
@@ -148,7 +140,7 @@ TEST(ShowClone, EmptyOrBrokenTemplatesGiveDefinedShows) {
   test::FakeScreens screens;
   EXPECT_TRUE(ShowSO().Clone(0).segments.empty());
   ShowSO broken;
-  broken.segments = {Template(static_cast<SegmentType>(77))};
+  broken.segments = {SegmentTemplate(static_cast<SegmentType>(77))};
   const Show show = broken.Clone(0);
   ASSERT_EQ(show.segments.size(), 1u);
   EXPECT_EQ(show.segments[0].cardIDs, std::vector<int32_t>{226});
