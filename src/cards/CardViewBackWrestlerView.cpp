@@ -3,6 +3,8 @@
 // their maxima, push and draw, style and class, the record, height, weight and home, factions
 // and tag teams; the status panel holds the two sliders with their prices and confirms, and the
 // training, hardcore and statistics buttons.
+#include <algorithm>
+
 #include "cards/CardTemplates.h"
 #include "cards/CardViewBackWrestler.h"
 #include "platform/engine/GameObject.h"
@@ -20,28 +22,42 @@ using platform::Vector2;
 
 constexpr float TEXT = 36;
 constexpr float SMALL = 34;
+// The smallest text a card shows, shrunk to fit.
+constexpr float LEAST = 32;
+// A tap target of 120 units once the carousel scales the card by 0.9.
+constexpr float TAP = 134;
 
 platform::UILabel* Text(GameObject* parent, const std::string& name, float size, Vector2 at, Vector2 box,
                         platform::TextAlignH align = platform::TextAlignH::CENTER, const char* face = "display") {
   platform::UILabel* label = platform::UIFactory::Label(parent, name, "", size, face, platform::Color::White());
   RectTransform::Of(label->GetGameObject())->Place({0.5f, 0.5f}, at, box);
   label->SetAlignment(align, platform::TextAlignV::MIDDLE);
-  label->SetAutoSize(true, 28, size);
+  label->SetAutoSize(true, std::min(LEAST, size), size);
   label->SetRaycastTarget(false);
   return label;
 }
 
-platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 box,
-                           platform::Color colour) {
+platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, Vector2 at,
+                           Vector2 box, platform::Color colour) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, box, colour);
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, at, box);
   if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true))
-    label->SetAutoSize(true, 28, 40);
+    label->SetAutoSize(true, LEAST, 40);
   return button;
 }
 
+// A control drawn smaller than a finger takes its taps over a clear area around it.
+void Widen(platform::UIButton* button, Vector2 hit) {
+  platform::UIImage* area =
+      platform::UIFactory::Panel(button->GetGameObject(), "Hit", platform::Color(0, 0, 0, 0), hit, 0);
+  RectTransform::Of(area->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, hit);
+  area->SetRaycastTarget(true);
+  area->GetGameObject()->SetAsFirstSibling();
+}
+
 GameObject* Panel(GameObject* parent, const std::string& name) {
-  GameObject* panel = platform::UIFactory::Rect(name, parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT})->GetGameObject();
+  GameObject* panel =
+      platform::UIFactory::Rect(name, parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT})->GetGameObject();
   RectTransform::Of(panel)->Stretch();
   return panel;
 }
@@ -52,10 +68,12 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
   platform::Ref<platform::UILabel>* caps[] = {&back->maxSkill, &back->maxMic, &back->maxPop};
   for (int i = 0; i < 3; ++i) {
     const float x = -135.0f + 135.0f * i;
-    platform::UIImage* box = platform::UIFactory::Panel(data, std::string(heads[i]) + "Box", Look::CARD_BAND, {126, 118}, 16);
+    platform::UIImage* box =
+        platform::UIFactory::Panel(data, std::string(heads[i]) + "Box", Look::CARD_BAND, {126, 118}, 16);
     RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {x, 105}, {126, 118});
     box->SetRaycastTarget(false);
-    platform::UILabel* head = Text(box->GetGameObject(), "Head", 32, {0, 38}, {120, 36}, platform::TextAlignH::CENTER, "heading");
+    platform::UILabel* head =
+        Text(box->GetGameObject(), "Head", 32, {0, 38}, {120, 36}, platform::TextAlignH::CENTER, "heading");
     head->SetText(heads[i]);
     head->SetColor(Look::NOTICE_GOLD);
     *values[i] = Text(box->GetGameObject(), "Value", 44, {-22, -16}, {70, 52});
@@ -80,33 +98,38 @@ void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
   back->wlData = Text(data, "WinLoss", 32, {-175, -72}, {70, 76});
   back->percentage = Text(data, "Percentage", TEXT, {-30, -72}, {200, 44});
   back->wlButton = Button(data, "Results", "RESULTS", {145, -72}, {150, 76}, Look::NEUTRAL_STEEL);
+  Widen(back->wlButton.Get(), {150, TAP});
   back->height = Text(data, "Height", SMALL, {-105, -126}, {200, 40});
   back->weight = Text(data, "Weight", SMALL, {105, -126}, {200, 40});
   back->home = Text(data, "Home", SMALL, {0, -164}, {400, 40});
   back->faction = Text(data, "Faction", SMALL, {-30, -204}, {330, 40});
   back->factionArrow = Button(data, "FactionArrow", ">", {175, -204}, {70, 44}, Look::NEUTRAL_STEEL);
+  // The two arrows' rows lie 40 apart: each takes the taps of its half of the space between the
+  // record and the card's foot.
+  Widen(back->factionArrow.Get(), {TAP, 80});
   back->teamHeader = Text(data, "TeamHeader", 32, {-140, -244}, {140, 40}, platform::TextAlignH::LEFT, "heading");
   back->teamHeader->SetColor(Look::NOTICE_GOLD);
   back->teamName = Text(data, "TeamName", SMALL, {40, -244}, {230, 40});
   back->teamArrow = Button(data, "TeamArrow", ">", {175, -244}, {70, 44}, Look::NEUTRAL_STEEL);
+  Widen(back->teamArrow.Get(), {TAP, 80});
   // The last appearance's holder sits over the foot of the data panel.
   platform::UIImage* holder = platform::UIFactory::Panel(data, "Appearance", Look::CARD_BAND, {420, 54}, 12);
   RectTransform::Of(holder->GetGameObject())->Place({0.5f, 0.5f}, {0, -284}, {420, 54});
   holder->SetRaycastTarget(false);
-  back->appearance = Text(holder->GetGameObject(), "Text", 28, {0, 0}, {410, 50});
+  back->appearance = Text(holder->GetGameObject(), "Text", LEAST, {0, 0}, {410, 50});
   back->appearance->SetWrap(true);
   holder->GetGameObject()->SetActive(false);
-  back->cardBio = Text(data, "Bio", 28, {0, 0}, {400, 40});
+  back->cardBio = Text(data, "Bio", LEAST, {0, 0}, {400, 40});
   back->cardBio->GetGameObject()->SetActive(false);
 }
 
 void BuildTop(CardViewBackWrestler* back, GameObject* data) {
-  platform::UIButton* statusButton = Button(data, "StatusButton", "", {-90, 236}, {240, 120}, Look::NEUTRAL_STEEL);
+  platform::UIButton* statusButton = Button(data, "StatusButton", "", {-90, 236}, {240, TAP}, Look::NEUTRAL_STEEL);
   back->statusButton = statusButton;
   back->statusData = Text(data, "Status", TEXT, {-90, 236}, {232, 110});
   back->upgradeData = Text(data, "Upgrade", TEXT, {-90, 236}, {232, 110});
   back->upgradeData->SetText("Status Upgrade!");
-  back->turnButton = Button(data, "TurnButton", "", {125, 236}, {180, 120}, Look::REARRANGE_PURPLE);
+  back->turnButton = Button(data, "TurnButton", "", {125, 236}, {180, TAP}, Look::REARRANGE_PURPLE);
   back->hardcore = platform::UIFactory::Panel(data, "Hardcore", platform::Color::White(), {54, 54}, 27);
   RectTransform::Of(back->hardcore->GetGameObject())->Place({0.5f, 0.5f}, {-192, 288}, {54, 54});
   back->hardcore->SetRaycastTarget(false);
@@ -144,7 +167,8 @@ void BuildSliders(CardViewBackWrestler* back, GameObject* status) {
 void BuildActions(CardViewBackWrestler* back, GameObject* status) {
   // Copies of the template carry no handlers: the back wires these when it wakes.
   back->trainButton = Button(status, "Train", "TRAIN", {-140, -220}, {134, 134}, Look::GO_GREEN)->GetGameObject();
-  back->hardcoreButton = Button(status, "HardcoreBuy", "HARD CORE", {0, -220}, {134, 134}, Look::CLEAR_RED)->GetGameObject();
+  back->hardcoreButton =
+      Button(status, "HardcoreBuy", "HARD CORE", {0, -220}, {134, 134}, Look::CLEAR_RED)->GetGameObject();
   platform::UIButton* holder = Button(status, "HardcoreSwitch", "", {0, -220}, {134, 134}, Look::NEUTRAL_STEEL);
   platform::UILabel* check = Text(holder->GetGameObject(), "Check", 40, {0, 0}, {130, 130});
   check->SetText("HC ON");
@@ -158,11 +182,13 @@ void BuildActions(CardViewBackWrestler* back, GameObject* status) {
 }  // namespace
 
 GameObject* CardViewBackWrestler::Template(GameObject* parent) {
-  RectTransform* rect = platform::UIFactory::Rect("WrestlerBack", parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT});
+  RectTransform* rect =
+      platform::UIFactory::Rect("WrestlerBack", parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT});
   rect->Stretch();
   GameObject* root = rect->GetGameObject();
   auto* back = root->AddComponent<CardViewBackWrestler>();
-  platform::UIImage* rim = platform::UIFactory::Panel(root, "Rim", Look::RARITY_BRONZE, {CardTemplates::WIDTH, CardTemplates::HEIGHT}, 28);
+  platform::UIImage* rim =
+      platform::UIFactory::Panel(root, "Rim", Look::RARITY_BRONZE, {CardTemplates::WIDTH, CardTemplates::HEIGHT}, 28);
   RectTransform::Of(rim->GetGameObject())->Stretch();
   rim->SetRaycastTarget(false);
   platform::UIImage* body = platform::UIFactory::Panel(root, "Body", Look::CARD_FACE, {420, 596}, 22);
