@@ -27,6 +27,7 @@
 #include "results/UIResultSingle.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
+#include "support/bench_scene.h"
 
 namespace {
 
@@ -38,23 +39,9 @@ constexpr int SHOWS_IN_20_YEARS = 20 * 48;
 
 struct ResultsScene {
   ResultsScene() {
-    std::string key, iv;
-    tuvex::Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    tuvex::Helper::ReloadCipherSettings();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
-    platform::SeedRandom(5);
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene scene;
-    scene.SetStartUp(false);
-    tuvex::ResultsScreens::Register(scene.Screens());
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrames(3);
+    loaded = tuvex::bench::LoadShippedCatalogue(5);
+    engine =
+        tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::ResultsScreens::Register(scene.Screens()); });
     controller = tuvex::UIController::Instance();
     for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers)
       if (!card->IsLocal() && !card->IsJobber() && wrestlers.size() < 2 * SEGMENTS) wrestlers.push_back(id);
@@ -166,8 +153,7 @@ void BM_RecentResultsTwentyYears(benchmark::State& state) {
     state.ResumeTiming();
     view->SetActive(true);
   }
-  state.counters["found"] = static_cast<double>(
-      view->GetComponent<tuvex::UIResultSingle>()->results.size() / 2);
+  state.counters["found"] = static_cast<double>(view->GetComponent<tuvex::UIResultSingle>()->results.size() / 2);
 }
 BENCHMARK(BM_RecentResultsTwentyYears)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,6 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
-#include "player/PlayerController.h"
 #include "playback/PlaybackScreens.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/Referee.h"
@@ -31,8 +30,10 @@
 #include "playback/ring/WAniationManager.h"
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring/WCharPrefab.h"
+#include "player/PlayerController.h"
 #include "shell/MainScene.h"
 #include "shell/ShowHandOverScene.h"
+#include "support/bench_scene.h"
 
 namespace {
 
@@ -40,23 +41,8 @@ constexpr int SEGMENTS = 40;
 
 struct ActorsBench {
   ActorsBench() {
-    std::string key, iv;
-    tuvex::Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    tuvex::Helper::ReloadCipherSettings();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
-    platform::SeedRandom(46);
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene scene;
-    scene.SetStartUp(false);
-    tuvex::PlaybackScreens::Register(scene);
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrames(3);
+    loaded = tuvex::bench::LoadShippedCatalogue(46);
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::PlaybackScreens::Register(scene); });
     auto show = std::make_shared<tuvex::Show>();
     show->venueCard = tuvex::Show::STANDARD_VENUE;
     show->segments.resize(SEGMENTS);
@@ -64,8 +50,10 @@ struct ActorsBench {
     tuvex::ShowHandOverScene::Instance()->OpenAnimationDemo();
     engine->Advance(1);
     for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers) {
-      if (first == 0) first = id;
-      else if (second == 0) second = id;
+      if (first == 0)
+        first = id;
+      else if (second == 0)
+        second = id;
     }
     manager = tuvex::WAniationManager::Instance();
     ready = tuvex::ShowPlayer::instance && manager && platform::Screen::Width() == 1920 && second != 0;
