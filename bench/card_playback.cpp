@@ -23,12 +23,12 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
+#include "player/PlayerController.h"
 #include "playback/PlaybackScreens.h"
 #include "playback/cardscreen/UIShow.h"
-#include "player/PlayerController.h"
 #include "shell/MainScene.h"
-#include "shell/UIController.h"
 #include "support/bench_scene.h"
+#include "shell/UIController.h"
 
 namespace {
 
@@ -38,7 +38,9 @@ using Type = Segment::SegmentType;
 struct CardScene {
   CardScene() {
     loaded = tuvex::bench::LoadShippedCatalogue(5);
-    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::PlaybackScreens::Register(scene); });
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::PlaybackScreens::Register(scene);
+    });
     controller = tuvex::UIController::Instance();
     for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers)
       if (!card->IsLocal() && !card->IsJobber() && wrestlers.size() < 20) wrestlers.push_back(card);

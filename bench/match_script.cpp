@@ -25,14 +25,14 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
+#include "player/PlayerController.h"
 #include "playback/PlaybackScreens.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/RingFigure.h"
 #include "playback/ring/WAniationManager.h"
-#include "player/PlayerController.h"
 #include "shell/MainScene.h"
-#include "shell/ShowHandOverScene.h"
 #include "support/bench_scene.h"
+#include "shell/ShowHandOverScene.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ std::shared_ptr<tuvex::BaseCard> XFactor(int32_t id) {
 struct ScriptBench {
   ScriptBench() {
     loaded = tuvex::bench::LoadShippedCatalogue(47);
-    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::PlaybackScreens::Register(scene); });
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::PlaybackScreens::Register(scene);
+    });
     auto show = std::make_shared<tuvex::Show>();
     show->venueCard = tuvex::Show::STANDARD_VENUE;
     show->segments.resize(SEGMENTS);
@@ -74,10 +76,9 @@ struct ScriptBench {
     s = tuvex::Segment{};
     s.segmentType = type;
     s.cards.assign(13, nullptr);
-    std::shared_ptr<tuvex::BaseCard> card =
-        kind == tuvex::CardType::MIC_SPOT ? std::shared_ptr<tuvex::BaseCard>(std::make_shared<tuvex::MicSpotBaseCard>())
-        : kind == tuvex::CardType::SKIT   ? std::shared_ptr<tuvex::BaseCard>(std::make_shared<tuvex::SkitBaseCard>())
-                                          : std::shared_ptr<tuvex::BaseCard>(std::make_shared<tuvex::MatchBaseCard>());
+    std::shared_ptr<tuvex::BaseCard> card = kind == tuvex::CardType::MIC_SPOT ? std::shared_ptr<tuvex::BaseCard>(std::make_shared<tuvex::MicSpotBaseCard>())
+                                            : kind == tuvex::CardType::SKIT ? std::shared_ptr<tuvex::BaseCard>(std::make_shared<tuvex::SkitBaseCard>())
+                                                                            : std::shared_ptr<tuvex::BaseCard>(std::make_shared<tuvex::MatchBaseCard>());
     card->id = main;
     card->cardType = kind;
     s.cards[0] = card;
@@ -117,8 +118,7 @@ ScriptBench& TheRing() {
 void BM_PlayMatchSequence(benchmark::State& state) {
   ScriptBench& ring = TheRing();
   if (!ring.loaded || !ring.ready) return state.SkipWithError("the ring did not come up");
-  std::vector<tuvex::XWeapon> weapons{
-      {"WeaponPunch", "A", nullptr, 0}, {"812", "B", nullptr, 0}, {"813", "A", nullptr, 0}};
+  std::vector<tuvex::XWeapon> weapons{{"WeaponPunch", "A", nullptr, 0}, {"812", "B", nullptr, 0}, {"813", "A", nullptr, 0}};
   for (auto _ : state) {
     ring.manager->PlayMatchSequence(*ring.wrestlers[0], *ring.wrestlers[1], ring.longest, false, true, weapons,
                                     tuvex::FinisherType::TLD);

@@ -26,8 +26,8 @@
 #include "results/UIResult.h"
 #include "results/UIResultSingle.h"
 #include "shell/MainScene.h"
-#include "shell/UIController.h"
 #include "support/bench_scene.h"
+#include "shell/UIController.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ constexpr int SHOWS_IN_20_YEARS = 20 * 48;
 struct ResultsScene {
   ResultsScene() {
     loaded = tuvex::bench::LoadShippedCatalogue(5);
-    engine =
-        tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::ResultsScreens::Register(scene.Screens()); });
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::ResultsScreens::Register(scene.Screens());
+    });
     controller = tuvex::UIController::Instance();
     for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers)
       if (!card->IsLocal() && !card->IsJobber() && wrestlers.size() < 2 * SEGMENTS) wrestlers.push_back(id);
@@ -153,7 +154,8 @@ void BM_RecentResultsTwentyYears(benchmark::State& state) {
     state.ResumeTiming();
     view->SetActive(true);
   }
-  state.counters["found"] = static_cast<double>(view->GetComponent<tuvex::UIResultSingle>()->results.size() / 2);
+  state.counters["found"] = static_cast<double>(
+      view->GetComponent<tuvex::UIResultSingle>()->results.size() / 2);
 }
 BENCHMARK(BM_RecentResultsTwentyYears)->Unit(benchmark::kMicrosecond);
 

@@ -23,6 +23,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
+#include "player/PlayerController.h"
 #include "playback/PlaybackScreens.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/Referee.h"
@@ -30,10 +31,9 @@
 #include "playback/ring/WAniationManager.h"
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring/WCharPrefab.h"
-#include "player/PlayerController.h"
 #include "shell/MainScene.h"
-#include "shell/ShowHandOverScene.h"
 #include "support/bench_scene.h"
+#include "shell/ShowHandOverScene.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ constexpr int SEGMENTS = 40;
 struct ActorsBench {
   ActorsBench() {
     loaded = tuvex::bench::LoadShippedCatalogue(46);
-    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::PlaybackScreens::Register(scene); });
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::PlaybackScreens::Register(scene);
+    });
     auto show = std::make_shared<tuvex::Show>();
     show->venueCard = tuvex::Show::STANDARD_VENUE;
     show->segments.resize(SEGMENTS);
@@ -50,10 +52,8 @@ struct ActorsBench {
     tuvex::ShowHandOverScene::Instance()->OpenAnimationDemo();
     engine->Advance(1);
     for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers) {
-      if (first == 0)
-        first = id;
-      else if (second == 0)
-        second = id;
+      if (first == 0) first = id;
+      else if (second == 0) second = id;
     }
     manager = tuvex::WAniationManager::Instance();
     ready = tuvex::ShowPlayer::instance && manager && platform::Screen::Width() == 1920 && second != 0;

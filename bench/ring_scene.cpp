@@ -19,12 +19,12 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
+#include "player/PlayerController.h"
 #include "playback/PlaybackScreens.h"
 #include "playback/player/ShowPlayer.h"
-#include "player/PlayerController.h"
 #include "shell/MainScene.h"
-#include "shell/ShowHandOverScene.h"
 #include "support/bench_scene.h"
+#include "shell/ShowHandOverScene.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ constexpr int SEGMENTS = 40;
 struct RingBench {
   RingBench() {
     loaded = tuvex::bench::LoadShippedCatalogue(45);
-    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::PlaybackScreens::Register(scene); });
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::PlaybackScreens::Register(scene);
+    });
     auto show = std::make_shared<tuvex::Show>();
     show->venueCard = tuvex::Show::STANDARD_VENUE;
     show->segments.resize(SEGMENTS);

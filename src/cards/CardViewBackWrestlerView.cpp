@@ -37,8 +37,8 @@ platform::UILabel* Text(GameObject* parent, const std::string& name, float size,
   return label;
 }
 
-platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, Vector2 at,
-                           Vector2 box, platform::Color colour) {
+platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 box,
+                           platform::Color colour) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, box, colour);
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, at, box);
   if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true))
@@ -56,8 +56,7 @@ void Widen(platform::UIButton* button, Vector2 hit) {
 }
 
 GameObject* Panel(GameObject* parent, const std::string& name) {
-  GameObject* panel =
-      platform::UIFactory::Rect(name, parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT})->GetGameObject();
+  GameObject* panel = platform::UIFactory::Rect(name, parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT})->GetGameObject();
   RectTransform::Of(panel)->Stretch();
   return panel;
 }
@@ -68,12 +67,10 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
   platform::Ref<platform::UILabel>* caps[] = {&back->maxSkill, &back->maxMic, &back->maxPop};
   for (int i = 0; i < 3; ++i) {
     const float x = -135.0f + 135.0f * i;
-    platform::UIImage* box =
-        platform::UIFactory::Panel(data, std::string(heads[i]) + "Box", Look::CARD_BAND, {126, 118}, 16);
+    platform::UIImage* box = platform::UIFactory::Panel(data, std::string(heads[i]) + "Box", Look::CARD_BAND, {126, 118}, 16);
     RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {x, 105}, {126, 118});
     box->SetRaycastTarget(false);
-    platform::UILabel* head =
-        Text(box->GetGameObject(), "Head", 32, {0, 38}, {120, 36}, platform::TextAlignH::CENTER, "heading");
+    platform::UILabel* head = Text(box->GetGameObject(), "Head", 32, {0, 38}, {120, 36}, platform::TextAlignH::CENTER, "heading");
     head->SetText(heads[i]);
     head->SetColor(Look::NOTICE_GOLD);
     *values[i] = Text(box->GetGameObject(), "Value", 44, {-22, -16}, {70, 52});
@@ -167,8 +164,7 @@ void BuildSliders(CardViewBackWrestler* back, GameObject* status) {
 void BuildActions(CardViewBackWrestler* back, GameObject* status) {
   // Copies of the template carry no handlers: the back wires these when it wakes.
   back->trainButton = Button(status, "Train", "TRAIN", {-140, -220}, {134, 134}, Look::GO_GREEN)->GetGameObject();
-  back->hardcoreButton =
-      Button(status, "HardcoreBuy", "HARD CORE", {0, -220}, {134, 134}, Look::CLEAR_RED)->GetGameObject();
+  back->hardcoreButton = Button(status, "HardcoreBuy", "HARD CORE", {0, -220}, {134, 134}, Look::CLEAR_RED)->GetGameObject();
   platform::UIButton* holder = Button(status, "HardcoreSwitch", "", {0, -220}, {134, 134}, Look::NEUTRAL_STEEL);
   platform::UILabel* check = Text(holder->GetGameObject(), "Check", 40, {0, 0}, {130, 130});
   check->SetText("HC ON");
@@ -182,13 +178,11 @@ void BuildActions(CardViewBackWrestler* back, GameObject* status) {
 }  // namespace
 
 GameObject* CardViewBackWrestler::Template(GameObject* parent) {
-  RectTransform* rect =
-      platform::UIFactory::Rect("WrestlerBack", parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT});
+  RectTransform* rect = platform::UIFactory::Rect("WrestlerBack", parent, {CardTemplates::WIDTH, CardTemplates::HEIGHT});
   rect->Stretch();
   GameObject* root = rect->GetGameObject();
   auto* back = root->AddComponent<CardViewBackWrestler>();
-  platform::UIImage* rim =
-      platform::UIFactory::Panel(root, "Rim", Look::RARITY_BRONZE, {CardTemplates::WIDTH, CardTemplates::HEIGHT}, 28);
+  platform::UIImage* rim = platform::UIFactory::Panel(root, "Rim", Look::RARITY_BRONZE, {CardTemplates::WIDTH, CardTemplates::HEIGHT}, 28);
   RectTransform::Of(rim->GetGameObject())->Stretch();
   rim->SetRaycastTarget(false);
   platform::UIImage* body = platform::UIFactory::Panel(root, "Body", Look::CARD_FACE, {420, 596}, 22);

@@ -41,8 +41,7 @@ void BuildTabs(WrestlerCardView* view, GameObject* front) {
   for (int i = TABS - 1; i >= 0; --i) {
     platform::UIButton* tab = platform::UIFactory::Button(strip, "Tab" + std::to_string(i), "", {TAB_W, TAB_H});
     RectTransform::Of(tab->GetGameObject())->Place({0.5f, 0.5f}, {TAB_FIRST + TAB_STEP * i, 0}, {TAB_W, TAB_H});
-    for (int c = tab->GetGameObject()->ChildCount() - 1; c >= 0; --c)
-      platform::DestroyImmediate(tab->GetGameObject()->GetChild(c));
+    for (int c = tab->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(tab->GetGameObject()->GetChild(c));
     if (auto* own = tab->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0));
     platform::UIImage* colour = platform::UIFactory::Panel(tab->GetGameObject(), "Colour", platform::Color::White(),
                                                            {TAB_W - 8, TAB_H - 8}, 20);
@@ -79,10 +78,8 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
     platform::UIButton* button =
         platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {HEART_W, HEART_H});
     RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {HEART_W, HEART_H});
-    for (int c = button->GetGameObject()->ChildCount() - 1; c >= 0; --c)
-      platform::DestroyImmediate(button->GetGameObject()->GetChild(c));
-    if (auto* own = button->GetGameObject()->GetComponent<platform::UIImage>())
-      own->SetColor(platform::Color(0, 0, 0, 0.35f));
+    for (int c = button->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(button->GetGameObject()->GetChild(c));
+    if (auto* own = button->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0.35f));
     platform::UIImage* outline = Picture(button->GetGameObject(), std::string(name) + "Outline", {0.5f, 0.5f},
                                          {0, iconY}, {HEART_ICON, HEART_ICON});
     outline->SetSprite(key);
@@ -117,8 +114,8 @@ void BuildOverlays(WrestlerCardView* view, GameObject* front, GameObject* face) 
   RectTransform::Of(booked->GetGameObject())->Place({0.5f, 0}, {0, 128}, {400, 96});
   booked->SetRaycastTarget(false);
   view->lastIcon = Picture(booked->GetGameObject(), "LastIcon", {0, 0.5f}, {48, 0}, {80, 80});
-  platform::UILabel* name =
-      platform::UIFactory::Label(booked->GetGameObject(), "LastName", "", 44, "display", platform::Color::White());
+  platform::UILabel* name = platform::UIFactory::Label(booked->GetGameObject(), "LastName", "", 44, "display",
+                                                       platform::Color::White());
   RectTransform::Of(name->GetGameObject())->Place({0.5f, 0.5f}, {40, 0}, {300, 88});
   name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   name->SetAutoSize(true, 32, 44);
