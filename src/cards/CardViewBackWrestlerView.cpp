@@ -87,15 +87,15 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
 }
 
 void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
-  back->styleData = Text(data, "Style", SMALL, {-110, -20}, {190, 40});
-  back->klassHeader = Text(data, "ClassHead", 32, {10, -20}, {90, 40}, platform::TextAlignH::CENTER, "heading");
+  back->styleData = Text(data, "Style", SMALL, {-122, -20}, {166, 40});
+  back->klassHeader = Text(data, "ClassHead", 32, {6, -20}, {104, 40}, platform::TextAlignH::CENTER, "heading");
   back->klassHeader->SetText("CLASS");
   back->klassHeader->SetColor(Look::NOTICE_GOLD);
-  back->klass = Text(data, "Class", SMALL, {138, -20}, {150, 40});
+  back->klass = Text(data, "Class", SMALL, {138, -20}, {164, 40});
   back->wlData = Text(data, "WinLoss", 32, {-175, -72}, {70, 76});
-  back->percentage = Text(data, "Percentage", TEXT, {-30, -72}, {200, 44});
-  back->wlButton = Button(data, "Results", "RESULTS", {145, -72}, {150, 76}, Look::NEUTRAL_STEEL);
-  Widen(back->wlButton.Get(), {150, TAP});
+  back->percentage = Text(data, "Percentage", TEXT, {-48, -72}, {164, 44});
+  back->wlButton = Button(data, "Results", "RESULTS", {132, -72}, {176, 76}, Look::NEUTRAL_STEEL);
+  Widen(back->wlButton.Get(), {176, TAP});
   back->height = Text(data, "Height", SMALL, {-105, -126}, {200, 40});
   back->weight = Text(data, "Weight", SMALL, {105, -126}, {200, 40});
   back->home = Text(data, "Home", SMALL, {0, -164}, {400, 40});
@@ -104,9 +104,9 @@ void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
   // The two arrows' rows lie 40 apart: each takes the taps of its half of the space between the
   // record and the card's foot.
   Widen(back->factionArrow.Get(), {TAP, 80});
-  back->teamHeader = Text(data, "TeamHeader", 32, {-140, -244}, {140, 40}, platform::TextAlignH::LEFT, "heading");
+  back->teamHeader = Text(data, "TeamHeader", 32, {-128, -244}, {164, 40}, platform::TextAlignH::LEFT, "heading");
   back->teamHeader->SetColor(Look::NOTICE_GOLD);
-  back->teamName = Text(data, "TeamName", SMALL, {40, -244}, {230, 40});
+  back->teamName = Text(data, "TeamName", SMALL, {56, -244}, {198, 40});
   back->teamArrow = Button(data, "TeamArrow", ">", {175, -244}, {70, 44}, Look::NEUTRAL_STEEL);
   Widen(back->teamArrow.Get(), {TAP, 80});
   // The last appearance's holder sits over the foot of the data panel.
