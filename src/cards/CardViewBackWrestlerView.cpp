@@ -41,8 +41,11 @@ platform::UIButton* Button(GameObject* parent, const std::string& name, const st
                            platform::Color colour) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, box, colour);
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, at, box);
-  if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true))
+  // A caption is one word or two: kept on one line, it shrinks to fit rather than breaking.
+  if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) {
+    label->SetWrap(false);
     label->SetAutoSize(true, LEAST, 40);
+  }
   return button;
 }
 
@@ -121,12 +124,12 @@ void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
 }
 
 void BuildTop(CardViewBackWrestler* back, GameObject* data) {
-  platform::UIButton* statusButton = Button(data, "StatusButton", "", {-90, 236}, {240, TAP}, Look::NEUTRAL_STEEL);
+  platform::UIButton* statusButton = Button(data, "StatusButton", "", {-106, 236}, {208, TAP}, Look::NEUTRAL_STEEL);
   back->statusButton = statusButton;
-  back->statusData = Text(data, "Status", TEXT, {-90, 236}, {232, 110});
-  back->upgradeData = Text(data, "Upgrade", TEXT, {-90, 236}, {232, 110});
+  back->statusData = Text(data, "Status", TEXT, {-106, 236}, {200, 110});
+  back->upgradeData = Text(data, "Upgrade", TEXT, {-106, 236}, {200, 110});
   back->upgradeData->SetText("Status Upgrade!");
-  back->turnButton = Button(data, "TurnButton", "", {125, 236}, {180, TAP}, Look::REARRANGE_PURPLE);
+  back->turnButton = Button(data, "TurnButton", "", {110, 236}, {212, TAP}, Look::REARRANGE_PURPLE);
   back->hardcore = platform::UIFactory::Panel(data, "Hardcore", platform::Color::White(), {54, 54}, 27);
   RectTransform::Of(back->hardcore->GetGameObject())->Place({0.5f, 0.5f}, {-192, 288}, {54, 54});
   back->hardcore->SetRaycastTarget(false);
