@@ -26,6 +26,7 @@
 #include "platform/ui/UIRuntime.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
+#include "support/bench_scene.h"
 #include "support/late_game.h"
 
 namespace {
@@ -39,15 +40,10 @@ struct LateSetup {
     tuvex::test::PrepareLateGame();
     platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
     player = std::make_unique<tuvex::PlayerController>();
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene scene;
-    scene.SetStartUp(false);
-    tuvex::CalendarScreens::Register(scene.Screens());
-    tuvex::CardScreens::Register(scene.Screens());
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrames(3);
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::CalendarScreens::Register(scene.Screens());
+      tuvex::CardScreens::Register(scene.Screens());
+    });
     tuvex::test::BuildLateGame(*player);
     // Week 3 of every month is its P4V, as the calendar numbers them; the newest month is under
     // way with two weekly shows played.

@@ -26,6 +26,7 @@
 #include "results/UIResult.h"
 #include "results/UIResultSingle.h"
 #include "shell/MainScene.h"
+#include "support/bench_scene.h"
 #include "shell/UIController.h"
 
 namespace {
@@ -38,23 +39,10 @@ constexpr int SHOWS_IN_20_YEARS = 20 * 48;
 
 struct ResultsScene {
   ResultsScene() {
-    std::string key, iv;
-    tuvex::Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    tuvex::Helper::ReloadCipherSettings();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
-    platform::SeedRandom(5);
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene scene;
-    scene.SetStartUp(false);
-    tuvex::ResultsScreens::Register(scene.Screens());
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrames(3);
+    loaded = tuvex::bench::LoadShippedCatalogue(5);
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::ResultsScreens::Register(scene.Screens());
+    });
     controller = tuvex::UIController::Instance();
     for (const auto& [id, card] : tuvex::DataLoader::Instance().wrestlers)
       if (!card->IsLocal() && !card->IsJobber() && wrestlers.size() < 2 * SEGMENTS) wrestlers.push_back(id);

@@ -24,6 +24,7 @@
 #include "results/UISegmentReroll.h"
 #include "shell/MainScene.h"
 #include "shell/UIController.h"
+#include "support/bench_scene.h"
 #include "support/late_game.h"
 
 namespace {
@@ -35,23 +36,9 @@ constexpr int SEGMENTS = 10;
 
 struct RerollScene {
   RerollScene() {
-    std::string key, iv;
-    tuvex::Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    tuvex::Helper::ReloadCipherSettings();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
-    platform::SeedRandom(5);
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene scene;
-    scene.SetStartUp(false);
-    tuvex::ResultsScreens::Register(scene.Screens());
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrames(3);
+    loaded = tuvex::bench::LoadShippedCatalogue(5);
+    engine =
+        tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::ResultsScreens::Register(scene.Screens()); });
     controller = tuvex::UIController::Instance();
     const tuvex::DataLoader& data = tuvex::DataLoader::Instance();
     player.AddCard(data.GetCard(Segment::STANDARD_MATCH_CARD), true);

@@ -32,6 +32,7 @@
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring/WCharPrefab.h"
 #include "shell/MainScene.h"
+#include "support/bench_scene.h"
 #include "shell/ShowHandOverScene.h"
 
 namespace {
@@ -40,23 +41,10 @@ constexpr int SEGMENTS = 40;
 
 struct ActorsBench {
   ActorsBench() {
-    std::string key, iv;
-    tuvex::Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    tuvex::Helper::ReloadCipherSettings();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
-    platform::SeedRandom(46);
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene scene;
-    scene.SetStartUp(false);
-    tuvex::PlaybackScreens::Register(scene);
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrames(3);
+    loaded = tuvex::bench::LoadShippedCatalogue(46);
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) {
+      tuvex::PlaybackScreens::Register(scene);
+    });
     auto show = std::make_shared<tuvex::Show>();
     show->venueCard = tuvex::Show::STANDARD_VENUE;
     show->segments.resize(SEGMENTS);

@@ -100,6 +100,15 @@ void SegmentEligibility::WarnOnce(const std::string& key, const std::string& mes
 }
 
 bool SegmentEligibility::HasBooking() {
+  // Asked once for every owned card: the answer of one state of the show is kept.
+  if (!bookingChecked_) {
+    hasBooking_ = CheckBooking();
+    bookingChecked_ = true;
+  }
+  return hasBooking_;
+}
+
+bool SegmentEligibility::CheckBooking() {
   if (context_.segment == nullptr || context_.show == nullptr) {
     WarnOnce("context", "Booking rules asked without a segment or a show being booked: no card is offered");
     return false;
@@ -140,6 +149,8 @@ const Segment& SegmentEligibility::ShowSegment(std::size_t index) const {
 bool SegmentEligibility::CheckCardPlayable(BaseCard* card, const PickerPlace* picker) {
   if (card == nullptr || !HasBooking()) return false;
   if (picker && !HasPickerSlot(*picker)) return false;
+  // Most owned cards are of another kind than the picker's: refused before anything is cast.
+  if (picker && IsOtherKind(*card, *picker)) return false;
   const WrestlerBaseCard* wrestler = nullptr;
   if (card->cardType == CardType::WRESTLER) {
     wrestler = dynamic_cast<const WrestlerBaseCard*>(card);
@@ -188,6 +199,11 @@ bool SegmentEligibility::CheckFaction(const WrestlerBaseCard* first, const Wrest
     if (comma == std::string_view::npos) return false;
     factions.remove_prefix(comma + 1);
   }
+}
+
+bool SegmentEligibility::IsOtherKind(const BaseCard& card, const PickerPlace& picker) {
+  if (picker.type == CardType::MIC_SPOT || picker.type == CardType::FLAVOR) return false;
+  return card.cardType != picker.type;
 }
 
 // Step 1: while the player runs a second brand, each brand books only its own roster, except
@@ -435,33 +451,33 @@ bool SegmentEligibility::PassesOncePerShow(const BaseCard& card, const PickerPla
   if (kind == CardType::MATCH && !card.IsCrossover() && !card.IsLoser()) return true;
   if (kind == CardType::FACTION_FEUD) return true;
   const int32_t own = PickerSlot(picker);
-  const bool byCharacter =
-      kind == CardType::WRESTLER &&
-      (!static_cast<const WrestlerBaseCard&>(card).cachedIsABCDOwned || Edited().isTournamentMatch);
+  if (kind == CardType::WRESTLER) {
+    if (!bookedRead_) ReadBooked();
+    const auto& wrestler = static_cast<const WrestlerBaseCard&>(card);
+    const int32_t character = wrestler.characterNumber;
+    const bool local = wrestler.IsLocal();
+    const bool byCharacter = !wrestler.cachedIsABCDOwned || Edited().isTournamentMatch;
+    for (std::size_t i = 0; i < bookedSegments_.size(); ++i) {
+      const BookedSegment& segment = bookedSegments_[i];
+      const bool edited = static_cast<int32_t>(i) == context_.segmentID;
+      if (own != SegmentSlots::REFEREE && !local && segment.hasReferee && segment.refereeCharacter == character)
+        return false;
+      for (std::size_t b = segment.first; b < segment.first + segment.count; ++b) {
+        const BookedSlot& slot = booked_[b];
+        if (slot.icon > 0 && slot.icon == character) return false;
+        if (!slot.isWrestler) continue;
+        const bool thisSlot = edited && slot.slot == own;
+        const bool clash = byCharacter
+                               ? slot.character == character && !local
+                               : slot.wrestlerId == wrestler.id || (edited && !thisSlot && slot.character == character);
+        if (clash) return thisSlot;
+      }
+    }
+    return true;
+  }
   for (std::size_t i = 0; i < context_.show->segments.size(); ++i) {
     const Segment& segment = ShowSegment(i);
     const bool edited = static_cast<int32_t>(i) == context_.segmentID;
-    if (kind == CardType::WRESTLER) {
-      const auto& wrestler = static_cast<const WrestlerBaseCard&>(card);
-      if (own != SegmentSlots::REFEREE && !wrestler.IsLocal()) {
-        const WrestlerBaseCard* referee = AsWrestler(segment.referee.get());
-        if (referee && referee->characterNumber == wrestler.characterNumber) return false;
-      }
-      for (std::size_t j = 0; j < segment.cards.size(); ++j) {
-        const BaseCard* slot = segment.cards[j].get();
-        if (slot == nullptr) continue;
-        if (slot->icon > 0 && slot->icon == wrestler.characterNumber) return false;
-        const WrestlerBaseCard* other = AsWrestler(slot);
-        if (other == nullptr) continue;
-        const bool thisSlot = edited && static_cast<int32_t>(j) == own;
-        const bool clash = byCharacter
-                               ? other->characterNumber == wrestler.characterNumber && !wrestler.IsLocal()
-                               : other->id == wrestler.id ||
-                                     (edited && !thisSlot && other->characterNumber == wrestler.characterNumber);
-        if (clash) return thisSlot;
-      }
-      continue;
-    }
     if (card.IsDrawSponsor() || card.IsStipulationSponsor()) {
       const BaseCard* flavor = SlotCard(segment, SegmentSlots::FLAVOR_CARD);
       const bool same = flavor && (card.IsDrawSponsor() ? flavor->IsDrawSponsor() : flavor->IsStipulationSponsor());
@@ -474,6 +490,36 @@ bool SegmentEligibility::PassesOncePerShow(const BaseCard& card, const PickerPla
     }
   }
   return true;
+}
+
+void SegmentEligibility::ReadBooked() const {
+  booked_.clear();
+  bookedSegments_.clear();
+  for (std::size_t i = 0; i < context_.show->segments.size(); ++i) {
+    const Segment& segment = ShowSegment(i);
+    BookedSegment entry;
+    if (const WrestlerBaseCard* referee = AsWrestler(segment.referee.get())) {
+      entry.hasReferee = true;
+      entry.refereeCharacter = referee->characterNumber;
+    }
+    entry.first = booked_.size();
+    for (std::size_t j = 0; j < segment.cards.size(); ++j) {
+      const BaseCard* slot = segment.cards[j].get();
+      if (slot == nullptr) continue;
+      BookedSlot booked;
+      booked.slot = static_cast<int32_t>(j);
+      booked.icon = slot->icon;
+      if (const WrestlerBaseCard* other = AsWrestler(slot)) {
+        booked.isWrestler = true;
+        booked.character = other->characterNumber;
+        booked.wrestlerId = other->id;
+      }
+      booked_.push_back(booked);
+    }
+    entry.count = booked_.size() - entry.first;
+    bookedSegments_.push_back(entry);
+  }
+  bookedRead_ = true;
 }
 
 // The brand test of the cards that list wrestlers: each brand takes only cards whose wrestlers

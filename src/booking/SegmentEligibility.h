@@ -28,6 +28,9 @@ class SegmentEligibility {
   // A faction id (as its text) and the wrestlers counted for it on one side.
   using FactionCounter = std::map<std::string, int32_t, std::less<>>;
 
+  // The rules judge one state of the show: the booked slots are read once, at the first wrestler
+  // they are asked about, so after a card is put into any slot the next question goes to a new
+  // object (the setup screen makes one for each picker it fills, the autofill one for each slot).
   explicit SegmentEligibility(BookingContext context) : context_(std::move(context)) {}
 
   // The situation being judged; the screen refreshes the availability sets between pickers.
@@ -78,6 +81,7 @@ class SegmentEligibility {
 
   // Whether the context names a segment of a show; logs once when it does not.
   bool HasBooking();
+  bool CheckBooking();
   // Whether the picker's slot is in the edited segment's row (the referee's always is); logs once
   // per slot when it is not.
   bool HasPickerSlot(const PickerPlace& picker) const;
@@ -108,8 +112,36 @@ class SegmentEligibility {
   bool HasCatalogueSides(const FlavorBaseCard& card) const;
   void WarnOnce(const std::string& key, const std::string& message) const;
 
+  // One booked slot of the show as the once-per-show rule reads it, so that the rule asked for
+  // every owned card compares numbers instead of casting every booked card again.
+  struct BookedSlot {
+    int32_t slot = 0;
+    int32_t icon = 0;
+    // The wrestler the slot stands for (AsWrestler), when it stands for one.
+    bool isWrestler = false;
+    int32_t character = 0;
+    int32_t wrestlerId = 0;
+  };
+  struct BookedSegment {
+    // The referee's character, when a wrestler referees.
+    bool hasReferee = false;
+    int32_t refereeCharacter = 0;
+    // The segment's filled slots: booked_[first, first + count).
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+  // The show's booked slots, read at the first wrestler question.
+  void ReadBooked() const;
+  // Whether the picker's kind alone refuses the card (the pickers that take only their own kind).
+  static bool IsOtherKind(const BaseCard& card, const PickerPlace& picker);
+
   BookingContext context_;
   mutable std::set<std::string, std::less<>> warned_;
+  mutable std::vector<BookedSlot> booked_;
+  mutable std::vector<BookedSegment> bookedSegments_;
+  mutable bool bookedRead_ = false;
+  bool bookingChecked_ = false;
+  bool hasBooking_ = false;
 };
 
 }  // namespace tuvex

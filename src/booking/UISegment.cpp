@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/widgets/UIScrollView.h"
@@ -419,6 +420,36 @@ void UISegment::OnEndDrag(platform::PointerEventData& data) {
     spacer->SetAsLastSibling();
   }
   if (board) board->TilesMoved(segmentID, container);
+}
+
+void UISegment::DrawTalk(const std::string& contender, const std::string& name, float panelHeight, std::size_t shown) {
+  // The header band above a talk tile's booked panel.
+  constexpr float HEADER_BAND = 118;
+  if (platform::UILabel* label = detailLabel.Get()) {
+    std::string detail = name;
+    if (!contender.empty()) detail = contender + (detail.empty() ? "" : "  \u00b7  ") + detail;
+    label->SetText(detail);
+  }
+  platform::GameObject* panel = activeState.Get();
+  if (!panel) return;
+  if (auto* element = panel->GetComponent<platform::LayoutElement>()) element->SetMinHeight(panelHeight);
+  // The tile grows with its booked panel; a tile waiting for its setup keeps the board's height.
+  const float height = pendingShown ? TILE_HEIGHT : std::max(TILE_HEIGHT, panelHeight + HEADER_BAND);
+  if (platform::GameObject* root = GetGameObject()) {
+    if (auto* element = root->GetComponent<platform::LayoutElement>()) {
+      element->SetPreferredHeight(height);
+      element->SetMinHeight(height);
+    }
+    platform::RectTransform::Of(root)->SetSizeDelta({0, height});
+  }
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    platform::GameObject* face = faces[i].root.Get();
+    if (!face) continue;
+    const float x = static_cast<float>(i % 3) * 100;
+    const float y = -static_cast<float>(i / 3) * 115;
+    platform::RectTransform::Of(face)->SetAnchoredPosition({x, y});
+    if (i >= shown) face->SetActive(false);
+  }
 }
 
 }  // namespace tuvex

@@ -142,6 +142,12 @@ class UISegment : public platform::Component,
   // Draws the shared parts from currentSegment: kind, detail, faces, bonus icons and state.
   virtual void Draw();
 
+ protected:
+  // The talk tiles' part of drawing (mic spots and skits): the detail line of contender and
+  // name, the tile grown with its booked panel of at least panelHeight, and the faces three to a
+  // row, those from `shown` on hidden.
+  void DrawTalk(const std::string& contender, const std::string& name, float panelHeight, std::size_t shown);
+
  private:
   platform::UIScrollView* Scroll();
   bool Reordering() const;

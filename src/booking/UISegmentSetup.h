@@ -248,6 +248,9 @@ class UISegmentSetup : public Panel, public SegmentSetupOwner {
   static bool OffBrand(const WrestlerBaseCard& wrestler);
   // Empties a slot of the edited segment (nothing outside the row).
   void EmptySlot(int32_t slot);
+  // Whether a manager (an event card) refuses one of the wrestlers he would serve: the one he
+  // blocks, or one of another alignment, status or type than he asks for.
+  static bool ManagerRefusesAny(const FlavorBaseCard& manager, const std::vector<const WrestlerBaseCard*>& wrestlers);
   // The wrestler card in a slot, or none.
   const WrestlerBaseCard* WrestlerAt(int32_t slot) const;
   // The title a #1 contender stipulation card names (NONE for the tag one, 621).

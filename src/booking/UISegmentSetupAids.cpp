@@ -97,6 +97,19 @@ bool UISegmentSetup::IsPopUpShowing() {
   return popUp && popUp->GetGameObject() && popUp->GetGameObject()->ActiveSelf();
 }
 
+bool UISegmentSetup::ManagerRefusesAny(const FlavorBaseCard& manager,
+                                       const std::vector<const WrestlerBaseCard*>& wrestlers) {
+  const bool anyType = manager.characterType.empty() || manager.characterType == "All";
+  return std::any_of(wrestlers.begin(), wrestlers.end(), [&](const WrestlerBaseCard* w) {
+    return (manager.blockManager != 0 && w->characterNumber == manager.blockManager) ||
+           (manager.characterAlignment != WrestlerBaseCard::Align::All &&
+            w->currentCharacterAllignment != manager.characterAlignment) ||
+           (manager.characterStatus != WrestlerBaseCard::Status::All &&
+            w->currentCharacterStatus != manager.characterStatus) ||
+           (!anyType && w->WrestlerType() != manager.characterType);
+  });
+}
+
 bool UISegmentSetup::CollectsBonuses() {
   const UIController* screens = UIController::Instance();
   if (!screens) return true;

@@ -7,8 +7,6 @@
 #include "data/cards/SkitBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/RectTransform.h"
 
 namespace tuvex {
 
@@ -16,8 +14,6 @@ namespace {
 
 constexpr int32_t FIRST = SegmentSlots::TALK_FIRST;
 constexpr int32_t LAST = SegmentSlots::SKIT_MOST;
-// The tile's band above its booked panel (kind and detail lines).
-constexpr float HEADER_BAND = 118;
 
 }  // namespace
 
@@ -94,32 +90,8 @@ void UISkitSegment::CheckTeams(const Segment& seg, int32_t skitId, int32_t wrest
 void UISkitSegment::Draw() {
   UISegment::Draw();
   if (!currentSegment) return;
-  if (platform::UILabel* label = detailLabel.Get()) {
-    std::string detail = skitName;
-    if (!conteder.empty()) detail = conteder + (detail.empty() ? "" : "  \u00b7  ") + detail;
-    label->SetText(detail);
-  }
-  platform::GameObject* panel = activeState.Get();
-  if (!panel) return;
-  if (auto* element = panel->GetComponent<platform::LayoutElement>()) element->SetMinHeight(activeMinHeight);
-  // The tile grows with its booked panel; a tile waiting for its setup keeps the board's height.
-  const float height = pendingShown ? TILE_HEIGHT : std::max(TILE_HEIGHT, activeMinHeight + HEADER_BAND);
-  if (platform::GameObject* root = GetGameObject()) {
-    if (auto* element = root->GetComponent<platform::LayoutElement>()) {
-      element->SetPreferredHeight(height);
-      element->SetMinHeight(height);
-    }
-    platform::RectTransform::Of(root)->SetSizeDelta({0, height});
-  }
   // Three faces to a row, the fourth to sixth under them.
-  for (std::size_t i = 0; i < faces.size(); ++i) {
-    platform::GameObject* face = faces[i].root.Get();
-    if (!face) continue;
-    const float x = static_cast<float>(i % 3) * 100;
-    const float y = -static_cast<float>(i / 3) * 115;
-    platform::RectTransform::Of(face)->SetAnchoredPosition({x, y});
-    if (i >= PLAYERS) face->SetActive(false);
-  }
+  DrawTalk(conteder, skitName, activeMinHeight, PLAYERS);
 }
 
 }  // namespace tuvex

@@ -187,16 +187,7 @@ void UISkitSegmentSetup::CheckCardCompatibility(int32_t index) {
   const auto* flavor = dynamic_cast<const FlavorBaseCard*>(CardAt(FLAVOR).get());
   if (!flavor) return;
   if (flavor->cardType == CardType::EVENT) {
-    const bool anyType = flavor->characterType.empty() || flavor->characterType == "All";
-    const bool unfit = std::any_of(listed.begin(), listed.end(), [&](const WrestlerBaseCard* w) {
-      return (flavor->blockManager != 0 && w->characterNumber == flavor->blockManager) ||
-             (flavor->characterAlignment != WrestlerBaseCard::Align::All &&
-              w->currentCharacterAllignment != flavor->characterAlignment) ||
-             (flavor->characterStatus != WrestlerBaseCard::Status::All &&
-              w->currentCharacterStatus != flavor->characterStatus) ||
-             (!anyType && w->WrestlerType() != flavor->characterType);
-    });
-    if (unfit) EmptySlot(FLAVOR);
+    if (ManagerRefusesAny(*flavor, listed)) EmptySlot(FLAVOR);
     return;
   }
   if (flavor->cardType != CardType::TAG_TEAM) return;

@@ -157,6 +157,17 @@ void CardView::ManualSelectBack() {
   if (!container) return;
   container->GetGameObject()->SetActive(true);
   if (!cardBack.Get()) BuildBack();
+  if (cardBack.Get()) ShowFrontSide(false);
+}
+
+void CardView::ShowFrontSide(bool front) {
+  // The front lies mirrored under the back while the card is turned: hidden, it costs the frame
+  // nothing. The rim shows on both sides; turned back with the face, it is drawn unmirrored.
+  if (platform::UIButton* body = flipButton.Get()) body->GetGameObject()->SetActive(front);
+  platform::GameObject* face = FlipFace();
+  platform::GameObject* rim = face ? face->FindChild("Rim") : nullptr;
+  if (auto* transform = rim ? platform::Transform::Of(rim) : nullptr)
+    transform->SetLocalEulerAngles({0, front ? 0.0f : 180.0f, 0});
 }
 
 void CardView::BuildBack() {
@@ -182,6 +193,7 @@ void CardView::BuildBack() {
 
 void CardView::SelectFront() {
   if (platform::RectTransform* container = back.Get()) container->GetGameObject()->SetActive(false);
+  ShowFrontSide(true);
   if (CardViewBack* panel = cardBack.Get()) platform::DestroyImmediate(panel->GetGameObject());
   cardBack = nullptr;
 }

@@ -98,6 +98,8 @@ class CardView : public platform::UIRecyclingCell {
 
  private:
   void StartTurn(float degrees, void (CardView::*hook)());
+  // Shows the front or, while the back shows, hides it.
+  void ShowFrontSide(bool front);
   // The hook ran past the swap point: it leaves the tween and returns true once.
   bool PastSwap();
   void Enlarge();

@@ -3,6 +3,8 @@
 // their maxima, push and draw, style and class, the record, height, weight and home, factions
 // and tag teams; the status panel holds the two sliders with their prices and confirms, and the
 // training, hardcore and statistics buttons.
+#include <algorithm>
+
 #include "cards/CardTemplates.h"
 #include "cards/CardViewBackWrestler.h"
 #include "platform/engine/GameObject.h"
@@ -20,13 +22,17 @@ using platform::Vector2;
 
 constexpr float TEXT = 36;
 constexpr float SMALL = 34;
+// The smallest text a card shows, shrunk to fit.
+constexpr float LEAST = 32;
+// A tap target of 120 units once the carousel scales the card by 0.9.
+constexpr float TAP = 134;
 
 platform::UILabel* Text(GameObject* parent, const std::string& name, float size, Vector2 at, Vector2 box,
                         platform::TextAlignH align = platform::TextAlignH::CENTER, const char* face = "display") {
   platform::UILabel* label = platform::UIFactory::Label(parent, name, "", size, face, platform::Color::White());
   RectTransform::Of(label->GetGameObject())->Place({0.5f, 0.5f}, at, box);
   label->SetAlignment(align, platform::TextAlignV::MIDDLE);
-  label->SetAutoSize(true, 28, size);
+  label->SetAutoSize(true, std::min(LEAST, size), size);
   label->SetRaycastTarget(false);
   return label;
 }
@@ -35,9 +41,21 @@ platform::UIButton* Button(GameObject* parent, const std::string& name, const st
                            platform::Color colour) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, box, colour);
   RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, at, box);
-  if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true))
-    label->SetAutoSize(true, 28, 40);
+  // A caption is one word or two: kept on one line, it shrinks to fit rather than breaking.
+  if (auto* label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) {
+    label->SetWrap(false);
+    label->SetAutoSize(true, LEAST, 40);
+  }
   return button;
+}
+
+// A control drawn smaller than a finger takes its taps over a clear area around it.
+void Widen(platform::UIButton* button, Vector2 hit) {
+  platform::UIImage* area =
+      platform::UIFactory::Panel(button->GetGameObject(), "Hit", platform::Color(0, 0, 0, 0), hit, 0);
+  RectTransform::Of(area->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, hit);
+  area->SetRaycastTarget(true);
+  area->GetGameObject()->SetAsFirstSibling();
 }
 
 GameObject* Panel(GameObject* parent, const std::string& name) {
@@ -72,41 +90,46 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
 }
 
 void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
-  back->styleData = Text(data, "Style", SMALL, {-110, -20}, {190, 40});
-  back->klassHeader = Text(data, "ClassHead", 32, {10, -20}, {90, 40}, platform::TextAlignH::CENTER, "heading");
+  back->styleData = Text(data, "Style", SMALL, {-122, -20}, {166, 40});
+  back->klassHeader = Text(data, "ClassHead", 32, {6, -20}, {104, 40}, platform::TextAlignH::CENTER, "heading");
   back->klassHeader->SetText("CLASS");
   back->klassHeader->SetColor(Look::NOTICE_GOLD);
-  back->klass = Text(data, "Class", SMALL, {138, -20}, {150, 40});
+  back->klass = Text(data, "Class", SMALL, {138, -20}, {164, 40});
   back->wlData = Text(data, "WinLoss", 32, {-175, -72}, {70, 76});
-  back->percentage = Text(data, "Percentage", TEXT, {-30, -72}, {200, 44});
-  back->wlButton = Button(data, "Results", "RESULTS", {145, -72}, {150, 76}, Look::NEUTRAL_STEEL);
+  back->percentage = Text(data, "Percentage", TEXT, {-48, -72}, {164, 44});
+  back->wlButton = Button(data, "Results", "RESULTS", {132, -72}, {176, 76}, Look::NEUTRAL_STEEL);
+  Widen(back->wlButton.Get(), {176, TAP});
   back->height = Text(data, "Height", SMALL, {-105, -126}, {200, 40});
   back->weight = Text(data, "Weight", SMALL, {105, -126}, {200, 40});
   back->home = Text(data, "Home", SMALL, {0, -164}, {400, 40});
   back->faction = Text(data, "Faction", SMALL, {-30, -204}, {330, 40});
   back->factionArrow = Button(data, "FactionArrow", ">", {175, -204}, {70, 44}, Look::NEUTRAL_STEEL);
-  back->teamHeader = Text(data, "TeamHeader", 32, {-140, -244}, {140, 40}, platform::TextAlignH::LEFT, "heading");
+  // The two arrows' rows lie 40 apart: each takes the taps of its half of the space between the
+  // record and the card's foot.
+  Widen(back->factionArrow.Get(), {TAP, 80});
+  back->teamHeader = Text(data, "TeamHeader", 32, {-128, -244}, {164, 40}, platform::TextAlignH::LEFT, "heading");
   back->teamHeader->SetColor(Look::NOTICE_GOLD);
-  back->teamName = Text(data, "TeamName", SMALL, {40, -244}, {230, 40});
+  back->teamName = Text(data, "TeamName", SMALL, {56, -244}, {198, 40});
   back->teamArrow = Button(data, "TeamArrow", ">", {175, -244}, {70, 44}, Look::NEUTRAL_STEEL);
+  Widen(back->teamArrow.Get(), {TAP, 80});
   // The last appearance's holder sits over the foot of the data panel.
   platform::UIImage* holder = platform::UIFactory::Panel(data, "Appearance", Look::CARD_BAND, {420, 54}, 12);
   RectTransform::Of(holder->GetGameObject())->Place({0.5f, 0.5f}, {0, -284}, {420, 54});
   holder->SetRaycastTarget(false);
-  back->appearance = Text(holder->GetGameObject(), "Text", 28, {0, 0}, {410, 50});
+  back->appearance = Text(holder->GetGameObject(), "Text", LEAST, {0, 0}, {410, 50});
   back->appearance->SetWrap(true);
   holder->GetGameObject()->SetActive(false);
-  back->cardBio = Text(data, "Bio", 28, {0, 0}, {400, 40});
+  back->cardBio = Text(data, "Bio", LEAST, {0, 0}, {400, 40});
   back->cardBio->GetGameObject()->SetActive(false);
 }
 
 void BuildTop(CardViewBackWrestler* back, GameObject* data) {
-  platform::UIButton* statusButton = Button(data, "StatusButton", "", {-90, 236}, {240, 120}, Look::NEUTRAL_STEEL);
+  platform::UIButton* statusButton = Button(data, "StatusButton", "", {-106, 236}, {208, TAP}, Look::NEUTRAL_STEEL);
   back->statusButton = statusButton;
-  back->statusData = Text(data, "Status", TEXT, {-90, 236}, {232, 110});
-  back->upgradeData = Text(data, "Upgrade", TEXT, {-90, 236}, {232, 110});
+  back->statusData = Text(data, "Status", TEXT, {-106, 236}, {200, 110});
+  back->upgradeData = Text(data, "Upgrade", TEXT, {-106, 236}, {200, 110});
   back->upgradeData->SetText("Status Upgrade!");
-  back->turnButton = Button(data, "TurnButton", "", {125, 236}, {180, 120}, Look::REARRANGE_PURPLE);
+  back->turnButton = Button(data, "TurnButton", "", {110, 236}, {212, TAP}, Look::REARRANGE_PURPLE);
   back->hardcore = platform::UIFactory::Panel(data, "Hardcore", platform::Color::White(), {54, 54}, 27);
   RectTransform::Of(back->hardcore->GetGameObject())->Place({0.5f, 0.5f}, {-192, 288}, {54, 54});
   back->hardcore->SetRaycastTarget(false);

@@ -46,6 +46,20 @@ std::optional<CardFilter> FilterNamed(const std::string& name) {
   return std::nullopt;
 }
 
+// The wrestler wheels name their filters by caption after "WRESTLERS_": the one a caption names
+// becomes current; true when that changed it. A caption naming none is logged once per wheel.
+bool ChooseWrestlerFilter(const std::string& caption, CardFilter& current, bool& logged, std::string_view wheel,
+                          std::string_view what) {
+  const auto value = FilterNamed("WRESTLERS_" + Replaced(caption, ' ', "_"));
+  if (!value) {
+    LogOnce(logged, std::string(wheel) + ": \"" + caption + "\" names no " + std::string(what) + "; the list stays");
+    return false;
+  }
+  if (*value == current) return false;
+  current = *value;
+  return true;
+}
+
 const WrestlerBaseCard* AsWrestler(const BaseCard& card) {
   return card.cardType == CardType::WRESTLER ? dynamic_cast<const WrestlerBaseCard*>(&card) : nullptr;
 }
@@ -374,14 +388,8 @@ void UICards::SwitchFilter(const std::string& filter) {
 }
 
 void UICards::SwitchWrestlers(const std::string& filter) {
-  const auto value = FilterNamed("WRESTLERS_" + Replaced(filter, ' ', "_"));
-  if (!value) {
-    static bool logged = false;
-    return LogOnce(logged, "UICards.SwitchWrestlers: \"" + filter + "\" names no wrestler filter; the list stays");
-  }
-  if (*value == currentFilter) return;
-  currentFilter = *value;
-  ApplyFilter();
+  static bool logged = false;
+  if (ChooseWrestlerFilter(filter, currentFilter, logged, "UICards.SwitchWrestlers", "wrestler filter")) ApplyFilter();
 }
 
 void UICards::SwitchCategoryWrestlers(const std::string& filter) {
@@ -398,25 +406,13 @@ void UICards::SwitchCategoryWrestlers(const std::string& filter) {
 }
 
 void UICards::SwitchStatusWrestlers(const std::string& filter) {
-  const auto value = FilterNamed("WRESTLERS_" + Replaced(filter, ' ', "_"));
-  if (!value) {
-    static bool logged = false;
-    return LogOnce(logged, "UICards.SwitchStatusWrestlers: \"" + filter + "\" names no status; the list stays");
-  }
-  if (*value == currentStatus) return;
-  currentStatus = *value;
-  ApplyMultiFilter();
+  static bool logged = false;
+  if (ChooseWrestlerFilter(filter, currentStatus, logged, "UICards.SwitchStatusWrestlers", "status")) ApplyMultiFilter();
 }
 
 void UICards::SwitchStyleWrestlers(const std::string& filter) {
-  const auto value = FilterNamed("WRESTLERS_" + Replaced(filter, ' ', "_"));
-  if (!value) {
-    static bool logged = false;
-    return LogOnce(logged, "UICards.SwitchStyleWrestlers: \"" + filter + "\" names no style; the list stays");
-  }
-  if (*value == currentStyle) return;
-  currentStyle = *value;
-  ApplyMultiFilter();
+  static bool logged = false;
+  if (ChooseWrestlerFilter(filter, currentStyle, logged, "UICards.SwitchStyleWrestlers", "style")) ApplyMultiFilter();
 }
 
 // ---- the resets ----

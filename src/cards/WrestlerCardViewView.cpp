@@ -19,7 +19,10 @@ using platform::RectTransform;
 using platform::Vector2;
 
 constexpr int TABS = 5;
-constexpr float TAB_W = 120, TAB_H = 134, TAB_STEP = 86;
+// Tap targets of at least 120 units once the carousel scales the card by 0.9; five tabs across
+// the front overlap, each showing TAB_STEP of itself under the next.
+constexpr float TAB_W = 136, TAB_H = 136, TAB_STEP = 70, TAB_FIRST = -140;
+constexpr float HEART_W = 136, HEART_H = 134, HEART_ICON = 84;
 constexpr int BELTS = 3;
 
 platform::UIImage* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
@@ -33,11 +36,11 @@ platform::UIImage* Picture(GameObject* parent, const std::string& name, Vector2 
 
 void BuildTabs(WrestlerCardView* view, GameObject* front) {
   GameObject* strip = platform::UIFactory::Rect("Tabs", front, {420, TAB_H})->GetGameObject();
-  RectTransform::Of(strip)->Place({0.5f, 1}, {0, -6}, {420, TAB_H});
+  RectTransform::Of(strip)->Place({0.5f, 1}, {0, -4}, {420, TAB_H});
   // Tab 0 on the right and on top: later siblings draw over earlier ones.
   for (int i = TABS - 1; i >= 0; --i) {
     platform::UIButton* tab = platform::UIFactory::Button(strip, "Tab" + std::to_string(i), "", {TAB_W, TAB_H});
-    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 0.5f}, {-172 + TAB_STEP * i, 0}, {TAB_W, TAB_H});
+    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 0.5f}, {TAB_FIRST + TAB_STEP * i, 0}, {TAB_W, TAB_H});
     for (int c = tab->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(tab->GetGameObject()->GetChild(c));
     if (auto* own = tab->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0));
     platform::UIImage* colour = platform::UIFactory::Panel(tab->GetGameObject(), "Colour", platform::Color::White(),
@@ -52,7 +55,7 @@ void BuildTabs(WrestlerCardView* view, GameObject* front) {
     view->tabs.insert(view->tabs.begin(), tab);
   }
   platform::UILabel* role = platform::UIFactory::Label(strip, "IconTab", "", 34, "heading", Look::CARD_FACE);
-  RectTransform::Of(role->GetGameObject())->Place({0.5f, 0.5f}, {-172, -40}, {TAB_W, 44});
+  RectTransform::Of(role->GetGameObject())->Place({0.5f, 0.5f}, {TAB_FIRST, -40}, {TAB_W, 44});
   role->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   role->SetAutoSize(true, 24, 34);
   role->SetRaycastTarget(false);
@@ -66,18 +69,23 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
     belt->GetGameObject()->SetActive(false);
     view->belts.push_back(belt);
   }
-  // The hearts down the right of the picture, under the tabs.
-  GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {134, 224})->GetGameObject();
-  RectTransform::Of(hearts)->Place({1, 1}, {-6, -148}, {134, 224});
+  // The hearts down the right of the picture, under the tabs; each mark sits at the top of its
+  // button, so that the lower one stays clear of the booked overlay on the name band.
+  GameObject* hearts = platform::UIFactory::Rect("Hearts", front, {HEART_W, 2 * HEART_H})->GetGameObject();
+  RectTransform::Of(hearts)->Place({1, 1}, {-4, -144}, {HEART_W, 2 * HEART_H});
+  const float iconY = HEART_H / 2 - 8 - HEART_ICON / 2;
   const auto heart = [&](const char* name, const char* key, float y) {
-    platform::UIButton* button = platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {134, 112});
-    RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {134, 112});
+    platform::UIButton* button =
+        platform::UIFactory::Button(hearts, std::string(name) + "Button", "", {HEART_W, HEART_H});
+    RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {0, y}, {HEART_W, HEART_H});
     for (int c = button->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(button->GetGameObject()->GetChild(c));
     if (auto* own = button->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0.35f));
-    platform::UIImage* outline = Picture(button->GetGameObject(), std::string(name) + "Outline", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    platform::UIImage* outline = Picture(button->GetGameObject(), std::string(name) + "Outline", {0.5f, 0.5f},
+                                         {0, iconY}, {HEART_ICON, HEART_ICON});
     outline->SetSprite(key);
     outline->SetColor(platform::Color(1, 1, 1, 0.35f));
-    platform::UIImage* mark = Picture(button->GetGameObject(), name, {0.5f, 0.5f}, {0, 0}, {96, 96});
+    platform::UIImage* mark =
+        Picture(button->GetGameObject(), name, {0.5f, 0.5f}, {0, iconY}, {HEART_ICON, HEART_ICON});
     mark->SetSprite(key);
     mark->SetType(platform::UIImage::Type::FILLED);
     mark->SetFillMethod(platform::UIImage::FillMethod::VERTICAL);
@@ -85,8 +93,8 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
     button->GetGameObject()->SetActive(false);
     return mark;
   };
-  view->favorite = heart("Favorite", "Hearts/first", 56);
-  view->favorite2 = heart("Favorite2", "Hearts/second", -56);
+  view->favorite = heart("Favorite", "Hearts/first", HEART_H / 2);
+  view->favorite2 = heart("Favorite2", "Hearts/second", -HEART_H / 2);
   // The logo and the badge flank the kind line under the name band.
   view->logo = Picture(front, "Logo", {0, 0}, {14, 46}, {60, 60});
   view->logoReg = "FedLogos/0/0";
