@@ -476,6 +476,34 @@ TEST_F(RingRoyalTest, ATradeWaitsForTheGivingPairsMoveToEnd) {
   EXPECT_EQ(Of(juggler->char2ToSwap.Get())->ParentTransform()->ParentTransform(), Of(idle));
 }
 
+TEST_F(RingRoyalTest, AWaitingPairPunchesOnItsTimerUntilItLosesAWrestler) {
+  Royal(false);
+  WAnimationItem* idle = Pair("Idle", 10, Direction::LEFT, Id(2), Id(3));
+  idle->GetGameObject()->AddComponent<SidePunch>();
+  std::vector<double> punches;
+  platform::Ref<WCharPrefab> seen = idle->wChar1;
+  const double from = Now();
+  // Each punch sets the pair up afresh: new figures, the same two wrestlers, each on his side.
+  RunUntil([&] {
+    if (!seen.Get()) {
+      punches.push_back(Now() - from);
+      seen = Figure(idle->char1.Get());
+      std::set<std::string> names{Name(Figure(idle->char1.Get())), Name(Figure(idle->char2.Get()))};
+      EXPECT_EQ(names, (std::set<std::string>{std::to_string(Id(2)), std::to_string(Id(3))}));
+    }
+    return false;
+  }, 8.5);
+  ASSERT_GE(punches.size(), 3u);
+  EXPECT_GE(punches[0], 1 - 1.0 / 60);
+  EXPECT_LE(punches[0], 3 + 1.0 / 60);
+  for (std::size_t i = 1; i < punches.size(); ++i) EXPECT_NEAR(punches[i] - punches[i - 1], 2, 1.5 / 60);
+  // A pair that lost a wrestler punches no more.
+  platform::DestroyImmediate(Figure(idle->char1.Get())->GetGameObject());
+  platform::Ref<WCharPrefab> left = Figure(idle->char2.Get());
+  Until(Now() + 4.5);
+  EXPECT_EQ(left.Get(), Figure(idle->char2.Get()));
+}
+
 // ---- whole royals ----
 
 class RingRoyalRunTest : public RingRoyalTest {

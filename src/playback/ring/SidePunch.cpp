@@ -50,18 +50,24 @@ platform::Routine SidePunch::StartUp(SidePunch* self, double wait) {
 void SidePunch::RepeatPunch() {
   WAnimationItem* item = wai.Get();
   if (!item) return;
+  const auto ready = [item] {
+    const WCharPrefab* one = FigureUnder(item->char1.Get());
+    const WCharPrefab* two = FigureUnder(item->char2.Get());
+    return one && two && !one->IsMoving() && !two->IsMoving();
+  };
+  if (!ready()) return;
+  // A punch still in the air ends first, so that its end is told once: a pair waiting to trade
+  // with this one takes its wrestler now, and the punch goes on only if both are still there.
+  if (platform::TimelinePlayer* player = item->playableDirector.Get(); player && player->IsPlaying()) player->Stop();
+  if (!wai.Get() || !ready()) return;
   WCharPrefab* one = FigureUnder(item->char1.Get());
   WCharPrefab* two = FigureUnder(item->char2.Get());
-  if (!one || !two || one->IsMoving() || two->IsMoving()) return;
   const platform::GameObject* t1 = TemplateOf(one);
   const platform::GameObject* t2 = TemplateOf(two);
   platform::DestroyImmediate(one->GetGameObject());
   platform::DestroyImmediate(two->GetGameObject());
   const Direction facing = platform::RandomFraction() > 0.5f ? Direction::RIGHT : Direction::LEFT;
   const bool straight = Juggler::FirstToChar1(facing, item->HorizontalScale());
-  // A punch still in the air ends first, so that its end is told once.
-  if (platform::TimelinePlayer* player = item->playableDirector.Get(); player && player->IsPlaying()) player->Stop();
-  if (!wai.Get()) return;
   item->Init(straight ? t1 : t2, straight ? t2 : t1, facing, Direction::NONE);
   item->PlayAnim();
 }
