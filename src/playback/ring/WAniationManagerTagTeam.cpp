@@ -81,7 +81,7 @@ void WAniationManager::PlayTagTeam(const Team& team1, const Team& team2, bool _i
     figure->SetName(std::to_string(id));
     figure->SetActive(true);
     Transform* at = Transform::Of(figure);
-    at->SetLocalPosition(APRON[index]);
+    at->SetLocalPosition(ApronSpot(index));
     SetOrder(partner, APRON_ORDER);
     partner->Idle();
     // The artwork faces right: each side is turned towards the ring.
@@ -163,7 +163,7 @@ platform::Routine WAniationManager::TagSorting(WAniationManager* self, int index
     co_return;
   }
   Transform* leavingAt = Of(leaving);
-  Tweens::MoveLocal(leavingAt, APRON[index % 4], IN_WALK).SetEase(Ease::LINEAR);
+  Tweens::MoveLocal(leavingAt, ApronSpot(index), IN_WALK).SetEase(Ease::LINEAR);
   partner->GetGameObject()->SetParent(leavingAt->ParentTransform()->GetGameObject(), true);
   SetOrder(partner, OrderOf(leaving));
   self->tags[at] = leaving;
