@@ -202,14 +202,15 @@ TEST_F(ShowPlayerTest, AQuietSegmentIsEndedByTheWatchdog) {
   ShowPlayer* show = Watch(Booked({Type::MATCH, Type::MATCH}));
   ASSERT_NE(show, nullptr);
   show->SpeedUp();
-  show->SpeedUp();  // 4x: the watchdog's 300 s pass in 75
-  engine->Advance(74);
+  show->SpeedUp();  // 4x: the watchdog's 450 s pass in 112.5
+  ASSERT_EQ(ShowPlayer::WATCHDOG, 450);
+  engine->Advance(111.5);
   EXPECT_EQ(show->segmentNum, 0);
   engine->Advance(1.5);
   EXPECT_EQ(show->segmentNum, 1);
   EXPECT_TRUE(show->isSkiped);
-  EXPECT_TRUE(LogContains("sent no report 300 s after its preparation"));
-  engine->Advance(80);
+  EXPECT_TRUE(LogContains("sent no report 450 s after its preparation"));
+  engine->Advance(118);
   EXPECT_EQ(fakes->results, std::vector<bool>{true}) << "the show always reaches its results";
   EXPECT_EQ(platform::TimeScale(), 1);
   EXPECT_EQ(Promo("PromoAnimation"), 0);

@@ -58,8 +58,9 @@ class ShowPlayer : public platform::Component {
   static constexpr int TRANSITION_ID = 666;
   static constexpr double FADE = 0.5;
   static constexpr double CROWD_FADE = 2;
-  // How long a prepared segment may go without reporting before the show moves on without it.
-  static constexpr double WATCHDOG = 300;
+  // How long a prepared segment may go without reporting before the show moves on without it:
+  // three times the longest battle royal of twenty (some 143 s) that the tests play out.
+  static constexpr double WATCHDOG = 450;
   static constexpr const char* WATCHDOG_CALL = "SegmentWatchdog";
 
   ShowPlayer() = default;
@@ -170,7 +171,8 @@ class ShowPlayer : public platform::Component {
   int ScriptNumber() const { return scriptNumber_; }
 
   // The stagings built elsewhere; until then each says so once and the segment waits for the
-  // skip button or the watchdog (a tag match plays its legal pair's script without partners).
+  // skip button or the watchdog. The tag partners and the battle royal are the manager's; a
+  // battle royal it cannot stage plays as a quick view.
   void QuickSim(QuickRequest request);
   void PlayTagTeam(const Team& team1, const Team& team2, bool isCustom);
   void PlayBattleRoyal(const Team& team, const std::shared_ptr<WrestlerBaseCard>& winner);

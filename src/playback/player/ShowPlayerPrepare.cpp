@@ -316,12 +316,19 @@ void ShowPlayer::QuickSim(QuickRequest request) {
   quickRequest = std::move(request);
 }
 
-void ShowPlayer::PlayTagTeam(const Team&, const Team&, bool) {
-  Once(tagTold_, "ShowPlayer.PlayTagTeam: the tag partners are not in this build; the legal pair plays alone");
+void ShowPlayer::PlayTagTeam(const Team& team1, const Team& team2, bool isCustom) {
+  if (WAniationManager* manager = animManger.Get()) manager->PlayTagTeam(team1, team2, isCustom);
 }
 
-void ShowPlayer::PlayBattleRoyal(const Team&, const std::shared_ptr<WrestlerBaseCard>&) {
-  Once(royalTold_, "ShowPlayer.PlayBattleRoyal: the battle royal is not in this build; the segment waits for its skip");
+void ShowPlayer::PlayBattleRoyal(const Team& team, const std::shared_ptr<WrestlerBaseCard>& winner) {
+  WAniationManager* manager = animManger.Get();
+  if (manager && winner && manager->PlayBattleRoyal(team, *winner)) return;
+  // Only ten or twenty make the ring's pairs: any other field is shown as a quick view.
+  const int size = Count(team);
+  platform::Log("ShowPlayer.PlayBattleRoyal: {} wrestlers are not staged in the ring; quick view {}", size,
+                size <= 10 ? 5 : 6);
+  isBR = false;
+  QuickSim({size <= 10 ? 5 : 6, winner ? winner->id : 0, {}, FinisherType::NONE, {team}});
 }
 
 void ShowPlayer::PlayMicSpot(const Team&, const CustomLayout& layout) {

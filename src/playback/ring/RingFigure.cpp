@@ -198,6 +198,16 @@ std::shared_ptr<const platform::AnimatorController> RingFigure::Poses() {
     add(Pose("stomp", 0.5f, {{LEG_F, {{0, 0}, {0.2f, 70}, {0.35f, 20}, {0.5f, 0}}},
                              {SHIN_F, {{0, 0}, {0.2f, -70}, {0.35f, -20}, {0.5f, 0}}}}),
         false);
+    // Bent right down to pick a weapon up or to reach for a tag; "rebendall" is the one a figure
+    // takes whose art faces the other way: its scale mirrors it, so it reaches with the back arm.
+    add(Pose("bendall", 0.3f, {{CHEST_PATH, {{0, 0}, {0.3f, -85}}}, {LEG_F, {{0, 0}, {0.3f, 25}}},
+                               {SHIN_F, {{0, 0}, {0.3f, -30}}}, {ARM_F, {{0, 35}, {0.3f, 100}}},
+                               {FORE_F, {{0, 80}, {0.3f, 10}}}}),
+        false);
+    add(Pose("rebendall", 0.3f, {{CHEST_PATH, {{0, 0}, {0.3f, -85}}}, {LEG_F, {{0, 0}, {0.3f, 25}}},
+                                 {SHIN_F, {{0, 0}, {0.3f, -30}}}, {ARM_B, {{0, 25}, {0.3f, 100}}},
+                                 {FORE_B, {{0, 70}, {0.3f, 10}}}}),
+        false);
     controller->SetDefaultState(layer, "idle");
     return controller;
   }();

@@ -37,6 +37,10 @@ class RingLook {
   static constexpr platform::Color FIGURE_PLAIN = platform::Color::FromHex(0x8A8F99);
   static constexpr platform::Color FIGURE_EYE = platform::Color::FromHex(0x1B1B1B);
   static constexpr platform::Color BLOOD = platform::Color::FromHex(0xB01020);
+  // The explosive finishes: a fire burst, a spark burst and the blue charge with its flash.
+  static constexpr platform::Color FIRE = platform::Color::FromHex(0xFF8A2A);
+  static constexpr platform::Color SPARK = platform::Color::FromHex(0xFFE66A);
+  static constexpr platform::Color CHARGE = platform::Color::FromHex(0x5AC8FF);
   // The cage's steel mesh.
   static constexpr platform::Color CAGE = platform::Color::FromHex(0xA8B0BC);
   static constexpr platform::Color CONTROL = platform::Color::FromHex(0x2A3470);

@@ -23,6 +23,7 @@
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/CrowdAnimator.h"
 #include "playback/ring/RingArt.h"
+#include "playback/ring/RingEffects.h"
 #include "playback/ring/Referee.h"
 #include "platform/assets/Resources.h"
 #include "playback/ring/BloodDrip.h"
@@ -368,6 +369,7 @@ void RingScene::Build() {
   RingArt::Register();
   RingFigure::Register();
   BloodDrip::Register();
+  RingEffects::Register();
   MoveTemplate::Register();
   MatchProps::Register();
   GameObject* cameraObject = platform::CreateObject("RingCamera");

@@ -6,6 +6,7 @@
 // the ring reaches it through Instance().
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,10 +174,25 @@ class WAniationManager : public platform::Component {
   void SegmentDone();
   // The match's own end: told once until the next bell, a second is dropped.
   void EndMatch();
-  // The effects of the weapons and explosions, and the tag hand-over; staged with tag teams,
-  // battle royals and weapons: until then each says so once.
+  // ---- tag teams and battle royals (WAniationManagerTagTeam.cpp, WAniationManagerBattleRoyal.cpp) ----
+  using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
+  // The apron spots of the waiting partners by index: 0 and 2 the first team's, 1 and 3 the second's.
+  static platform::Vector3 ApronSpot(int index);
+  // The layout position i of a battle royal of ten or twenty.
+  static platform::Vector3 RoyalSpot(bool twenty, int i);
+  // The partners of the two in the ring wait on the apron; a missing partner stays off it.
+  void PlayTagTeam(const Team& team1, const Team& team2, bool _isCustom);
+  // The partner at index changes places with his team's man in the current move, which then plays.
   void SwapTagTeam(int index, bool delay);
+  static platform::Routine TagSorting(WAniationManager* self, int index, platform::Ref<WCharPrefab> character);
+  // The ring filled with pairs of ten or twenty wrestlers; false (nothing staged) for another size.
+  bool PlayBattleRoyal(const Team& team, const WrestlerBaseCard& winner);
+  // What a battle royal left: its lists, its flag and its ropes.
+  void ClearBattleRoyal();
+  // ---- weapons and explosions (WAniationManagerWeapons.cpp) ----
+  // The attacker fetches the next weapon set's part from ringside, then the current move plays.
   void UseWeapon();
+  // The held charge thrown at the victim and back; the two bursts above the victim.
   void Explosion1();
   void Explosion2();
   void Explosion3();
@@ -202,6 +218,8 @@ class WAniationManager : public platform::Component {
   void PinEnd(platform::Ref<WAnimationItem> current);
   bool PlayCustomTag(const std::string& name);
   bool PlayRunIn(bool sameAlignment);
+  // An effect placed above the current move's victim.
+  void Burst(const std::string& effect);
 
   platform::Ref<WAnimationItem> currentAnimation_;
   Direction bloodDirection_ = Direction::NONE;
@@ -212,9 +230,6 @@ class WAniationManager : public platform::Component {
   TagType tagMode_ = TagType::None;
   bool returnTold_ = false;
   bool segmentDone_ = false;
-  bool tagTold_ = false;
-  bool weaponTold_ = false;
-  bool explosionTold_ = false;
   platform::EventToken currentToken_ = 0;
   bool currentSubscribed_ = false;
 };

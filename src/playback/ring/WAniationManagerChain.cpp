@@ -266,7 +266,8 @@ void WAniationManager::PlayNextAnimation() {
     const int i = tagMode_ == TagType::Triple && platform::RandomFraction() > 0.5f ? base + 2 : base;
     const std::string partnerName = partner(i);
     SwapTagTeam(i, true);
-    (name == "A" ? char1Name : char2Name) = partnerName;
+    // A missing partner tags nobody in: the man in the ring stays in the cast.
+    if (!partnerName.empty()) (name == "A" ? char1Name : char2Name) = partnerName;
     return;
   }
   PlayCurrent();
@@ -335,7 +336,7 @@ bool WAniationManager::PlayCustomTag(const std::string& name) {
   const auto swap = [this, tag](int i, std::string& side) {
     const std::string partnerName = NameOf(tag(static_cast<std::size_t>(i)));
     SwapTagTeam(i, true);
-    side = partnerName;
+    if (!partnerName.empty()) side = partnerName;
   };
   const int far = tagMode_ == TagType::Triple ? 3 : 1;
   if (name == "Heavy Axhandle(Clone)4") return swap(1, char2Name), true;
@@ -669,52 +670,6 @@ void WAniationManager::PinEnd(platform::Ref<WAnimationItem> item) {
   }
   if (platform::Animator* counter = pinCounter.Get()) counter->Play("idle", 0, 0);
   if (platform::Animator* banner = finisher.Get()) banner->Play("idle", 0, 0);
-}
-
-// ---- what tag teams, battle royals and weapons will stage ----
-
-void WAniationManager::SwapTagTeam(int index, bool delay) {
-  if (!tagTold_) {
-    tagTold_ = true;
-    platform::Log("WAniationManager.SwapTagTeam: tag hand-overs are staged with tag teams; the move plays unexchanged");
-  }
-  (void)index;
-  (void)delay;
-  PlayCurrent();
-}
-
-void WAniationManager::UseWeapon() {
-  if (!weaponTold_) {
-    weaponTold_ = true;
-    platform::Log("WAniationManager.UseWeapon: weapons are staged with tag teams and weapons; the move plays without one");
-  }
-  if (weaponIndex < static_cast<int>(weapons.size())) ++weaponIndex;
-  PlayCurrent();
-}
-
-void WAniationManager::Explosion1() {
-  if (!explosionTold_) {
-    explosionTold_ = true;
-    platform::Log("WAniationManager.Explosion: explosions are staged with weapons; nothing goes off");
-  }
-}
-
-void WAniationManager::Explosion2() {
-  WAnimationItem* current = currentAnimation_.Get();
-  if (!current || !current->wChar2.Get()) {
-    platform::Log("WAniationManager.Explosion2: no move or victim left; nothing goes off");
-    return;
-  }
-  Explosion1();
-}
-
-void WAniationManager::Explosion3() {
-  WAnimationItem* current = currentAnimation_.Get();
-  if (!current || !current->wChar2.Get()) {
-    platform::Log("WAniationManager.Explosion3: no move or victim left; nothing goes off");
-    return;
-  }
-  Explosion1();
 }
 
 }  // namespace tuvex

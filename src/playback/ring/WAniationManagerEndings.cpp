@@ -291,6 +291,8 @@ void WAniationManager::Clear() {
   }
   sequenceItems.clear();
   wChar = nullptr;
+  tags.clear();
+  ClearBattleRoyal();
 }
 
 }  // namespace tuvex
