@@ -5,6 +5,7 @@
 #include "roster/UIRosterList.h"
 #include "roster/UIRosterSellList.h"
 #include "roster/UISingle.h"
+#include "roster/UIStables.h"
 #include "roster/UIStats.h"
 #include "shell/ScreenRegistry.h"
 
@@ -20,6 +21,8 @@ void RosterScreens::Register(ScreenRegistry& screens) {
   screens.Register(ScreenType::Roster, [](platform::GameObject* parent) -> Panel* { return UIRoster::Build(parent); });
   screens.Register(ScreenType::RosterList,
                    [](platform::GameObject* parent) -> Panel* { return UIRosterList::Build(parent); });
+  screens.Register(ScreenType::Factions,
+                   [](platform::GameObject* parent) -> Panel* { return UIStables::Build(parent); });
   screens.Register(ScreenType::RosterSellList,
                    [](platform::GameObject* parent) -> Panel* { return UIRosterSellList::Build(parent); });
 }
