@@ -4,6 +4,14 @@
 
 namespace tuvex {
 
+void FactionMember::Awake() {
+  platform::Ref<FactionMember> self(this);
+  if (platform::UIButton* button = wrestler.Get())
+    button->onClick.Add([self] {
+      if (FactionMember* cell = self.Get()) cell->OpenCard();
+    });
+}
+
 void FactionMember::OpenCard() { UIFactions::OpenCardView(id); }
 
 }  // namespace tuvex

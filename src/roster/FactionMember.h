@@ -24,6 +24,11 @@ class FactionMember : public platform::UIRecyclingCell {
   void OpenCard();
 
   std::string TypeName() const override { return "FactionMember"; }
+
+ protected:
+  // Each copy of the row template wires its own button (a handler copied from the template would
+  // still name the template).
+  void Awake() override;
 };
 
 }  // namespace tuvex

@@ -172,11 +172,26 @@ void UIFactions::OpenCard() {
   OpenCardView(venueID);
 }
 
+UICards* UIFactions::SwitchToCardView() {
+  UIController* screens = UIController::Instance();
+  UICards* cards = UICards::Instance();
+  if (!screens || !cards) return nullptr;
+  // After a pick the collection hands back by showing this screen itself, so the manager may
+  // still count the card view as current: then the panels are switched here, not through it.
+  if (screens->IsCurrentFactions()) {
+    screens->Close();
+    screens->Open(ScreenType::CardView);
+    return cards;
+  }
+  if (Panel* factions = screens->GetScreen(ScreenType::Factions)) factions->Close();
+  cards->Open();
+  return cards;
+}
+
 void UIFactions::OpenCardView(int32_t id) {
   UIController* screens = UIController::Instance();
   const PlayerController* player = UIController::Player();
-  UICards* cards = UICards::Instance();
-  if (!screens || !player || !cards) {
+  if (!screens || !player || !UICards::Instance()) {
     platform::Log("UIFactions.OpenCardView: no card view to show card {}", id);
     return;
   }
@@ -186,13 +201,12 @@ void UIFactions::OpenCardView(int32_t id) {
   }
   // From the backstage screen the collection keeps its filter; otherwise it starts afresh.
   const bool fromBackstage = screens->IsCalendarFactionPrevious() && !screens->IsPreviousCalendar();
-  screens->Close();
-  if (fromBackstage) {
-    screens->Open(ScreenType::CardView);
+  UICards* cards = SwitchToCardView();
+  if (!cards) return;
+  if (fromBackstage)
     cards->OpenCardRegular(player->MyCards());
-  } else {
+  else
     cards->OpenCardRegular();
-  }
   cards->SwitchToSelected(id, false);
   UICardsSeam::showFactionButton.Call();
 }

@@ -21,6 +21,7 @@
 namespace tuvex {
 
 class FactionMember;
+class UICards;
 class UIStables;
 
 class UIFactions : public platform::Component, public platform::IRecyclingListDelegate {
@@ -64,6 +65,8 @@ class UIFactions : public platform::Component, public platform::IRecyclingListDe
   void OpenCard();
   // Closes the Factions screen and shows that card in the card view, with its way back here.
   static void OpenCardView(int32_t id);
+  // Hides the Factions screen and shows the collection; none when there is no collection.
+  static UICards* SwitchToCardView();
 
   int GetNumberOfCells(platform::UIRecyclingList& list) override;
   float GetCellViewSize(platform::UIRecyclingList& list, int dataIndex) override;

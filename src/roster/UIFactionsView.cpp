@@ -97,10 +97,6 @@ FactionMember* BuildCell(GameObject* parent) {
   RectTransform::Of(button->GetGameObject())->Stretch();
   cell->label = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
   cell->wrestler = button;
-  platform::Ref<FactionMember> self(cell);
-  button->onClick.Add([self] {
-    if (FactionMember* c = self.Get()) c->OpenCard();
-  });
   rect->GetGameObject()->SetActive(false);
   return cell;
 }

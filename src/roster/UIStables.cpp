@@ -197,9 +197,10 @@ void UIStables::UpdateStable() {
   for (const auto* part : {&rightArrow, &leftArrow, &stableBackground, &selection}) Tint(*part, backColor);
   if (platform::UILabel* name = stableName.Get()) {
     name->SetColor(nameColor);
-    // The spacing is a share of the line; the label takes the units it leaves out.
+    // The spacing is a share of a line; the label takes what it leaves out of the small hint
+    // line, which draws the hint close under the title.
     nameSpacing = stable->name.empty() ? NO_NAME_SPACING : 1;
-    name->SetLineSpacing((nameSpacing - 1) * NAME_SIZE);
+    name->SetLineSpacing((nameSpacing - 1) * HINT_SIZE);
     name->SetText(NameText(*stable, currentStable, static_cast<int32_t>(teams->size())));
   }
   for (int32_t i = 0; i < SLOTS; ++i) DrawSlot(i);
@@ -309,9 +310,7 @@ void UIStables::Adjust(UISelector& slotPicker) {
       }
       return false;
     });
-    UIController* screens = UIController::Instance();
-    if (screens) screens->Close();
-    if (screens) screens->Open(ScreenType::CardView);
+    UIFactions::SwitchToCardView();
     slotPicker.Open();
     UICardsSeam::showFactionButton.Call();
     return;
@@ -480,11 +479,23 @@ void UIStables::AddName() {
   Tint(selection, pointerBackColor);
   if (platform::UIColorPicker* colours = picker.Get()) colours->SetColor(pointerNameColor);
   ListPositionCtrl* wheel = namesPanel.Get();
-  if (!wheel || !wheel->IsInit()) return;
+  if (!wheel) return;
   wheel->MeasureLayout();
+  if (!wheel->IsInit()) return;
   wheel->InitBoxes();
-  const auto at = std::find(names.begin(), names.end(), namestable);
-  if (!stable->name.empty() && at != names.end()) wheel->moveContent(static_cast<int>(at - names.begin()));
+  // The wheel comes to the chosen name from wherever it stands (it loops, either way round).
+  const auto indexOf = [&names](const std::string& n) {
+    const auto at = std::find(names.begin(), names.end(), n);
+    return at == names.end() ? -1 : static_cast<int>(at - names.begin());
+  };
+  const int target = indexOf(namestable);
+  const int closest = indexOf(wheel->GetClosest());
+  if (target >= 0 && closest >= 0 && target != closest) {
+    wheel->moveContent(target - closest);
+    if (wheel->GetClosest() != namestable) wheel->moveContent(2 * (closest - target));
+  }
+  // What the middle box shows is what a confirmation takes.
+  if (const std::string shown = wheel->GetClosest(); !shown.empty()) namestable = shown;
   wheel->ColorClosest(pointerNameColor);
 }
 

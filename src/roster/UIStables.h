@@ -42,6 +42,7 @@ class UIStables : public Panel, public StablesOwner {
   static constexpr int32_t SHOWS_PER_YEAR = 48;
   static constexpr float NO_NAME_SPACING = 0.6f;
   static constexpr float NAME_SIZE = 56;
+  static constexpr float HINT_SIZE = 20;
   static constexpr const char* EDIT_REFUSED =
       "Teams can be created/edited when accessing this feature through the Cards screen.";
 

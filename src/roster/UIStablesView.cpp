@@ -46,6 +46,15 @@ platform::UIImage* Picture(GameObject* parent, const std::string& name, Vector2 
   return image;
 }
 
+// The screen behind a panel dimmed to 60 % black, taking its taps. It stays on the screen's own
+// layer, so that the confirmations the panel asks for come up over it.
+void Dim(GameObject* panel) {
+  RectTransform* rect = platform::UIFactory::Rect("Dim", panel, {1080, 1920});
+  rect->Stretch();
+  auto* dim = rect->GetGameObject()->AddComponent<platform::UIImage>();
+  dim->SetColor(platform::Color::Black().WithAlpha(0.6f));
+}
+
 template <class Action>
 platform::UIButton* Control(GameObject* parent, const std::string& name, const std::string& text, Vector2 size,
                             platform::Color color, UIStables* screen, Action action) {
@@ -143,7 +152,7 @@ void BuildUnlock(UIStables* screen, GameObject* editor) {
   screen->confirmStable = offer->GetGameObject();
   GameObject* confirm = platform::UIFactory::Rect("TokenConfirm", editor, {1080, 1920})->GetGameObject();
   RectTransform::Of(confirm)->Stretch();
-  ShellWidgets::Dimmer(confirm, "Dim");
+  Dim(confirm);
   platform::UIImage* box = ShellWidgets::Box(confirm, "Box", ShellWidgets::PanelColor());
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {900, 520});
   platform::UILabel* question = ShellWidgets::Body(
@@ -162,12 +171,18 @@ void BuildUnlock(UIStables* screen, GameObject* editor) {
 
 ListPositionCtrl* BuildNames(GameObject* box) {
   GameObject* object = platform::UIFactory::Rect("Names", box, {900, 160})->GetGameObject();
-  AtTop(object, 0, 40, {900, 160});
+  // The wheel lays its boxes round its pivot: the middle of its strip.
+  RectTransform* strip = AtTop(object, 0, 40, {900, 160});
+  strip->SetPivot({0.5f, 0.5f});
+  strip->SetAnchoredPosition({0, -120});
   object->AddComponent<platform::RectMask2D>();
+  // A clear face, so that the wheel's own area takes the presses that turn it.
+  object->AddComponent<platform::UIImage>()->SetColor(platform::Color::Clear());
   auto* wheel = object->AddComponent<ListPositionCtrl>();
   wheel->direction = ListPositionCtrl::Direction::HORIZONTAL;
   wheel->alignToCenter = true;
-  wheel->divideFactor = 1.5f;
+  // One name in the middle, its neighbours just showing at the edges.
+  wheel->divideFactor = 0.8f;
   wheel->angularity = 0;
   for (int i = 0; i < NAME_BOXES; ++i) {
     RectTransform* boxRect = RectTransform::Create("Box" + std::to_string(i), object);
@@ -187,7 +202,7 @@ ListPositionCtrl* BuildNames(GameObject* box) {
 void BuildNamePanel(UIStables* screen, GameObject* root) {
   GameObject* panel = platform::UIFactory::Rect("FactionEdit", root, {1080, 1920})->GetGameObject();
   RectTransform::Of(panel)->Stretch();
-  ShellWidgets::Dimmer(panel, "Dim");
+  Dim(panel);
   platform::UIImage* box = ShellWidgets::Box(panel, "Box", ShellWidgets::PanelColor());
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, 40}, {980, 1300});
   ListPositionCtrl* wheel = BuildNames(box->GetGameObject());
@@ -231,7 +246,7 @@ void BuildNamePanel(UIStables* screen, GameObject* root) {
 void BuildBackgroundPanel(UIStables* screen, GameObject* root) {
   GameObject* panel = platform::UIFactory::Rect("BackgroundPanel", root, {1080, 1920})->GetGameObject();
   RectTransform::Of(panel)->Stretch();
-  ShellWidgets::Dimmer(panel, "Dim");
+  Dim(panel);
   platform::UIImage* box = ShellWidgets::Box(panel, "Box", ShellWidgets::PanelColor());
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, 40}, {980, 1150});
   for (int32_t i = 0; i < UIStables::BACKGROUNDS; ++i) {
