@@ -129,7 +129,7 @@ TEST_F(StablesTest, TheViewingModeRefusesEveryEdit) {
 
 TEST_F(StablesTest, NamesAndBackgroundsAreFreeTheFirstTimeThenCostFiveHundred) {
   UIStables* stables = Open();
-  player->SetCash(499);
+  player->SetCash(1000);
   stables->AddName();
   EXPECT_TRUE(stables->factionEdit->ActiveSelf());
   EXPECT_EQ(stables->namestable, "The Iron Brigade");
@@ -142,7 +142,8 @@ TEST_F(StablesTest, NamesAndBackgroundsAreFreeTheFirstTimeThenCostFiveHundred) {
   ASSERT_TRUE(PressYes(stables, 2));
   EXPECT_EQ(Team(0).name, "The Velvet Guard");
   EXPECT_FLOAT_EQ(Team(0).gn, 0);
-  EXPECT_EQ(player->Cash(), 499);
+  EXPECT_EQ(player->Cash(), 1000);
+  player->SetCash(499);
   EXPECT_EQ(stables->stableName->Text(), "The Velvet Guard");
   EXPECT_FLOAT_EQ(stables->nameSpacing, 1);
 
@@ -157,25 +158,34 @@ TEST_F(StablesTest, NamesAndBackgroundsAreFreeTheFirstTimeThenCostFiveHundred) {
   EXPECT_EQ(PopUpText(), NO_CASH);
   EXPECT_EQ(Team(0).name, "The Velvet Guard");
   EXPECT_EQ(player->Cash(), 499);
-  // With 500 it goes through once, however often Yes is pressed.
+  // With 500 it goes through, and once however often Yes is pressed.
   player->SetCash(500);
   stables->AddName();
   stables->SwitchFilter("The Hollow Crown");
   stables->SelectName();
-  ASSERT_TRUE(PressYes(stables, 2));
+  ASSERT_TRUE(PressYes(stables));
   EXPECT_EQ(Team(0).name, "The Hollow Crown");
   EXPECT_EQ(player->Cash(), 0);
+  player->SetCash(1000);
+  stables->AddName();
+  stables->SwitchFilter("The Velvet Guard");
+  stables->SelectName();
+  ASSERT_TRUE(PressYes(stables, 2));
+  EXPECT_EQ(Team(0).name, "The Velvet Guard");
+  EXPECT_EQ(player->Cash(), 500);
 
   // The background: free first, then $ 500.
   stables->AddBackground();
   stables->SelectBackground(3);
+  player->SetCash(500);
   stables->SelectFreeBackground();
   EXPECT_EQ(DialogText(stables),
             "<size=40>Are you sure on Team Background?</size>\n\nThere is a <color=#FF606C>$ 500</color> cost for "
             "future edits.");
   ASSERT_TRUE(PressYes(stables, 2));
   EXPECT_EQ(Team(0).background, 3);
-  EXPECT_EQ(player->Cash(), 0);
+  EXPECT_EQ(player->Cash(), 500);
+  player->SetCash(0);
   stables->AddBackground();
   stables->SelectBackground(5);
   stables->SelectFreeBackground();
@@ -213,10 +223,10 @@ TEST_F(StablesTest, SlotsAndTeamsAreBoughtOnce) {
     ASSERT_TRUE(PressYes(stables));
     EXPECT_EQ(PopUpText(), NO_CASH);
     EXPECT_EQ(player->Cash(), c.price - 1);
-    player->SetCash(c.price);
+    player->SetCash(2 * c.price);
     stables->Adjust(picker);
     ASSERT_TRUE(PressYes(stables, 2));
-    EXPECT_EQ(player->Cash(), 0) << c.slot;
+    EXPECT_EQ(player->Cash(), c.price) << c.slot;
     EXPECT_EQ(RowText(stables, c.slot), "Free Wrestler Slot " + std::to_string(c.slot + 1));
   }
   EXPECT_TRUE(Team(0).fouth && Team(0).fifth && Team(0).sixth);
@@ -231,12 +241,12 @@ TEST_F(StablesTest, SlotsAndTeamsAreBoughtOnce) {
   EXPECT_EQ(PopUpText(), NO_TOKENS);
   EXPECT_FALSE(Team(2).unlocked);
   EXPECT_TRUE(stables->confirmStable->ActiveSelf());
-  player->SetTokens(1);
+  player->SetTokens(2);
   stables->OfferStable();
   stables->AddStable();
   stables->AddStable();
   EXPECT_TRUE(Team(2).unlocked);
-  EXPECT_EQ(player->Tokens(), 0);
+  EXPECT_EQ(player->Tokens(), 1);
   EXPECT_FALSE(stables->confirmStable->ActiveSelf());
   EXPECT_FALSE(stables->unlockImage->ActiveSelf());
 }
