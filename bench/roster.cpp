@@ -17,6 +17,9 @@
 #include "roster/UIRoster.h"
 #include "roster/UIRosterList.h"
 #include "roster/UIAchievements.h"
+#include "roster/StableMember.h"
+#include "roster/UIFactions.h"
+#include "roster/UIStables.h"
 #include "roster/UIStats.h"
 #include "support/late_scene.h"
 
@@ -151,5 +154,91 @@ void BM_LoansFrame(benchmark::State& state) { TradingFrame(state, tuvex::ScreenT
 BENCHMARK(BM_LoansFrame)->Unit(benchmark::kMicrosecond);
 void BM_LoansFrameRendered(benchmark::State& state) { TradingFrame(state, tuvex::ScreenType::Roster, true); }
 BENCHMARK(BM_LoansFrameRendered)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The Factions screen on the same career: the stables editor redrawing a full team of six, a drag
+// frame (a row moved by the pointer and the frame run), a faction page of the shipped catalogue
+// with its members and logos, and a frame of either panel rendered by the software renderer.
+// Expected: UpdateStable under 1 ms, a drag frame under 1 ms, a faction page under 2 ms and a
+// rendered frame under 10 ms.
+namespace {
+
+struct LateStables : tuvex::test::LateScene {
+  LateStables() : LateScene([](tuvex::MainScene& s) { tuvex::RosterScreens::Register(s.Screens()); }) {
+    screens->Open(tuvex::ScreenType::MainCalendar);
+    engine->RunFrames(1);
+    screens->Open(tuvex::ScreenType::Factions);
+    engine->RunFrames(2);
+    stables = dynamic_cast<tuvex::UIStables*>(screens->GetScreen(tuvex::ScreenType::Factions));
+    // Team 1 full: six owned wrestlers, the last three slots bought, half of them locked in.
+    auto& team = player->Stables()[0];
+    team.fouth = team.fifth = team.sixth = true;
+    std::size_t slot = 0;
+    for (const auto& card : player->GetWrestlers()) {
+      if (slot >= team.members.size()) break;
+      team.members[slot] = card->id;
+      team.msShows[slot] = static_cast<int32_t>(slot % 2) * 3;
+      ++slot;
+    }
+    tuvex::UIStables::currentStable = 0;
+    stables->UpdateStable();
+  }
+  tuvex::UIStables* stables = nullptr;
+};
+
+void BM_StablesUpdate(benchmark::State& state) {
+  LateStables r;
+  for (auto _ : state) r.stables->UpdateStable();
+}
+BENCHMARK(BM_StablesUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_StablesDragFrame(benchmark::State& state) {
+  LateStables r;
+  tuvex::StableMember* row = r.stables->members[0].Get();
+  platform::PointerEventData data;
+  row->OnBeginDrag(data);
+  float y = 0;
+  for (auto _ : state) {
+    // Up and down across one row pitch: every other frame moves the row.
+    y = y == 0 ? -tuvex::StableMember::ROW_PITCH : 0;
+    data.position = {0, y};
+    row->OnDrag(data);
+    r.engine->RunFrame();
+  }
+  row->OnEndDrag(data);
+}
+BENCHMARK(BM_StablesDragFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FactionPage(benchmark::State& state) {
+  LateStables r;
+  r.stables->ShowBrowser();
+  r.engine->RunFrames(2);
+  tuvex::UIFactions* browser = r.stables->gameFactions.Get();
+  const auto count = static_cast<int32_t>(tuvex::DataLoader::Instance().factions.size());
+  int32_t f = 0;
+  for (auto _ : state) {
+    tuvex::UIFactions::currentFaction = f;
+    browser->UpdateFaction();
+    f = count > 0 ? (f + 1) % count : 0;
+  }
+  state.counters["members"] = static_cast<double>(browser->members.size());
+}
+BENCHMARK(BM_FactionPage)->Unit(benchmark::kMicrosecond);
+
+void StablesFrame(benchmark::State& state, bool browser) {
+  LateStables r;
+  if (browser) r.stables->ShowBrowser();
+  r.engine->RunFrames(3);
+  for (auto _ : state) {
+    r.engine->RunFrame();
+    SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+}
+
+void BM_StablesFrameRendered(benchmark::State& state) { StablesFrame(state, false); }
+BENCHMARK(BM_StablesFrameRendered)->Unit(benchmark::kMillisecond);
+void BM_FactionsFrameRendered(benchmark::State& state) { StablesFrame(state, true); }
+BENCHMARK(BM_FactionsFrameRendered)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -526,6 +526,27 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // The factions' theme tunes, one per faction of the catalogue, after everything else for the
+  // same reason: a two-bar motif over a bass pulse in the faction's own key and mode, heard while
+  // the factions browser shows its page. Content/Themes/<faction position>.ogg.
+  constexpr int FACTION_THEMES = 24;
+  std::filesystem::create_directories(root / "Themes");
+  for (int f = 0; f < FACTION_THEMES; ++f) {
+    const int key = 48 + (f * 7) % 12;
+    const bool minor = f % 2 == 1;
+    const std::vector<int> steps = minor ? std::vector<int>{0, 3, 7, 10, 12, 10, 7, 3}
+                                         : std::vector<int>{0, 4, 7, 11, 12, 11, 7, 4};
+    std::vector<int> motif;
+    for (int k = 0; k < 8; ++k) motif.push_back(key + 12 + steps[static_cast<size_t>((k * (f % 5 + 1)) % 8)]);
+    const double step = 0.16 + 0.01 * (f % 4);
+    Samples theme = Arpeggio(motif, step, 0.18, f % 3);
+    for (int b = 0; b < 8; ++b) Mix(theme, Tone(MidiToHz(key - 12 + (b % 2 ? 7 : 0)), step, step * 0.7, 1), step * b, 0.3f);
+    Mix(theme, Bell(MidiToHz(key + 24), 0.6), step * 8, 0.35f);
+    if (!WriteOgg(root / "Themes" / (std::to_string(f) + ".ogg"), Normalised(std::move(theme), 0.7f), 0.0f, serial++)) {
+      std::cerr << "could not write faction theme " << f << "\n";
+      return 1;
+    }
+  }
   std::cout << "wrote effects, " << TRACKS << " tracks and " << intros.size() << " intros under " << root << "\n";
   return 0;
 }

@@ -181,6 +181,8 @@ void BuildCalendarButtons(UICalendar* screen, platform::GameObject* root) {
   }
   // The wrestlers' paid services have no other way in from the calendar.
   OpenByName(Control(root, "Backstage", "BACK\nSTAGE", {180, 130}, {440, -180}, Look::NEUTRAL_STEEL), "Backstage");
+  // The player's stables, in the ratings panel's free corner: from here they can be edited.
+  OpenByName(Control(root, "Factions", "TEAMS", {140, 130}, {430, -1245}, Look::REARRANGE_PURPLE), "Factions");
   platform::UIButton* cards = Control(root, "Cards", "CARDS", ROW_BUTTON, {-390, -1725}, Look::NEUTRAL_STEEL);
   cards->onClick.Add([] { UICardsSeam::openCardRegular.Call(); });
   for (int i = 0; i < 2; ++i)

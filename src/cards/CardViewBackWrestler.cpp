@@ -580,6 +580,7 @@ void CardViewBackWrestler::SelectFaction() {
       entries[static_cast<std::size_t>(currentFaction)] == 0)
     return;
   CardHandOver::Instance().currentFaction = entries[static_cast<std::size_t>(currentFaction)] - 1;
+  CardHandOver::Instance().openFactions = true;
   if (UIController* screens = UIController::Instance()) {
     screens->Close();
     screens->Open(ScreenType::Factions);

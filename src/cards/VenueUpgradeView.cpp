@@ -33,7 +33,11 @@ platform::UIButton* Choice(GameObject* parent, const std::string& name, const st
 }  // namespace
 
 VenueUpgrade* VenueUpgrade::Build(GameObject* parent) {
-  platform::UIImage* dim = ShellWidgets::Dimmer(parent, "VenueUpgrade");
+  // A holder of its own takes the modal layer: on the collection's root the layer would lift the
+  // whole screen above the confirmation dialogs copied into it, hiding them.
+  RectTransform* layer = RectTransform::Create("VenueUpgradeLayer", parent);
+  layer->Stretch();
+  platform::UIImage* dim = ShellWidgets::Dimmer(layer->GetGameObject(), "VenueUpgrade");
   GameObject* root = dim->GetGameObject();
   platform::UIImage* face = ShellWidgets::Box(root, "Card", ShellWidgets::PanelColor());
   RectTransform::Of(face->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {760, 1100});

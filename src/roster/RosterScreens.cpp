@@ -5,12 +5,16 @@
 #include "roster/UIRosterList.h"
 #include "roster/UIRosterSellList.h"
 #include "roster/UISingle.h"
+#include "roster/UIStables.h"
 #include "roster/UIStats.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/kit/FactionArt.h"
 
 namespace tuvex {
 
 void RosterScreens::Register(ScreenRegistry& screens) {
+  // The stables' and factions' backdrops are drawn by key, like the shell's own pictures.
+  FactionArt::Register();
   screens.Register(ScreenType::StatSelect,
                    [](platform::GameObject* parent) -> Panel* { return UIStats::Build(parent); });
   screens.Register(ScreenType::StatSingle,
@@ -20,6 +24,8 @@ void RosterScreens::Register(ScreenRegistry& screens) {
   screens.Register(ScreenType::Roster, [](platform::GameObject* parent) -> Panel* { return UIRoster::Build(parent); });
   screens.Register(ScreenType::RosterList,
                    [](platform::GameObject* parent) -> Panel* { return UIRosterList::Build(parent); });
+  screens.Register(ScreenType::Factions,
+                   [](platform::GameObject* parent) -> Panel* { return UIStables::Build(parent); });
   screens.Register(ScreenType::RosterSellList,
                    [](platform::GameObject* parent) -> Panel* { return UIRosterSellList::Build(parent); });
 }

@@ -18,6 +18,8 @@ class CardHandOver {
   int32_t resultSingle = 0;
   // UIFactions::currentFaction: the catalogue faction the browser opens on, from 0.
   int32_t currentFaction = 0;
+  // The Factions screen opens on the browser rather than the stables (a card's faction button).
+  bool openFactions = false;
   // The backstage tab ("Training" or "Injured") and the wrestler its shop selects
   // (SwitchToSelected); an empty tab leaves the backstage screen as it was.
   std::string backstageTab;
