@@ -129,6 +129,10 @@ class ShowPlayer : public platform::Component {
   std::vector<CustomLayout> customLayouts;
   CustomLayout micskitLayout;
   platform::Ref<platform::GameObject> sim;
+  // The quick views' templates by index, and where a view is made.
+  std::vector<platform::Ref<platform::GameObject>> sims;
+  platform::Ref<platform::Transform> simContainer;
+  static constexpr const char* SKIP_SEGMENT_CALL = "SkipSegment";
   // The quick view asked for by the last preparation, and the stage layout it staged.
   std::optional<QuickRequest> quickRequest;
   std::optional<CustomLayout> stagedLayout;
@@ -169,9 +173,11 @@ class ShowPlayer : public platform::Component {
   // The script drawn by the last preparation.
   int ScriptNumber() const { return scriptNumber_; }
 
+  // A copy of sims[index] as the container's first child, set up with the teams' wrestlers; an
+  // index with no template ends the segment on the next frame.
+  void QuickSim(QuickRequest request);
   // The stagings built elsewhere; until then each says so once and the segment waits for the
   // skip button or the watchdog (a tag match plays its legal pair's script without partners).
-  void QuickSim(QuickRequest request);
   void PlayTagTeam(const Team& team1, const Team& team2, bool isCustom);
   void PlayBattleRoyal(const Team& team, const std::shared_ptr<WrestlerBaseCard>& winner);
   void PlayMicSpot(const Team& team, const CustomLayout& layout);
@@ -216,7 +222,6 @@ class ShowPlayer : public platform::Component {
   bool leaving_ = false;
   // What is not in this build yet, or missing from the scene, is said once a show.
   bool stagingTold_ = false;
-  bool quickTold_ = false;
   bool tagTold_ = false;
   bool royalTold_ = false;
   bool micTold_ = false;

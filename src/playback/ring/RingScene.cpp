@@ -19,6 +19,7 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "playback/player/PayPerViewLooks.h"
+#include "playback/player/QuickSimTemplates.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/CrowdAnimator.h"
@@ -394,6 +395,7 @@ void RingScene::Build() {
   Stage(world, *player);
   Sounds(world);
   Canvas(*player);
+  QuickSimTemplates::Build(world, *player);
   // Everything is wired before anything wakes: the player starts on a finished scene.
   world->SetActive(true);
 }
