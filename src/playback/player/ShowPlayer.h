@@ -180,6 +180,7 @@ class ShowPlayer : public platform::Component {
   // skip button or the watchdog (a tag match plays its legal pair's script without partners).
   void PlayTagTeam(const Team& team1, const Team& team2, bool isCustom);
   void PlayBattleRoyal(const Team& team, const std::shared_ptr<WrestlerBaseCard>& winner);
+  // A mic spot or skit staged before its backdrop by the ring's manager.
   void PlayMicSpot(const Team& team, const CustomLayout& layout);
   void PlaySkit(const Team& team, const CustomLayout& layout);
 
@@ -224,8 +225,6 @@ class ShowPlayer : public platform::Component {
   bool stagingTold_ = false;
   bool tagTold_ = false;
   bool royalTold_ = false;
-  bool micTold_ = false;
-  bool skitTold_ = false;
   int scriptNumber_ = 0;
   // The preparation's parts (ShowPlayerPrepare.cpp).
   void PlaceProps(std::vector<XWeapon>& weapons, int& script);

@@ -345,14 +345,14 @@ void ShowPlayer::PlayBattleRoyal(const Team&, const std::shared_ptr<WrestlerBase
   Once(royalTold_, "ShowPlayer.PlayBattleRoyal: the battle royal is not in this build; the segment waits for its skip");
 }
 
-void ShowPlayer::PlayMicSpot(const Team&, const CustomLayout& layout) {
-  Once(micTold_, "ShowPlayer.PlayMicSpot: the mic spot staging is not in this build; the segment waits for its skip");
+void ShowPlayer::PlayMicSpot(const Team& team, const CustomLayout& layout) {
   stagedLayout = layout;
+  if (WAniationManager* manager = animManger.Get()) manager->PlayMicSpot(team, {layout.id, layout.positions, layout.sizes});
 }
 
-void ShowPlayer::PlaySkit(const Team&, const CustomLayout& layout) {
-  Once(skitTold_, "ShowPlayer.PlaySkit: the skit staging is not in this build; the segment waits for its skip");
+void ShowPlayer::PlaySkit(const Team& team, const CustomLayout& layout) {
   stagedLayout = layout;
+  if (WAniationManager* manager = animManger.Get()) manager->PlaySkit(team, {layout.id, layout.positions, layout.sizes});
 }
 
 }  // namespace tuvex

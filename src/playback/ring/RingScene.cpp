@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -270,6 +271,13 @@ void Staging(GameObject* world, WAniationManager& manager) {
     renderer->GetGameObject()->SetActive(false);
     piece.field = renderer;
   }
+  // The backdrop a mic spot or skit is played before, the curtain's first child, and the mask
+  // its speakers show inside.
+  GameObject* front = manager.curtain->GetGameObject();
+  SpriteRenderer* backdrop = Sprite(front, "Backdrop", "Ring/curtain", {0, 0, 0}, SCREENS + 6);
+  backdrop->SetColor({0, 0, 0, 1});
+  GameObject* maskObject = Piece(front, "StageMask", {0, 0, 0}, {4, 2, 1});
+  maskObject->AddComponent<platform::SpriteMask>()->SetSprite(platform::Sprite::Load("Ring/curtain"));
 }
 
 // What the preparation stages with: the holder of the set pieces and props, the ringside places

@@ -12,6 +12,7 @@
 #include "platform/anim/Tweens.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
+#include "platform/render/RigRenderer.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -271,10 +272,14 @@ void WAniationManager::Clear() {
   for (const auto& speaker : speakers)
     if (speaker.Get()) platform::Destroy(speaker->GetGameObject());
   speakers.clear();
+  speakerCards_.clear();
   for (platform::SpriteRenderer* off : {sophite.Get(), merch.Get(), crowde.Get()})
     if (off) off->SetEnabled(false);
   for (platform::SpriteRenderer* curtainPiece : {curtain1.Get(), curtain.Get()})
     if (curtainPiece) curtainPiece->SetColor({1, 1, 1, 1});
+  // A stage cut short is put away as the arena was built, until the next mic spot or skit.
+  for (platform::SpriteRenderer* piece : {curtain1.Get(), curtain.Get(), background.Get(), sophite.Get(), crowde.Get(), merch.Get()})
+    if (piece) piece->GetGameObject()->SetActive(false);
   if (platform::Camera* camera = platform::Camera::MainCamera()) {
     Transform::Of(camera->GetGameObject())->SetPosition({0, 51, -190});
     camera->SetOrthographicSize(110);
