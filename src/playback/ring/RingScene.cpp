@@ -21,6 +21,7 @@
 #include "platform/widgets/UILabel.h"
 #include "playback/player/PayPerViewLooks.h"
 #include "playback/player/QuickSimTemplates.h"
+#include "playback/ring/CameraFollow.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/CrowdAnimator.h"
@@ -385,6 +386,7 @@ void RingScene::Build() {
   camera->SetOrthographicSize(ORTHO_SIZE);
   camera->SetBackgroundColor(RingLook::ARENA_NIGHT);
   camera->SetDepth(1);
+  cameraObject->AddComponent<CameraFollow>();
 
   GameObject* world = Piece(nullptr, "Arena", {0, 0, 0});
   world->SetActive(false);
