@@ -229,5 +229,15 @@ TEST_F(RingMicSkitTest, SpeakersTheLayoutHasNoPlaceForAreLeftOutAndEmptyEntriesK
   EXPECT_FALSE(Manager()->IsCallPending(WAniationManager::COMPLETE_MIC_SKIT)) << "a clean-up cancels the stage-down";
 }
 
+TEST_F(RingMicSkitTest, ANameWithAPathInItIsNoSoundsName) {
+  auto speaker = std::make_shared<WrestlerBaseCard>(*wrestlers[0]);
+  speaker->name = "../x";
+  ShowHandOver::Instance().isQuick = false;
+  Manager()->PlayMicSpot({speaker}, Layout(300, 1));
+  engine->Advance(3.2);
+  EXPECT_TRUE(LogContains("is no sound's name"));
+  EXPECT_FALSE(LogContains("sound resource \"sound2.0/../x\""));
+}
+
 }  // namespace
 }  // namespace tuvex::test

@@ -273,5 +273,20 @@ TEST_F(RingQuickTest, ViewsThatCannotBeMadeEndTheSegmentAndExtraWrestlersAreLeft
   EXPECT_NEAR(When([&] { return player->segmentNum != before; }), 3.5, 0.04) << "the view still ends";
 }
 
+TEST_F(RingQuickTest, AViewsCallsDieWithItAndALateReportEndsNothingMore) {
+  QuickSim* view = View(0, {Team({0}), Team({1})}, Id(0));
+  ASSERT_NE(view, nullptr);
+  engine->Advance(1.2);
+  platform::Destroy(view->GetGameObject());
+  engine->Advance(4);
+  EXPECT_EQ(player->segmentNum, 0) << "no step of the destroyed view ran";
+  // A report after the segment has already reported is dropped.
+  player->SkipSegment();
+  EXPECT_EQ(player->segmentNum, 1);
+  player->SkipSegment();
+  EXPECT_EQ(player->segmentNum, 1) << "once per segment";
+  EXPECT_TRUE(LogContains("already reported its end"));
+}
+
 }  // namespace
 }  // namespace tuvex::test
