@@ -111,9 +111,21 @@ void QuickSim::Setup(int winner, const std::vector<int>& ids, std::vector<XWeapo
   filled_ = std::min(static_cast<int>(ids.size()), Slots());
   if (filled_ < static_cast<int>(ids.size()))
     platform::Log("QuickSim.Setup: the view has {} slots for {} wrestlers; the rest are left out", Slots(), ids.size());
-  // A view made for more than are booked shows only the filled slots.
+  // A view made for more than are booked shows only the filled slots; the speakers of a mic spot
+  // spread over the whole stage whatever their number.
   for (int i = filled_; i < Slots(); ++i)
     if (platform::UIImage* image = wrestlers[static_cast<std::size_t>(i)].Get()) image->GetGameObject()->SetActive(false);
+  if (segmentType == Kind::MIC_SPOT && filled_ > 0 && filled_ < Slots()) {
+    const float first = SlotTransform(0) ? SlotTransform(0)->LocalPosition().x : 0;
+    const float last = SlotTransform(Slots() - 1) ? SlotTransform(Slots() - 1)->LocalPosition().x : 0;
+    const float span = (last - first) * static_cast<float>(Slots()) / static_cast<float>(Slots() - 1);
+    for (int i = 0; i < filled_; ++i)
+      if (Transform* slot = SlotTransform(i)) {
+        const Vector3 p = slot->LocalPosition();
+        const float x = (first + last) / 2 - span / 2 + (static_cast<float>(i) + 0.5f) * span / static_cast<float>(filled_);
+        slot->SetLocalPosition({x, p.y, p.z});
+      }
+  }
   std::vector<int> heights;
   for (int k = 0; k < filled_; ++k) heights.push_back(GetHeight(ids[static_cast<std::size_t>(k)]));
   std::vector<int> fronts, backs;

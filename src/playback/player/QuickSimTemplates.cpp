@@ -95,8 +95,8 @@ void Backdrop(QuickSim& view, GameObject* root) {
   GameObject* object = platform::CreateObject("Background", root);
   auto* at = object->AddComponent<platform::Transform>();
   // The backdrop stands behind the view and covers the ring from edge to edge.
-  at->SetLocalPosition({0, 500, 5});
-  at->SetLocalScale({26, 11, 1});
+  at->SetLocalPosition({0, 600, 5});
+  at->SetLocalScale({98, 38, 1});
   auto* renderer = object->AddComponent<platform::SpriteRenderer>();
   renderer->SetSprite(platform::Sprite::Load("Ring/curtain"));
   renderer->SetSortingOrder(QuickSimTemplates::BACKDROP_ORDER);

@@ -26,6 +26,7 @@
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/RingFigure.h"
+#include "playback/ring/RingBanner.h"
 #include "playback/ring/WAniationManager.h"
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring/WCharPrefab.h"
@@ -264,7 +265,11 @@ void WAniationManager::Clear() {
   // A pending pin or explosion of the last match would fall on the next segment's first move.
   CancelAllCalls();
   if (platform::Animator* counter = pinCounter.Get()) counter->Play("idle", 0, 0);
-  if (platform::Animator* banner = finisher.Get()) banner->Play("idle", 0, 0);
+  if (platform::Animator* banner = finisher.Get()) {
+    banner->Play("idle", 0, 0);
+    // A quick view's banner stood elsewhere; a match's stands where it was built.
+    BannerOf(banner)->SetLocalPosition({0, RingBanner::MATCH_Y, 0});
+  }
   if (Referee* r = referee.Get()) r->Clear();
   if (platform::SortingGroup* group = ring.Get()) Transform::Of(group->GetGameObject())->SetLocalScale({1, 1, 1});
   for (const auto& rail : rails)
