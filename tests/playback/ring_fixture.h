@@ -6,6 +6,8 @@
 
 #include "data/session/ShowHandOver.h"
 #include "data/show/Show.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIImage.h"
 #include "playback/PlaybackScreens.h"
@@ -40,10 +42,14 @@ class RingTest : public ShellTest {
   }
 
   // Hands the show over and opens the ring as the board's START does; the player has started.
+  // The first segment stays quiet, the ring the test's own: the quick view made for it (a
+  // booked segment without wrestlers) is taken away before it could end the segment.
   ShowPlayer* Watch(std::shared_ptr<Show> show) {
     ShowHandOver::Instance().show = std::move(show);
     ShowHandOverScene::Instance()->OpenAnimationDemo();
     engine->Advance(0.6);
+    if (ShowPlayer* player = ShowPlayer::instance)
+      if (platform::GameObject* view = player->sim.Get()) platform::DestroyImmediate(view);
     Frames(3);
     return ShowPlayer::instance;
   }

@@ -17,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/Transform.h"
 #include "playback/player/ShowPlayer.h"
+#include "platform/render/RigRenderer.h"
 #include "playback/ring/WAniationManager.h"
 #include "playback/ring_fixture.h"
 
@@ -204,7 +205,10 @@ TEST_F(RingPreparationTest, StageLayoutsByCardAndSpeakers) {
 TEST_F(RingPreparationTest, AMicSpotTheCatalogueDoesNotHoldIsStagedAsASkit) {
   Set(Type::MIC_SPOT, Card(987654, CardType::MIC_SPOT), {});
   Prepare();
-  EXPECT_TRUE(LogContains("ShowPlayer.PlaySkit"));
+  // Staged as a skit: its speaker a silhouette at the skit's draw order.
+  ASSERT_EQ(Manager()->speakers.size(), 1u);
+  EXPECT_EQ(Manager()->speakers[0]->SortingOrder(), 25);
+  EXPECT_EQ(Manager()->speakers[0]->GetColor().r, 0);
   ASSERT_TRUE(player->stagedLayout);
   EXPECT_EQ(player->stagedLayout->id, 297);
 }

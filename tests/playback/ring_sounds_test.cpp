@@ -22,6 +22,8 @@ class RingSoundsTest : public RingTest {
     if (!Watch(Booked({Type::MATCH}))) return nullptr;
     AnimSoundController* sounds = AnimSoundController::instance;
     if (!sounds) return nullptr;
+    // The opening segment's quick view rang its bell as it was made; the test's own come after.
+    if (platform::AudioSource* source = sounds->audioSource.Get()) source->Stop();
     // Stand-in clips of the game's own, so that what sounds can be told apart by name.
     sounds->bell = platform::AudioClip::Load("Sounds/Bell");
     sounds->fastboo = platform::AudioClip::Load("Sounds/Bad");

@@ -93,6 +93,9 @@ bool RingPlay(platform::HeadlessRunner& runner, const Command& c) {
   const std::optional<int32_t> second = Wrestler(r->second);
   if (!first || !second) return runner.Fail(c, "a match with a wrestler on each side", "none booked");
   manager->Clear();
+  // The command takes the ring over: the segment's own quick view gives way with the rest.
+  if (ShowPlayer* player = ShowPlayer::instance)
+    if (platform::GameObject* view = player->sim.Get()) platform::Destroy(view);
   platform::GameObject* holder = manager->animationHolder->GetGameObject();
   platform::GameObject* object = platform::Instantiate(std::string(MoveTemplate::FOLDER) + r->move, holder);
   WAnimationItem* item = object ? object->GetComponent<WAnimationItem>() : nullptr;

@@ -44,6 +44,7 @@ void SayOnce(bool& said, std::string_view line) {
 void ShowPlayer::Awake() {
   instance = this;
   platform::OperationTable::Register<ShowPlayer>(WATCHDOG_CALL, &ShowPlayer::OnWatchdog);
+  platform::OperationTable::Register<ShowPlayer>(SKIP_SEGMENT_CALL, &ShowPlayer::SkipSegment);
 }
 
 void ShowPlayer::OnDestroy() {

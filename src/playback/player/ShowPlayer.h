@@ -130,6 +130,10 @@ class ShowPlayer : public platform::Component {
   std::vector<CustomLayout> customLayouts;
   CustomLayout micskitLayout;
   platform::Ref<platform::GameObject> sim;
+  // The quick views' templates by index, and where a view is made.
+  std::vector<platform::Ref<platform::GameObject>> sims;
+  platform::Ref<platform::Transform> simContainer;
+  static constexpr const char* SKIP_SEGMENT_CALL = "SkipSegment";
   // The quick view asked for by the last preparation, and the stage layout it staged.
   std::optional<QuickRequest> quickRequest;
   std::optional<CustomLayout> stagedLayout;
@@ -170,12 +174,14 @@ class ShowPlayer : public platform::Component {
   // The script drawn by the last preparation.
   int ScriptNumber() const { return scriptNumber_; }
 
-  // The stagings built elsewhere; until then each says so once and the segment waits for the
-  // skip button or the watchdog. The tag partners and the battle royal are the manager's; a
-  // battle royal it cannot stage plays as a quick view.
+  // A copy of sims[index] as the container's first child, set up with the teams' wrestlers; an
+  // index with no template ends the segment on the next frame.
   void QuickSim(QuickRequest request);
+  // The stagings the ring's manager plays: the tag partners and the battle royal (one it cannot
+  // stage plays as a quick view).
   void PlayTagTeam(const Team& team1, const Team& team2, bool isCustom);
   void PlayBattleRoyal(const Team& team, const std::shared_ptr<WrestlerBaseCard>& winner);
+  // A mic spot or skit staged before its backdrop by the ring's manager.
   void PlayMicSpot(const Team& team, const CustomLayout& layout);
   void PlaySkit(const Team& team, const CustomLayout& layout);
 
@@ -218,11 +224,6 @@ class ShowPlayer : public platform::Component {
   bool leaving_ = false;
   // What is not in this build yet, or missing from the scene, is said once a show.
   bool stagingTold_ = false;
-  bool quickTold_ = false;
-  bool tagTold_ = false;
-  bool royalTold_ = false;
-  bool micTold_ = false;
-  bool skitTold_ = false;
   int scriptNumber_ = 0;
   // The preparation's parts (ShowPlayerPrepare.cpp).
   void PlaceProps(std::vector<XWeapon>& weapons, int& script);

@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "playback/player/QuickSim.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/WAniationManager.h"
 
@@ -312,7 +313,27 @@ void ShowPlayer::PrepearSegment() {
 }
 
 void ShowPlayer::QuickSim(QuickRequest request) {
-  Once(quickTold_, "ShowPlayer.QuickSim: the quick simulation view is not in this build; the segment waits for its skip");
+  std::vector<int> ids;
+  for (const Team& team : request.teams)
+    for (const auto& w : team)
+      if (w) ids.push_back(w->id);
+  const int index = request.templateIndex;
+  platform::GameObject* source =
+      index >= 0 && index < static_cast<int>(sims.size()) ? sims[static_cast<std::size_t>(index)].Get() : nullptr;
+  platform::GameObject* container = simContainer.Get() ? simContainer->GetGameObject() : nullptr;
+  platform::GameObject* view = source && container ? platform::Instantiate(source, container) : nullptr;
+  tuvex::QuickSim* quickView = view ? view->GetComponent<tuvex::QuickSim>() : nullptr;
+  if (!quickView) {
+    platform::Log("ShowPlayer.QuickSim: no quick view {} in the ring; the segment ends on the next frame", index);
+    if (view) platform::Destroy(view);
+    quickRequest = std::move(request);
+    CallLater(SKIP_SEGMENT_CALL, 0);
+    return;
+  }
+  view->SetAsFirstSibling();
+  view->SetActive(true);
+  sim = view;
+  quickView->Setup(request.winner, ids, request.weapons, request.finisherType);
   quickRequest = std::move(request);
 }
 
@@ -331,14 +352,14 @@ void ShowPlayer::PlayBattleRoyal(const Team& team, const std::shared_ptr<Wrestle
   QuickSim({size <= 10 ? 5 : 6, winner ? winner->id : 0, {}, FinisherType::NONE, {team}});
 }
 
-void ShowPlayer::PlayMicSpot(const Team&, const CustomLayout& layout) {
-  Once(micTold_, "ShowPlayer.PlayMicSpot: the mic spot staging is not in this build; the segment waits for its skip");
+void ShowPlayer::PlayMicSpot(const Team& team, const CustomLayout& layout) {
   stagedLayout = layout;
+  if (WAniationManager* manager = animManger.Get()) manager->PlayMicSpot(team, {layout.id, layout.positions, layout.sizes});
 }
 
-void ShowPlayer::PlaySkit(const Team&, const CustomLayout& layout) {
-  Once(skitTold_, "ShowPlayer.PlaySkit: the skit staging is not in this build; the segment waits for its skip");
+void ShowPlayer::PlaySkit(const Team& team, const CustomLayout& layout) {
   stagedLayout = layout;
+  if (WAniationManager* manager = animManger.Get()) manager->PlaySkit(team, {layout.id, layout.positions, layout.sizes});
 }
 
 }  // namespace tuvex

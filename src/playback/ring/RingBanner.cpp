@@ -95,8 +95,9 @@ void RingBanner::Build(platform::GameObject* world, platform::GameObject* screen
   auto* canvas = canvasRect->GetGameObject()->AddComponent<platform::Canvas>();
   canvas->SetWorldSpace({BANNER_WIDTH * 4, BANNER_HEIGHT * 8}, WORLD_SCALE);
   canvas->SetSortingOrder(BANNER_ORDER);
+  canvasRect->SetAnchoredPosition({0, RAISE});
   platform::RectTransform* bannerRect = platform::RectTransform::Create("Finisher", canvasRect->GetGameObject());
-  bannerRect->Place({0.5f, 0.5f}, {0, 0}, {BANNER_WIDTH, BANNER_HEIGHT});
+  bannerRect->Place({0.5f, 0.5f}, {0, MATCH_Y}, {BANNER_WIDTH, BANNER_HEIGHT});
   bannerRect->SetLocalScale({0.4f, 0.4f, 0.4f});
   auto* animator = bannerRect->GetGameObject()->AddComponent<platform::Animator>();
   animator->SetController(BannerStates());

@@ -20,6 +20,10 @@ class RingBanner {
   static constexpr float BANNER_HEIGHT = 360;
   // World units per banner unit before the banner's own scale.
   static constexpr float WORLD_SCALE = 0.1f;
+  // The banner canvas stands this high over the ring's floor, so that the quick views' banners
+  // (half a canvas height below it) land on the ring; a match's banner stands where it always did.
+  static constexpr float RAISE = 60;
+  static constexpr float MATCH_Y = -RAISE / WORLD_SCALE;
 
   // The banner in its world-space canvas and the counter under the screen canvas, wired to the
   // manager; the banner's look colours (`fonts`) are filled here too.

@@ -44,6 +44,13 @@ class RingLook {
   // The cage's steel mesh.
   static constexpr platform::Color CAGE = platform::Color::FromHex(0xA8B0BC);
   static constexpr platform::Color CONTROL = platform::Color::FromHex(0x2A3470);
+  // The quick views: the floor light a figure stands on, the winner's badge and its text, a
+  // skit's versus and the dimmed backdrop of mic spots and skits.
+  static constexpr platform::Color QUICK_SLOT = platform::Color(1, 0.95f, 0.8f, 0.55f);
+  static constexpr platform::Color QUICK_BADGE = platform::Color::FromHex(0xE8B84A);
+  static constexpr platform::Color QUICK_BADGE_TEXT = platform::Color::FromHex(0x141A36);
+  static constexpr platform::Color QUICK_VERSUS = platform::Color::FromHex(0xF2F2F2);
+  static constexpr platform::Color QUICK_BACKDROP = platform::Color(0.55f, 0.58f, 0.7f, 1);
   static constexpr platform::Color CONTROL_SKIP = platform::Color::FromHex(0x8B2E3C);
   static constexpr std::array<platform::Color, 6> CROWD{
       platform::Color::FromHex(0xC84848), platform::Color::FromHex(0x4878C8), platform::Color::FromHex(0xE0C060),

@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -19,6 +20,8 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "playback/player/PayPerViewLooks.h"
+#include "playback/player/QuickSimTemplates.h"
+#include "playback/ring/CameraFollow.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/CrowdAnimator.h"
@@ -270,6 +273,13 @@ void Staging(GameObject* world, WAniationManager& manager) {
     renderer->GetGameObject()->SetActive(false);
     piece.field = renderer;
   }
+  // The backdrop a mic spot or skit is played before, the curtain's first child, and the mask
+  // its speakers show inside.
+  GameObject* front = manager.curtain->GetGameObject();
+  SpriteRenderer* backdrop = Sprite(front, "Backdrop", "Ring/curtain", {0, 0, 0}, SCREENS + 6);
+  backdrop->SetColor({0, 0, 0, 1});
+  GameObject* maskObject = Piece(front, "StageMask", {0, 0, 0}, {4, 2, 1});
+  maskObject->AddComponent<platform::SpriteMask>()->SetSprite(platform::Sprite::Load("Ring/curtain"));
 }
 
 // What the preparation stages with: the holder of the set pieces and props, the ringside places
@@ -378,6 +388,7 @@ void RingScene::Build() {
   camera->SetOrthographicSize(ORTHO_SIZE);
   camera->SetBackgroundColor(RingLook::ARENA_NIGHT);
   camera->SetDepth(1);
+  cameraObject->AddComponent<CameraFollow>();
 
   GameObject* world = Piece(nullptr, "Arena", {0, 0, 0});
   world->SetActive(false);
@@ -396,6 +407,7 @@ void RingScene::Build() {
   Stage(world, *player);
   Sounds(world);
   Canvas(*player);
+  QuickSimTemplates::Build(world, *player);
   // Everything is wired before anything wakes: the player starts on a finished scene.
   world->SetActive(true);
 }

@@ -76,6 +76,7 @@ void WAniationManager::Awake() {
   platform::OperationTable::Register<WAniationManager>("PlayPin", &WAniationManager::PlayPin);
   platform::OperationTable::Register<WAniationManager>("Explosion2", &WAniationManager::Explosion2);
   platform::OperationTable::Register<WAniationManager>("Explosion3", &WAniationManager::Explosion3);
+  platform::OperationTable::Register<WAniationManager>(COMPLETE_MIC_SKIT, &WAniationManager::CompleteMicSkit);
   // Every category first, in order, then the members appended to their lists.
   randomMoves.clear();
   for (const MoveCategory& category : MoveCatalogue()) randomMoves.emplace_back(category.first, std::vector<std::string>{});

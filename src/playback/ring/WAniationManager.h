@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -27,6 +28,7 @@
 namespace platform {
 class Animator;
 class GameObject;
+class RigRenderer;
 class SortingGroup;
 class SpriteRenderer;
 class UIImage;
@@ -108,7 +110,7 @@ class WAniationManager : public platform::Component {
   std::vector<XWeapon> weapons;
   int weaponIndex = 0;
   bool isCustom = false;
-  std::vector<platform::Ref<platform::SpriteRenderer>> speakers;
+  std::vector<platform::Ref<platform::RigRenderer>> speakers;
   std::array<int, 6> layers{4, 2, 2, 3, 3, 1};
   platform::Color crowdColor{0.75f, 0.75f, 0.75f, 1};
   // A spare figure: the wrestler a run-in stood aside for, until the run-in walks off.
@@ -199,6 +201,28 @@ class WAniationManager : public platform::Component {
   // Takes everything the last segment left out of the ring before the next one is prepared.
   void Clear();
 
+  // ---- mic spots and skits ----
+  using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
+  // The stage of a mic spot or skit: the card whose backdrop shows, and each team index's place
+  // and size in stage units.
+  struct MicSkitStage {
+    int id = 0;
+    std::vector<platform::Vector2> positions;
+    std::vector<platform::Vector2> sizes;
+  };
+  static constexpr const char* COMPLETE_MIC_SKIT = "CompleteMicSkit";
+  // The staged picture of a mic spot (lit turns) or a skit (the scene lit, bounces), each ending
+  // with the stage taken down and the segment done.
+  void PlayMicSpot(const Team& team, const MicSkitStage& stage);
+  void PlaySkit(const Team& team, const MicSkitStage& stage);
+  void CompleteMicSkit();
+  static platform::Routine DoneMicSkit(WAniationManager* self);
+  // The side the last stage was set on, and a mic spot's zoom.
+  bool StageRight() const { return stageRight_; }
+  float StageZoom() const { return stageZoom_; }
+  // The picture behind the speakers: the first child of the curtain.
+  platform::SpriteRenderer* Backdrop() const;
+
   std::string TypeName() const override { return "WAniationManager"; }
 
  protected:
@@ -221,6 +245,20 @@ class WAniationManager : public platform::Component {
   // An effect placed above the current move's victim.
   void Burst(const std::string& effect);
 
+  void StageIn(bool mic);
+  std::vector<platform::SpriteRenderer*> CrowdSprites() const;
+  void PlaceSpeakers(const Team& team, const MicSkitStage& stage, bool mic);
+  bool DressBackdrop(bool mic, int id, float zoom);
+  void ShowStage();
+  void MicSpotTurns(int id, double d, double s, bool quick);
+  void LightSkit(int id, const WrestlerBaseCard* first);
+  void SkitBounces(int id, double s);
+  void CrowdReaction(std::size_t speaker);
+  void DimStage();
+  static void RigColorTo(platform::RigRenderer* rig, platform::Color color, double duration);
+  bool stageRight_ = false;
+  float stageZoom_ = 7;
+  Team speakerCards_;
   platform::Ref<WAnimationItem> currentAnimation_;
   Direction bloodDirection_ = Direction::NONE;
   bool isBR_ = false;

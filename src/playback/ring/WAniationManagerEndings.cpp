@@ -12,6 +12,7 @@
 #include "platform/anim/Tweens.h"
 #include "platform/core/AsciiText.h"
 #include "platform/core/Log.h"
+#include "platform/render/RigRenderer.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,7 @@
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/RingFigure.h"
+#include "playback/ring/RingBanner.h"
 #include "playback/ring/WAniationManager.h"
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring/WCharPrefab.h"
@@ -263,7 +265,11 @@ void WAniationManager::Clear() {
   // A pending pin or explosion of the last match would fall on the next segment's first move.
   CancelAllCalls();
   if (platform::Animator* counter = pinCounter.Get()) counter->Play("idle", 0, 0);
-  if (platform::Animator* banner = finisher.Get()) banner->Play("idle", 0, 0);
+  if (platform::Animator* banner = finisher.Get()) {
+    banner->Play("idle", 0, 0);
+    // A quick view's banner stood elsewhere; a match's stands where it was built.
+    BannerOf(banner)->SetLocalPosition({0, RingBanner::MATCH_Y, 0});
+  }
   if (Referee* r = referee.Get()) r->Clear();
   if (platform::SortingGroup* group = ring.Get()) Transform::Of(group->GetGameObject())->SetLocalScale({1, 1, 1});
   for (const auto& rail : rails)
@@ -271,10 +277,14 @@ void WAniationManager::Clear() {
   for (const auto& speaker : speakers)
     if (speaker.Get()) platform::Destroy(speaker->GetGameObject());
   speakers.clear();
+  speakerCards_.clear();
   for (platform::SpriteRenderer* off : {sophite.Get(), merch.Get(), crowde.Get()})
     if (off) off->SetEnabled(false);
   for (platform::SpriteRenderer* curtainPiece : {curtain1.Get(), curtain.Get()})
     if (curtainPiece) curtainPiece->SetColor({1, 1, 1, 1});
+  // A stage cut short is put away as the arena was built, until the next mic spot or skit.
+  for (platform::SpriteRenderer* piece : {curtain1.Get(), curtain.Get(), background.Get(), sophite.Get(), crowde.Get(), merch.Get()})
+    if (piece) piece->GetGameObject()->SetActive(false);
   if (platform::Camera* camera = platform::Camera::MainCamera()) {
     Transform::Of(camera->GetGameObject())->SetPosition({0, 51, -190});
     camera->SetOrthographicSize(110);
