@@ -202,7 +202,6 @@ class WAniationManager : public platform::Component {
   void Clear();
 
   // ---- mic spots and skits ----
-  using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
   // The stage of a mic spot or skit: the card whose backdrop shows, and each team index's place
   // and size in stage units.
   struct MicSkitStage {
