@@ -18,6 +18,9 @@ class CardHandOver {
   int32_t resultSingle = 0;
   // UIFactions::currentFaction: the catalogue faction the browser opens on, from 0.
   int32_t currentFaction = 0;
+  // UIStats: the statistics screen opens on the tag teams' records instead of its menu (a tag
+  // team's or blood feud's back asks for them); cleared as the screen takes it.
+  bool statsTagTeams = false;
   // The backstage tab ("Training" or "Injured") and the wrestler its shop selects
   // (SwitchToSelected); an empty tab leaves the backstage screen as it was.
   std::string backstageTab;
