@@ -2,6 +2,7 @@
 
 #include "cards/CardBackLayout.h"
 #include "data/cards/FlavorBaseCard.h"
+#include "data/session/CardHandOver.h"
 #include "data/catalogue/DataLoader.h"
 #include "platform/engine/Transform.h"
 #include "platform/format/Format.h"
@@ -85,6 +86,7 @@ void CardViewBackBlood::UpdateBackInfo(std::shared_ptr<BaseCard> card) {
 void CardViewBackBlood::OpenStats() {
   UIController* screens = UIController::Instance();
   if (!screens) return;
+  CardHandOver::Instance().statsTagTeams = true;
   screens->Open("MainCalendar");
   screens->Open("StatSelect");
 }

@@ -5,6 +5,7 @@
 #include "cards/CardBackLayout.h"
 #include "cards/UICards.h"
 #include "data/cards/FlavorBaseCard.h"
+#include "data/session/CardHandOver.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/session/BookingSession.h"
 #include "data/session/TutorialState.h"
@@ -133,6 +134,7 @@ void CardViewBackFlavor::UpdateBackInfo(std::shared_ptr<BaseCard> card) {
 void CardViewBackFlavor::OpenStats() {
   UIController* screens = UIController::Instance();
   if (!screens) return;
+  CardHandOver::Instance().statsTagTeams = true;
   screens->Open("MainCalendar");
   screens->Open("StatSelect");
 }

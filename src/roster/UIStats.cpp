@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/session/CardHandOver.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/KeyValueStore.h"
@@ -226,6 +227,10 @@ void UIStats::OnEnable() {
   ShowParts({WLTop.Get()}, false);
   ShowMenu(true);
   if (panelOpen_) CloseCurrentStatsMenu();
+  if (bool& tagTeams = CardHandOver::Instance().statsTagTeams; tagTeams) {
+    tagTeams = false;
+    OpenWLTRecords();
+  }
 }
 
 void UIStats::OnDisable() {

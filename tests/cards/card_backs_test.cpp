@@ -21,6 +21,7 @@
 #include "data/cards/MicSpotBaseCard.h"
 #include "data/cards/SkitBaseCard.h"
 #include "data/session/BookingSession.h"
+#include "data/session/CardHandOver.h"
 #include "data/session/TutorialState.h"
 #include "data/show/Show.h"
 #include "platform/engine/Engine.h"
@@ -443,6 +444,8 @@ TEST_F(CardBacksTest, TheRecordsButtonOpensTheCalendarThenTheRecords) {
   Frames(2);
   EXPECT_EQ(controller->Current()->screenType, ScreenType::StatSelect);
   EXPECT_TRUE(controller->IsPreviousCalendar());
+  EXPECT_TRUE(CardHandOver::Instance().statsTagTeams) << "the records screen is asked for the tag teams' records";
+  CardHandOver::Instance().statsTagTeams = false;
 }
 
 TEST_F(CardBacksTest, AFeudBackShowsItsTextAndEveryBackRefusesAnotherKind) {

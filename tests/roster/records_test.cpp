@@ -2,6 +2,7 @@
 // lists, the tag teams' counts, title lineages and the awards.
 #include <gtest/gtest.h>
 
+#include "data/session/CardHandOver.h"
 #include "platform/system/KeyValueStore.h"
 #include "roster_fixture.h"
 
@@ -212,6 +213,23 @@ TEST_F(RosterTest, ShowingTheRecordsAfterTheFirstYearCountsTheTutorialGoal) {
     EXPECT_EQ(goal->second.current, c.progress);
     EXPECT_EQ(platform::KeyValueStore::Instance().HasKey("MyAchievements"), c.progress > 0) << "saved as it counts";
   }
+}
+
+TEST_F(RosterTest, ACardBacksRecordsControlOpensOnTheTagTeamsRecordsOnce) {
+  Own(640);
+  CardHandOver::Instance().statsTagTeams = true;
+  controller->Open(ScreenType::StatSelect);
+  EXPECT_FALSE(stats->isSingle) << "the tag teams' records, not the wrestlers'";
+  EXPECT_TRUE(stats->WLRecords->ActiveSelf());
+  EXPECT_FALSE(stats->WLTop->ActiveSelf());
+  EXPECT_FALSE(stats->WLTRecordButton->ActiveSelf()) << "no menu over the open panel";
+  EXPECT_FALSE(CardHandOver::Instance().statsTagTeams) << "the request is taken once";
+
+  // Opened again on its own, the screen shows its menu.
+  controller->Open(ScreenType::MainCalendar);
+  controller->Open(ScreenType::StatSelect);
+  EXPECT_FALSE(stats->WLRecords->ActiveSelf());
+  EXPECT_TRUE(stats->WLTRecordButton->ActiveSelf());
 }
 
 }  // namespace

@@ -72,6 +72,10 @@ class BookingRoad {
       const std::vector<int> rows = Rows(screen, setup);
       if (rows.empty()) return "";
       const bool talk = name == "MicSpotSetup" || name == "SkitSetup";
+      // A match's wrestler slot greyed out is the month's programme's (a title match whose
+      // challenger wins the battle royal earlier on the show): the tile stays open, and START takes
+      // it so. A mic spot's or skit's slots stay grey only until its card is chosen.
+      if (!talk && HasLockedWrestler(screen, rows)) continue;
       lines += OpenTile(board, tiles, i) + "assert-screen " + name + "\n";
       bool wrestlerTaken = false;
       float at = -1;
@@ -155,6 +159,17 @@ class BookingRoad {
   static std::vector<int> Rows(const ObjectDump& screen, int setup) {
     const int content = screen.Find(RelativeOf(screen, setup) + "/Slots/Viewport/Content");
     return content < 0 ? std::vector<int>{} : screen.ActiveChildren(content);
+  }
+
+  // Whether a wrestler row's choose control shows but takes no taps.
+  static bool HasLockedWrestler(const ObjectDump& screen, const std::vector<int>& rows) {
+    for (const int row : rows) {
+      const std::string& name = screen.Name(row);
+      if (name.find("Wrestler") == std::string::npos && name != "Entrant") continue;
+      const int choose = screen.Find(RelativeOf(screen, row) + "/Choose");
+      if (choose >= 0 && screen.Active(choose) && screen.Has(choose, "UIButton (locked)")) return true;
+    }
+    return false;
   }
 
   // An object's path below the dump's root.

@@ -20,6 +20,9 @@ class CardHandOver {
   int32_t currentFaction = 0;
   // The Factions screen opens on the browser rather than the stables (a card's faction button).
   bool openFactions = false;
+  // UIStats: the statistics screen opens on the tag teams' records instead of its menu (a tag
+  // team's or blood feud's back asks for them); cleared as the screen takes it.
+  bool statsTagTeams = false;
   // The backstage tab ("Training" or "Injured") and the wrestler its shop selects
   // (SwitchToSelected); an empty tab leaves the backstage screen as it was.
   std::string backstageTab;

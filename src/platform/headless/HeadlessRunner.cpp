@@ -19,6 +19,7 @@
 #include "platform/net/Http.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Notifications.h"
+#include "platform/widgets/UISelectable.h"
 
 namespace platform {
 namespace {
@@ -147,6 +148,10 @@ void DumpObject(std::ostream& out, const GameObject* object, int depth) {
       if (i) line += ", ";
       line += components[i]->TypeName();
       if (!components[i]->IsEnabled()) line += " (disabled)";
+      // A greyed-out control takes a tap and does nothing: a script planned from a dump needs to
+      // tell it from a live one.
+      if (const auto* control = dynamic_cast<const UISelectable*>(components[i]); control && !control->Interactable())
+        line += " (locked)";
     }
     line += "}";
   }

@@ -8,6 +8,7 @@
 #include "platform/net/Http.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Notifications.h"
+#include "platform/widgets/UIButton.h"
 #include "support/engine_fixture.h"
 #include "support/http_test_server.h"
 
@@ -235,3 +236,16 @@ TEST(HeadlessParseTest, QuotesAndRestOfLine) {
 }
 
 }  // namespace
+
+TEST_F(HeadlessTest, DumpedTreesMarkTheControlsThatTakeNoTaps) {
+  GameObject* main = engine->FindPath("SafeArea/Main");
+  ASSERT_NE(main, nullptr);
+  platform::CreateObject("Live", main)->AddComponent<platform::UIButton>();
+  platform::CreateObject("Greyed", main)->AddComponent<platform::UIButton>()->SetInteractable(false);
+  EXPECT_EQ(Run("dump-tree SafeArea/Main\n"), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "Main {ShowLater}\n"
+            "  Popup [inactive]\n"
+            "  Live {UIButton}\n"
+            "  Greyed {UIButton (locked)}\n");
+}
