@@ -11,6 +11,7 @@
 #include "online/TokenReport.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -146,6 +147,11 @@ std::vector<uint8_t> Shop::ReadFlags(std::string_view key, std::size_t count) {
   if (!flags.empty() || store.HasKey(key))
     platform::Log("Shop: \"{}\" holds {} flags, not {}; read as zeros", key, flags.size(), count);
   return std::vector<uint8_t>(count, 0);
+}
+
+std::size_t Shop::PickIndex(std::size_t count) {
+  const int32_t last = static_cast<int32_t>(count) - 1;
+  return static_cast<std::size_t>(std::clamp(platform::RandomInt(0, last + 1), 0, last));
 }
 
 bool Shop::CanPay(int64_t price) {

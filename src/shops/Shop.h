@@ -87,6 +87,8 @@ class Shop : public platform::Component {
   // The flags under key, count of them; any other length reads as zeros (logged).
   static std::vector<uint8_t> ReadFlags(std::string_view key, std::size_t count);
 
+  // A uniform pick among count entries (count above 0), kept inside them whatever the draw.
+  static std::size_t PickIndex(std::size_t count);
   // Whether the player may pay price; without the cash the not-enough pop-up shows.
   static bool CanPay(int64_t price);
   // The common purchase steps 3 to 4: sold mark, sound, cash, the card in the collection.

@@ -287,7 +287,7 @@ std::shared_ptr<BaseCard> UIShop::RollForCard(int32_t number, Kind kind, bool is
     if (it != kept.end()) kept.erase(it);
   }
   if (kept.empty()) return nullptr;
-  return kept[static_cast<std::size_t>(platform::RandomInt(0, static_cast<int32_t>(kept.size())))];
+  return kept[Shop::PickIndex(kept.size())];
 }
 
 void UIShop::CountCards() {

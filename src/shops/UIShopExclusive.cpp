@@ -144,7 +144,7 @@ std::shared_ptr<BaseCard> UIShopExclusive::RollForCardWrestler(int32_t number) {
     if (it != candidates.end()) candidates.erase(it);
   }
   if (candidates.empty()) return Placeholder();
-  return candidates[static_cast<std::size_t>(platform::RandomInt(0, static_cast<int32_t>(candidates.size())))];
+  return candidates[Shop::PickIndex(candidates.size())];
 }
 
 bool UIShopExclusive::CountCards() {
