@@ -49,6 +49,15 @@ class CardShopTest : public ShopsTest {
     platform::SetRandomSource(source);
     return source;
   }
+  // A shop on an inactive shelf: nothing of it runs until the test calls it.
+  template <class S>
+  S* Shelved() {
+    if (!shelf) {
+      shelf = platform::CreateObject("Shelf", holder);
+      shelf->SetActive(false);
+    }
+    return platform::CreateObject(S().TypeName(), shelf)->template AddComponent<S>();
+  }
   static platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
   // A card of kind made for a pool, with a price; id must not clash with the catalogue's.
   static std::shared_ptr<BaseCard> Made(int32_t id, CardType kind, int32_t icon = 0, int32_t cash = 1000) {
@@ -64,6 +73,7 @@ class CardShopTest : public ShopsTest {
     const auto* found = DataLoader::Instance().wrestlers.Find(id);
     return found ? *found : nullptr;
   }
+  platform::GameObject* shelf = nullptr;
 };
 
 }  // namespace tuvex::test

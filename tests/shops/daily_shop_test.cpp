@@ -15,7 +15,7 @@ class DailyShopTest : public CardShopTest {
  protected:
   void SetUp() override {
     CardShopTest::SetUp();
-    shop = Make<UIShop>();
+    shop = Shelved<UIShop>();
   }
   // Stores an offer of placeholders, so that opening the shop rolls nothing.
   static void StoredEmptyOffer() {
@@ -56,7 +56,7 @@ TEST_F(DailyShopTest, AtEightTheShopRotatesAtFourAndAFarTimerIsRepairedOnlyPastS
   EXPECT_EQ(Store().GetInt("ShopTimer", 0), EIGHT_AM + 28800) << "08:00:00 UTC gives 16:00:00";
 
   for (const auto& [ahead, kept] : {std::pair{21600, true}, {21601, false}}) {
-    auto again = Make<UIShop>();
+    auto again = Shelved<UIShop>();
     const int64_t now = Shop::ServerNow();
     Store().SetInt("ShopTimer", static_cast<int32_t>(now + ahead));
     again->Init();
