@@ -160,7 +160,9 @@ UICardBuy* Dialog(GameObject* root, const std::string& name, bool upgrade, bool 
   dialog->cardLogo = Text(box, "Name", "", 60, {0, 540}, {880, 90});
   GameObject* tabArea = platform::UIFactory::Rect("TabArea", box, {160, 70})->GetGameObject();
   RectTransform::Of(tabArea)->Place({0.5f, 0.5f}, {0, 460}, {160, 70});
-  platform::UIImage* tab = platform::UIFactory::Panel(tabArea, "Tab", Look::STEEL_BLUE, {160, 60}, 20);
+  // The dialog shows the tab's grandparent only for a wrestler.
+  GameObject* strip = platform::UIFactory::Rect("Strip", tabArea, {160, 70})->GetGameObject();
+  platform::UIImage* tab = platform::UIFactory::Panel(strip, "Tab", Look::STEEL_BLUE, {160, 60}, 20);
   dialog->tab = tab;
   dialog->tabText = Text(tab->GetGameObject(), "Letter", "A", 44, {0, 0}, {150, 60});
   platform::UIImage* picture = platform::UIFactory::Panel(box, "Headshot", platform::Color::White(), {300, 300}, 24);
