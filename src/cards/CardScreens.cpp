@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/kit/CardArt.h"
+#include "shell/kit/CardFrontArt.h"
 
 namespace tuvex {
 
@@ -21,6 +22,7 @@ UICards* Cards(const char* call) {
 
 void CardScreens::Register(ScreenRegistry& screens) {
   CardArt::Register();
+  CardFrontArt::Register();
   screens.Register(ScreenType::CardView, [](platform::GameObject* parent) -> Panel* { return UICards::Build(parent); });
   // Answered from here rather than when the screen wakes: the screen is built hidden and first
   // wakes when one of these opens it.
