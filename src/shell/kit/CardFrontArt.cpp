@@ -101,6 +101,17 @@ std::shared_ptr<const platform::Image> Frame(Color metal) {
   return p.TakeImage();
 }
 
+// The angle's overlay over a tag team's pictures: a white split between the partners and
+// corner marks, clear elsewhere.
+std::shared_ptr<const platform::Image> Overlay() {
+  PaintSurface p(ART_W, ART_H);
+  const auto white = PaintSurface::Solid(Color(1, 1, 1, 0.9f));
+  p.Polygon({{112, 0}, {124, 0}, {88, ART_H}, {76, ART_H}}, white);
+  for (const float x : {6.0f, ART_W - 30.0f})
+    for (const float y : {6.0f, ART_H - 30.0f}) p.RoundedRectOutline(x, y, x + 24, y + 24, 4, 4, white);
+  return p.TakeImage();
+}
+
 // The feud's lightning: two jagged bolts on a clear field.
 std::shared_ptr<const platform::Image> Lightning() {
   PaintSurface p(ART_W, ART_H);
@@ -124,6 +135,7 @@ std::shared_ptr<const platform::Sprite> CardFrontArt::Generate(std::string_view 
   if (key == "XFactorArt/weapon") return Make(Weapon(), key);
   if (key == "TagFrames/silver") return Make(Frame(Color::FromHex(0xB8C2CC)), key, nine);
   if (key == "TagFrames/gold") return Make(Frame(Color::FromHex(0xE0B23A)), key, nine);
+  if (key == "TagFrames/overlay") return Make(Overlay(), key);
   if (key == "FeudArt/lightning") return Make(Lightning(), key);
   return nullptr;
 }

@@ -3,7 +3,8 @@
 // and served by key: the slot backgrounds "ShopSlots/default", "ShopSlots/placeholder" and
 // "ShopSlots/oldversion" (nine-sliced), the rarity badges "ShopSlots/grade0" to "grade2", the
 // X-factor backgrounds "XFactorArt/crowd" and "XFactorArt/weapon" (white-tintable), the tag
-// team frames "TagFrames/silver" and "TagFrames/gold" (nine-sliced) and the feud's lightning
+// team frames "TagFrames/silver" and "TagFrames/gold" (nine-sliced) with the angle overlay
+// "TagFrames/overlay", and the feud's lightning
 // "FeudArt/lightning". Registering twice is harmless.
 #include <memory>
 #include <string_view>
