@@ -1,6 +1,7 @@
 #include "cards/CardScreens.h"
 
 #include "cards/UICards.h"
+#include "cards/UIList.h"
 #include "data/seams/CardViewSeam.h"
 #include "data/seams/UICardsSeam.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,7 @@ void CardScreens::Register(ScreenRegistry& screens) {
   CardArt::Register();
   CardFrontArt::Register();
   screens.Register(ScreenType::CardView, [](platform::GameObject* parent) -> Panel* { return UICards::Build(parent); });
+  screens.Register(ScreenType::CheckList, [](platform::GameObject* parent) -> Panel* { return UIList::Build(parent); });
   // Answered from here rather than when the screen wakes: the screen is built hidden and first
   // wakes when one of these opens it.
   UICardsSeam::openCardRegular.Register([] {

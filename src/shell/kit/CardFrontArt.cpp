@@ -112,6 +112,17 @@ std::shared_ptr<const platform::Image> Overlay() {
   return p.TakeImage();
 }
 
+// The checklist's tick box: a light rounded box, empty or with a green tick.
+std::shared_ptr<const platform::Image> CheckBox(bool ticked) {
+  constexpr int SIDE = 64;
+  PaintSurface p(SIDE, SIDE);
+  p.RoundedRect(4, 4, SIDE - 4, SIDE - 4, 10, PaintSurface::Solid(Color::FromHex(0x0D1020)));
+  p.RoundedRectOutline(4, 4, SIDE - 4, SIDE - 4, 10, 4, PaintSurface::Solid(Color::FromHex(0xD8DEE8)));
+  if (ticked)
+    p.Polygon({{14, 32}, {22, 24}, {28, 32}, {46, 12}, {54, 20}, {28, 46}}, PaintSurface::Solid(Color::FromHex(0x60FFA9)));
+  return p.TakeImage();
+}
+
 // The feud's lightning: two jagged bolts on a clear field.
 std::shared_ptr<const platform::Image> Lightning() {
   PaintSurface p(ART_W, ART_H);
@@ -135,13 +146,15 @@ std::shared_ptr<const platform::Sprite> CardFrontArt::Generate(std::string_view 
   if (key == "XFactorArt/weapon") return Make(Weapon(), key);
   if (key == "TagFrames/silver") return Make(Frame(Color::FromHex(0xB8C2CC)), key, nine);
   if (key == "TagFrames/gold") return Make(Frame(Color::FromHex(0xE0B23A)), key, nine);
+  if (key == "CheckBoxes/check") return Make(CheckBox(true), key);
+  if (key == "CheckBoxes/uncheck") return Make(CheckBox(false), key);
   if (key == "TagFrames/overlay") return Make(Overlay(), key);
   if (key == "FeudArt/lightning") return Make(Lightning(), key);
   return nullptr;
 }
 
 void CardFrontArt::Register() {
-  for (const char* prefix : {"ShopSlots/", "XFactorArt/", "TagFrames/", "FeudArt/"})
+  for (const char* prefix : {"ShopSlots/", "XFactorArt/", "TagFrames/", "FeudArt/", "CheckBoxes/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

@@ -4,8 +4,8 @@
 // "ShopSlots/oldversion" (nine-sliced), the rarity badges "ShopSlots/grade0" to "grade2", the
 // X-factor backgrounds "XFactorArt/crowd" and "XFactorArt/weapon" (white-tintable), the tag
 // team frames "TagFrames/silver" and "TagFrames/gold" (nine-sliced) with the angle overlay
-// "TagFrames/overlay", and the feud's lightning
-// "FeudArt/lightning". Registering twice is harmless.
+// "TagFrames/overlay", the feud's lightning "FeudArt/lightning" and the checklist's tick boxes
+// "CheckBoxes/check" and "CheckBoxes/uncheck". Registering twice is harmless.
 #include <memory>
 #include <string_view>
 
