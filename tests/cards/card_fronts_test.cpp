@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/CardTemplates.h"
+#include "cards/CardViewBack.h"
 #include "cards/CardViewXFactor.h"
 #include "cards/FeudCardView.h"
 #include "cards/MerchCardView.h"
@@ -328,7 +329,8 @@ class FeudFrontTest : public CardFrontsTest {
   void SetUp() override {
     CardFrontsTest::SetUp();
     FactionArt::Instance().factions = {{"FedLogos/0/0", {"7", "8"}}, {"FedLogos/1/0", {"100", "7", "8"}}};
-    view = Copy(FeudCardView::Template(parent, {}));
+    // A back of its own, so that a turn builds a panel as in the collection.
+    view = Copy(FeudCardView::Template(parent, {{CardType::FACTION_FEUD, CardTemplates::PlainBack(parent)}}));
   }
   FeudCardView* view = nullptr;
 };
@@ -394,6 +396,7 @@ TEST_F(FeudFrontTest, TurningAFeudPlaysNoSound) {
   view->Flip();
   engine->Advance(0.6);
   EXPECT_TRUE(view->ShowsBack());
+  EXPECT_NE(view->cardBack.Get(), nullptr);
   EXPECT_TRUE(SoundController::Instance()->audioSource->SoundingClips().empty());
 }
 
