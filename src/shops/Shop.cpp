@@ -7,6 +7,7 @@
 #include "cards/CardViewBackWrestler.h"
 #include "data/cards/AchievementType.h"
 #include "data/catalogue/DataLoader.h"
+#include "data/rules/ShowcasePrice.h"
 #include "data/session/TutorialState.h"
 #include "online/TokenReport.h"
 #include "platform/anim/Tweens.h"
@@ -32,7 +33,6 @@ using platform::Transform;
 using platform::Vector3;
 
 constexpr const char* MERCH_MESSAGE = "YOU'VE JUST UNLOCKED A MERCH CARD!";
-constexpr int32_t SURCHARGE_PER_POINT = 1000;
 
 void SetEffectsScale(Shop* shop, float scale) {
   for (std::size_t i = 0; i < 3 && i < shop->particles.size(); ++i)
@@ -41,7 +41,7 @@ void SetEffectsScale(Shop* shop, float scale) {
 
 void GreySlot(Shop* shop, int32_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= shop->viewCards.size()) return;
-  ShopSlot* slot = shop->viewCards[static_cast<std::size_t>(index)].Get();
+  CardViewShop* slot = shop->viewCards[static_cast<std::size_t>(index)].Get();
   CardView* view = slot ? slot->cardViewer.Get() : nullptr;
   if (!view) return;
   for (platform::Graphic* graphic : view->GetGameObject()->GetComponentsInChildren<platform::Graphic>())
@@ -114,11 +114,10 @@ Shop::Upgrade Shop::UpgradeOf(const BaseCard& card) {
   PlayerController* player = Player();
   if (!versions || versions->empty() || !player) return {};
   std::shared_ptr<WrestlerBaseCard> a = player->GetWrestlerCard(versions->front());
-  if (!a || a->characterStatus != a->maxCharacterStatus) return {};
-  const int32_t gap = (a->MaxSkill() - a->CurrentSkill()) + (a->MaxPop() - a->CurrentPop()) +
-                      (a->MaxMic() - a->CurrentMic());
-  if (gap <= 0) return {};
-  return {SURCHARGE_PER_POINT * gap, a};
+  // One rule with the slots' shown price, so that the dialog never asks another sum.
+  const int32_t surcharge = ShowcasePrice::SurchargeOf(a.get());
+  if (surcharge <= 0) return {};
+  return {surcharge, a};
 }
 
 void Shop::RaiseToMaxima(WrestlerBaseCard& a) {
@@ -127,7 +126,7 @@ void Shop::RaiseToMaxima(WrestlerBaseCard& a) {
   a.currentStats.PopBase = std::max(a.CurrentPop(), a.MaxPop());
 }
 
-const CardView* Shop::FrontOf(const std::vector<CardFrontType>& fronts, const BaseCard& card) {
+CardView* Shop::FrontOf(const std::vector<CardFrontType>& fronts, const BaseCard& card) {
   for (const CardFrontType& entry : fronts)
     if (entry.cardType == card.cardType) return entry.frontPrefab.Get();
   return nullptr;
@@ -164,7 +163,7 @@ bool Shop::CanPay(int64_t price) {
 
 void Shop::TakePayment(int32_t index, int64_t price, const std::shared_ptr<BaseCard>& card) {
   if (index >= 0 && static_cast<std::size_t>(index) < viewCards.size())
-    if (ShopSlot* slot = viewCards[static_cast<std::size_t>(index)].Get()) slot->Purchase();
+    if (CardViewShop* slot = viewCards[static_cast<std::size_t>(index)].Get()) slot->Purchase();
   if (SoundController* sound = SoundController::Instance()) sound->PlayPurchase();
   PlayerController* player = Player();
   if (!player) return;
@@ -200,9 +199,9 @@ void Shop::ShowHeat() {
   if (copy) copy->SetActive(true);
 }
 
-void Shop::ShowSlot(int32_t index, const std::shared_ptr<BaseCard>& card, const CardView* front) {
+void Shop::ShowSlot(int32_t index, const std::shared_ptr<BaseCard>& card, CardView* front) {
   if (index < 0 || static_cast<std::size_t>(index) >= viewCards.size()) return;
-  if (ShopSlot* slot = viewCards[static_cast<std::size_t>(index)].Get())
+  if (CardViewShop* slot = viewCards[static_cast<std::size_t>(index)].Get())
     slot->ShowCurrentCard(card, IsPlaceholder(card.get()) ? nullptr : front, SLOT_SCALE);
 }
 
@@ -222,7 +221,7 @@ void Shop::StartReveal(int32_t index, std::shared_ptr<WrestlerBaseCard> a) {
 platform::Routine Shop::PurchaseAnimation(Shop* self, int32_t index, std::shared_ptr<WrestlerBaseCard> a) {
   UIController* screens = UIController::Instance();
   platform::UIImage* overlay = screens ? screens->cardFade.Get() : nullptr;
-  ShopSlot* slot = index >= 0 && static_cast<std::size_t>(index) < self->viewCards.size()
+  CardViewShop* slot = index >= 0 && static_cast<std::size_t>(index) < self->viewCards.size()
                        ? self->viewCards[static_cast<std::size_t>(index)].Get()
                        : nullptr;
   CardView* view = slot ? slot->cardViewer.Get() : nullptr;

@@ -17,7 +17,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
-#include "shops/ShopSlot.h"
+#include "cards/CardViewShop.h"
 #include "shops/StoreCard.h"
 
 namespace tuvex {
@@ -43,7 +43,7 @@ class Shop : public platform::Component {
   Shop() = default;
   Shop(const Shop&) = default;
 
-  std::vector<platform::Ref<ShopSlot>> viewCards;
+  std::vector<platform::Ref<CardViewShop>> viewCards;
   std::vector<platform::Ref<platform::GameObject>> particles;
   platform::Ref<platform::UILabel> info, header, refresh, refreshTimer;
 
@@ -79,7 +79,7 @@ class Shop : public platform::Component {
   // Lifts the A card to its three maxima: what the surcharge paid for.
   static void RaiseToMaxima(WrestlerBaseCard& a);
   // The first front whose kind is the card's kind; null when the table has none.
-  static const CardView* FrontOf(const std::vector<CardFrontType>& fronts, const BaseCard& card);
+  static CardView* FrontOf(const std::vector<CardFrontType>& fronts, const BaseCard& card);
   // The server's time now, in seconds since 1970 UTC.
   static int64_t ServerNow();
   // The catalogue card of id, or a placeholder (logged) for an id the catalogue lacks.
@@ -100,7 +100,7 @@ class Shop : public platform::Component {
   // Starts the reveal of slot index; a is the A card the purchase upgraded, if any.
   void StartReveal(int32_t index, std::shared_ptr<WrestlerBaseCard> a);
   // Shows offered card index in its slot with its front.
-  void ShowSlot(int32_t index, const std::shared_ptr<BaseCard>& card, const CardView* front);
+  void ShowSlot(int32_t index, const std::shared_ptr<BaseCard>& card, CardView* front);
   // Shows the countdown, rotating first once it has run out.
   void ShowCountdown(platform::UILabel* label);
 

@@ -133,7 +133,7 @@ void UIShop::OnShown() {
   for (std::size_t i = 0; i < particles.size(); ++i)
     if (platform::GameObject* effect = particles[i].Get()) effect->SetActive(i != 0);
   for (auto& slot : viewCards)
-    if (ShopSlot* s = slot.Get()) s->UpdatePrice();
+    if (CardViewShop* s = slot.Get()) s->UpdatePrice();
   CountCards();
   CheckNoCards();
   if (UIController* screens = UIController::Instance()) screens->EnableSponsor();
@@ -150,7 +150,7 @@ void UIShop::Update() {
   if (platform::UILabel* l = noCardsTimer.Get()) l->SetText(CountdownText(remainingTime - ServerNow()));
 }
 
-const CardView* UIShop::DailyFront(const BaseCard& card) const {
+CardView* UIShop::DailyFront(const BaseCard& card) const {
   if ((card.IsDrawSponsor() || card.IsStipulationSponsor()) && sponsorFront.Get()) return sponsorFront.Get();
   return FrontOf(cardFronts, card);
 }
@@ -313,7 +313,7 @@ void UIShop::CheckNoCards() {
 UICardBuy* UIShop::DialogFor(int32_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= storeCards.size()) return nullptr;
   const BaseCard& card = *storeCards[static_cast<std::size_t>(index)];
-  const ShopSlot* slot =
+  const CardViewShop* slot =
       static_cast<std::size_t>(index) < viewCards.size() ? viewCards[static_cast<std::size_t>(index)].Get() : nullptr;
   const int32_t shown = slot ? slot->cost : card.cashCost;
   if (card.cashCost != shown) return cardBuyLong.Get();

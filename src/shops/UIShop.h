@@ -87,7 +87,7 @@ class UIShop : public Shop {
   void Update() override;
 
  private:
-  const CardView* DailyFront(const BaseCard& card) const;
+  CardView* DailyFront(const BaseCard& card) const;
   bool Fits(const BaseCard& card, int32_t number, Kind kind, bool isB, bool isMixed) const;
   void SaveOffer();
   bool started_ = false;

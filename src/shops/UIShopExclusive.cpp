@@ -178,8 +178,8 @@ void UIShopExclusive::BuyCard(int32_t index) {
     StartReveal(index, nullptr);
   }
   if (player && static_cast<std::size_t>(index) < viewCards.size())
-    if (ShopSlot* slot = viewCards[static_cast<std::size_t>(index)].Get())
-      if (platform::GameObject* at = slot->container.Get() ? slot->container.Get() : slot->GetGameObject())
+    if (CardViewShop* slot = viewCards[static_cast<std::size_t>(index)].Get())
+      if (platform::GameObject* at = slot->container.Get() ? slot->container->GetGameObject() : slot->GetGameObject())
         player->SetCashTarget(platform::Transform::Of(at)->Position());
   TakePayment(index, price, card);
   storePurchases[static_cast<std::size_t>(index)] = 1;

@@ -10,6 +10,7 @@
 #include "data/seams/UIPopUpSeam.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/assets/Sprite.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -35,11 +36,14 @@ using platform::Vector2;
 
 constexpr Vector2 TAB{300, 120};
 constexpr Vector2 SMALL_BUTTON{240, 120};
-constexpr Vector2 EXCHANGE{330, 120};
+constexpr Vector2 EXCHANGE{700, 120};
+constexpr Vector2 BOTTOM{300, 140};
 constexpr float PANEL_HEIGHT = 1480;
-// The slots' cards stand larger than the shop's own card scale, so that a name reads on a phone.
-constexpr float DAILY_ZOOM = 1.25f;
-constexpr float EXCLUSIVE_ZOOM = 2.0f;
+// The slots: a slot's card is drawn to its height; its name and buy button hang below it.
+constexpr Vector2 DAILY_SLOT{300, 230};
+constexpr float DAILY_TOP = 480;
+constexpr float DAILY_STEP = 430;
+constexpr Vector2 EXCLUSIVE_SLOT{300, 430};
 constexpr CardType KINDS[] = {CardType::WRESTLER, CardType::VENUE, CardType::MATCH,   CardType::FLAVOR,
                               CardType::MIC_SPOT, CardType::SKIT,  CardType::EVENT,   CardType::SPONSOR,
                               CardType::MERCH,    CardType::TAG_TEAM, CardType::FACTION_FEUD, CardType::XFACTOR};
@@ -91,26 +95,21 @@ std::vector<CardFrontType> Fronts(GameObject* templates) {
   return fronts;
 }
 
-ShopSlot* Slot(GameObject* panel, Shop* shop, int32_t index, Vector2 at, float zoom) {
-  const float width = CardTemplates::WIDTH * Shop::SLOT_SCALE * zoom;
-  const float height = CardTemplates::HEIGHT * Shop::SLOT_SCALE * zoom;
-  GameObject* slotObject = platform::UIFactory::Rect("Slot" + std::to_string(index), panel, {width, height + 130})
-                               ->GetGameObject();
-  RectTransform::Of(slotObject)->Place({0.5f, 0.5f}, at, {width, height + 130});
-  auto* slot = slotObject->AddComponent<ShopSlot>();
-  GameObject* container = platform::UIFactory::Rect("Container", slotObject, {width, height})->GetGameObject();
-  RectTransform::Of(container)->Place({0.5f, 1}, {0, -height / 2}, {width, height});
-  // Card views are centred on their own pivot: the container's centre holds the card.
-  RectTransform::Of(container)->SetPivot({0.5f, 0.5f});
-  platform::Transform::Of(container)->SetLocalScale({zoom, zoom, zoom});
-  slot->container = container;
+// A copy of the cards' slot template placed on the shelf; its card stands at the shop's scale of
+// the slot's height.
+CardViewShop* Slot(GameObject* panel, const CardViewShop* slotTemplate, Shop* shop, int32_t index, Vector2 at,
+                   Vector2 size) {
+  GameObject* copy = platform::Instantiate(slotTemplate->GetGameObject(), panel);
+  copy->SetName("Slot" + std::to_string(index));
+  RectTransform::Of(copy)->Place({0.5f, 0.5f}, at, size);
+  copy->SetActive(true);
+  auto* slot = copy->GetComponent<CardViewShop>();
   platform::Ref<Shop> owner(shop);
-  platform::UIButton* buy = Action(slotObject, "Buy", "", {0, -height / 2 - 5}, {std::max(width, 200.0f), 120},
-                                   Look::GO_GREEN, [owner, index] {
-                                     if (Shop* s = owner.Get()) s->TryToBuyCard(index);
-                                   });
-  slot->button = buy;
-  slot->price = buy->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
+  // A copy carries no handlers: the shelf wires its slot's button.
+  if (platform::UIButton* buy = slot->button.Get())
+    buy->onClick.Add([owner, index] {
+      if (Shop* s = owner.Get()) s->TryToBuyCard(index);
+    });
   shop->viewCards.push_back(slot);
   return slot;
 }
@@ -231,13 +230,23 @@ GameObject* Panel(GameObject* root, UIShopScreen* screen, UIShopScreen::Tab tab)
   return panel;
 }
 
-void Exchange(GameObject* panel, float y) {
-  Action(panel, "TradeToken", "<sprite name=token> > $ 105k", {-350, y}, EXCHANGE, Look::BADGE_BLUE,
+// The exchange: token for cash, cash for a token, cash for a gimmick coin.
+GameObject* ExchangeBox(GameObject* root) {
+  GameObject* modal = nullptr;
+  GameObject* box = ModalBox(root, "Exchange", {900, 760}, &modal);
+  platform::UILabel* title = Text(box, "Title", "EXCHANGE", 64, {0, 290}, {800, 90});
+  title->SetColor(Look::NOTICE_GOLD);
+  Action(box, "TradeToken", "1 <sprite name=token>  FOR  $ 105k", {0, 150}, EXCHANGE, Look::BADGE_BLUE,
          [] { UIShop::TradeToken(); });
-  Action(panel, "TradeForToken", "$ 200k > <sprite name=token>", {0, y}, EXCHANGE, Look::BADGE_BLUE,
+  Action(box, "TradeForToken", "$ 200k  FOR  1 <sprite name=token>", {0, 10}, EXCHANGE, Look::BADGE_BLUE,
          [] { UIShop::TradeForToken(); });
-  Action(panel, "TradeForGimmick", "$ 250k > <sprite name=gimmick>", {350, y}, EXCHANGE, Look::BADGE_BLUE,
+  Action(box, "TradeForGimmick", "$ 250k  FOR  1 <sprite name=gimmick>", {0, -130}, EXCHANGE, Look::BADGE_BLUE,
          [] { UIShop::TradeForGimmick(); });
+  platform::Ref<GameObject> modalRef(modal);
+  Action(box, "Close", "CLOSE", {0, -280}, SMALL_BUTTON, Look::BACK_STEEL, [modalRef] {
+    if (GameObject* m = modalRef.Get()) m->SetActive(false);
+  });
+  return modal;
 }
 
 void BuildDaily(GameObject* root, GameObject* templates, const std::vector<CardFrontType>& fronts, UIShopScreen* screen) {
@@ -247,10 +256,10 @@ void BuildDaily(GameObject* root, GameObject* templates, const std::vector<CardF
   shop->cardFronts = fronts;
   shop->sponsorFront = CardTemplates::Front(templates, CardType::SPONSOR, {});
   HeaderRow(panel, shop, screen, 0);
-  const float step = 380;
+  const CardViewShop* slotTemplate = CardViewShop::Template(templates, true);
   for (int32_t i = 0; i < UIShop::SLOTS; ++i)
-    Slot(panel, shop, i, {-340 + 340 * static_cast<float>(i % 3), 470 - step * static_cast<float>(i / 3)}, DAILY_ZOOM);
-  Exchange(panel, -PANEL_HEIGHT / 2 + 90);
+    Slot(panel, slotTemplate, shop, i,
+         {-340 + 340 * static_cast<float>(i % 3), DAILY_TOP - DAILY_STEP * static_cast<float>(i / 3)}, DAILY_SLOT);
   platform::UILabel* timer = nullptr;
   shop->noCardsMessage = Notice(panel, "NoCards", "SOLD OUT!\n\nNew cards arrive in", {900, 520}, &timer);
   shop->noCardsTimer = timer;
@@ -269,8 +278,9 @@ void BuildExclusive(GameObject* root, GameObject* templates, const std::vector<C
   screen->exclusive = shop;
   shop->cardFronts = fronts;
   HeaderRow(panel, shop, screen, 1);
+  const CardViewShop* slotTemplate = CardViewShop::Template(templates, false);
   for (int32_t i = 0; i < UIShopExclusive::SLOTS; ++i)
-    Slot(panel, shop, i, {-340 + 340 * static_cast<float>(i), 180}, EXCLUSIVE_ZOOM)->isSurcharge = false;
+    Slot(panel, slotTemplate, shop, i, {-340 + 340 * static_cast<float>(i), 200}, EXCLUSIVE_SLOT);
   shop->heat = HeatNotice(templates);
   shop->cardBuy = Dialog(root, "ExclusiveCardBuy", false, false);
   RefreshBox(root, shop, screen, 1);
@@ -317,14 +327,14 @@ void BuildTabs(GameObject* root, UIShopScreen* screen) {
 UIShopScreen* UIShopScreen::Build(GameObject* parent) {
   ScreenBuilder builder(parent, std::string(ScreenTypes::Name(ScreenType::Shop)));
   GameObject* root = builder.Root();
-  platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", {400, 140}, Look::BACK_STEEL, 60, -260);
+  platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", BOTTOM, Look::BACK_STEEL, 60, -340);
   builder.BackKey(back);
   back->onClick.Add([] {
     if (UIController* screens = UIController::Instance()) screens->OpenParent();
   });
   auto* screen = builder.Screen<UIShopScreen>(ScreenType::Shop);
   platform::Ref<UIShopScreen> self(screen);
-  builder.BottomButton(root, "Info", "INFO", {400, 140}, Look::STEEL_BLUE, 60, 260)->onClick.Add([self] {
+  builder.BottomButton(root, "Info", "INFO", BOTTOM, Look::STEEL_BLUE, 60, 0)->onClick.Add([self] {
     UIShopScreen* s = self.Get();
     if (!s) return;
     if (UIShop* daily = s->daily.Get(); daily && s->tab == Tab::Daily) daily->ShopInfo();
@@ -337,6 +347,10 @@ UIShopScreen* UIShopScreen::Build(GameObject* parent) {
   BuildDaily(root, templates, fronts, screen);
   BuildExclusive(root, templates, fronts, screen);
   BuildTabs(root, screen);
+  platform::Ref<GameObject> exchange(ExchangeBox(root));
+  builder.BottomButton(root, "ExchangeButton", "EXCHANGE", BOTTOM, Look::BADGE_BLUE, 60, 340)->onClick.Add([exchange] {
+    if (GameObject* box = exchange.Get()) box->SetActive(true);
+  });
   return screen;
 }
 

@@ -252,11 +252,11 @@ TEST_F(DailyShopTest, ABVersionPaysForItsAsGapAndLeavesTheAAtItsMaxima) {
   StoredEmptyOffer();
   shop->Init();
   shop->storeCards[4] = later;
-  auto* slot = platform::CreateObject("Slot", holder)->AddComponent<ShopSlot>();
-  shop->viewCards.assign(9, platform::Ref<ShopSlot>());
+  auto* slot = platform::CreateObject("Slot", holder)->AddComponent<CardViewShop>();
+  shop->viewCards.assign(9, platform::Ref<CardViewShop>());
   shop->viewCards[4] = slot;
   slot->card = later;
-  slot->UpdatePrice();
+  slot->Sell();
   EXPECT_EQ(slot->cost, 13000);
   shop->cardBuy = platform::CreateObject("CardBuy", holder)->AddComponent<UICardBuy>();
   shop->cardBuyCD = platform::CreateObject("CardBuyCD", holder)->AddComponent<UICardBuy>();

@@ -32,7 +32,7 @@ TEST_F(ShopScreenTest, TheTabsSwitchPanelsAndTheDailySlotsShowTheOffer) {
   ASSERT_EQ(daily->viewCards.size(), 9u);
   EXPECT_TRUE(screen->panels[0]->ActiveSelf());
   EXPECT_FALSE(screen->panels[1]->ActiveSelf());
-  ShopSlot* first = daily->viewCards[1].Get();
+  CardViewShop* first = daily->viewCards[1].Get();
   ASSERT_NE(first->cardViewer.Get(), nullptr) << "the first shop card, in slot 1";
   EXPECT_EQ(first->card->id, 34);
   EXPECT_EQ(first->price->Text(), "$ 2.5k");
