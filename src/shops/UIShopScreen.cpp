@@ -1,6 +1,9 @@
 #include "shops/UIShopScreen.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/format/Format.h"
+#include "player/PlayerController.h"
+#include "shell/UIController.h"
 
 namespace tuvex {
 
@@ -19,6 +22,25 @@ Shop* UIShopScreen::CurrentShop() const {
   return daily.Get();
 }
 
-void UIShopScreen::OnEnable() { ShowTab(tab); }
+void UIShopScreen::OnEnable() {
+  ShowTab(tab);
+  shownCash_ = shownTokens_ = shownGimmicks_ = -1;
+  ShowPurse();
+}
+
+void UIShopScreen::Update() { ShowPurse(); }
+
+void UIShopScreen::ShowPurse() {
+  PlayerController* player = UIController::Player();
+  if (!player) return;
+  const auto show = [](platform::UILabel* label, int64_t value, int64_t& shown) {
+    if (!label || value == shown) return;
+    shown = value;
+    label->SetText(platform::Format::Number(value, "N0"));
+  };
+  show(cashLabel.Get(), player->Cash(), shownCash_);
+  show(tokenLabel.Get(), player->Tokens(), shownTokens_);
+  show(gimmickLabel.Get(), player->Gimmicks(), shownGimmicks_);
+}
 
 }  // namespace tuvex

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
 #include "shell/Panel.h"
 #include "shops/UIShop.h"
 #include "shops/UIShopExclusive.h"
@@ -30,6 +31,8 @@ class UIShopScreen : public Panel {
   // The refresh confirmation of each tab.
   std::array<platform::Ref<platform::GameObject>, 2> refreshBoxes;
   Tab tab = Tab::Daily;
+  // The screen's own purse: the currency bar is not shown over the shop.
+  platform::Ref<platform::UILabel> cashLabel, tokenLabel, gimmickLabel;
 
   void ShowTab(Tab which);
   // The shop of the tab on screen.
@@ -39,6 +42,11 @@ class UIShopScreen : public Panel {
 
  protected:
   void OnEnable() override;
+  void Update() override;
+
+ private:
+  void ShowPurse();
+  int64_t shownCash_ = -1, shownTokens_ = -1, shownGimmicks_ = -1;
 };
 
 }  // namespace tuvex

@@ -41,8 +41,8 @@ constexpr Vector2 BOTTOM{300, 140};
 constexpr float PANEL_HEIGHT = 1480;
 // The slots: a slot's card is drawn to its height; its name and buy button hang below it.
 constexpr Vector2 DAILY_SLOT{300, 230};
-constexpr float DAILY_TOP = 480;
-constexpr float DAILY_STEP = 430;
+constexpr float DAILY_TOP = 470;
+constexpr float DAILY_STEP = 420;
 constexpr Vector2 EXCLUSIVE_SLOT{300, 430};
 constexpr CardType KINDS[] = {CardType::WRESTLER, CardType::VENUE, CardType::MATCH,   CardType::FLAVOR,
                               CardType::MIC_SPOT, CardType::SKIT,  CardType::EVENT,   CardType::SPONSOR,
@@ -117,10 +117,10 @@ CardViewShop* Slot(GameObject* panel, const CardViewShop* slotTemplate, Shop* sh
 void HeaderRow(GameObject* panel, Shop* shop, UIShopScreen* screen, int32_t tab) {
   const float y = PANEL_HEIGHT / 2 - 60;
   platform::UILabel* header = platform::UIFactory::Label(panel, "Header", "", 60, "display", Look::NOTICE_GOLD);
-  RectTransform::Of(header->GetGameObject())->Place({0.5f, 0.5f}, {-300, y}, {420, 100});
+  RectTransform::Of(header->GetGameObject())->Place({0.5f, 0.5f}, {-330, y}, {380, 100});
   header->SetRaycastTarget(false);
   shop->header = header;
-  shop->refreshTimer = Text(panel, "Timer", "00:00:00", 52, {80, y}, {300, 100});
+  shop->refreshTimer = Text(panel, "Timer", "00:00:00", 52, {90, y}, {300, 100});
   platform::Ref<UIShopScreen> self(screen);
   shop->refreshShop = Action(panel, "Refresh", "REFRESH", {390, y}, SMALL_BUTTON, Look::STEEL_BLUE, [self, tab] {
     if (UIShopScreen* s = self.Get())
@@ -225,7 +225,7 @@ GameObject* Panel(GameObject* root, UIShopScreen* screen, UIShopScreen::Tab tab)
   GameObject* panel = platform::UIFactory::Rect(std::string(UIShopScreen::TAB_NAMES[index]) + "Panel", root,
                                                 {1080, PANEL_HEIGHT})
                           ->GetGameObject();
-  RectTransform::Of(panel)->Place({0.5f, 0.5f}, {0, -40}, {1080, PANEL_HEIGHT});
+  RectTransform::Of(panel)->Place({0.5f, 0.5f}, {0, -80}, {1080, PANEL_HEIGHT});
   screen->panels[index] = panel;
   return panel;
 }
@@ -309,7 +309,7 @@ void BuildTabs(GameObject* root, UIShopScreen* screen) {
   for (std::size_t i = 0; i < UIShopScreen::TAB_NAMES.size(); ++i) {
     const std::string name = UIShopScreen::TAB_NAMES[i];
     platform::UIButton* tab = ShellWidgets::Button(root, name, name, TAB, Look::STEEL_BLUE);
-    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 1}, {-370 + 320 * static_cast<float>(i), -220}, TAB);
+    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 1}, {-370 + 320 * static_cast<float>(i), -170}, TAB);
     const auto which = static_cast<UIShopScreen::Tab>(i);
     tab->onClick.Add([self, which] {
       if (UIShopScreen* s = self.Get()) s->ShowTab(which);
@@ -319,6 +319,24 @@ void BuildTabs(GameObject* root, UIShopScreen* screen) {
     for (Shop* shop : {static_cast<Shop*>(screen->daily.Get()), static_cast<Shop*>(screen->exclusive.Get())})
       if (shop) shop->particles.push_back(glitter);
     if (UIShop* daily = screen->daily.Get()) daily->tabs.push_back(tab);
+  }
+}
+
+// Cash, tokens and gimmick coins across the top.
+void BuildPurse(GameObject* root, UIShopScreen* screen) {
+  const struct {
+    const char* name;
+    const char* icon;
+    float x, width;
+    platform::Ref<platform::UILabel>& label;
+  } pills[] = {{"Cash", "cash", -260, 460, screen->cashLabel},
+               {"Tokens", "token", 150, 300, screen->tokenLabel},
+               {"Gimmicks", "gimmick", 400, 180, screen->gimmickLabel}};
+  for (const auto& pill : pills) {
+    platform::UILabel* amount = ShellWidgets::CurrencyPill(root, pill.name, pill.icon, {pill.width, 80}, 44);
+    if (GameObject* box = root->FindChild(pill.name))
+      RectTransform::Of(box)->Place({0.5f, 1}, {pill.x, -60}, {pill.width, 80});
+    pill.label = amount;
   }
 }
 
@@ -347,6 +365,7 @@ UIShopScreen* UIShopScreen::Build(GameObject* parent) {
   BuildDaily(root, templates, fronts, screen);
   BuildExclusive(root, templates, fronts, screen);
   BuildTabs(root, screen);
+  BuildPurse(root, screen);
   platform::Ref<GameObject> exchange(ExchangeBox(root));
   builder.BottomButton(root, "ExchangeButton", "EXCHANGE", BOTTOM, Look::BADGE_BLUE, 60, 340)->onClick.Add([exchange] {
     if (GameObject* box = exchange.Get()) box->SetActive(true);

@@ -69,7 +69,7 @@ TEST_F(CardShopEndToEndTest, CardsAreBoughtRevealedAndKeptAcrossARestart) {
                                      "tap " + daily + "Refresh\nframes 1\nassert-active " + s + "DailyRefresh\n" +
                                      "screenshot " + Shot("shop_refresh_confirm") + "\n" +
                                      "tap " + s + "DailyRefresh/Box/Yes\nadvance 1\n"
-                                     "dump-store Store\n";
+                                     "dump-store Store\ndump-store Shop\n";
   const std::string refreshed = RunGame(refreshAndLook, "refresh");
   ASSERT_FALSE(refreshed.empty());
   const auto offer = DumpedStore(refreshed);
@@ -88,7 +88,7 @@ TEST_F(CardShopEndToEndTest, CardsAreBoughtRevealedAndKeptAcrossARestart) {
                           "screenshot " + Shot("shop_exclusive") + "\n" +
                           "tap " + s + "ExclusivePanel/Slot2/Buy\nframes 1\nassert-active " + s + "ExclusiveCardBuy\n" +
                           "tap " + s + "ExclusiveCardBuy/Box/Yes\nadvance 6\n"
-                          "dump-store Store\nwait-until net-idle 20\n";
+                          "dump-store Store\ndump-store Shop\nwait-until net-idle 20\n";
   const std::string boughtRun = RunGame(buy, "buy");
   ASSERT_FALSE(boughtRun.empty());
   const auto after = DumpedStore(boughtRun);
@@ -98,24 +98,26 @@ TEST_F(CardShopEndToEndTest, CardsAreBoughtRevealedAndKeptAcrossARestart) {
   EXPECT_TRUE(Read(exclusive).owns) << "the early-access card " << exclusive << " too";
   EXPECT_EQ(paid.cash, before.cash - price - Price(exclusive));
 
-  // Short of cash: the cash pop-up, nothing bought.
+  // Short of cash: the cash pop-up on the early-access shelf, nothing bought. (The new career's
+  // daily shelf offers only its first card, now sold.)
   int unsold = -1;
-  for (int i = 0; i < 9 && unsold < 0; ++i)
-    if (i != 1 && Id(after, "StoreIDs" + std::to_string(i)) > 0) unsold = i;
-  ASSERT_GE(unsold, 0) << "the offer has a second card";
-  const std::string other = "StoreIDs" + std::to_string(unsold);
+  for (int i = 0; i < 2 && unsold < 0; ++i)
+    if (Id(after, "StoreExclusiveIDs" + std::to_string(i)) > 0) unsold = i;
+  ASSERT_GE(unsold, 0) << "the early-access shelf offers a second card";
+  const int32_t other = Id(after, "StoreExclusiveIDs" + std::to_string(unsold));
   ChangeStoredCareer(Store(), [](PlayerController& player) { player.SetCash(0); });
-  const std::string shortRun = OpenShop() + "tap " + daily + "Slot" + std::to_string(unsold) + "/Buy\nframes 1\n" +
-                               "tap " + s + "CardBuy/Box/Yes\nadvance 1\n"
+  const std::string shortRun = OpenShop() + "tap " + s + "Exclusive\nadvance 1\ntap " + s + "ExclusivePanel/Slot" +
+                               std::to_string(unsold) + "/Buy\nframes 1\n" + "tap " + s +
+                               "ExclusiveCardBuy/Box/Yes\nadvance 1\n"
                                "assert-text-contains Canvas/SafeArea/PopUp/Box/Message Game Cash\n"
                                "screenshot " +
                                Shot("shop_no_cash") + "\n";
   ASSERT_FALSE(RunGame(shortRun, "short").empty());
-  EXPECT_FALSE(Read(Id(after, other)).owns);
+  EXPECT_FALSE(Read(other).owns);
 
   // A restart: the same offer, still sold.
   const std::string again = RunGame(OpenShop() + "assert-text " + daily + "Slot1/Buy/Label <color=#B2B2B2>SOLD!</color>\n" +
-                                        "dump-store Store\n",
+                                        "dump-store Store\ndump-store Shop\n",
                                     "again");
   ASSERT_FALSE(again.empty());
   const auto kept = DumpedStore(again);
