@@ -133,19 +133,19 @@ void HeaderRow(GameObject* panel, Shop* shop, UIShopScreen* screen, int32_t tab)
 
 void RefreshBox(GameObject* root, Shop* shop, UIShopScreen* screen, int32_t tab) {
   GameObject* modal = nullptr;
-  GameObject* box = ModalBox(root, std::string(UIShopScreen::TAB_NAMES[tab]) + "Refresh", {900, 640}, &modal);
+  GameObject* box = ModalBox(root, std::string(UIShopScreen::TAB_NAMES[tab]) + "Refresh", {900, 860}, &modal);
   auto* question = box->AddComponent<UIRefreshText>();
-  question->text = Text(box, "Question", "", 48, {0, 170}, {820, 200});
+  question->text = Text(box, "Question", "", 48, {0, 280}, {820, 220});
   question->text->SetColor(Look::NOTICE_GOLD);
-  shop->refresh = Text(box, "Which", "", 40, {0, 20}, {820, 140});
-  Text(box, "Cost", "1 <sprite name=token>", 44, {0, -90}, {400, 70});
+  shop->refresh = Text(box, "Which", "", 40, {0, 50}, {820, 220});
+  Text(box, "Cost", "1 <sprite name=token>", 48, {0, -120}, {400, 80});
   platform::Ref<GameObject> modalRef(modal);
   platform::Ref<Shop> owner(shop);
-  Action(box, "Yes", "YES", {-200, -220}, SMALL_BUTTON, Look::GO_GREEN, [modalRef, owner] {
+  Action(box, "Yes", "YES", {-200, -300}, SMALL_BUTTON, Look::GO_GREEN, [modalRef, owner] {
     if (GameObject* m = modalRef.Get()) m->SetActive(false);
     if (Shop* s = owner.Get()) s->RefreshShop();
   });
-  Action(box, "No", "NO", {200, -220}, SMALL_BUTTON, Look::BACK_STEEL, [modalRef] {
+  Action(box, "No", "NO", {200, -300}, SMALL_BUTTON, Look::BACK_STEEL, [modalRef] {
     if (GameObject* m = modalRef.Get()) m->SetActive(false);
   });
   screen->refreshBoxes[static_cast<std::size_t>(tab)] = modal;
