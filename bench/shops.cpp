@@ -38,38 +38,54 @@ struct LateShop : tuvex::test::LateScene {
   tuvex::UIShop* daily = nullptr;
 };
 
+// One career for the whole program: a purchase leaves the shared test catalogue in a state that a
+// second late career cannot be built from.
+LateShop& Career() {
+  static LateShop career;
+  return career;
+}
+
 void BM_ShopDailyRoll(benchmark::State& state) {
-  LateShop r;
+  LateShop& r = Career();
   for (auto _ : state) r.daily->SelectNewCards();
   state.counters["pool"] = static_cast<double>(r.daily->rarityCards.size());
 }
 BENCHMARK(BM_ShopDailyRoll)->Unit(benchmark::kMillisecond);
 
 void BM_ShopSlotRoll(benchmark::State& state) {
-  LateShop r;
+  LateShop& r = Career();
   for (auto _ : state)
     benchmark::DoNotOptimize(r.daily->RollForCard(0, tuvex::UIShop::Kind::WRESTLER, false, false, false));
 }
 BENCHMARK(BM_ShopSlotRoll)->Unit(benchmark::kMicrosecond);
 
+
+// The purchase and the frame whose store commit writes what it saved.
 void BM_ShopPurchase(benchmark::State& state) {
-  LateShop r;
+  LateShop& r = Career();
+  int64_t paid = 0, runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     r.daily->SelectNewCards();
     const int slot = r.Offered();
+    const int32_t before = r.player->Cash();
     state.ResumeTiming();
     if (slot >= 0) r.daily->BuyCard(slot);
-    state.PauseTiming();
-    r.daily->StopAllRoutines();
     r.engine->RunFrames(1);
+    state.PauseTiming();
+    paid += r.player->Cash() < before ? 1 : 0;
+    ++runs;
+    // The card goes back, so that the pool never runs dry over the runs.
+    if (slot >= 0) r.player->RemoveCard(r.daily->storeCards[static_cast<std::size_t>(slot)]->id);
+    r.daily->StopAllRoutines();
     state.ResumeTiming();
   }
+  state.counters["paid"] = runs ? static_cast<double>(paid) / static_cast<double>(runs) : 0;
 }
 BENCHMARK(BM_ShopPurchase)->Unit(benchmark::kMillisecond);
 
 void RevealFrame(benchmark::State& state, bool draw) {
-  LateShop r;
+  LateShop& r = Career();
   const int slot = r.Offered();
   int64_t frames = 0, revealing = 0;
   for (auto _ : state) {
