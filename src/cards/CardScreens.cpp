@@ -1,11 +1,13 @@
 #include "cards/CardScreens.h"
 
 #include "cards/UICards.h"
+#include "cards/UIList.h"
 #include "data/seams/CardViewSeam.h"
 #include "data/seams/UICardsSeam.h"
 #include "platform/core/Log.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/kit/CardArt.h"
+#include "shell/kit/CardFrontArt.h"
 
 namespace tuvex {
 
@@ -21,7 +23,9 @@ UICards* Cards(const char* call) {
 
 void CardScreens::Register(ScreenRegistry& screens) {
   CardArt::Register();
+  CardFrontArt::Register();
   screens.Register(ScreenType::CardView, [](platform::GameObject* parent) -> Panel* { return UICards::Build(parent); });
+  screens.Register(ScreenType::CheckList, [](platform::GameObject* parent) -> Panel* { return UIList::Build(parent); });
   // Answered from here rather than when the screen wakes: the screen is built hidden and first
   // wakes when one of these opens it.
   UICardsSeam::openCardRegular.Register([] {

@@ -59,6 +59,41 @@ void CardView::SelectCard(std::shared_ptr<BaseCard> bound) {
   if (cardBack.Get()) SelectFront();
 }
 
+void CardView::ResetFace() {
+  if (platform::GameObject* face = FlipFace())
+    if (auto* transform = platform::Transform::Of(face)) transform->SetLocalRotation(platform::Quaternion::Identity());
+  if (cardBack.Get()) CardView::SelectFront();
+}
+
+void CardView::RevealLabel(float peak, std::function<void()> arrived, std::function<void()> leaving) {
+  platform::UILabel* name = label.Get();
+  platform::Transform* transform = name ? platform::Transform::Of(name->GetGameObject()) : nullptr;
+  if (!transform) return;
+  platform::Tweens::KillByTarget(transform);
+  // The band's own place is where the name rests; the card's centre, in the band's space, is
+  // where it shows large.
+  const float rest = transform->LocalPosition().y;
+  const platform::Transform* band = transform->ParentTransform();
+  const float centre = band ? -band->LocalPosition().y : 0;
+  platform::Vector3 at = transform->LocalPosition();
+  at.y = rest + REVEAL_DEPTH;
+  transform->SetLocalPosition(at);
+  platform::Tweens::Scale(transform, peak, LABEL_MOVE).SetDelay(LABEL_IN_AT).SetEase(platform::Ease::IN_QUINT);
+  platform::Tweens::MoveLocalY(transform, centre, LABEL_MOVE)
+      .SetDelay(LABEL_IN_AT)
+      .SetEase(platform::Ease::IN_QUINT)
+      .OnComplete([arrived] {
+        if (arrived) arrived();
+      });
+  platform::Tweens::Scale(transform, 1, LABEL_MOVE).SetDelay(LABEL_REST_AT).SetEase(platform::Ease::OUT_QUINT);
+  platform::Tweens::MoveLocalY(transform, rest, LABEL_MOVE)
+      .SetDelay(LABEL_REST_AT)
+      .SetEase(platform::Ease::OUT_QUINT)
+      .OnStart([leaving] {
+        if (leaving) leaving();
+      });
+}
+
 void CardView::ApplyIncome() {
   platform::UILabel* line = income.Get();
   if (!line || !card) return;

@@ -8,6 +8,7 @@
 // The flip face (the second-to-last child of the view) is what turns: 0 degrees about the
 // vertical axis on the front, 180 on the back. The face swaps once, at the first update of a
 // turn past 0.35 of it, while the card is still turning.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class CardView : public platform::UIRecyclingCell {
   // The enlarged shop card: its size against its slot, and how far up its stage is.
   static constexpr float SHOP_SCALE = 0.385f * 2.8f;
   static constexpr int SHOP_STAGE_LEVELS = 5;
+  // The reveals: how far a picture or the name starts away, and the name's timing.
+  static constexpr float REVEAL_DEPTH = 1000;
+  static constexpr double LABEL_IN_AT = 0.25;
+  static constexpr double LABEL_REST_AT = 1.75;
+  static constexpr double LABEL_MOVE = 0.5;
 
   CardView() = default;
   CardView(const CardView&) = default;
@@ -92,6 +98,12 @@ class CardView : public platform::UIRecyclingCell {
   std::string TypeName() const override { return "CardView"; }
 
  protected:
+  // The end the kinds' own bindings share: the face turned to the front, the back panel gone.
+  void ResetFace();
+  // The name's entrance in a reveal: from 1000 above it drops to the card's centre growing to
+  // peak, and at LABEL_REST_AT shrinks back down to its band. The callbacks run as it arrives at
+  // the centre and as it sets off back.
+  void RevealLabel(float peak, std::function<void()> arrived, std::function<void()> leaving);
   // Copies of a template carry no handlers: each view wires its two taps when it wakes.
   void Awake() override;
   void OnDisable() override;

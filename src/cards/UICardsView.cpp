@@ -6,6 +6,11 @@
 #include "cards/CardTemplates.h"
 #include "cards/CardViewBackPlain.h"
 #include "cards/CardViewBackWrestler.h"
+#include "cards/CardViewXFactor.h"
+#include "cards/FeudCardView.h"
+#include "cards/MerchCardView.h"
+#include "cards/SponsorCardView.h"
+#include "cards/TagTeamCardView.h"
 #include "cards/UICards.h"
 #include "cards/UISkin.h"
 #include "cards/WrestlerCardView.h"
@@ -31,7 +36,7 @@ constexpr platform::Vector2 BUTTON{480, 140};
 constexpr float CAROUSEL_HEIGHT = 640;
 constexpr float CAROUSEL_Y = 40;
 
-// Every kind the collection lists, each with its plain front until its own front is made.
+// Every kind the collection lists.
 constexpr CardType KINDS[] = {CardType::WRESTLER, CardType::VENUE,       CardType::MATCH,         CardType::FLAVOR,
                               CardType::MIC_SPOT, CardType::SKIT,        CardType::EVENT,         CardType::SPONSOR,
                               CardType::MERCH,    CardType::TAG_TEAM,    CardType::FACTION_FEUD,  CardType::BLOOD_FEUD,
@@ -44,6 +49,19 @@ platform::UILabel* Centred(GameObject* parent, const std::string& name, float si
   label->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   label->SetRaycastTarget(false);
   return label;
+}
+
+// The template of a kind's front: its own front where it has one, else the plain one.
+CardView* KindFront(GameObject* templates, CardType kind, const std::vector<CardBackType>& backs, GameObject* skins) {
+  switch (kind) {
+    case CardType::WRESTLER: return WrestlerCardView::Template(templates, backs, skins);
+    case CardType::BLOOD_FEUD: return BloodCardView::Template(templates, backs);
+    case CardType::FACTION_FEUD: return FeudCardView::Template(templates, backs);
+    case CardType::MERCH: return MerchCardView::Template(templates, backs);
+    case CardType::TAG_TEAM: return TagTeamCardView::Template(templates, backs);
+    case CardType::XFACTOR: return CardViewXFactor::Template(templates, backs);
+    default: return CardTemplates::Front(templates, kind, backs);
+  }
 }
 
 void BuildCarousel(UICards* screen, GameObject* root) {
@@ -70,12 +88,9 @@ void BuildCarousel(UICards* screen, GameObject* root) {
   }();
   GameObject* skinPanel = UISkin::Build(templates)->GetGameObject();
   for (CardType kind : KINDS) {
-    CardView* front = kind == CardType::WRESTLER     ? WrestlerCardView::Template(templates, backs, skinPanel)
-                      : kind == CardType::BLOOD_FEUD ? BloodCardView::Template(templates, backs)
-                                                     : CardTemplates::Front(templates, kind, backs);
-    screen->cardPrefabs.push_back({kind, front});
+    screen->cardPrefabs.push_back({kind, KindFront(templates, kind, backs, skinPanel)});
   }
-  screen->sponsorPrefab = CardTemplates::Front(templates, CardType::SPONSOR, backs);
+  screen->sponsorPrefab = SponsorCardView::Template(templates, backs);
 }
 
 void BuildLetters(UICards* screen, GameObject* root) {

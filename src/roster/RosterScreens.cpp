@@ -8,13 +8,13 @@
 #include "roster/UIStables.h"
 #include "roster/UIStats.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/kit/FactionArt.h"
+#include "shell/kit/FactionBackdrops.h"
 
 namespace tuvex {
 
 void RosterScreens::Register(ScreenRegistry& screens) {
   // The stables' and factions' backdrops are drawn by key, like the shell's own pictures.
-  FactionArt::Register();
+  FactionBackdrops::Register();
   screens.Register(ScreenType::StatSelect,
                    [](platform::GameObject* parent) -> Panel* { return UIStats::Build(parent); });
   screens.Register(ScreenType::StatSingle,

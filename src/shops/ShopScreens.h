@@ -1,5 +1,5 @@
 #pragma once
-// Registers the Backstage screen and its shops.
+// Registers the Backstage screen, the Shop screen and the exchange the pop-ups offer.
 namespace tuvex {
 
 class ScreenRegistry;

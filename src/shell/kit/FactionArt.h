@@ -1,29 +1,31 @@
 #pragma once
-// The factions' and the player's teams' backdrops, drawn in code and served by key:
-// "FactionBackgrounds/<faction position>" (one per catalogue faction, 0 to 23) and
-// "StableBackgrounds/<n>" (the eight backdrops a team can choose). Each is an arena-dark field
-// lit from the top in a colour of its own with a pattern of its number, so that every faction
-// page and every team reads apart at a glance. Registering twice is harmless.
-#include <memory>
-#include <string_view>
-
-namespace platform {
-class Image;
-class Sprite;
-}  // namespace platform
+// The factions' drawn art that the feud fronts and the factions browser share: per faction
+// (counted from 1) a background picture key and the member portraits, each named by the member's
+// card id. It stays empty until the factions browser authors it; a front asking meanwhile is
+// told so once in the log and draws that side bare.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tuvex {
 
 class FactionArt {
  public:
-  static constexpr int FACTIONS = 24;
-  static constexpr int STABLES = 8;
+  struct Faction {
+    std::string background;
+    // Portrait names: the card id of each member, as text.
+    std::vector<std::string> members;
+  };
 
-  static void Register();
-  // The sprite for a key of the two prefixes, or null for any other key or number.
-  static std::shared_ptr<const platform::Sprite> Generate(std::string_view key);
-  // The pictures themselves: pattern kind, hue in [0, 1).
-  static std::shared_ptr<const platform::Image> Paint(int pattern, float hue);
+  static FactionArt& Instance();
+
+  std::vector<Faction> factions;
+
+  // Faction `number` (1..count), or none (logged once) when it is outside the list.
+  const Faction* Find(int32_t number) const;
+  // A portrait's card id, or none when its name is not a whole number.
+  static std::optional<int32_t> MemberId(const std::string& portrait);
 };
 
 }  // namespace tuvex

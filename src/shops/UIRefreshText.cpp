@@ -1,0 +1,1 @@
+#include "shops/UIRefreshText.h"

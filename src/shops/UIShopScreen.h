@@ -1,0 +1,52 @@
+#pragma once
+// The Shop screen: the card shops as tabs over one frame (the daily shop, then the early-access
+// shop), the tab row with its glitter, and the currency exchange under the daily offer.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Ref.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
+#include "shell/Panel.h"
+#include "shops/UIShop.h"
+#include "shops/UIShopExclusive.h"
+
+namespace tuvex {
+
+class UIShopScreen : public Panel {
+ public:
+  enum class Tab : int32_t { Daily = 0, Exclusive = 1 };
+  static constexpr std::array<const char*, 2> TAB_NAMES{"Daily", "Exclusive"};
+
+  UIShopScreen() = default;
+  UIShopScreen(const UIShopScreen&) = default;
+
+  static UIShopScreen* Build(platform::GameObject* parent);
+
+  platform::Ref<UIShop> daily;
+  platform::Ref<UIShopExclusive> exclusive;
+  std::array<platform::Ref<platform::GameObject>, 2> panels;
+  std::array<platform::Ref<platform::UIButton>, 2> tabs;
+  // The refresh confirmation of each tab.
+  std::array<platform::Ref<platform::GameObject>, 2> refreshBoxes;
+  Tab tab = Tab::Daily;
+  // The screen's own purse: the currency bar is not shown over the shop.
+  platform::Ref<platform::UILabel> cashLabel, tokenLabel, gimmickLabel;
+
+  void ShowTab(Tab which);
+  // The shop of the tab on screen.
+  Shop* CurrentShop() const;
+
+  std::string TypeName() const override { return "UIShopScreen"; }
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void ShowPurse();
+  int64_t shownCash_ = -1, shownTokens_ = -1, shownGimmicks_ = -1;
+};
+
+}  // namespace tuvex

@@ -1,0 +1,74 @@
+// The Shop screen: its two tabs, the daily slots drawn from the stored offer, and a purchase
+// through the slot's button and the dialog, with the reveal played to its end on the game clock.
+#include <gtest/gtest.h>
+
+#include "card_shop_fixture.h"
+#include "platform/engine/Time.h"
+#include "player/PlayerController.h"
+#include "shell/UIController.h"
+#include "shops/ShopScreens.h"
+#include "shops/UICardBuy.h"
+#include "shops/UIShopScreen.h"
+
+namespace tuvex::test {
+namespace {
+
+class ShopScreenTest : public CardShopTest {
+ protected:
+  void BeforeScene(MainScene& s) override { ShopScreens::Register(s.Screens()); }
+  UIShopScreen* Screen() const { return dynamic_cast<UIShopScreen*>(controller->GetScreen(ScreenType::Shop)); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine->RunFrame();
+  }
+};
+
+TEST_F(ShopScreenTest, TheTabsSwitchPanelsAndTheDailySlotsShowTheOffer) {
+  controller->Open(ScreenType::Shop);
+  Frames(5);
+  UIShopScreen* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  UIShop* daily = screen->daily.Get();
+  ASSERT_NE(daily, nullptr);
+  ASSERT_EQ(daily->viewCards.size(), 9u);
+  EXPECT_TRUE(screen->panels[0]->ActiveSelf());
+  EXPECT_FALSE(screen->panels[1]->ActiveSelf());
+  CardViewShop* first = daily->viewCards[1].Get();
+  ASSERT_NE(first->cardViewer.Get(), nullptr) << "the first shop card, in slot 1";
+  EXPECT_EQ(first->card->id, 34);
+  EXPECT_EQ(first->price->Text(), "$ 2.5k");
+  EXPECT_EQ(daily->viewCards[0]->cardViewer.Get(), nullptr) << "a placeholder draws nothing";
+  EXPECT_FALSE(daily->viewCards[0]->button->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(daily->header->Text(), "Daily");
+  EXPECT_EQ(daily->refreshTimer->Text(), "08:00:00");
+  screen->tabs[1]->Click();
+  Frames(3);
+  EXPECT_TRUE(screen->panels[1]->ActiveSelf());
+  EXPECT_EQ(screen->exclusive->header->Text(), "Exclusive");
+}
+
+TEST_F(ShopScreenTest, ABoughtCardIsPaidAtOnceAndTheRevealEndsGreyWithTheClockAtOne) {
+  player->SetCash(10000);
+  controller->Open(ScreenType::Shop);
+  Frames(5);
+  UIShop* daily = Screen()->daily.Get();
+  daily->viewCards[1]->button->Click();
+  UICardBuy* dialog = daily->cardBuy.Get();
+  ASSERT_TRUE(dialog->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(dialog->cashAmount->Text(), "$ 2.5k");
+  dialog->BuyCard();
+  EXPECT_EQ(player->Cash(), 7500) << "paid before the reveal's first wait";
+  EXPECT_TRUE(player->IsOwned(34));
+  EXPECT_EQ(daily->viewCards[1]->price->Text(), "<color=#B2B2B2>SOLD!</color>");
+  EXPECT_TRUE(daily->isRevealing);
+  EXPECT_TRUE(controller->cardFade->GetGameObject()->ActiveSelf());
+  Frames(30 * 6);
+  EXPECT_FALSE(daily->isRevealing);
+  EXPECT_FALSE(controller->cardFade->GetGameObject()->ActiveSelf());
+  EXPECT_DOUBLE_EQ(platform::TimeScale(), 1.0);
+  auto* image = daily->viewCards[1]->cardViewer->GetGameObject()->GetComponentInChildren<platform::UIImage>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Material(), platform::MaterialKind::GRAYSCALE);
+}
+
+}  // namespace
+}  // namespace tuvex::test
