@@ -13,6 +13,7 @@
 
 #include "booking/BookingScreens.h"
 #include "calendar/CalendarScreens.h"
+#include "cards/CardGallery.h"
 #include "cards/CardScreens.h"
 #include "federations/FederationScreens.h"
 #include "roster/RosterScreens.h"
@@ -275,8 +276,9 @@ int main(int argc, char** argv) {
     if (server) engine.AddFrameHook(platform::FrameStep::ASYNC, [&server] { server->KeepRunning(); });
     if (storeUnusable && !line->gallery) tuvex::UnsavedSessionNotice::Watch(engine, storeFile.string());
     if (line->gallery) {
-      // The platform's widgets, then the shell's.
+      // The platform's widgets, then the shell's and the card views'.
       tuvex::ShellGallery::AddSections();
+      tuvex::CardGallery::AddSections();
       platform::WidgetGallery::Register();
     } else {
       // The game: the shell's scenes with every screen, and its script commands.

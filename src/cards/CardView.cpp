@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cards/CardViewBack.h"
+#include "cards/CardViewShop.h"
 #include "cards/UICards.h"
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/VenueBaseCard.h"
@@ -321,13 +322,18 @@ void CardView::Enlarge() {
     fade->GetGameObject()->SetActive(true);
     platform::Tweens::Fade(fade, 0.65f, 0.5);
   }
-  // The buy button takes over the slot's own action once the shop's card slots exist.
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
-    platform::Log("CardView: no shop slot holds the enlarged card; the shop's buy button keeps its action");
-  }
   platform::GameObject* self = GetGameObject();
+  // The big buy button buys from the slot this card sits in, at the price the slot shows.
+  if (const CardViewShop* slot = self->GetComponentInParent<CardViewShop>())
+    if (platform::UIButton* buy = screens->shopButton.Get()) {
+      buy->onClick.RemoveAll();
+      platform::Ref<platform::UIButton> own(slot->button.Get());
+      buy->onClick.Add([own] {
+        if (platform::UIButton* b = own.Get()) b->onClick.Invoke();
+      });
+      if (auto* text = buy->GetGameObject()->GetComponentInChildren<platform::UILabel>(true))
+        if (const platform::UILabel* price = slot->price.Get()) text->SetText(price->Text());
+    }
   screens->ShopTransform = self;
   platform::Transform* transform = platform::Transform::Of(self);
   platform::Tweens::KillByTarget(transform);

@@ -16,9 +16,10 @@ using platform::GameObject;
 using platform::RectTransform;
 
 constexpr platform::Vector2 SLOT{300, 420};
-constexpr platform::Vector2 NAME{300, 56};
+constexpr platform::Vector2 NAME{300, 64};
 constexpr platform::Vector2 BUY{260, 120};
 constexpr float BADGE = 96;
+constexpr float GAP = 8;
 
 platform::UILabel* Line(GameObject* parent, const std::string& name, float size, float y, platform::Vector2 box) {
   platform::UILabel* label = platform::UIFactory::Label(parent, name, "", size, "display", platform::Color::White());
@@ -62,9 +63,9 @@ CardViewShop* CardViewShop::Template(GameObject* parent, bool graded) {
     slot->rarity = badge;
   }
 
-  slot->label = Line(root, "Name", 36, -NAME.y / 2 - 6, NAME);
+  slot->label = Line(root, "Name", 36, -NAME.y - GAP, NAME);
   platform::UIButton* buy = ShellWidgets::Button(root, "Buy", "", BUY, Look::GO_GREEN);
-  RectTransform::Of(buy->GetGameObject())->Place({0.5f, 0}, {0, -NAME.y - BUY.y / 2 - 12}, BUY);
+  RectTransform::Of(buy->GetGameObject())->Place({0.5f, 0}, {0, -NAME.y - BUY.y - 2 * GAP}, BUY);
   slot->price = buy->GetGameObject()->GetComponentInChildren<platform::UILabel>(true);
   if (platform::UILabel* p = slot->price.Get()) {
     p->SetFontSize(40);

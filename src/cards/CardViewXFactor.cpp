@@ -61,7 +61,7 @@ CardViewXFactor* CardViewXFactor::Template(GameObject* parent, const std::vector
   view->front->GetGameObject()->SetSiblingIndex(view->background->GetGameObject()->GetSiblingIndex() + 1);
   platform::UIImage* help = platform::UIFactory::Panel(body, "Help", platform::Color(0, 0, 0, 0.55f),
                                                        {HELP_SIDE, HELP_SIDE}, 60);
-  RectTransform::Of(help->GetGameObject())->Place({1, 1}, {-HELP_SIDE / 2 - 8, -HELP_SIDE / 2 - 8}, {HELP_SIDE, HELP_SIDE});
+  RectTransform::Of(help->GetGameObject())->Place({1, 1}, {-8, -8}, {HELP_SIDE, HELP_SIDE});
   help->GetGameObject()->AddComponent<platform::UIButton>();
   platform::UILabel* mark = platform::UIFactory::Label(help->GetGameObject(), "Mark", "?", 72, "display", WHITE);
   RectTransform::Of(mark->GetGameObject())->Stretch();

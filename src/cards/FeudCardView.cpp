@@ -65,6 +65,8 @@ FeudCardView* FeudCardView::Template(GameObject* parent, const std::vector<CardB
   GameObject* body = view->cardImage->GetGameObject()->Parent();
   const platform::Vector2 area = RectTransform::Of(view->cardImage->GetGameObject())->Size();
   const float half = area.x / 2;
+  // The field behind the two sides: the kind's picture stays unbound behind them.
+  view->cardImage->SetColor(Look::CARD_FACE);
   int index = view->cardImage->GetGameObject()->GetSiblingIndex() + 1;
   const auto side = [&](const char* name, float x, std::vector<platform::Ref<platform::UIImage>>& slots) {
     platform::UIImage* background = Layer(body, std::string("Background") + name, Look::CARD_FACE, {x, -12}, {half - 4, area.y});

@@ -40,6 +40,8 @@ MerchCardView* MerchCardView::Template(GameObject* parent, const std::vector<Car
     return view;
   });
   GameObject* body = view->cardImage->GetGameObject()->Parent();
+  // The shelf's own field: the kind's picture stays unbound behind the slots.
+  view->cardImage->SetColor(Look::CARD_FACE);
   int index = view->cardImage->GetGameObject()->GetSiblingIndex() + 1;
   for (int k = 0; k < SLOTS; ++k) {
     const float x = (k % 3 - 1) * (SLOT.x + 10);
@@ -53,6 +55,8 @@ MerchCardView* MerchCardView::Template(GameObject* parent, const std::vector<Car
     RectTransform::Of(picture->GetGameObject())->Place({0.5f, 0.5f}, {0, k == POSTER ? 14.0f : 0.0f}, {SLOT.x - 12, SLOT.y - 12});
     picture->SetPreserveAspect(true);
     picture->SetRaycastTarget(false);
+    // Until a wrestler's picture takes its place, a slot shows the merch emblem.
+    picture->SetSprite("CardEmblems/" + std::to_string(static_cast<int>(CardType::MERCH)));
     view->merchs.emplace_back(shelf->GetGameObject());
     view->wrestlers.emplace_back(picture);
     if (k != POSTER) continue;

@@ -18,6 +18,8 @@ using platform::RectTransform;
 
 constexpr platform::Vector2 TAB{170, 120};
 constexpr float TAB_STEP = 100;
+// How far a tab reaches in under the card's edge.
+constexpr float TUCKED = 20;
 
 }  // namespace
 
@@ -68,19 +70,19 @@ SponsorCardView* SponsorCardView::Template(GameObject* parent, const std::vector
   // The tabs hang off the card's right edge inside the face, so they turn with it.
   GameObject* face = view->FlipFace();
   GameObject* row = platform::UIFactory::Rect("Tabs", face, {TAB.x, TAB_STEP * (TABS - 1) + TAB.y})->GetGameObject();
-  RectTransform::Of(row)->Place({1, 1}, {TAB.x / 2 - 20, -(TAB_STEP * (TABS - 1) + TAB.y) / 2}, {TAB.x, TAB_STEP * (TABS - 1) + TAB.y});
+  RectTransform::Of(row)->Place({1, 1}, {TAB.x - TUCKED, 0}, {TAB.x, TAB_STEP * (TABS - 1) + TAB.y});
   row->SetAsFirstSibling();
   view->tabs.resize(TABS);
   view->tabLabel.resize(TABS);
   // Tab 0 is drawn last, on top of the others, as their rest order puts it.
   for (int i = TABS - 1; i >= 0; --i) {
     platform::UIImage* tab = platform::UIFactory::Panel(row, "Tab" + std::to_string(i), Look::NEUTRAL_STEEL, TAB, 20);
-    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 1}, {0, -TAB.y / 2 - TAB_STEP * i}, TAB);
+    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 1}, {0, -TAB_STEP * static_cast<float>(i)}, TAB);
     auto* button = tab->GetGameObject()->AddComponent<platform::UIButton>();
     button->SetTargetGraphic(tab);
     platform::UILabel* text = platform::UIFactory::Label(tab->GetGameObject(), "Label", "", 32, "heading",
                                                          platform::Color::White());
-    RectTransform::Of(text->GetGameObject())->Place({0.5f, 0.5f}, {12, 0}, {TAB.x - 40, TAB.y - 16});
+    RectTransform::Of(text->GetGameObject())->Place({0.5f, 0.5f}, {TUCKED / 2, 0}, {TAB.x - TUCKED - 8, TAB.y - 16});
     text->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     text->SetAutoSize(true, 32, 36);
     text->SetRaycastTarget(false);

@@ -23,7 +23,7 @@ constexpr float BOX = 56;
 platform::UILabel* LineText(GameObject* parent, const std::string& name, float x, float width,
                             platform::TextAlignH align = platform::TextAlignH::LEFT) {
   platform::UILabel* label = ShellWidgets::Body(parent, name, "", 40);
-  RectTransform::Of(label->GetGameObject())->Place({0, 0.5f}, {x + width / 2, 0}, {width, UILine::HEIGHT});
+  RectTransform::Of(label->GetGameObject())->Place({0, 0.5f}, {x, 0}, {width, UILine::HEIGHT});
   label->SetAlignment(align, platform::TextAlignV::MIDDLE);
   label->SetAutoSize(true, 32, 40);
   label->SetRaycastTarget(false);
@@ -34,7 +34,7 @@ platform::UILabel* LineText(GameObject* parent, const std::string& name, float x
 platform::UILabel* Switch(GameObject* root, const std::string& name, platform::Vector2 size, float across,
                           platform::Color color, platform::Ref<UIList> screen, void (UIList::*action)()) {
   platform::UIButton* button = ShellWidgets::Button(root, name, "", size, color);
-  RectTransform::Of(button->GetGameObject())->Place({0.5f, 1}, {across, -BUTTONS_FROM_TOP - size.y / 2}, size);
+  RectTransform::Of(button->GetGameObject())->Place({0.5f, 1}, {across, -BUTTONS_FROM_TOP}, size);
   button->onClick.Add([screen, action] {
     if (UIList* s = screen.Get()) (s->*action)();
   });
@@ -58,10 +58,12 @@ UILine* UILine::Build(GameObject* parent, bool withVenue) {
   line->cardname = LineText(root, "Name", 150, withVenue ? 480 : 740);
   if (withVenue) {
     line->type = LineText(root, "Venue", 640, 260);
+    // A long venue name shrinks on its one line rather than spill into the next.
+    line->type->SetWrap(false);
     line->type->SetColor(platform::Color::White());
   }
   platform::UIImage* box = platform::UIFactory::Panel(root, "Check", platform::Color::White(), {BOX, BOX}, 0);
-  RectTransform::Of(box->GetGameObject())->Place({1, 0.5f}, {-20 - BOX / 2, 0}, {BOX, BOX});
+  RectTransform::Of(box->GetGameObject())->Place({1, 0.5f}, {-24, 0}, {BOX, BOX});
   box->SetRaycastTarget(false);
   line->check = "CheckBoxes/check";
   line->uncheck = "CheckBoxes/uncheck";

@@ -216,6 +216,24 @@ TEST_F(CardViewShopTest, RefreshingMovesOnlyAnOfferedSecondVersionsPrice) {
   EXPECT_EQ(slot->LocalX(), -120);
 }
 
+TEST_F(CardViewShopTest, TheEnlargedShopCardBuysFromItsSlotAtTheSlotsPrice) {
+  OpenFromShop();
+  controller->Open(ScreenType::CardView);  // back to the shop
+  ASSERT_EQ(Current(), ScreenType::Shop);
+  CardView* plain = CardTemplates::Front(cards->GetGameObject(), CardType::MERCH, {{CardType::MERCH, CardTemplates::PlainBack(cards->GetGameObject())}});
+  auto merch = MakeFlavor(901, CardType::MERCH, "Shirt");
+  merch->cashCost = 2500;
+  slot->ShowCurrentCard(merch, plain, CardViewShop::REGULAR_SCALE);
+  int bought = 0;
+  slot->button->onClick.Add([&bought] { ++bought; });
+  slot->cardViewer->Flip();
+  platform::UIButton* big = controller->shopButton.Get();
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)->Text(), "$ 2.5k");
+  big->onClick.Invoke();
+  EXPECT_EQ(bought, 1);
+}
+
 TEST_F(CardViewShopTest, APlaceholderFaceTurnsToItsBlankBackAndAgain) {
   GameObject* root = platform::CreateObject("Blank", cards->GetGameObject());
   auto* face = platform::UIFactory::Panel(root, "Face", platform::Color::White(), {100, 140}, 0);
