@@ -188,6 +188,8 @@ void UICheat::ParseRedeem(const std::string& text) {
 }
 
 void UICheat::Message(const std::string& text, std::optional<Gifts> gifts) {
+  // Every answer ends the attempt: the field is emptied for the next code.
+  if (platform::UIInputField* field = input.Get()) field->SetTextWithoutNotify("");
   UIPopUp* popUp = UIPopUp::Current();
   if (!popUp) return UIPopUpSeam::ShowMessage(text);
   if (gifts) {

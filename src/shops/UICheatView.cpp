@@ -23,7 +23,7 @@ constexpr platform::Vector2 FIELD{900, 130};
 constexpr platform::Vector2 REDEEM_BUTTON{560, 140};
 constexpr platform::Vector2 BACK_BUTTON{420, 130};
 constexpr float PERK_ROW = 150;
-constexpr float PERKS_TOP = 760;
+constexpr float PERKS_TOP = 790;
 constexpr platform::Vector2 SLOT_MARK{150, 120};
 
 // A mark shown once its slot is used.
@@ -59,6 +59,10 @@ void Perks(UICheat* screen, GameObject* root) {
     platform::UIImage* slot = platform::UIFactory::Panel(root, "Gift" + std::to_string(i + 1), Look::BADGE_BLUE, SLOT_MARK, 24);
     RectTransform::Of(slot->GetGameObject())->Place({0.5f, 1}, {x, -(PERKS_TOP + 3 * PERK_ROW + 140)}, SLOT_MARK);
     slot->SetRaycastTarget(false);
+    platform::UILabel* number = ShellWidgets::Body(slot->GetGameObject(), "Number", std::to_string(i + 1), 44);
+    ShellWidgets::Inset(RectTransform::Of(number->GetGameObject()), 0, 0, 0, 0);
+    number->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+    number->SetColor(ShellWidgets::DimText());
     GameObject* used = Used(slot->GetGameObject(), "Used", "GIFT", SLOT_MARK);
     RectTransform::Of(used)->Stretch();
     screen->cheats[UICheat::BUILT_IN + i] = used;
@@ -88,10 +92,10 @@ UICheat* UICheat::Build(platform::GameObject* parent) {
   ShellWidgets::TopBand(RectTransform::Of(hint->GetGameObject()), 340, 70, 60);
   hint->SetColor(ShellWidgets::DimText());
   platform::UIInputField* field = platform::UIFactory::InputField(root, "Code", "CODE", FIELD);
-  RectTransform::Of(field->GetGameObject())->Place({0.5f, 1}, {0, -480}, FIELD);
+  RectTransform::Of(field->GetGameObject())->Place({0.5f, 1}, {0, -460}, FIELD);
   field->SetCharacterLimit(static_cast<int>(INPUT_LIMIT));
   platform::UIButton* redeem = ShellWidgets::Button(root, "Redeem", "REDEEM", REDEEM_BUTTON, Look::GO_GREEN);
-  RectTransform::Of(redeem->GetGameObject())->Place({0.5f, 1}, {0, -640}, REDEEM_BUTTON);
+  RectTransform::Of(redeem->GetGameObject())->Place({0.5f, 1}, {0, -615}, REDEEM_BUTTON);
   platform::UIButton* back = builder.BottomButton(root, "Back", "BACK", BACK_BUTTON, Look::BACK_STEEL, 70);
   builder.BackKey(back);
   auto* screen = builder.Screen<UICheat>(ScreenType::Cheat);

@@ -35,7 +35,7 @@ void Step(UIRewards* box, GameObject* inner, std::size_t i) {
   RectTransform::Of(cell->GetGameObject())->SetAnchoredPosition({x, y});
   cell->SetRaycastTarget(false);
   platform::UILabel* amount =
-      platform::UIFactory::Label(cell->GetGameObject(), "Amount", "", 44, "display", Look::PLUS_GREEN);
+      platform::UIFactory::Label(cell->GetGameObject(), "Amount", "", 44, "heading", Look::PLUS_GREEN);
   ShellWidgets::Inset(RectTransform::Of(amount->GetGameObject()), 4, 4, 4, 4);
   amount->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   amount->SetRichText(true);
@@ -72,7 +72,7 @@ UIRewards* UIRewards::Build(platform::GameObject* parent) {
   root->SetActive(false);
   platform::UIImage* dim = ShellWidgets::Dimmer(root, "Dim");
   platform::UIImage* panel = ShellWidgets::Box(root, "Box", ShellWidgets::PanelColor());
-  ShellWidgets::Inset(RectTransform::Of(panel->GetGameObject()), 40, 560, 40, 360);
+  ShellWidgets::Inset(RectTransform::Of(panel->GetGameObject()), 40, 640, 40, 360);
   GameObject* inner = panel->GetGameObject();
   platform::UILabel* heading = ShellWidgets::Title(inner, "Heading", "FREE CASH", 72);
   ShellWidgets::TopBand(RectTransform::Of(heading->GetGameObject()), 30, 100, 30);
@@ -97,7 +97,7 @@ UIRewards* UIRewards::Build(platform::GameObject* parent) {
   box->watchButton = watch;
   box->watchLabel = caption;
   platform::UIButton* close = ShellWidgets::Button(root, "Close", "CLOSE", CLOSE_BUTTON, Look::BACK_STEEL);
-  RectTransform::Of(close->GetGameObject())->Place({0.5f, 0}, {0, 400}, CLOSE_BUTTON);
+  RectTransform::Of(close->GetGameObject())->Place({0.5f, 0}, {0, 480}, CLOSE_BUTTON);
   close->onClick.Add([self] {
     if (UIRewards* ladder = self.Get()) ladder->GetGameObject()->SetActive(false);
   });
