@@ -233,12 +233,12 @@ UIFinisherLine* FinisherLine(GameObject* templates, const std::string& name, boo
   ShellWidgets::Inset(RectTransform::Of(stripe->GetGameObject()), 0, 6, 0, 6);
   stripe->SetRaycastTarget(false);
   line->background = stripe->GetGameObject();
-  line->wname = LineText(object, "Wrestler", 40, 24, 14, 560, 56);
-  line->cardname = LineText(object, "Finisher", 44, 24, 70, 560, 56);
+  line->wname = LineText(object, "Wrestler", 40, 24, 10, 560, 52);
+  line->cardname = LineText(object, "Finisher", 44, 24, 64, 560, 52);
   line->cardname->SetColor(Look::NOTICE_GOLD);
-  line->bonus = LineText(object, "Bonus", 32, 24, 134, 560, 48);
+  line->bonus = LineText(object, "Bonus", 32, 24, 122, 450, 56);
   GameObject* heads = platform::UIFactory::Rect("Heads", object, {HEADS * (HEAD + 8), HEAD})->GetGameObject();
-  RectTransform::Of(heads)->Place({1, 1}, {-20, -12}, {HEADS * (HEAD + 8), HEAD});
+  RectTransform::Of(heads)->Place({1, 1}, {-20, -8}, {HEADS * (HEAD + 8), HEAD});
   for (int j = 0; j < HEADS; ++j) {
     RectTransform* head = platform::UIFactory::Rect("Head" + std::to_string(j), heads, {HEAD, HEAD});
     head->Place({0, 0.5f}, {static_cast<float>(j) * (HEAD + 8), 0}, {HEAD, HEAD});
@@ -247,20 +247,23 @@ UIFinisherLine* FinisherLine(GameObject* templates, const std::string& name, boo
     line->wrestlers.push_back(image);
   }
   RectTransform* holder = platform::UIFactory::Rect("Move", object, {HEAD, HEAD});
-  holder->Place({1, 1}, {-20, -12}, {HEAD, HEAD});
+  holder->Place({1, 1}, {-20, -8}, {HEAD, HEAD});
   auto* picture = holder->GetGameObject()->AddComponent<platform::UIImage>();
   picture->SetRaycastTarget(false);
   line->finisher = picture;
   line->finisherHolder = holder->GetGameObject();
-  GameObject* upgrade = platform::UIFactory::Rect("Upgrade", object, {400, 80})->GetGameObject();
-  RectTransform::Of(upgrade)->Place({1, 0}, {-20, 14}, {400, 80});
+  // The stars and what they ask on the left of the upgrade block, the hint over its bar on the right.
+  GameObject* upgrade = platform::UIFactory::Rect("Upgrade", object, {490, 116})->GetGameObject();
+  RectTransform::Of(upgrade)->Place({1, 0}, {-20, 10}, {490, 116});
   line->labelObject = upgrade;
-  line->label = LineText(upgrade, "Label", 32, 0, 0, 250, 80);
+  line->label = LineText(upgrade, "Label", 32, 0, 10, 310, 96);
   line->label->SetWrap(true);
-  line->hint = LineText(upgrade, "Hint", 32, 250, 0, 150, 40);
-  platform::UIImage* track = platform::UIFactory::Panel(upgrade, "Track", Look::BAR_TRACK, {150, 24}, 12);
-  RectTransform::Of(track->GetGameObject())->Place({0, 0}, {250, 8}, {150, 24});
-  platform::UIImage* bar = platform::UIFactory::Panel(track->GetGameObject(), "Bar", Look::NOTICE_GOLD, {150, 24}, 12);
+  line->hint = LineText(upgrade, "Hint", 32, 320, 0, 170, 84);
+  line->hint->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  line->hint->SetWrap(true);
+  platform::UIImage* track = platform::UIFactory::Panel(upgrade, "Track", Look::BAR_TRACK, {170, 24}, 12);
+  RectTransform::Of(track->GetGameObject())->Place({0, 0}, {320, 8}, {170, 24});
+  platform::UIImage* bar = platform::UIFactory::Panel(track->GetGameObject(), "Bar", Look::NOTICE_GOLD, {170, 24}, 12);
   ShellWidgets::Inset(RectTransform::Of(bar->GetGameObject()), 0, 0, 0, 0);
   bar->SetType(platform::UIImage::Type::FILLED);
   bar->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
@@ -272,8 +275,8 @@ void BuildFinishers(GameObject* root, UIBackstage* screen) {
   UIFinishers* list = ShopPanel<UIFinishers>(root, screen, UIBackstage::Tab::Finishers);
   screen->finishers = list;
   GameObject* panel = list->GetGameObject();
-  platform::UIScrollView* view = platform::UIFactory::ScrollView(panel, "Lines", {1000, 1150});
-  RectTransform::Of(view->GetGameObject())->Place({0.5f, 1}, {0, -60}, {1000, 1150});
+  platform::UIScrollView* view = platform::UIFactory::ScrollView(panel, "Lines", {1000, 1080});
+  RectTransform::Of(view->GetGameObject())->Place({0.5f, 1}, {0, -200}, {1000, 1080});
   view->SetInertia(true);
   auto* recycling = view->GetGameObject()->AddComponent<platform::UIRecyclingList>();
   list->scroller = recycling;
@@ -281,7 +284,8 @@ void BuildFinishers(GameObject* root, UIBackstage* screen) {
   templates->SetActive(false);
   list->lineTemplate = FinisherLine(templates, "Line", false);
   list->singleTemplate = FinisherLine(templates, "Single", true);
-  list->letter = Centred(panel, "Letter", 56, {470, 640}, {100, 90});
+  // The initial in view sits beside the title, clear of the tabs.
+  list->letter = Centred(panel, "Letter", 56, {470, 835}, {100, 90});
   list->letterBig = Centred(panel, "BigLetter", 320, {0, 100}, {600, 400});
   list->letterBig->SetAlpha(0);
 }

@@ -14,9 +14,10 @@ namespace {
 
 using platform::RectTransform;
 
-constexpr float BAND_TOP = 40;
-constexpr float BAND_HEIGHT = 300;
-constexpr platform::Vector2 PICTURE{220, 220};
+// Below the question's first line, within the blank lines the question leaves for it.
+constexpr float BAND_TOP = 110;
+constexpr float BAND_HEIGHT = 250;
+constexpr platform::Vector2 PICTURE{160, 160};
 
 platform::UIImage* Band(platform::GameObject* box, const char* name, float inset) {
   platform::UIImage* band = platform::UIFactory::Panel(box, name, platform::Color::White(), {100, 100}, 24);
@@ -53,11 +54,11 @@ UIFinisherVerify* UIFinisherVerify::Dress(TextSizeScaler& dialog) {
   verify->layer3 = Band(box, "Layer3", 16);
   RectTransform* pictureRect = platform::UIFactory::Rect("Finisher", box, PICTURE);
   auto* picture = pictureRect->GetGameObject()->AddComponent<platform::UIImage>();
-  pictureRect->Place({0.5f, 1}, {0, -(BAND_TOP + 20)}, PICTURE);
+  pictureRect->Place({0.5f, 1}, {0, -(BAND_TOP + 18)}, PICTURE);
   picture->SetRaycastTarget(false);
   verify->finisher = picture;
   platform::UILabel* name = platform::UIFactory::Label(box, "FinisherName", "", 52, "display", platform::Color::White());
-  ShellWidgets::TopBand(RectTransform::Of(name->GetGameObject()), BAND_TOP + 240, 60, 60);
+  ShellWidgets::TopBand(RectTransform::Of(name->GetGameObject()), BAND_TOP + 180, 60, 60);
   name->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   name->SetRichText(true);
   name->SetRaycastTarget(false);

@@ -17,7 +17,7 @@ class UIFinisherLine;
 class UIFinishers : public platform::Component, public platform::IRecyclingListDelegate {
  public:
   // Tall enough for a row of headshots and an upgrade button a thumb can hit.
-  static constexpr float CELL_SIZE = 200;
+  static constexpr float CELL_SIZE = 240;
   static constexpr double LETTER_FADE_SECONDS = 1;
 
   // One line of the panel, copied into the line that shows it.
