@@ -116,7 +116,10 @@ void BuildServices(GameObject* root, UIBackstage* screen) {
     platform::UIButton* button =
         ShellWidgets::Button(panel, "Status" + std::to_string(static_cast<int>(status)), text, STATUS, Look::BADGE_BLUE);
     RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {-412 + 206 * static_cast<float>(i), -405}, STATUS);
-    if (auto* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) caption->SetFontSize(32);
+    if (auto* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) {
+      caption->SetAutoSize(false, 32, 32);
+      caption->SetFontSize(32);
+    }
     button->onClick.Add([ref, status] {
       if (UIShopWrestlers* s = ref.Get()) s->PopulateStatusIndex(static_cast<int32_t>(status));
     });
