@@ -117,6 +117,17 @@ TEST_F(PromoCodesTest, AListedCodePaysItsSlotOnceAndSlotNamesAreNoCodes) {
   EXPECT_EQ(UICheat::InternalCheats()[UICheat::SLOTS - 1], "NSTKOTA3");
 }
 
+TEST_F(PromoCodesTest, CodesMatchTheirSlotsAndEmptyListEntriesMatchNothing) {
+  DataLoader::Instance().dynamic = {"", "springgift", " ", "", ""};
+  const std::size_t refused = UICheat::SLOTS;
+  const std::vector<std::pair<std::string, std::optional<std::size_t>>> cases{
+      {"", refused},          {"SPRINGGIFT", UICheat::BUILT_IN + 1},
+      {"QUILLBARK", 0},       {"WINDLEGRAVEN", 2},
+      {"NCDFTZY2", refused},  {"NSTKOTA3", refused},
+      {"WTPBTUU7", std::nullopt}, {"OTHERCODE", std::nullopt}};
+  for (const auto& [code, slot] : cases) EXPECT_EQ(UICheat::MatchSlot(code), slot) << code;
+}
+
 TEST_F(PromoCodesTest, AnUnreachableServerAndOverlongInputAreCodesNotFound) {
   platform::Settings::Override("server.base_url", "http://127.0.0.1:1/Tuvex/");
   const int32_t cash = player->Cash();
