@@ -1,9 +1,10 @@
 // The cash ladder and the promo codes end to end, the game executable against its own
 // tuvex-server: a stored career entered by CONTINUE opens FREE from the currency bar, watches the
 // stand-in ad to its close (+$ 2.5k), then opens the code screen through ten taps on the
-// federation menu's logo and redeems the built-in match code and a code the operator made with
-// `promo add` (once; the second time the server says it was used). A restart keeps the cash, the
-// ladder and the perk; the server holds the ladder's state. The ladder and the code screen are
+// federation menu's logo and redeems the built-in match code, a code the operator made with
+// `promo add` (once; the second time the server says it was used) and a code the server lists in
+// its first slot (the game pays its $ 50k). A restart keeps the cash, the
+// ladder, the perk and the slot; the server holds the ladder's state and the slot's flag. The ladder and the code screen are
 // checked against references in tests/e2e/screens/.
 #include <gtest/gtest.h>
 
@@ -44,6 +45,8 @@ TEST_F(FreeCashAndCodesTest, TheLadderPaysAnAdAndCodesAreRedeemedOnceAndKept) {
   ASSERT_FALSE(RunGame(NewCareer(), "new").empty());
   ChangeStoredCareer(Store(), [](PlayerController& player) { player.SetCash(CASH); });
   ASSERT_TRUE(server.Operator({"promo", "add", "SPRINGFIVE", "--cash", "5000", "--cards", "507"}));
+  // A code listed in the first server slot: the game itself pays the slot's gift.
+  ASSERT_TRUE(server.Operator({"promo", "add", "WINTERGIFT", "--slot", "1"}));
 
   const std::string ladder = LADDER;
   std::string script = Continue(false) +
@@ -69,14 +72,18 @@ TEST_F(FreeCashAndCodesTest, TheLadderPaysAnAdAndCodesAreRedeemedOnceAndKept) {
             "back\nframes 2\nadvance 1\nassert-screen Cheat\n"
             "assert-player Cash " + std::to_string(CASH + 7500) + "\n" +
             Code("springfive", "This code was already redeemed!") + "tap " + POPUP + "OK\nframes 2\n" +
-            Code("NCDFTZY2", "Try another one.") + "tap " + POPUP + "OK\nframes 2\n"
-            "assert-active " + CODES + "Perk2/Used\nadvance 1\nscreenshot " + Shot("promo_codes") + "\n"
-            "assert-player Cash " + std::to_string(CASH + 7500) + "\nwait-until net-idle 20\n";
+            Code("NCDFTZY2", "Try another one.") + "tap " + POPUP + "OK\nframes 2\n" +
+            Code("wintergift", "Enjoy your Game Cash and Cards!") + "tap " + POPUP + "OK\nframes 2\nadvance 1\n"
+            "back\nframes 2\nadvance 1\nassert-screen Cheat\n"
+            "assert-player Cash " + std::to_string(CASH + 57500) + "\n"
+            "assert-store UsedInternalCheatNCDFTZY2 true\n"
+            "assert-active " + CODES + "Perk2/Used\nassert-active " + CODES + "Gift1/Used\nadvance 1\n"
+            "screenshot " + Shot("promo_codes") + "\nwait-until net-idle 20\n";
   const std::string output = RunGame(script, "play");
   ASSERT_FALSE(output.empty());
 
   // A restart keeps the cash, the ladder's step and the perk.
-  const std::string again = Continue(false) + "assert-player Cash " + std::to_string(CASH + 7500) + "\n"
+  const std::string again = Continue(false) + "assert-player Cash " + std::to_string(CASH + 57500) + "\n"
                             "assert-store UsedInternalCheatPEBBLEHOLSTER true\n"
                             "tap Canvas/SafeArea/HUD/Rewards\nframes 2\nassert-active " + ladder + "Box/Step1/Check\n"
                             "assert-inactive " + ladder + "Box/Step2/Check\n";
@@ -90,6 +97,9 @@ TEST_F(FreeCashAndCodesTest, TheLadderPaysAnAdAndCodesAreRedeemedOnceAndKept) {
   // The server holds the ladder as the last shop upload sent it.
   const std::string ads = Helper::Decrypt(LastStoredField(home.Path() / "server.sqlite", "AdsIDs"));
   EXPECT_EQ(ads.substr(0, 2), "1,") << ads;
+  // ... and the used slot's flag.
+  const std::string flags = Helper::Decrypt(LastStoredField(home.Path() / "server.sqlite", "CData"));
+  EXPECT_EQ(flags.substr(0, 2), "1,") << flags;
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
   for (const char* name : {"free_cash_ladder", "free_cash_ladder_one", "promo_codes"})
