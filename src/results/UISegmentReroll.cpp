@@ -7,7 +7,6 @@
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/cards/XFactorBaseCard.h"
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/AdControllerSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/session/ResultsSession.h"
 #include "data/session/TutorialState.h"
@@ -22,6 +21,7 @@
 #include "player/PlayerController.h"
 #include "results/ResultsEarnings.h"
 #include "results/UIResult.h"
+#include "shell/AdController.h"
 #include "shell/Panel.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
@@ -156,9 +156,13 @@ void UISegmentReroll::Reroll() {
 void UISegmentReroll::WatchReroll() {
   instance = this;
   // The reroll is granted when the ad's reward is earned; an ad closed early grants nothing.
-  AdControllerSeam::ShowRewardedAd([] {
-    if (UISegmentReroll* control = instance.Get()) control->DoReroll();
-  });
+  AdController* ads = AdController::Instance();
+  if (!ads) return platform::LogWarning("UISegmentReroll.WatchReroll: no ad controller; no reroll");
+  ads->ShowRewardedAd(
+      [] {
+        if (UISegmentReroll* control = instance.Get()) control->DoReroll();
+      },
+      AdController::PayOn::EARNED_AND_CLOSED);
 }
 
 void UISegmentReroll::DoReroll() {

@@ -20,6 +20,7 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIShine.h"
+#include "shell/AdController.h"
 #include "shell/HUDController.h"
 #include "shell/Panel.h"
 #include "shell/Preloader.h"
@@ -380,6 +381,8 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   // The game root wakes first: the player state and its answers are there for the rest.
   GameController* game = startUp ? root->AddComponent<GameController>() : nullptr;
   auto* hud = root->AddComponent<HUDController>();
+  // The ad service starts with the root and holds an ad ready for the ladder and the reroll.
+  root->AddComponent<AdController>();
   BuildHud(safeArea, *hud);
   if (game) {
     game->cash = hud->cash;

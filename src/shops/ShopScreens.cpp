@@ -5,6 +5,8 @@
 #include "shops/UIBackstage.h"
 #include "shops/UIShop.h"
 #include "shops/UIShopScreen.h"
+#include "shops/UICheat.h"
+#include "shops/UIRewards.h"
 
 namespace tuvex {
 
@@ -16,6 +18,8 @@ void ShopScreens::Register(ScreenRegistry& screens) {
   UIShopSeam::tradeToken.Register(&UIShop::TradeToken);
   UIShopSeam::tradeForToken.Register(&UIShop::TradeForToken);
   UIShopSeam::tradeForGimmick.Register(&UIShop::TradeForGimmick);
+  screens.Register(ScreenType::Cheat, [](platform::GameObject* parent) -> Panel* { return UICheat::Build(parent); });
+  UIRewards::RegisterAnswers();
 }
 
 }  // namespace tuvex

@@ -19,6 +19,7 @@
 #include "shell/kit/ScreenBuilder.h"
 #include "shell/kit/ShellWidgets.h"
 #include "shops/UIBackstage.h"
+#include "shops/UIFinisherLine.h"
 
 namespace tuvex {
 namespace {
@@ -102,18 +103,44 @@ void BuildServices(GameObject* root, UIBackstage* screen) {
   screen->services = shop;
   GameObject* panel = shop->GetGameObject();
   platform::Ref<UIShopWrestlers> ref(shop);
-  // The list buttons sit higher than the other tabs' so that BUY clears the BACK button.
-  const float y = -470;
-  Action(panel, "Hardcore", "HARDCORE", {-340, y}, Look::CLEAR_RED)->onClick.Add([ref] {
+  // The status row above, the other services and BUY below it: both rows clear the BACK button.
+  constexpr Vector2 STATUS{196, 120};
+  const std::pair<const char*, WrestlerBaseCard::Status> statuses[] = {
+      {"JOBBER", WrestlerBaseCard::Status::Jobber},
+      {"OPENER", WrestlerBaseCard::Status::Opener},
+      {"MIDCARD", WrestlerBaseCard::Status::Midcard},
+      {"UPPER", WrestlerBaseCard::Status::Upper_Midcard},
+      {"MAIN", WrestlerBaseCard::Status::Main_Eventer}};
+  for (int i = 0; i < 5; ++i) {
+    const auto [text, status] = statuses[i];
+    platform::UIButton* button =
+        ShellWidgets::Button(panel, "Status" + std::to_string(static_cast<int>(status)), text, STATUS, Look::BADGE_BLUE);
+    RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {-412 + 206 * static_cast<float>(i), -405}, STATUS);
+    if (auto* caption = button->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) {
+      caption->SetAutoSize(false, 32, 32);
+      caption->SetFontSize(32);
+    }
+    button->onClick.Add([ref, status] {
+      if (UIShopWrestlers* s = ref.Get()) s->PopulateStatusIndex(static_cast<int32_t>(status));
+    });
+  }
+  constexpr Vector2 SERVICE{240, 130};
+  const float y = -545;
+  const auto service = [&](const char* name, const char* text, float x, platform::Color color) {
+    platform::UIButton* button = ShellWidgets::Button(panel, name, text, SERVICE, color);
+    RectTransform::Of(button->GetGameObject())->Place({0.5f, 0.5f}, {x, y}, SERVICE);
+    return button;
+  };
+  service("Hardcore", "HARDCORE", -390, Look::CLEAR_RED)->onClick.Add([ref] {
     if (UIShopWrestlers* s = ref.Get()) s->PopulateHardcore();
   });
-  Action(panel, "Face", "HEROIC", {0, y}, Look::STEEL_BLUE)->onClick.Add([ref] {
+  service("Face", "HEROIC", -130, Look::STEEL_BLUE)->onClick.Add([ref] {
     if (UIShopWrestlers* s = ref.Get()) s->PopulateFan(WrestlerBaseCard::Align::Heroic);
   });
-  Action(panel, "Heel", "DIRTY", {340, y}, Look::REARRANGE_PURPLE)->onClick.Add([ref] {
+  service("Heel", "DIRTY", 130, Look::REARRANGE_PURPLE)->onClick.Add([ref] {
     if (UIShopWrestlers* s = ref.Get()) s->PopulateFan(WrestlerBaseCard::Align::Dirty);
   });
-  platform::UIButton* buy = Action(panel, "Buy", "BUY", {0, y - 140}, Look::GO_GREEN);
+  platform::UIButton* buy = service("Buy", "BUY", 390, Look::GO_GREEN);
   buy->onClick.Add([ref] {
     if (UIShopWrestlers* s = ref.Get()) s->TryToChange();
   });
@@ -183,6 +210,89 @@ void BuildInjured(GameObject* root, UIBackstage* screen) {
   shop->clearButton = heal;
 }
 
+constexpr Vector2 LINE{1000, UIFinishers::CELL_SIZE};
+constexpr float HEAD = 96;
+constexpr int HEADS = 4;
+
+platform::UILabel* LineText(GameObject* parent, const std::string& name, float size, float x, float top, float width,
+                            float height) {
+  platform::UILabel* label = ShellWidgets::Body(parent, name, "", size);
+  RectTransform::Of(label->GetGameObject())->Place({0, 1}, {x, -top}, {width, height});
+  label->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
+  label->SetRichText(true);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+// One line template: the stripe, the names, the headshots or the move's picture, the bonus and,
+// in the upgrade label's object, the stars, the hint and the bar.
+UIFinisherLine* FinisherLine(GameObject* templates, const std::string& name, bool single) {
+  platform::UIImage* row = platform::UIFactory::Panel(templates, name, platform::Color(0, 0, 0, 0), LINE, 0);
+  GameObject* object = row->GetGameObject();
+  auto* line = object->AddComponent<UIFinisherLine>();
+  line->isSingle = single;
+  line->button = object->AddComponent<platform::UIButton>();
+  platform::UIImage* stripe = platform::UIFactory::Panel(object, "Stripe", Look::BADGE_BLUE, LINE, 16);
+  ShellWidgets::Inset(RectTransform::Of(stripe->GetGameObject()), 0, 6, 0, 6);
+  stripe->SetRaycastTarget(false);
+  line->background = stripe->GetGameObject();
+  line->wname = LineText(object, "Wrestler", 40, 24, 10, 560, 52);
+  line->cardname = LineText(object, "Finisher", 44, 24, 64, 560, 52);
+  line->cardname->SetColor(Look::NOTICE_GOLD);
+  line->bonus = LineText(object, "Bonus", 32, 24, 122, 450, 56);
+  GameObject* heads = platform::UIFactory::Rect("Heads", object, {HEADS * (HEAD + 8), HEAD})->GetGameObject();
+  RectTransform::Of(heads)->Place({1, 1}, {-20, -8}, {HEADS * (HEAD + 8), HEAD});
+  for (int j = 0; j < HEADS; ++j) {
+    RectTransform* head = platform::UIFactory::Rect("Head" + std::to_string(j), heads, {HEAD, HEAD});
+    head->Place({0, 0.5f}, {static_cast<float>(j) * (HEAD + 8), 0}, {HEAD, HEAD});
+    auto* image = head->GetGameObject()->AddComponent<platform::UIImage>();
+    image->SetRaycastTarget(false);
+    line->wrestlers.push_back(image);
+  }
+  RectTransform* holder = platform::UIFactory::Rect("Move", object, {HEAD, HEAD});
+  holder->Place({1, 1}, {-20, -8}, {HEAD, HEAD});
+  auto* picture = holder->GetGameObject()->AddComponent<platform::UIImage>();
+  picture->SetRaycastTarget(false);
+  line->finisher = picture;
+  line->finisherHolder = holder->GetGameObject();
+  // The stars and what they ask on the left of the upgrade block, the hint over its bar on the right.
+  GameObject* upgrade = platform::UIFactory::Rect("Upgrade", object, {490, 116})->GetGameObject();
+  RectTransform::Of(upgrade)->Place({1, 0}, {-20, 10}, {490, 116});
+  line->labelObject = upgrade;
+  line->label = LineText(upgrade, "Label", 32, 0, 10, 310, 96);
+  line->label->SetWrap(true);
+  line->hint = LineText(upgrade, "Hint", 32, 320, 0, 170, 84);
+  line->hint->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  line->hint->SetWrap(true);
+  platform::UIImage* track = platform::UIFactory::Panel(upgrade, "Track", Look::BAR_TRACK, {170, 24}, 12);
+  RectTransform::Of(track->GetGameObject())->Place({0, 0}, {320, 8}, {170, 24});
+  platform::UIImage* bar = platform::UIFactory::Panel(track->GetGameObject(), "Bar", Look::NOTICE_GOLD, {170, 24}, 12);
+  ShellWidgets::Inset(RectTransform::Of(bar->GetGameObject()), 0, 0, 0, 0);
+  bar->SetType(platform::UIImage::Type::FILLED);
+  bar->SetFillMethod(platform::UIImage::FillMethod::HORIZONTAL);
+  line->progress = bar;
+  return line;
+}
+
+void BuildFinishers(GameObject* root, UIBackstage* screen) {
+  UIFinishers* list = ShopPanel<UIFinishers>(root, screen, UIBackstage::Tab::Finishers);
+  screen->finishers = list;
+  GameObject* panel = list->GetGameObject();
+  platform::UIScrollView* view = platform::UIFactory::ScrollView(panel, "Lines", {1000, 1080});
+  RectTransform::Of(view->GetGameObject())->Place({0.5f, 1}, {0, -200}, {1000, 1080});
+  view->SetInertia(true);
+  auto* recycling = view->GetGameObject()->AddComponent<platform::UIRecyclingList>();
+  list->scroller = recycling;
+  GameObject* templates = platform::UIFactory::Rect("Templates", view->GetGameObject(), {0, 0})->GetGameObject();
+  templates->SetActive(false);
+  list->lineTemplate = FinisherLine(templates, "Line", false);
+  list->singleTemplate = FinisherLine(templates, "Single", true);
+  // The initial in view sits beside the title, clear of the tabs.
+  list->letter = Centred(panel, "Letter", 56, {470, 835}, {100, 90});
+  list->letterBig = Centred(panel, "BigLetter", 320, {0, 100}, {600, 400});
+  list->letterBig->SetAlpha(0);
+}
+
 void BuildTabs(GameObject* root, UIBackstage* screen) {
   platform::Ref<UIBackstage> self(screen);
   for (std::size_t i = 0; i < UIBackstage::TAB_NAMES.size(); ++i) {
@@ -214,7 +324,7 @@ UIBackstage* UIBackstage::Build(GameObject* parent) {
   BuildServices(root, screen);
   BuildTraining(root, screen);
   BuildInjured(root, screen);
-  screen->finishers = ShopPanel<UIFinishers>(root, screen, Tab::Finishers);
+  BuildFinishers(root, screen);
   return screen;
 }
 

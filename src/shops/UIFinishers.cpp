@@ -6,8 +6,11 @@
 
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
+#include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/system/KeyValueStore.h"
+#include "shops/UIFinisherLine.h"
 
 namespace tuvex {
 
@@ -68,6 +71,37 @@ std::vector<UIFinishers::Finishers> UIFinishers::BuildLines() {
   return lines;
 }
 
+void UIFinishers::PopulateList() {
+  checkLines = BuildLines();
+  l.clear();
+  if (platform::UIRecyclingList* list = scroller.Get()) {
+    list->SetDelegate(this);
+    list->ReloadData(0);
+  }
+}
+
+void UIFinishers::Clear() {
+  checkLines.clear();
+  if (platform::UIRecyclingList* list = scroller.Get()) list->ReloadData(0);
+}
+
+platform::UIRecyclingCell* UIFinishers::GetCellView(platform::UIRecyclingList& list, int dataIndex, int) {
+  if (dataIndex < 0 || dataIndex >= GetNumberOfCells()) return nullptr;
+  const Finishers& entry = checkLines[static_cast<std::size_t>(dataIndex)];
+  const auto* versions = DataLoader::Instance().gimmicks.Find(entry.character);
+  UIFinisherLine* prefab = versions && versions->size() == 1 ? singleTemplate.Get() : lineTemplate.Get();
+  if (!prefab) return nullptr;
+  auto* line = static_cast<UIFinisherLine*>(list.GetCellView(prefab));
+  if (!line) return nullptr;
+  line->GetGameObject()->SetName("Line" + std::to_string(dataIndex));
+  line->WireButton();
+  ShowLetter(dataIndex);
+  const auto& pictures = DataLoader::Instance().finishers;
+  const auto found = pictures.find(entry.finisher);
+  line->Fill(entry, std::to_string(found == pictures.end() ? 0 : found->second));
+  return line;
+}
+
 bool UIFinishers::ShowLetter(int index) {
   if (index < 0 || index >= GetNumberOfCells() || checkLines[index].name.empty()) return false;
   const std::string first = checkLines[index].name.substr(0, 1);
@@ -75,7 +109,12 @@ bool UIFinishers::ShowLetter(int index) {
   l = first;
   const std::string upper(1, static_cast<char>(std::toupper(static_cast<unsigned char>(first[0]))));
   if (platform::UILabel* label = letter.Get()) label->SetText(upper);
-  if (platform::UILabel* label = letterBig.Get()) label->SetText(upper);
+  if (platform::UILabel* label = letterBig.Get()) {
+    label->SetText(upper);
+    label->SetColor(platform::Color::White());
+    platform::Tweens::KillByTarget(label);
+    platform::Tweens::Fade(label, 0, LETTER_FADE_SECONDS);
+  }
   return true;
 }
 

@@ -8,12 +8,17 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIRecyclingList.h"
 
 namespace tuvex {
 
-class UIFinishers : public platform::Component {
+class UIFinisherLine;
+
+class UIFinishers : public platform::Component, public platform::IRecyclingListDelegate {
  public:
-  static constexpr float CELL_SIZE = 80;
+  // Tall enough for a row of headshots and an upgrade button a thumb can hit.
+  static constexpr float CELL_SIZE = 240;
+  static constexpr double LETTER_FADE_SECONDS = 1;
 
   // One line of the panel, copied into the line that shows it.
   struct Finishers {
@@ -31,16 +36,26 @@ class UIFinishers : public platform::Component {
   UIFinishers() = default;
   UIFinishers(const UIFinishers&) = default;
 
+  platform::Ref<platform::UIRecyclingList> scroller;
+  // The line of a character with several versions, and the single-version line.
+  platform::Ref<UIFinisherLine> lineTemplate, singleTemplate;
   platform::Ref<platform::UILabel> letter, letterBig;
   std::string l;
   std::vector<Finishers> checkLines;
 
-  void PopulateList() { checkLines = BuildLines(); }
-  void Clear() { checkLines.clear(); }
+  // Builds the lines and shows them from the top.
+  void PopulateList();
+  // Empties the list and its cells.
+  void Clear();
   int GetNumberOfCells() const { return static_cast<int>(checkLines.size()); }
   float GetCellViewSize() const { return CELL_SIZE; }
-  // Writes the initial of the line at index into the letter labels when it changes; true then.
+  // Writes the initial of the line at index into the letter labels when it changes (the big one
+  // then fades out over a second); true then.
   bool ShowLetter(int index);
+
+  int GetNumberOfCells(platform::UIRecyclingList&) override { return GetNumberOfCells(); }
+  float GetCellViewSize(platform::UIRecyclingList&, int) override { return CELL_SIZE; }
+  platform::UIRecyclingCell* GetCellView(platform::UIRecyclingList& list, int dataIndex, int cellIndex) override;
 
   // The ordered lines of the owned characters, striped and named as the panel shows them.
   static std::vector<Finishers> BuildLines();
@@ -50,6 +65,9 @@ class UIFinishers : public platform::Component {
   static std::string Picture(const std::string& finisher);
 
   std::string TypeName() const override { return "UIFinishers"; }
+
+ protected:
+  void OnDisable() override { Clear(); }
 };
 
 }  // namespace tuvex

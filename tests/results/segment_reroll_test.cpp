@@ -13,7 +13,6 @@
 #include "data/cards/FlavorBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
-#include "data/seams/AdControllerSeam.h"
 #include "data/session/TutorialState.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +23,7 @@
 #include "results/UIResult.h"
 #include "results/UISegmentReroll.h"
 #include "results_fixture.h"
+#include "shell/AdController.h"
 
 namespace tuvex::test {
 namespace {
@@ -40,7 +40,6 @@ class SegmentRerollTest : public ResultsTest {
   }
   void TearDown() override {
     UISegmentReroll::saveHook = nullptr;
-    AdControllerSeam::showRewardedAd.Unregister();
     TutorialState::SwitchOff();
     ResultsTest::TearDown();
   }
@@ -323,40 +322,34 @@ TEST_F(SegmentRerollTest, AFailedWriteLeavesCashAndTheStoredShowAsTheyWere) {
 
 TEST_F(SegmentRerollTest, TheRerollIsGrantedWhenTheAdsRewardIsEarned) {
   Played();
+  AdController* ads = AdController::Instance();
+  ASSERT_NE(ads, nullptr) << "the game root holds the ad controller";
+  Frames(3);
+  ASSERT_TRUE(ads->IsAdReady()) << "an ad is loaded at start";
   UISegmentReroll* control = Control(0);
-  std::function<void()> reward;
-  AdControllerSeam::showRewardedAd.Register([&reward](std::function<void()> onEarned) { reward = std::move(onEarned); });
+
+  // The stand-in grants it at the end of its countdown and hands it over on closing.
   control->WatchReroll();
   Frames(3);
   EXPECT_FALSE(control->rerollSegment) << "no reward yet";
-  ASSERT_TRUE(reward);
-  reward();
+  Frames(30 * 6);
+  ASSERT_NE(ads->rewardedAd, nullptr);
+  ASSERT_TRUE(ads->rewardedAd->IsShowing());
+  EXPECT_FALSE(control->rerollSegment) << "the ad is still up";
+  ads->rewardedAd->OverlayClosed();
   Frames(80);
   EXPECT_TRUE(control->rerollSegment);
-
-  // The platform's stand-in grants it at the end of its countdown and hands it over on closing.
-  AdControllerSeam::showRewardedAd.Unregister();
-  PlayedShow(0, 1, 5000, 0);
-  Commit(true);
-  Frames(2);
-  UISegmentReroll* second = Control(0);
-  second->WatchReroll();
-  Frames(30 * 6);
-  ASSERT_NE(AdControllerSeam::StandInAd(), nullptr);
-  EXPECT_FALSE(second->rerollSegment) << "the ad is still up";
-  AdControllerSeam::StandInAd()->OverlayClosed();
-  Frames(80);
-  EXPECT_TRUE(second->rerollSegment);
 
   // An ad closed before its countdown is over grants nothing.
   PlayedShow(0, 2, 5000, 0);
   Commit(true);
   Frames(2);
+  ASSERT_TRUE(ads->IsAdReady()) << "the next ad was loaded after the first closed";
   UISegmentReroll* third = Control(0);
   third->WatchReroll();
   Frames(30 * 2);
-  ASSERT_NE(AdControllerSeam::StandInAd(), nullptr);
-  AdControllerSeam::StandInAd()->OverlayClosed();
+  ASSERT_NE(ads->rewardedAd, nullptr);
+  ads->rewardedAd->OverlayClosed();
   Frames(30 * 5);
   EXPECT_FALSE(third->rerollSegment);
   EXPECT_TRUE(third->button->IsInteractable()) << "the reroll is still offered";
