@@ -126,7 +126,7 @@ void CardViewShop::Purchase() {
 int32_t CardViewShop::CurrentPrice() const {
   if (!card) return 0;
   const int32_t base = isExclusive ? ShowcasePrice::GetPrice(*card) : card->cashCost;
-  return base + ShowcasePrice::UpgradeSurcharge(*card);
+  return surcharged ? base + ShowcasePrice::UpgradeSurcharge(*card) : base;
 }
 
 void CardViewShop::Sell() {

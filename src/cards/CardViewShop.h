@@ -55,6 +55,9 @@ class CardViewShop : public platform::Component {
   std::shared_ptr<BaseCard> card;
   int32_t cost = 0;
   bool isExclusive = false;
+  // Off on a shelf that sells at the catalogue price alone (the early-access shelf), so that the
+  // slot never shows more than the purchase takes.
+  bool surcharged = true;
   // The layer over the slot that dims a sold or placeholder card.
   platform::Ref<platform::GameObject> dimming;
 
@@ -75,7 +78,8 @@ class CardViewShop : public platform::Component {
 
   // "$ 2.5k" from 1000 on, "$ 999" below.
   static std::string PriceText(int32_t amount);
-  // The card's base price in this slot plus a second version's surcharge.
+  // The card's base price in this slot plus, where the shelf charges it, a second version's
+  // surcharge.
   int32_t CurrentPrice() const;
 
   std::string TypeName() const override { return "CardViewShop"; }

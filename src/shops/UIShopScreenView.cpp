@@ -279,8 +279,9 @@ void BuildExclusive(GameObject* root, GameObject* templates, const std::vector<C
   shop->cardFronts = fronts;
   HeaderRow(panel, shop, screen, 1);
   const CardViewShop* slotTemplate = CardViewShop::Template(templates, false);
+  // The early-access shop charges the catalogue price alone; its slots show that price.
   for (int32_t i = 0; i < UIShopExclusive::SLOTS; ++i)
-    Slot(panel, slotTemplate, shop, i, {-340 + 340 * static_cast<float>(i), 200}, EXCLUSIVE_SLOT);
+    Slot(panel, slotTemplate, shop, i, {-340 + 340 * static_cast<float>(i), 200}, EXCLUSIVE_SLOT)->surcharged = false;
   shop->heat = HeatNotice(templates);
   shop->cardBuy = Dialog(root, "ExclusiveCardBuy", false, false);
   RefreshBox(root, shop, screen, 1);

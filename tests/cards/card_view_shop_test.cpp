@@ -97,6 +97,16 @@ TEST_F(CardViewShopTest, ASecondVersionCarriesTheFirstVersionsMissingPointsOnlyA
   EXPECT_EQ(slot->cost, 9000);
 }
 
+TEST_F(CardViewShopTest, AShelfWithoutTheSurchargeShowsTheCatalogueCostItCharges) {
+  OwnFirstVersionLacking(3, 2, 0);
+  slot->surcharged = false;
+  slot->ShowCurrentCard(Priced(250, 12000), front, CardViewShop::REGULAR_SCALE);
+  EXPECT_EQ(slot->cost, 12000);
+  EXPECT_EQ(slot->price->Text(), "$ 12k");
+  slot->UpdatePrice();
+  EXPECT_EQ(slot->cost, 12000);
+}
+
 TEST_F(CardViewShopTest, AnOwnedCardShowsGreyAndSoldEvenInTheShowcaseWhereItStillFloats) {
   auto owned = Own(7);
   slot->ShowCurrentCard(owned, front, CardViewShop::SHOWCASE_SCALE);
