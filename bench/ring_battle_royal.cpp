@@ -22,13 +22,14 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Settings.h"
 #include "platform/ui/UIRuntime.h"
-#include "player/PlayerController.h"
 #include "playback/PlaybackScreens.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/Juggler.h"
 #include "playback/ring/WAniationManager.h"
+#include "player/PlayerController.h"
 #include "shell/MainScene.h"
 #include "shell/ShowHandOverScene.h"
+#include "support/bench_scene.h"
 
 namespace {
 
@@ -39,23 +40,8 @@ constexpr int RESTAGE_FRAMES = 240;
 
 struct RoyalBench {
   RoyalBench() {
-    std::string key, iv;
-    tuvex::Helper::GenerateKeyIV(key, iv);
-    platform::Settings::Override("cipher.key", key);
-    platform::Settings::Override("cipher.iv", iv);
-    tuvex::Helper::ReloadCipherSettings();
-    platform::SetContentDir(std::filesystem::path(TUVEX_SOURCE_DIR) / "content");
-    platform::KeyValueStore::SetInstance(platform::KeyValueStore::OpenInMemory());
-    loaded = tuvex::DataLoader::Instance().LoadCatalogue();
-    platform::SeedRandom(50);
-    engine = std::make_unique<platform::Engine>(platform::EngineOptions{});
-    platform::Screen::SetSize(1080, 1920);
-    tuvex::MainScene scene;
-    scene.SetStartUp(false);
-    tuvex::PlaybackScreens::Register(scene);
-    scene.Register(*engine);
-    engine->Scenes().LoadScene(tuvex::MainScene::MAIN);
-    engine->RunFrames(3);
+    loaded = tuvex::bench::LoadShippedCatalogue(50);
+    engine = tuvex::bench::StartMainScene([](tuvex::MainScene& scene) { tuvex::PlaybackScreens::Register(scene); });
     auto show = std::make_shared<tuvex::Show>();
     show->venueCard = tuvex::Show::STANDARD_VENUE;
     show->segments.resize(SEGMENTS);

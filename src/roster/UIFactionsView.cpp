@@ -10,6 +10,7 @@
 #include "roster/UIFactions.h"
 #include "roster/UIStables.h"
 #include "shell/kit/Look.h"
+#include "shell/kit/ScreenControl.h"
 #include "shell/kit/ShellWidgets.h"
 
 namespace tuvex {
@@ -30,17 +31,6 @@ RectTransform* AtTop(GameObject* object, float across, float fromTop, Vector2 si
   return rt;
 }
 
-template <class Action>
-platform::UIButton* Control(GameObject* parent, const std::string& name, const std::string& text, Vector2 size,
-                            platform::Color color, UIFactions* browser, Action action) {
-  platform::UIButton* button = ShellWidgets::Button(parent, name, text, size, color);
-  platform::Ref<UIFactions> self(browser);
-  button->onClick.Add([self, action] {
-    if (UIFactions* s = self.Get()) action(*s);
-  });
-  return button;
-}
-
 void BuildHeader(UIFactions* browser, GameObject* panel) {
   platform::UIImage* band = ShellWidgets::Box(panel, "Header", Look::TRADE_PANEL);
   AtTop(band->GetGameObject(), 0, 170, {WIDTH, 190});
@@ -48,11 +38,11 @@ void BuildHeader(UIFactions* browser, GameObject* panel) {
   RectTransform::Of(name->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {WIDTH - 2 * ARROW.x - 40, 170});
   name->SetAutoSize(true, 40, 72);
   browser->header = name;
-  platform::UIButton* left =
-      Control(band->GetGameObject(), "Previous", "<", ARROW, Look::NEUTRAL_STEEL, browser, [](UIFactions& f) { f.Backward(); });
+  platform::UIButton* left = ScreenControl(band->GetGameObject(), "Previous", "<", ARROW, Look::NEUTRAL_STEEL, browser,
+                                           [](UIFactions& f) { f.Backward(); });
   RectTransform::Of(left->GetGameObject())->Place({0, 0.5f}, {10, 0}, ARROW);
-  platform::UIButton* right =
-      Control(band->GetGameObject(), "Next", ">", ARROW, Look::NEUTRAL_STEEL, browser, [](UIFactions& f) { f.Forward(); });
+  platform::UIButton* right = ScreenControl(band->GetGameObject(), "Next", ">", ARROW, Look::NEUTRAL_STEEL, browser,
+                                            [](UIFactions& f) { f.Forward(); });
   RectTransform::Of(right->GetGameObject())->Place({1, 0.5f}, {-10, 0}, ARROW);
 }
 
@@ -82,7 +72,7 @@ void BuildPage(UIFactions* browser, GameObject* panel) {
   rivals->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
   browser->feud = rivals;
   platform::UIButton* venue =
-      Control(panel, "Venue", "", VENUE, platform::Color::White(), browser, [](UIFactions& f) { f.OpenCard(); });
+      ScreenControl(panel, "Venue", "", VENUE, platform::Color::White(), browser, [](UIFactions& f) { f.OpenCard(); });
   AtTop(venue->GetGameObject(), (WIDTH - VENUE.x) / 2, 770, VENUE);
   browser->venueBonus = venue->GetGameObject()->GetComponent<platform::UIImage>();
   venue->GetGameObject()->SetActive(false);

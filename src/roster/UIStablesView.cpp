@@ -14,6 +14,7 @@
 #include "shell/UIController.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ScreenBuilder.h"
+#include "shell/kit/ScreenControl.h"
 #include "shell/kit/ShellWidgets.h"
 #include "shell/widgets/ListBox.h"
 #include "shell/widgets/ListPositionCtrl.h"
@@ -55,17 +56,6 @@ void Dim(GameObject* panel) {
   dim->SetColor(platform::Color::Black().WithAlpha(0.6f));
 }
 
-template <class Action>
-platform::UIButton* Control(GameObject* parent, const std::string& name, const std::string& text, Vector2 size,
-                            platform::Color color, UIStables* screen, Action action) {
-  platform::UIButton* button = ShellWidgets::Button(parent, name, text, size, color);
-  platform::Ref<UIStables> self(screen);
-  button->onClick.Add([self, action] {
-    if (UIStables* s = self.Get()) action(*s);
-  });
-  return button;
-}
-
 void BuildHeader(UIStables* screen, GameObject* editor) {
   platform::UIImage* band = ShellWidgets::Box(editor, "Header", Look::NEUTRAL_STEEL);
   AtTop(band->GetGameObject(), 0, 170, {WIDTH, 190});
@@ -82,11 +72,11 @@ void BuildHeader(UIStables* screen, GameObject* editor) {
   name->onClick.Add([self] {
     if (UIStables* s = self.Get()) s->AddName();
   });
-  platform::UIButton* left = Control(band->GetGameObject(), "Previous", "<", ARROW, Look::NEUTRAL_STEEL, screen,
-                                     [](UIStables& s) { s.Backward(); });
+  platform::UIButton* left = ScreenControl(band->GetGameObject(), "Previous", "<", ARROW, Look::NEUTRAL_STEEL, screen,
+                                           [](UIStables& s) { s.Backward(); });
   RectTransform::Of(left->GetGameObject())->Place({0, 0.5f}, {10, 0}, ARROW);
-  platform::UIButton* right = Control(band->GetGameObject(), "Next", ">", ARROW, Look::NEUTRAL_STEEL, screen,
-                                      [](UIStables& s) { s.Forward(); });
+  platform::UIButton* right = ScreenControl(band->GetGameObject(), "Next", ">", ARROW, Look::NEUTRAL_STEEL, screen,
+                                            [](UIStables& s) { s.Forward(); });
   RectTransform::Of(right->GetGameObject())->Place({1, 0.5f}, {-10, 0}, ARROW);
   screen->leftArrow = left->GetGameObject()->GetComponent<platform::UIImage>();
   screen->rightArrow = right->GetGameObject()->GetComponent<platform::UIImage>();
@@ -129,8 +119,8 @@ void BuildRow(UIStables* screen, GameObject* list, int32_t i) {
   slot->onClick.Add([self] {
     if (StableMember* r = self.Get()) r->OpenCard();
   });
-  platform::UIButton* remove = Control(rect->GetGameObject(), "Remove", "X", REMOVE, Look::CANCEL_RED, screen,
-                                       [i](UIStables& s) { s.RemoveMember(i); });
+  platform::UIButton* remove = ScreenControl(rect->GetGameObject(), "Remove", "X", REMOVE, Look::CANCEL_RED, screen,
+                                             [i](UIStables& s) { s.RemoveMember(i); });
   RectTransform::Of(remove->GetGameObject())->Place({1, 0.5f}, {0, 0}, REMOVE);
   remove->GetGameObject()->SetActive(false);
   row->cancel = remove->GetGameObject();
@@ -144,8 +134,8 @@ void BuildUnlock(UIStables* screen, GameObject* editor) {
   AtTop(text->GetGameObject(), 0, 160, {WIDTH - 80, 120});
   lock->GetGameObject()->SetActive(false);
   screen->unlockImage = lock->GetGameObject();
-  platform::UIButton* offer = Control(editor, "ConfirmStable", "UNLOCK TEAM  <color=#D29314>1 Token</color>",
-                                      {700, 150}, Look::GO_GREEN, screen, [](UIStables& s) { s.OfferStable(); });
+  platform::UIButton* offer = ScreenControl(editor, "ConfirmStable", "UNLOCK TEAM  <color=#D29314>1 Token</color>",
+                                            {700, 150}, Look::GO_GREEN, screen, [](UIStables& s) { s.OfferStable(); });
   AtTop(offer->GetGameObject(), 0, MEMBERS_TOP + 420, {700, 150});
   if (auto* label = offer->GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) label->SetRichText(true);
   offer->GetGameObject()->SetActive(false);
@@ -159,11 +149,11 @@ void BuildUnlock(UIStables* screen, GameObject* editor) {
       box->GetGameObject(), "Question", "Unlock this team for\n<color=#D29314>1 Token</color>?", 48);
   question->SetRichText(true);
   AtTop(question->GetGameObject(), 0, 40, {820, 260});
-  platform::UIButton* yes = Control(box->GetGameObject(), "Yes", "YES", {340, 140}, Look::GO_GREEN, screen,
-                                    [](UIStables& s) { s.AddStable(); });
+  platform::UIButton* yes = ScreenControl(box->GetGameObject(), "Yes", "YES", {340, 140}, Look::GO_GREEN, screen,
+                                          [](UIStables& s) { s.AddStable(); });
   RectTransform::Of(yes->GetGameObject())->Place({0.5f, 0}, {190, 40}, {340, 140});
-  platform::UIButton* no = Control(box->GetGameObject(), "No", "NO", {340, 140}, Look::CANCEL_RED, screen,
-                                   [](UIStables& s) { s.UpdateStable(); });
+  platform::UIButton* no = ScreenControl(box->GetGameObject(), "No", "NO", {340, 140}, Look::CANCEL_RED, screen,
+                                         [](UIStables& s) { s.UpdateStable(); });
   RectTransform::Of(no->GetGameObject())->Place({0.5f, 0}, {-190, 40}, {340, 140});
   confirm->SetActive(false);
   screen->tokenConfirm = confirm;
@@ -217,11 +207,13 @@ void BuildNamePanel(UIStables* screen, GameObject* root) {
   selection->SetRaycastTarget(false);
   selection->GetGameObject()->SetAsFirstSibling();
   screen->selection = selection;
-  platform::UIButton* nameColour = Control(box->GetGameObject(), "NameColor", "NAME COLOR", {420, 130},
-                                           Look::NEUTRAL_STEEL, screen, [](UIStables& s) { s.IsBackground = false; });
+  platform::UIButton* nameColour =
+      ScreenControl(box->GetGameObject(), "NameColor", "NAME COLOR", {420, 130}, Look::NEUTRAL_STEEL, screen,
+                    [](UIStables& s) { s.IsBackground = false; });
   AtTop(nameColour->GetGameObject(), -220, 230, {420, 130});
-  platform::UIButton* backColour = Control(box->GetGameObject(), "BackColor", "BACK COLOR", {420, 130},
-                                           Look::NEUTRAL_STEEL, screen, [](UIStables& s) { s.IsBackground = true; });
+  platform::UIButton* backColour =
+      ScreenControl(box->GetGameObject(), "BackColor", "BACK COLOR", {420, 130}, Look::NEUTRAL_STEEL, screen,
+                    [](UIStables& s) { s.IsBackground = true; });
   AtTop(backColour->GetGameObject(), 220, 230, {420, 130});
   auto* colours = platform::UIColorPicker::Create(box->GetGameObject(), "ColorPicker", {760, 600});
   AtTop(colours->GetGameObject(), -40, 390, {760, 600});
@@ -233,11 +225,11 @@ void BuildNamePanel(UIStables* screen, GameObject* root) {
                                                           {120, 120}, 60);
   AtTop(pointer->GetGameObject(), 420, 630, {120, 120});
   screen->pointer = pointer;
-  platform::UIButton* select = Control(box->GetGameObject(), "Select", "CONFIRM", {420, 140}, Look::GO_GREEN, screen,
-                                       [](UIStables& s) { s.SelectName(); });
+  platform::UIButton* select = ScreenControl(box->GetGameObject(), "Select", "CONFIRM", {420, 140}, Look::GO_GREEN,
+                                             screen, [](UIStables& s) { s.SelectName(); });
   RectTransform::Of(select->GetGameObject())->Place({0.5f, 0}, {220, 40}, {420, 140});
-  platform::UIButton* cancel = Control(box->GetGameObject(), "Cancel", "CANCEL", {420, 140}, Look::CANCEL_RED, screen,
-                                       [](UIStables& s) { s.CloseName(); });
+  platform::UIButton* cancel = ScreenControl(box->GetGameObject(), "Cancel", "CANCEL", {420, 140}, Look::CANCEL_RED,
+                                             screen, [](UIStables& s) { s.CloseName(); });
   RectTransform::Of(cancel->GetGameObject())->Place({0.5f, 0}, {-220, 40}, {420, 140});
   panel->SetActive(false);
   screen->factionEdit = panel;
@@ -250,17 +242,18 @@ void BuildBackgroundPanel(UIStables* screen, GameObject* root) {
   platform::UIImage* box = ShellWidgets::Box(panel, "Box", ShellWidgets::PanelColor());
   RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {0, 40}, {980, 1150});
   for (int32_t i = 0; i < UIStables::BACKGROUNDS; ++i) {
-    platform::UIButton* choice = Control(box->GetGameObject(), "Choice" + std::to_string(i), "", CHOICE,
-                                         platform::Color::White(), screen, [i](UIStables& s) { s.SelectBackground(i); });
+    platform::UIButton* choice =
+        ScreenControl(box->GetGameObject(), "Choice" + std::to_string(i), "", CHOICE, platform::Color::White(), screen,
+                      [i](UIStables& s) { s.SelectBackground(i); });
     AtTop(choice->GetGameObject(), (i % 2 == 0 ? -1.0f : 1.0f) * 220, 40 + static_cast<float>(i / 2) * 180, CHOICE);
     if (auto* face = choice->GetGameObject()->GetComponent<platform::UIImage>())
       face->SetSprite(platform::Sprite::Load("StableBackgrounds/" + std::to_string(i)));
   }
-  platform::UIButton* confirm = Control(box->GetGameObject(), "Confirm", "CONFIRM", {420, 140}, Look::GO_GREEN,
-                                        screen, [](UIStables& s) { s.SelectFreeBackground(); });
+  platform::UIButton* confirm = ScreenControl(box->GetGameObject(), "Confirm", "CONFIRM", {420, 140}, Look::GO_GREEN,
+                                              screen, [](UIStables& s) { s.SelectFreeBackground(); });
   RectTransform::Of(confirm->GetGameObject())->Place({0.5f, 0}, {220, 40}, {420, 140});
-  platform::UIButton* cancel = Control(box->GetGameObject(), "Cancel", "CANCEL", {420, 140}, Look::CANCEL_RED, screen,
-                                       [](UIStables& s) { s.DeclineBackground(); });
+  platform::UIButton* cancel = ScreenControl(box->GetGameObject(), "Cancel", "CANCEL", {420, 140}, Look::CANCEL_RED,
+                                             screen, [](UIStables& s) { s.DeclineBackground(); });
   RectTransform::Of(cancel->GetGameObject())->Place({0.5f, 0}, {-220, 40}, {420, 140});
   screen->cancelBackground = cancel;
   panel->SetActive(false);
@@ -276,8 +269,8 @@ GameObject* BuildEditor(UIStables* screen, GameObject* root) {
   AtTop(list, 0, MEMBERS_TOP, {WIDTH, 6 * StableMember::ROW_PITCH});
   for (int32_t i = 0; i < UIStables::SLOTS; ++i) BuildRow(screen, list, i);
   BuildUnlock(screen, editor);
-  platform::UIButton* cards = Control(editor, "Cards", "CARDS", {400, 140}, Look::REARRANGE_PURPLE, screen,
-                                      [](UIStables& s) { s.OpenCards(); });
+  platform::UIButton* cards = ScreenControl(editor, "Cards", "CARDS", {400, 140}, Look::REARRANGE_PURPLE, screen,
+                                            [](UIStables& s) { s.OpenCards(); });
   RectTransform::Of(cards->GetGameObject())->Place({0.5f, 0}, {260, 80}, {400, 140});
   return editor;
 }

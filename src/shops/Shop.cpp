@@ -9,6 +9,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "data/rules/ShowcasePrice.h"
 #include "data/session/TutorialState.h"
+#include "online/GameController.h"
 #include "online/TokenReport.h"
 #include "platform/anim/Tweens.h"
 #include "platform/core/Log.h"
@@ -82,6 +83,19 @@ void CountUp(platform::UILabel* stat, platform::UILabel* max, int32_t from, int3
 }  // namespace
 
 PlayerController* Shop::Player() { return UIController::Player(); }
+
+bool Shop::Owned(int32_t id) {
+  PlayerController* player = Player();
+  return player && player->IsOwned(id);
+}
+
+bool Shop::Offered(const CardList& cards, int32_t id) {
+  return std::any_of(cards.begin(), cards.end(), [id](const auto& c) { return c && c->id == id; });
+}
+
+void Shop::UploadShop() {
+  if (GameController* root = GameController::Controller) root->SaveShop();
+}
 
 int64_t Shop::ServerNow() { return DataLoader::Instance().ServerTime(); }
 

@@ -105,6 +105,11 @@ class Shop : public platform::Component {
   void ShowCountdown(platform::UILabel* label);
 
   static PlayerController* Player();
+  // Whether the player holds card id; whether cards offers it already.
+  static bool Owned(int32_t id);
+  static bool Offered(const CardList& cards, int32_t id);
+  // Sends the shop's stored state to the server through the game root, when there is one.
+  static void UploadShop();
 
  protected:
   void Update() override;

@@ -27,21 +27,8 @@ namespace {
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 std::string IdKey(int32_t slot) { return UIShop::IDS_KEY + std::to_string(slot); }
 
-bool Owned(int32_t id) {
-  PlayerController* player = Shop::Player();
-  return player && player->IsOwned(id);
-}
-
-bool Offered(const Shop::CardList& cards, int32_t id) {
-  return std::any_of(cards.begin(), cards.end(), [id](const auto& c) { return c && c->id == id; });
-}
-
 // On sale: not exclusive, priced and not owned.
-bool OnSale(const BaseCard& card) { return !card.isExclusive && card.cashCost != 0 && !Owned(card.id); }
-
-void UploadShop() {
-  if (GameController* root = GameController::Controller) root->SaveShop();
-}
+bool OnSale(const BaseCard& card) { return !card.isExclusive && card.cashCost != 0 && !Shop::Owned(card.id); }
 
 void Promo(const char* counter) {
   if (GameController* root = GameController::Controller) root->UpdatePromo(counter);

@@ -18,19 +18,6 @@ namespace {
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 std::string IdKey(int32_t slot) { return UIShopExclusive::IDS_KEY + std::to_string(slot); }
 
-bool Owned(int32_t id) {
-  PlayerController* player = Shop::Player();
-  return player && player->IsOwned(id);
-}
-
-bool Offered(const Shop::CardList& cards, int32_t id) {
-  return std::any_of(cards.begin(), cards.end(), [id](const auto& c) { return c && c->id == id; });
-}
-
-void UploadShop() {
-  if (GameController* root = GameController::Controller) root->SaveShop();
-}
-
 }  // namespace
 
 int64_t UIShopExclusive::NextRotation(int64_t now) {
