@@ -263,7 +263,7 @@ void UIShopSeven::BuyCard(int32_t index) {
   if (player && !viewCards.empty())
     if (CardViewShop* slot = viewCards.front().Get())
       if (platform::GameObject* at = slot->container.Get() ? slot->container->GetGameObject() : slot->GetGameObject())
-        player->SetCashTarget(platform::Transform::Of(at)->Position());
+        if (platform::Transform* t = platform::Transform::Of(at)) player->SetCashTarget(t->Position());
   TakePayment(index, price, card);
   UploadShop();
 }

@@ -193,7 +193,7 @@ void UIShopXFactor::BuyCard(int32_t index) {
   if (player && static_cast<std::size_t>(index) < viewCards.size())
     if (CardViewShop* slot = viewCards[static_cast<std::size_t>(index)].Get())
       if (platform::GameObject* at = slot->container.Get() ? slot->container->GetGameObject() : slot->GetGameObject())
-        player->SetCashTarget(platform::Transform::Of(at)->Position());
+        if (platform::Transform* t = platform::Transform::Of(at)) player->SetCashTarget(t->Position());
   if (static_cast<std::size_t>(index) < storePurchases.size()) storePurchases[static_cast<std::size_t>(index)] = 1;
   TakePayment(index, card->cashCost, card);
   if (player) {
