@@ -3,7 +3,9 @@
 // slot's roll, a purchase with its saves, and a Shop frame during the purchase reveal, updated
 // and rendered by the software renderer.
 // Expected: a roll under 2 ms, a slot's roll under 50 us, a purchase under 20 ms, a reveal frame
-// under 1 ms and rendered under 10 ms.
+// under 1 ms and rendered under 10 ms. The showcase and X-Factor tabs: each rotation time under
+// 1 us, a showcase roll under 200 us, an X-Factor refill under 100 us, a tab's frame under 1 ms
+// and rendered under 10 ms.
 #include <memory>
 
 #include <SDL.h>
@@ -14,6 +16,8 @@
 #include "shops/ShopScreens.h"
 #include "shops/UICardBuy.h"
 #include "shops/UIShopScreen.h"
+#include "shops/UIShopSeven.h"
+#include "shops/UIShopXFactor.h"
 #include "support/late_scene.h"
 
 namespace {
@@ -108,5 +112,59 @@ void BM_ShopRevealFrame(benchmark::State& state) { RevealFrame(state, false); }
 BENCHMARK(BM_ShopRevealFrame)->Unit(benchmark::kMicrosecond);
 void BM_ShopRevealFrameRendered(benchmark::State& state) { RevealFrame(state, true); }
 BENCHMARK(BM_ShopRevealFrameRendered)->Unit(benchmark::kMillisecond);
+
+void BM_ShowcaseRotationTime(benchmark::State& state) {
+  int64_t now = EIGHT_AM;
+  for (auto _ : state) benchmark::DoNotOptimize(tuvex::UIShopSeven::NextRotation(now += 37));
+}
+BENCHMARK(BM_ShowcaseRotationTime)->Unit(benchmark::kNanosecond);
+
+void BM_XFactorRotationTime(benchmark::State& state) {
+  int64_t now = EIGHT_AM;
+  for (auto _ : state) benchmark::DoNotOptimize(tuvex::UIShopXFactor::NextRotation(now += 37, 17280));
+}
+BENCHMARK(BM_XFactorRotationTime)->Unit(benchmark::kNanosecond);
+
+tuvex::UIShopScreen* ShopScreen(LateShop& r) {
+  return dynamic_cast<tuvex::UIShopScreen*>(r.screens->GetScreen(tuvex::ScreenType::Shop));
+}
+
+void BM_ShowcaseRoll(benchmark::State& state) {
+  LateShop& r = Career();
+  tuvex::UIShopSeven* showcase = ShopScreen(r)->showcase.Get();
+  if (!showcase) return state.SkipWithError("no showcase tab");
+  showcase->GenerateStoreLibrary();
+  for (auto _ : state) benchmark::DoNotOptimize(showcase->RollForCard());
+  state.counters["pool"] = static_cast<double>(showcase->rarityCards.size());
+}
+BENCHMARK(BM_ShowcaseRoll)->Unit(benchmark::kMicrosecond);
+
+void BM_XFactorRefill(benchmark::State& state) {
+  LateShop& r = Career();
+  tuvex::UIShopXFactor* xfactor = ShopScreen(r)->xfactor.Get();
+  if (!xfactor) return state.SkipWithError("no X-Factor tab");
+  for (auto _ : state) xfactor->SelectNewCards();
+}
+BENCHMARK(BM_XFactorRefill)->Unit(benchmark::kMicrosecond);
+
+void TabFrame(benchmark::State& state, tuvex::UIShopScreen::Tab tab, bool draw) {
+  LateShop& r = Career();
+  ShopScreen(r)->ShowTab(tab);
+  r.engine->RunFrames(3);
+  for (auto _ : state) {
+    r.engine->RunFrame();
+    if (draw) SDL_FreeSurface(platform::UIRuntime::Get().RenderToSurface());
+  }
+  ShopScreen(r)->ShowTab(tuvex::UIShopScreen::Tab::Daily);
+}
+
+void BM_ShowcaseTabFrame(benchmark::State& state) { TabFrame(state, tuvex::UIShopScreen::Tab::Showcase, false); }
+BENCHMARK(BM_ShowcaseTabFrame)->Unit(benchmark::kMicrosecond);
+void BM_ShowcaseTabFrameRendered(benchmark::State& state) { TabFrame(state, tuvex::UIShopScreen::Tab::Showcase, true); }
+BENCHMARK(BM_ShowcaseTabFrameRendered)->Unit(benchmark::kMillisecond);
+void BM_XFactorTabFrame(benchmark::State& state) { TabFrame(state, tuvex::UIShopScreen::Tab::XFactor, false); }
+BENCHMARK(BM_XFactorTabFrame)->Unit(benchmark::kMicrosecond);
+void BM_XFactorTabFrameRendered(benchmark::State& state) { TabFrame(state, tuvex::UIShopScreen::Tab::XFactor, true); }
+BENCHMARK(BM_XFactorTabFrameRendered)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,8 @@ void UIShopScreen::ShowTab(Tab which) {
 
 Shop* UIShopScreen::CurrentShop() const {
   if (tab == Tab::Exclusive) return exclusive.Get();
+  if (tab == Tab::Showcase) return showcase.Get();
+  if (tab == Tab::XFactor) return xfactor.Get();
   return daily.Get();
 }
 

@@ -34,7 +34,8 @@ using platform::GameObject;
 using platform::RectTransform;
 using platform::Vector2;
 
-constexpr Vector2 TAB{300, 120};
+constexpr Vector2 TAB{250, 120};
+constexpr float TAB_STEP = 262;
 constexpr Vector2 SMALL_BUTTON{240, 120};
 constexpr Vector2 EXCHANGE{700, 120};
 constexpr Vector2 BOTTOM{300, 140};
@@ -44,6 +45,8 @@ constexpr Vector2 DAILY_SLOT{300, 230};
 constexpr float DAILY_TOP = 470;
 constexpr float DAILY_STEP = 420;
 constexpr Vector2 EXCLUSIVE_SLOT{300, 430};
+constexpr Vector2 SHOWCASE_SLOT{560, 820};
+constexpr Vector2 XFACTOR_SLOT{320, 560};
 constexpr CardType KINDS[] = {CardType::WRESTLER, CardType::VENUE, CardType::MATCH,   CardType::FLAVOR,
                               CardType::MIC_SPOT, CardType::SKIT,  CardType::EVENT,   CardType::SPONSOR,
                               CardType::MERCH,    CardType::TAG_TEAM, CardType::FACTION_FEUD, CardType::XFACTOR};
@@ -288,6 +291,38 @@ void BuildExclusive(GameObject* root, GameObject* templates, const std::vector<C
   panel->SetActive(false);
 }
 
+void BuildShowcase(GameObject* root, GameObject* templates, const std::vector<CardFrontType>& fronts,
+                   UIShopScreen* screen) {
+  GameObject* panel = Panel(root, screen, UIShopScreen::Tab::Showcase);
+  auto* shop = panel->AddComponent<UIShopSeven>();
+  screen->showcase = shop;
+  shop->cardFronts = fronts;
+  HeaderRow(panel, shop, screen, 2);
+  Slot(panel, CardViewShop::Template(templates, false), shop, 0, {0, 60}, SHOWCASE_SLOT);
+  shop->cardBuy = Dialog(root, "ShowcaseCardBuy", false, false);
+  shop->cardBuyCD = Dialog(root, "ShowcaseCardBuyCD", false, true);
+  shop->cardBuyLong = Dialog(root, "ShowcaseCardBuyLong", true, false);
+  RefreshBox(root, shop, screen, 2);
+  panel->SetActive(false);
+}
+
+void BuildXFactor(GameObject* root, GameObject* templates, const std::vector<CardFrontType>& fronts,
+                  UIShopScreen* screen) {
+  GameObject* panel = Panel(root, screen, UIShopScreen::Tab::XFactor);
+  auto* shop = panel->AddComponent<UIShopXFactor>();
+  screen->xfactor = shop;
+  for (const CardFrontType& entry : fronts)
+    if (entry.cardType == CardType::XFACTOR) shop->frontView = entry.frontPrefab;
+  shop->timerColor = Look::XFACTOR_RED;
+  HeaderRow(panel, shop, screen, 3);
+  const CardViewShop* slotTemplate = CardViewShop::Template(templates, false);
+  for (int32_t i = 0; i < UIShopXFactor::SLOTS; ++i)
+    Slot(panel, slotTemplate, shop, i, {-340 + 340 * static_cast<float>(i), 200}, XFACTOR_SLOT);
+  shop->cardBuy = Dialog(root, "XFactorCardBuy", false, false);
+  RefreshBox(root, shop, screen, 3);
+  panel->SetActive(false);
+}
+
 GameObject* Glitter(GameObject* tab) {
   RectTransform* rect = RectTransform::Create("Glitter", tab);
   rect->Stretch();
@@ -310,14 +345,15 @@ void BuildTabs(GameObject* root, UIShopScreen* screen) {
   for (std::size_t i = 0; i < UIShopScreen::TAB_NAMES.size(); ++i) {
     const std::string name = UIShopScreen::TAB_NAMES[i];
     platform::UIButton* tab = ShellWidgets::Button(root, name, name, TAB, Look::STEEL_BLUE);
-    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 1}, {-370 + 320 * static_cast<float>(i), -170}, TAB);
+    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 1}, {TAB_STEP * (static_cast<float>(i) - 1.5f), -170}, TAB);
     const auto which = static_cast<UIShopScreen::Tab>(i);
     tab->onClick.Add([self, which] {
       if (UIShopScreen* s = self.Get()) s->ShowTab(which);
     });
     screen->tabs[i] = tab;
     GameObject* glitter = Glitter(tab->GetGameObject());
-    for (Shop* shop : {static_cast<Shop*>(screen->daily.Get()), static_cast<Shop*>(screen->exclusive.Get())})
+    for (Shop* shop : {static_cast<Shop*>(screen->daily.Get()), static_cast<Shop*>(screen->exclusive.Get()),
+                       static_cast<Shop*>(screen->showcase.Get()), static_cast<Shop*>(screen->xfactor.Get())})
       if (shop) shop->particles.push_back(glitter);
     if (UIShop* daily = screen->daily.Get()) daily->tabs.push_back(tab);
   }
@@ -359,12 +395,16 @@ UIShopScreen* UIShopScreen::Build(GameObject* parent) {
     if (UIShop* daily = s->daily.Get(); daily && s->tab == Tab::Daily) daily->ShopInfo();
     if (UIShopExclusive* ex = s->exclusive.Get(); ex && s->tab == Tab::Exclusive && ex->info.Get())
       UIPopUpSeam::ShowMessage(ex->info->Text());
+    if (Shop* shop = s->CurrentShop(); shop && (s->tab == Tab::Showcase || s->tab == Tab::XFactor) && shop->info.Get())
+      UIPopUpSeam::ShowMessage(shop->info->Text());
   });
   GameObject* templates = platform::UIFactory::Rect("Templates", root, {0, 0})->GetGameObject();
   templates->SetActive(false);
   const std::vector<CardFrontType> fronts = Fronts(templates);
   BuildDaily(root, templates, fronts, screen);
   BuildExclusive(root, templates, fronts, screen);
+  BuildShowcase(root, templates, fronts, screen);
+  BuildXFactor(root, templates, fronts, screen);
   BuildTabs(root, screen);
   BuildPurse(root, screen);
   platform::Ref<GameObject> exchange(ExchangeBox(root));

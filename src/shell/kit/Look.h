@@ -87,6 +87,8 @@ class Look : public platform::Component {
   // and the green of a control that goes on (buy, open the store).
   static constexpr platform::Color NOTICE_GOLD = platform::Color::FromHex(0xFFD24A);
   static constexpr platform::Color GO_GREEN = platform::Color::FromHex(0x2E8B57);
+  // The X-Factor shop's countdown: the red of its "X-Factor" heading.
+  static constexpr platform::Color XFACTOR_RED = platform::Color::FromHex(0xFF606C);
   // The neutral steel blue of a control that only goes somewhere (a page arrow, a way to
   // another screen).
   static constexpr platform::Color NEUTRAL_STEEL = platform::Color::FromHex(0x3A5A8C);
