@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/seams/UIShowSetupSeam.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
@@ -208,6 +209,31 @@ TEST_F(TutorialTest, FinishingStoresTheFlagAndAsksForTheSignIn) {
   // Taps after the end change nothing.
   Tap();
   EXPECT_EQ(tutorial->Index(), 2);
+}
+
+TEST_F(TutorialTest, AFoundTileEndsTheStepAndTakesTheMarkerThoughTheListIsShort) {
+  UIShowSetupSeam::tileButton.Register([this](int32_t key) { return key == 1 ? Button("B2") : nullptr; });
+  TutorialState::Instance().running = true;
+  platform::GameObject* marker = engine->CreateObject("Focus");
+  marker->SetActive(false);
+  tutorial->focus = marker;
+  Steps(3, {{0, Event::FindMicSpot}, {1, Event::FindMatch}});
+  tutorial->steps[0].focus = {Path("B3")};  // one slot: the tile is written to slot 2
+  tutorial->steps[0].next.clear();
+  tutorial->steps[1].next.clear();
+  Button("B3")->SetInteractable(false);
+  Button("B2")->SetInteractable(false);
+  tutorial->First();
+  EXPECT_EQ(tutorial->NextButton(), Button("B2"));
+  EXPECT_TRUE(Button("B2")->Interactable());
+  Frames();
+  EXPECT_TRUE(marker->ActiveSelf());
+  EXPECT_EQ(marker->Parent(), Button("B2")->GetGameObject());
+  // Tile 0 is not on the board and the step names no button of its own: passed over, logged.
+  Button("B2")->Click();
+  EXPECT_EQ(tutorial->Index(), 2);
+  EXPECT_TRUE(LogContains("the board has no tile 0"));
+  UIShowSetupSeam::tileButton.Unregister();
 }
 
 TEST_F(TutorialTest, ACompletedTutorialDoesNotStart) {
