@@ -1,6 +1,7 @@
 // The tutorial's step runner: the bar, the jumps, the actions on the player state, the greyed
 // buttons, content that names missing buttons, and the finish.
 #include "shell/UITutorial.h"
+#include "shell/ScrollTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "data/seams/UIShowSetupSeam.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "shell/shell_fixture.h"
 
@@ -244,6 +246,49 @@ TEST_F(TutorialTest, ACompletedTutorialDoesNotStart) {
   again->First();
   EXPECT_EQ(again->Index(), 0);
   EXPECT_FALSE(popUp->giftCards.has_value());
+}
+
+TEST_F(TutorialTest, TheSwipeHintWaitsLongerAfterEachDismissal) {
+  TutorialState::Instance().running = true;
+  platform::GameObject* object = engine->CreateObject("Swipe");
+  object->AddComponent<platform::UIImage>();
+  ScrollTutorial* hint = object->AddComponent<ScrollTutorial>();
+  hint->Restart(0);
+  struct Tick {
+    double at;
+    bool tap;
+    bool shown;
+  };
+  // Shown after 7 s; each dismissal of a visible hint adds 7 s; a tap while hidden only restarts.
+  const Tick ticks[] = {{6.9, false, false}, {7.1, false, true},  {8, true, false},    {21.9, false, false},
+                        {22.1, false, true}, {23, true, false},   {43.9, false, false}, {44.1, false, true},
+                        {45, true, false},   {50, true, false},   {77.9, false, false}, {78.1, false, true}};
+  for (const Tick& t : ticks) {
+    hint->Tick(t.at, t.tap);
+    EXPECT_EQ(hint->HintShown(), t.shown) << "at " << t.at;
+  }
+  EXPECT_DOUBLE_EQ(hint->delay, 28);
+  hint->Restart(100);
+  EXPECT_DOUBLE_EQ(hint->delay, 7) << "shown again, the wait starts at 7 s";
+  EXPECT_FALSE(hint->HintShown());
+}
+
+TEST_F(TutorialTest, ASwipeHintOfTheOtherModeHidesItself) {
+  for (const bool running : {true, false}) {
+    TutorialState::Instance().running = running;
+    platform::GameObject* object = engine->CreateObject("Swipe");
+    object->AddComponent<platform::UIImage>();
+    ScrollTutorial* hint = object->AddComponent<ScrollTutorial>();
+    hint->isNonTutorial = running;  // the other mode's hint
+    hint->Tick(1, false);
+    EXPECT_FALSE(object->ActiveSelf()) << running;
+    platform::GameObject* own = engine->CreateObject("Own");
+    own->AddComponent<platform::UIImage>();
+    ScrollTutorial* ownHint = own->AddComponent<ScrollTutorial>();
+    ownHint->isNonTutorial = !running;
+    ownHint->Tick(1, false);
+    EXPECT_TRUE(own->ActiveSelf()) << running;
+  }
 }
 
 }  // namespace
