@@ -189,11 +189,12 @@ void UITutorial::GreyButtons() {
     // The button that ends the step is never greyed, so the player always has one to press.
     if (!button || button == next_.Get()) continue;
     if (button->GetGameObject()->Name() == WEEK_DISPLAY) {
+      // The week on show keeps its look: only its taps are switched off.
       button->SetEnabled(false);
     } else {
       button->SetInteractable(false);
+      SetLabelColour(*button, button->Colors().disabled);
     }
-    SetLabelColour(*button, button->Colors().disabled);
     greyed_.emplace_back(button);
   }
 }

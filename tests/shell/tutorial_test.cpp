@@ -174,7 +174,8 @@ TEST_F(TutorialTest, GreyedButtonsAndTheirLabels) {
   EXPECT_TRUE(week->Interactable());
   EXPECT_FALSE(Button("B1")->Interactable());
   EXPECT_EQ(Label("B1")->GetColor(), Button("B1")->Colors().disabled);
-  EXPECT_EQ(Label("WeekDisplay")->GetColor(), week->Colors().disabled);
+  EXPECT_EQ(Label("WeekDisplay")->GetColor(), platform::Color::White()) << "the week's label keeps its look";
+  EXPECT_NE(Button("B1")->Colors().disabled, platform::Color::White());
   EXPECT_TRUE(Button("B0")->Interactable()) << "the button that ends the step is never greyed";
   EXPECT_TRUE(LogContains("Nowhere/Button"));
   Tap();
