@@ -10,6 +10,7 @@
 #include "data/seams/UIMerchTableSeam.h"
 #include "data/seams/UIPopUpSeam.h"
 #include "data/seams/UIResultSeam.h"
+#include "data/seams/UIShowSetupSeam.h"
 #include "data/session/BookingSession.h"
 #include "data/session/MerchSession.h"
 #include "data/session/ShowHandOver.h"
@@ -65,6 +66,25 @@ bool WeekShowMissing(const PlayerController& player) {
 
 void UIShowSetup::RegisterSeams() {
   platform::OperationTable::Register<UIShowSetup>("PlayName", &UIShowSetup::PlayName);
+}
+
+void UIShowSetup::AnswerTutorial() {
+  UIShowSetupSeam::tileButton.Register([this](int32_t key) -> platform::UIButton* {
+    const auto found = segments.find(key);
+    UISegment* tile = found == segments.end() ? nullptr : found->second.Get();
+    return tile ? tile->setupButton.Get() : nullptr;
+  });
+  UIShowSetupSeam::scrollTo.Register([this](float position, float seconds) {
+    if (platform::UIScrollView* area = segmentArea.Get())
+      platform::Tweens::ScrollVertical(area, position, seconds).SetDelay(TUTORIAL_SCROLL_DELAY);
+  });
+  UIShowSetupSeam::playShow.Register([this] { PlayShow(); });
+}
+
+void UIShowSetup::OnDestroy() {
+  UIShowSetupSeam::tileButton.Unregister();
+  UIShowSetupSeam::scrollTo.Unregister();
+  UIShowSetupSeam::playShow.Unregister();
 }
 
 PlayerController* UIShowSetup::Player() { return UIController::Player(); }

@@ -45,6 +45,8 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   // The match cards the board recognises: the standard match and the crossover match.
   static constexpr int32_t STANDARD_MATCH = BookingSession::STANDARD_MATCH;
   static constexpr int32_t CROSSOVER_MATCH = BookingSession::CROSSOVER_MATCH;
+  // The tutorial's scrolls to a tile start after this pause.
+  static constexpr double TUTORIAL_SCROLL_DELAY = 0.25;
   // Venues that never count as a repeat.
   static constexpr int32_t FREE_VENUES[] = {271, 273, Show::STANDARD_VENUE};
   // Spots on the merch table before extensions, and per bought extension (four of them).
@@ -77,6 +79,8 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
 
   // Registers the board's named operations (the delayed name call).
   static void RegisterSeams();
+  // The tiles, the scroll and the intro that the tutorial points at and plays.
+  void AnswerTutorial();
 
   UIShowSetup() = default;
   UIShowSetup(const UIShowSetup&) = default;
@@ -246,7 +250,11 @@ class UIShowSetup : public Panel, public ShowBoardOwner {
   std::string TypeName() const override { return "UIShowSetup"; }
 
  protected:
-  void Awake() override { RegisterSeams(); }
+  void Awake() override {
+    RegisterSeams();
+    AnswerTutorial();
+  }
+  void OnDestroy() override;
   void OnEnable() override {
     TintToScheme();
     Opened();

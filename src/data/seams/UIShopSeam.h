@@ -14,6 +14,9 @@ class UIShopSeam {
   static Seam<void()> tradeForToken;
   // UIShop::TradeForGimmick: cash for one gimmick coin.
   static Seam<void()> tradeForGimmick;
+  // UIShop::SelectNewCards, then its first particle effect stopped and the second and third
+  // started: the tutorial's end makes the shop's offer a fresh one.
+  static Seam<void()> tutorialRestock;
 };
 
 }  // namespace tuvex
