@@ -41,8 +41,9 @@ const std::vector<KindBox> KINDS{
     {13, "CardViewBackMerch", "card_back_merch"},      {14, "XFCardViewBack", "card_back_xfactor"},
 };
 
-// The first catalogue card of each id range a new career owns nothing of: a tag team, a faction
-// feud, a blood feud, an ordinary sponsor, a merch card and an X-factor.
+// The first catalogue card of each id range a new career may own nothing of: a tag team, a
+// faction feud, a blood feud, an ordinary sponsor, a merch card and an X-factor (a card owned
+// already is passed over).
 const std::vector<std::pair<int32_t, int32_t>> MISSING_RANGES{{640, 659}, {670, 688},   {720, 730},
                                                               {252, 270}, {1260, 1349}, {808, 816}};
 
