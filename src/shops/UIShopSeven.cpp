@@ -22,15 +22,6 @@ namespace {
 
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 
-bool Owned(int32_t id) {
-  PlayerController* player = Shop::Player();
-  return player && player->IsOwned(id);
-}
-
-void UploadShop() {
-  if (GameController* root = GameController::Controller) root->SaveShop();
-}
-
 const WrestlerBaseCard* AsWrestler(const BaseCard* card) {
   if (!card || card->cardType != CardType::WRESTLER) return nullptr;
   return dynamic_cast<const WrestlerBaseCard*>(card);
@@ -134,7 +125,7 @@ void UIShopSeven::GenerateStoreLibrary() {
   const DataLoader& data = DataLoader::Instance();
   rarityCards.clear();
   const auto offerable = [](const auto& card) {
-    return card && card->isExclusive && card->cashCost != 0 && !Owned(card->id);
+    return card && card->isExclusive && card->cashCost != 0 && !Shop::Owned(card->id);
   };
   for (const auto& [id, card] : data.wrestlers)
     if (offerable(card)) rarityCards.push_back({card->rarity, card});
@@ -159,7 +150,7 @@ void UIShopSeven::SelectNewCards() {
   storeCards.push_back(RollForCard());
   Store().SetInt(ID_KEY, IsPlaceholder(storeCards.front().get()) ? 0 : storeCards.front()->id);
   ShowOffer();
-  UploadShop();
+  Shop::UploadShop();
   CountCards();
 }
 
@@ -175,11 +166,11 @@ std::shared_ptr<BaseCard> UIShopSeven::RollForCard() {
   for (const StoreCard& entry : rarityCards) {
     if (!entry.card) continue;
     if (const WrestlerBaseCard* w = AsWrestler(entry.card.get())) {
-      if (Owned(w->id)) continue;
+      if (Shop::Owned(w->id)) continue;
       const auto* versions = Versions(*w);
       // A later version follows the one before it: B needs the A card, C and D the B card.
-      if (w->IsB() && (!versions || !Owned((*versions)[0]))) continue;
-      if (w->IsCD() && (!versions || versions->size() < 2 || !Owned((*versions)[1]))) continue;
+      if (w->IsB() && (!versions || !Shop::Owned((*versions)[0]))) continue;
+      if (w->IsCD() && (!versions || versions->size() < 2 || !Shop::Owned((*versions)[1]))) continue;
     }
     candidates.push_back(entry.card);
   }
@@ -244,7 +235,7 @@ void UIShopSeven::TryToBuyCard(int32_t index) {
 void UIShopSeven::BuyCard(int32_t index) {
   if (index != 0 || storeCards.empty()) return;
   const std::shared_ptr<BaseCard> card = storeCards.front();
-  if (IsPlaceholder(card.get()) || Owned(card->id)) {
+  if (IsPlaceholder(card.get()) || Shop::Owned(card->id)) {
     platform::Log("UIShopSeven.BuyCard: the showcase holds nothing to sell; nothing bought");
     return;
   }
@@ -265,7 +256,7 @@ void UIShopSeven::BuyCard(int32_t index) {
       if (platform::GameObject* at = slot->container.Get() ? slot->container->GetGameObject() : slot->GetGameObject())
         if (platform::Transform* t = platform::Transform::Of(at)) player->SetCashTarget(t->Position());
   TakePayment(index, price, card);
-  UploadShop();
+  Shop::UploadShop();
 }
 
 void UIShopSeven::RefreshShop() {

@@ -19,15 +19,6 @@ namespace {
 platform::KeyValueStore& Store() { return platform::KeyValueStore::Instance(); }
 std::string IdKey(std::size_t slot) { return UIShopXFactor::IDS_KEY + std::to_string(slot); }
 
-bool Owned(int32_t id) {
-  PlayerController* player = Shop::Player();
-  return player && player->IsOwned(id);
-}
-
-void UploadShop() {
-  if (GameController* root = GameController::Controller) root->SaveShop();
-}
-
 std::size_t CardCount() { return DataLoader::Instance().xfactors.size(); }
 
 }  // namespace
@@ -146,7 +137,7 @@ void UIShopXFactor::SelectNewCards() {
   Store().SetBytes(PURCHASES_KEY, storePurchases);
   // Kept across starts, so that a restart does not offer the same cards again first.
   Store().SetBytes(ROTATION_KEY, storeRotation);
-  UploadShop();
+  Shop::UploadShop();
 }
 
 std::shared_ptr<BaseCard> UIShopXFactor::RollForCard() const {
@@ -183,7 +174,7 @@ void UIShopXFactor::BuyCard(int32_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= storeCards.size()) return;
   const std::shared_ptr<BaseCard> card = storeCards[static_cast<std::size_t>(index)];
   // A card bought and since used up is for sale again; one still held is not.
-  if (IsPlaceholder(card.get()) || Owned(card->id)) {
+  if (IsPlaceholder(card.get()) || Shop::Owned(card->id)) {
     platform::Log("UIShopXFactor.BuyCard: slot {} is empty or its card is held; nothing bought", index);
     return;
   }
@@ -203,7 +194,7 @@ void UIShopXFactor::BuyCard(int32_t index) {
   }
   if (GameController* root = GameController::Controller) root->UpdatePromo("PromoXBuy");
   Store().SetBytes(PURCHASES_KEY, storePurchases);
-  UploadShop();
+  Shop::UploadShop();
 }
 
 void UIShopXFactor::RefreshShop() {
