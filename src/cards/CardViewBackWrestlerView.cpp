@@ -1,8 +1,8 @@
 // The wrestler back's build: the picture coming in behind a shade, then two panels. The data
 // panel holds the status line with its button, the alignment button, the three stats against
-// their maxima, push and draw, style and class, the record, height, weight and home, factions
-// and tag teams; the status panel holds the two sliders with their prices and confirms, and the
-// training, hardcore and statistics buttons.
+// their maxima, push and draw, style and class, the record, height and weight, the faction and
+// the tag team side by side, and the home town at the foot; the status panel holds the two
+// sliders with their prices and confirms, and the training, hardcore and statistics buttons.
 #include <algorithm>
 
 #include "cards/CardTemplates.h"
@@ -20,12 +20,15 @@ using platform::GameObject;
 using platform::RectTransform;
 using platform::Vector2;
 
-constexpr float TEXT = 36;
-constexpr float SMALL = 34;
+// The carousel shows the card at 0.9 of its size: 36 units on the card read as 32 on the screen,
+// the least the look allows, and a 134-unit control is a 120-unit target.
+constexpr float TEXT = 38;
+constexpr float SMALL = 36;
 // The smallest text a card shows, shrunk to fit.
-constexpr float LEAST = 32;
-// A tap target of 120 units once the carousel scales the card by 0.9.
+constexpr float LEAST = 36;
 constexpr float TAP = 134;
+// The faction and the tag team at the foot: two halves, each a tap target of TAP for its arrow.
+constexpr float FOOT_Y = -207, HALF_W = 206, HALF_H = 124;
 
 platform::UILabel* Text(GameObject* parent, const std::string& name, float size, Vector2 at, Vector2 box,
                         platform::TextAlignH align = platform::TextAlignH::CENTER, const char* face = "display") {
@@ -49,11 +52,12 @@ platform::UIButton* Button(GameObject* parent, const std::string& name, const st
   return button;
 }
 
-// A control drawn smaller than a finger takes its taps over a clear area around it.
-void Widen(platform::UIButton* button, Vector2 hit) {
+// A control drawn smaller than a finger takes its taps over a clear area around it, centred on
+// it or moved by `offset`.
+void Widen(platform::UIButton* button, Vector2 hit, Vector2 offset = {0, 0}) {
   platform::UIImage* area =
       platform::UIFactory::Panel(button->GetGameObject(), "Hit", platform::Color(0, 0, 0, 0), hit, 0);
-  RectTransform::Of(area->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, hit);
+  RectTransform::Of(area->GetGameObject())->Place({0.5f, 0.5f}, offset, hit);
   area->SetRaycastTarget(true);
   area->GetGameObject()->SetAsFirstSibling();
 }
@@ -73,7 +77,7 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
     platform::UIImage* box = platform::UIFactory::Panel(data, std::string(heads[i]) + "Box", Look::CARD_BAND, {126, 118}, 16);
     RectTransform::Of(box->GetGameObject())->Place({0.5f, 0.5f}, {x, 105}, {126, 118});
     box->SetRaycastTarget(false);
-    platform::UILabel* head = Text(box->GetGameObject(), "Head", 32, {0, 38}, {120, 36}, platform::TextAlignH::CENTER, "heading");
+    platform::UILabel* head = Text(box->GetGameObject(), "Head", LEAST, {0, 36}, {120, 40}, platform::TextAlignH::CENTER, "heading");
     head->SetText(heads[i]);
     head->SetColor(Look::NOTICE_GOLD);
     *values[i] = Text(box->GetGameObject(), "Value", 44, {-22, -16}, {70, 52});
@@ -89,30 +93,43 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
   back->bonusSkill->SetColor(Look::GAIN_GREEN);
 }
 
+// One half of the foot: a band with a heading over a name of up to two lines, and the arrow that
+// slides to the next entry on its right, taking the taps of the whole half.
+platform::UIButton* FootHalf(GameObject* data, const std::string& name, float x, platform::Ref<platform::UILabel>& heading,
+                             platform::Ref<platform::UILabel>& entry) {
+  platform::UIImage* band = platform::UIFactory::Panel(data, name, Look::CARD_BAND, {HALF_W, HALF_H}, 14);
+  RectTransform::Of(band->GetGameObject())->Place({0.5f, 0.5f}, {x, FOOT_Y}, {HALF_W, HALF_H});
+  band->SetRaycastTarget(false);
+  GameObject* half = band->GetGameObject();
+  heading = Text(half, "Heading", LEAST, {-20, 38}, {156, 40}, platform::TextAlignH::LEFT, "heading");
+  heading->SetColor(Look::NOTICE_GOLD);
+  entry = Text(half, "Name", SMALL, {-24, -18}, {148, 84}, platform::TextAlignH::LEFT);
+  constexpr Vector2 ARROW{48, 56};
+  const Vector2 at{HALF_W / 2 - ARROW.x / 2 - 4, 0};
+  platform::UIButton* arrow = Button(half, "Arrow", ">", at, ARROW, Look::NEUTRAL_STEEL);
+  Widen(arrow, {HALF_W, TAP}, {-at.x, 0});
+  return arrow;
+}
+
 void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
-  back->styleData = Text(data, "Style", SMALL, {-122, -20}, {166, 40});
-  back->klassHeader = Text(data, "ClassHead", 32, {6, -20}, {104, 40}, platform::TextAlignH::CENTER, "heading");
+  back->styleData = Text(data, "Style", SMALL, {-128, -20}, {164, 40});
+  back->klassHeader = Text(data, "ClassHead", LEAST, {-6, -20}, {80, 40}, platform::TextAlignH::CENTER, "heading");
   back->klassHeader->SetText("CLASS");
   back->klassHeader->SetColor(Look::NOTICE_GOLD);
-  back->klass = Text(data, "Class", SMALL, {138, -20}, {164, 40});
-  back->wlData = Text(data, "WinLoss", 32, {-175, -72}, {70, 76});
-  back->percentage = Text(data, "Percentage", TEXT, {-48, -72}, {164, 44});
+  back->klass = Text(data, "Class", SMALL, {124, -20}, {180, 40});
+  back->wlData = Text(data, "WinLoss", LEAST, {-180, -72}, {60, 80});
+  back->percentage = Text(data, "Percentage", TEXT, {-54, -72}, {180, 44});
   back->wlButton = Button(data, "Results", "RESULTS", {132, -72}, {176, 76}, Look::NEUTRAL_STEEL);
   Widen(back->wlButton.Get(), {176, TAP});
-  back->height = Text(data, "Height", SMALL, {-105, -126}, {200, 40});
-  back->weight = Text(data, "Weight", SMALL, {105, -126}, {200, 40});
-  back->home = Text(data, "Home", SMALL, {0, -164}, {400, 40});
-  back->faction = Text(data, "Faction", SMALL, {-30, -204}, {330, 40});
-  back->factionArrow = Button(data, "FactionArrow", ">", {175, -204}, {70, 44}, Look::NEUTRAL_STEEL);
-  // The two arrows' rows lie 40 apart: each takes the taps of its half of the space between the
-  // record and the card's foot.
-  Widen(back->factionArrow.Get(), {TAP, 80});
-  back->teamHeader = Text(data, "TeamHeader", 32, {-128, -244}, {164, 40}, platform::TextAlignH::LEFT, "heading");
-  back->teamHeader->SetColor(Look::NOTICE_GOLD);
-  back->teamName = Text(data, "TeamName", SMALL, {56, -244}, {198, 40});
-  back->teamArrow = Button(data, "TeamArrow", ">", {175, -244}, {70, 44}, Look::NEUTRAL_STEEL);
-  Widen(back->teamArrow.Get(), {TAP, 80});
-  // The last appearance's holder sits over the foot of the data panel.
+  back->height = Text(data, "Height", SMALL, {-105, -124}, {200, 36});
+  back->weight = Text(data, "Weight", SMALL, {105, -124}, {200, 36});
+  // The halves' targets meet the results button's at y -140 and leave it clear.
+  platform::Ref<platform::UILabel> factionHeading;
+  back->factionArrow = FootHalf(data, "Faction", -HALF_W / 2 - 4, factionHeading, back->faction);
+  factionHeading->SetText("FACTION:");
+  back->teamArrow = FootHalf(data, "Team", HALF_W / 2 + 4, back->teamHeader, back->teamName);
+  back->home = Text(data, "Home", SMALL, {0, -287}, {410, 36});
+  // The last appearance's holder sits over the foot of the data panel, over the home town.
   platform::UIImage* holder = platform::UIFactory::Panel(data, "Appearance", Look::CARD_BAND, {420, 54}, 12);
   RectTransform::Of(holder->GetGameObject())->Place({0.5f, 0.5f}, {0, -284}, {420, 54});
   holder->SetRaycastTarget(false);
@@ -133,7 +150,7 @@ void BuildTop(CardViewBackWrestler* back, GameObject* data) {
   back->hardcore = platform::UIFactory::Panel(data, "Hardcore", platform::Color::White(), {54, 54}, 27);
   RectTransform::Of(back->hardcore->GetGameObject())->Place({0.5f, 0.5f}, {-192, 288}, {54, 54});
   back->hardcore->SetRaycastTarget(false);
-  platform::UILabel* mark = Text(back->hardcore->GetGameObject(), "H", 32, {0, 0}, {54, 54});
+  platform::UILabel* mark = Text(back->hardcore->GetGameObject(), "H", LEAST, {0, 0}, {54, 54});
   mark->SetText("H");
   mark->SetColor(Look::CLEAR_RED);
 }
@@ -144,23 +161,23 @@ void BuildSliders(CardViewBackWrestler* back, GameObject* status) {
   // The two headings take taps, which turn the card back over as a tap on its back does.
   back->alignDescription->SetRaycastTarget(true);
   back->statusDescription->SetRaycastTarget(true);
-  back->alignLabel = Text(status, "AlignLabel", 32, {0, 222}, {420, 44});
+  back->alignLabel = Text(status, "AlignLabel", LEAST, {0, 222}, {420, 44});
   platform::UISlider* align = platform::UIFactory::Slider(status, "AlignSlider", {400, 70});
   RectTransform::Of(align->GetGameObject())->Place({0.5f, 0.5f}, {0, 168}, {400, 70});
   align->SetMinValue(0);
   align->SetMaxValue(6);
   align->SetWholeNumbers(true);
   back->alignSlider = align;
-  back->alignPrice = Text(status, "AlignPrice", 32, {-90, 104}, {240, 44});
+  back->alignPrice = Text(status, "AlignPrice", LEAST, {-90, 104}, {240, 44});
   back->alignButton = Button(status, "AlignButton", "TURN!", {130, 104}, {160, 110}, Look::GO_GREEN);
-  back->statusLabel = Text(status, "StatusLabel", 32, {0, 36}, {420, 44});
+  back->statusLabel = Text(status, "StatusLabel", LEAST, {0, 36}, {420, 44});
   platform::UISlider* level = platform::UIFactory::Slider(status, "StatusSlider", {400, 70});
   RectTransform::Of(level->GetGameObject())->Place({0.5f, 0.5f}, {0, -18}, {400, 70});
   level->SetMinValue(0);
   level->SetMaxValue(5);
   level->SetWholeNumbers(true);
   back->statusSlider = level;
-  back->statusPrice = Text(status, "StatusPrice", 32, {-90, -82}, {240, 44});
+  back->statusPrice = Text(status, "StatusPrice", LEAST, {-90, -82}, {240, 44});
   back->statusChangeButton = Button(status, "StatusChange", "CHANGE!", {130, -82}, {160, 110}, Look::GO_GREEN);
 }
 

@@ -19,6 +19,13 @@ constexpr platform::Vector2 KIND_BUTTON{600, 130};
 constexpr platform::Vector2 ORDER_BUTTON{340, 130};
 constexpr float BUTTONS_FROM_TOP = 350;
 constexpr float BOX = 56;
+constexpr float BOX_FROM_RIGHT = 24;
+// The venue column ends this far short of the check box.
+constexpr float GAP = 16;
+constexpr float NAME_X = 150, NAME_W = 420;
+// The venue column is set from the line's right end, where the box is, since the list may draw a
+// line narrower than WIDTH.
+constexpr float VENUE_W = 300, VENUE_FROM_RIGHT = BOX_FROM_RIGHT + BOX + GAP;
 
 platform::UILabel* LineText(GameObject* parent, const std::string& name, float x, float width,
                             platform::TextAlignH align = platform::TextAlignH::LEFT) {
@@ -55,15 +62,18 @@ UILine* UILine::Build(GameObject* parent, bool withVenue) {
   RectTransform::Of(field->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {WIDTH, HEIGHT - 6});
   field->SetRaycastTarget(false);
   line->number = LineText(root, "Number", 16, 110, platform::TextAlignH::RIGHT);
-  line->cardname = LineText(root, "Name", 150, withVenue ? 480 : 740);
+  line->cardname = LineText(root, "Name", NAME_X, withVenue ? NAME_W : 740);
   if (withVenue) {
-    line->type = LineText(root, "Venue", 640, 260);
-    // A long venue name shrinks on its one line rather than spill into the next.
+    line->type = LineText(root, "Venue", 0, VENUE_W);
+    RectTransform::Of(line->type->GetGameObject())->Place({1, 0.5f}, {-VENUE_FROM_RIGHT, 0}, {VENUE_W, UILine::HEIGHT});
+    // A long venue name shrinks on its one line and then ends in an ellipsis rather than run
+    // under the check box or into the next line.
     line->type->SetWrap(false);
+    line->type->SetOverflow(platform::TextOverflow::ELLIPSIS);
     line->type->SetColor(platform::Color::White());
   }
   platform::UIImage* box = platform::UIFactory::Panel(root, "Check", platform::Color::White(), {BOX, BOX}, 0);
-  RectTransform::Of(box->GetGameObject())->Place({1, 0.5f}, {-24, 0}, {BOX, BOX});
+  RectTransform::Of(box->GetGameObject())->Place({1, 0.5f}, {-BOX_FROM_RIGHT, 0}, {BOX, BOX});
   box->SetRaycastTarget(false);
   line->check = "CheckBoxes/check";
   line->uncheck = "CheckBoxes/uncheck";

@@ -321,6 +321,8 @@ void WrestlerCardView::SelectTab(int index) {
       }
       now->GetGameObject()->SetAsLastSibling();
     }
+  // The icon card's role label stays over the tab it names.
+  if (platform::UILabel* role = icontab.Get()) role->GetGameObject()->SetAsLastSibling();
   prevTab = index;
 }
 

@@ -1,7 +1,7 @@
 // The wrestler front's build: the plain card with its rim as the alignment outline, the version
-// tabs along the top of the picture, the belts down its left, the hearts and the skin button on
-// its right, the logo and federation badge in its lower corners, the booked overlay over the
-// name band and the darkening over the whole face.
+// tabs in two rows over the top of the picture, the hearts down its right, the skin button in its
+// lower left and the belts between them, the logo and federation badge in its lower corners, the
+// booked overlay over the name band and the darkening over the whole face.
 #include "cards/CardTemplates.h"
 #include "cards/WrestlerCardView.h"
 #include "platform/engine/Engine.h"
@@ -19,11 +19,19 @@ using platform::RectTransform;
 using platform::Vector2;
 
 constexpr int TABS = 5;
-// Tap targets of at least 120 units once the carousel scales the card by 0.9; five tabs across
-// the front overlap, each showing TAB_STEP of itself under the next.
-constexpr float TAB_W = 136, TAB_H = 136, TAB_STEP = 70, TAB_FIRST = -140;
+// Tap targets of at least 120 units once the carousel scales the card by 0.9. Five of them do not
+// fit across the card side by side, so they stand in two rows of a three-column grid: A, B and C
+// on top, D and the icon card under A and B, the hearts in the third column under C.
+constexpr int TAB_COLUMNS = 3;
+constexpr float TAB_W = 136, TAB_H = 136, TAB_FIRST = -140, TAB_STEP = 140;
+// The coloured face of a tab, inset in its tap area so that neighbours read apart.
+constexpr float TAB_FACE = 124;
 constexpr float HEART_W = 136, HEART_H = 134, HEART_ICON = 84;
+// The skin button under the second row, in the first column.
+constexpr float SKIN = 134, SKIN_TOP = 4 + 2 * TAB_H + 2;
+// The belts stacked in the middle column under the tabs, over the wrestler's waist.
 constexpr int BELTS = 3;
+constexpr float BELT_W = 112, BELT_H = 44, BELT_TOP = SKIN_TOP + 4;
 
 platform::UIImage* Picture(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
   RectTransform* rect = RectTransform::Create(name, parent);
@@ -34,30 +42,37 @@ platform::UIImage* Picture(GameObject* parent, const std::string& name, Vector2 
   return image;
 }
 
+// A tab's place in its strip: column i % 3 of row i / 3, from the strip's centre.
+Vector2 TabPlace(int i) {
+  const float x = TAB_FIRST + TAB_STEP * static_cast<float>(i % TAB_COLUMNS);
+  const float y = (i / TAB_COLUMNS == 0 ? 1 : -1) * TAB_H / 2;
+  return {x, y};
+}
+
 void BuildTabs(WrestlerCardView* view, GameObject* front) {
-  GameObject* strip = platform::UIFactory::Rect("Tabs", front, {420, TAB_H})->GetGameObject();
-  RectTransform::Of(strip)->Place({0.5f, 1}, {0, -4}, {420, TAB_H});
-  // Tab 0 on the right and on top: later siblings draw over earlier ones.
-  for (int i = TABS - 1; i >= 0; --i) {
+  GameObject* strip = platform::UIFactory::Rect("Tabs", front, {420, 2 * TAB_H})->GetGameObject();
+  RectTransform::Of(strip)->Place({0.5f, 1}, {0, -4}, {420, 2 * TAB_H});
+  for (int i = 0; i < TABS; ++i) {
     platform::UIButton* tab = platform::UIFactory::Button(strip, "Tab" + std::to_string(i), "", {TAB_W, TAB_H});
-    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 0.5f}, {TAB_FIRST + TAB_STEP * i, 0}, {TAB_W, TAB_H});
+    RectTransform::Of(tab->GetGameObject())->Place({0.5f, 0.5f}, TabPlace(i), {TAB_W, TAB_H});
     for (int c = tab->GetGameObject()->ChildCount() - 1; c >= 0; --c) platform::DestroyImmediate(tab->GetGameObject()->GetChild(c));
     if (auto* own = tab->GetGameObject()->GetComponent<platform::UIImage>()) own->SetColor(platform::Color(0, 0, 0, 0));
     platform::UIImage* colour = platform::UIFactory::Panel(tab->GetGameObject(), "Colour", platform::Color::White(),
-                                                           {TAB_W - 8, TAB_H - 8}, 20);
-    RectTransform::Of(colour->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {TAB_W - 8, TAB_H - 8});
+                                                           {TAB_FACE, TAB_FACE}, 20);
+    RectTransform::Of(colour->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, {TAB_FACE, TAB_FACE});
     platform::UILabel* letter =
         platform::UIFactory::Label(tab->GetGameObject(), "Letter", "A", 56, "display", Look::CARD_FACE);
     RectTransform::Of(letter->GetGameObject())->Stretch();
     letter->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
     letter->SetRaycastTarget(false);
     tab->GetGameObject()->SetActive(false);
-    view->tabs.insert(view->tabs.begin(), tab);
+    view->tabs.push_back(tab);
   }
+  // The icon card's role stands on the first tab in place of its letter.
   platform::UILabel* role = platform::UIFactory::Label(strip, "IconTab", "", 34, "heading", Look::CARD_FACE);
-  RectTransform::Of(role->GetGameObject())->Place({0.5f, 0.5f}, {TAB_FIRST, -40}, {TAB_W, 44});
+  RectTransform::Of(role->GetGameObject())->Place({0.5f, 0.5f}, TabPlace(0), {TAB_FACE, 44});
   role->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
-  role->SetAutoSize(true, 24, 34);
+  role->SetAutoSize(true, 32, 34);
   role->SetRaycastTarget(false);
   role->GetGameObject()->SetActive(false);
   view->icontab = role;
@@ -65,7 +80,8 @@ void BuildTabs(WrestlerCardView* view, GameObject* front) {
 
 void BuildMarks(WrestlerCardView* view, GameObject* front) {
   for (int i = 0; i < BELTS; ++i) {
-    platform::UIImage* belt = Picture(front, "Belt" + std::to_string(i), {0, 1}, {8, -150 - 52.0f * i}, {120, 50});
+    platform::UIImage* belt =
+        Picture(front, "Belt" + std::to_string(i), {0.5f, 1}, {0, -BELT_TOP - (BELT_H + 2) * i}, {BELT_W, BELT_H});
     belt->GetGameObject()->SetActive(false);
     view->belts.push_back(belt);
   }
@@ -105,9 +121,10 @@ void BuildMarks(WrestlerCardView* view, GameObject* front) {
 }
 
 void BuildOverlays(WrestlerCardView* view, GameObject* front, GameObject* face) {
-  platform::UIButton* skin = ShellWidgets::Button(front, "SkinButton", "SKIN", {134, 134}, Look::REARRANGE_PURPLE);
-  // Bottom left of the picture, clear of the card's middle, where a tap turns the card.
-  RectTransform::Of(skin->GetGameObject())->Place({0, 0}, {8, 230}, {134, 134});
+  platform::UIButton* skin = ShellWidgets::Button(front, "SkinButton", "SKIN", {SKIN, SKIN}, Look::REARRANGE_PURPLE);
+  // Lower left of the picture, under the tabs' first column, clear of the card's middle, where a
+  // tap turns the card.
+  RectTransform::Of(skin->GetGameObject())->Place({0, 1}, {8, -SKIN_TOP}, {SKIN, SKIN});
   skin->GetGameObject()->SetActive(false);
   view->skinbutton = skin->GetGameObject();
   platform::UIImage* booked = platform::UIFactory::Panel(front, "Last", Look::CLEAR_RED, {400, 96}, 12);

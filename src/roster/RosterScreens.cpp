@@ -1,6 +1,7 @@
 #include "roster/RosterScreens.h"
 
 #include "roster/UIAchievements.h"
+#include "roster/UIFactions.h"
 #include "roster/UIRoster.h"
 #include "roster/UIRosterList.h"
 #include "roster/UIRosterSellList.h"
@@ -15,6 +16,10 @@ namespace tuvex {
 void RosterScreens::Register(ScreenRegistry& screens) {
   // The stables' and factions' backdrops are drawn by key, like the shell's own pictures.
   FactionBackdrops::Register();
+  // The feud fronts draw the factions as this browser does; the table is made from the
+  // catalogue at their first lookup, so a table of an earlier catalogue is dropped.
+  FactionArt::Instance().author = &UIFactions::FactionArtTable;
+  FactionArt::Instance().factions.clear();
   screens.Register(ScreenType::StatSelect,
                    [](platform::GameObject* parent) -> Panel* { return UIStats::Build(parent); });
   screens.Register(ScreenType::StatSingle,

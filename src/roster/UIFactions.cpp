@@ -49,6 +49,22 @@ std::string UIFactions::FeudText(const std::vector<int32_t>& feud) {
   return text;
 }
 
+std::vector<FactionArt::Faction> UIFactions::FactionArtTable() {
+  const auto& factions = Factions();
+  const PlayerController* player = UIController::Player();
+  if (!player && !factions.empty())
+    platform::Log("UIFactions: no player to list the factions' members; the feud fronts show none");
+  std::vector<FactionArt::Faction> table;
+  for (std::size_t f = 0; f < factions.size(); ++f) {
+    FactionArt::Faction entry{BackgroundKey(static_cast<int32_t>(f)), {}};
+    if (player)
+      for (const auto& wrestler : player->GetFactionWrestlers(std::to_string(factions[f].id)))
+        if (wrestler) entry.members.push_back(std::to_string(wrestler->id));
+    table.push_back(std::move(entry));
+  }
+  return table;
+}
+
 void UIFactions::OnEnable() {
   if (!audioSource.Get()) audioSource = GetGameObject()->GetComponent<platform::AudioSource>();
   UpdateFaction();

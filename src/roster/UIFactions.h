@@ -17,6 +17,7 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIRecyclingList.h"
+#include "shell/kit/FactionArt.h"
 
 namespace tuvex {
 
@@ -57,6 +58,9 @@ class UIFactions : public platform::Component, public platform::IRecyclingListDe
   // "FEUD: " and the rivals' names joined by " & "; empty with no rivals. A rival number the
   // list does not hold is left out (and logged).
   static std::string FeudText(const std::vector<int32_t>& feud);
+  // The factions' art as the feud fronts draw it: per catalogue faction, in list order, its
+  // background key and its members' card ids. Empty while the catalogue has no factions.
+  static std::vector<FactionArt::Faction> FactionArtTable();
 
   void UpdateFaction();
   void Forward();

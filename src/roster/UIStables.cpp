@@ -131,8 +131,9 @@ void UIStables::ShowEditor() {
 
 std::string UIStables::NameText(const Stable& team, int32_t index, int32_t count) {
   if (!team.name.empty()) return team.name;
+  // The hint under the number is the smallest text the look allows, 32 units.
   return "Team " + std::to_string(index + 1) + " of " + std::to_string(count) +
-         "\n<size=20>Tap to Edit Name and Color</size>";
+         "\n<size=32>Tap to Edit Name and Color</size>";
 }
 
 int32_t UIStables::GetMonth(int32_t locked) const {

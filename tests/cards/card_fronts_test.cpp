@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/SoundController.h"
 #include "shell/kit/FactionArt.h"
 #include "shell/kit/Look.h"
@@ -465,6 +466,32 @@ TEST_F(XFactorFrontTest, HelpShowsOnOwnedCardsOffTheShopAndExplainsTheType) {
   view->SelectCard(match);
   view->OpenInfo();
   EXPECT_EQ(popUp->message->Text(), DataLoader::Instance().xfactorMatchMessage);
+}
+
+// The help texts are shown without word wrapping, so each of their lines must fit the pop-up's
+// box as it stands at 1080x1920.
+TEST_F(XFactorFrontTest, EachLineOfBothHelpTextsFitsThePopUpsBox) {
+  auto side = XFactor(1600, "crowd", "FFFFFF");
+  side->type = XFactorBaseCard::Type::Side;
+  auto match = XFactor(1601, "crowd", "FFFFFF");
+  for (const auto& card : {side, match}) {
+    Show(card);
+    view->OpenInfo();
+    Frames(1);
+    ASSERT_TRUE(popUp->GetGameObject()->ActiveInHierarchy());
+    const auto text = platform::RectTransform::Of(popUp->message->GetGameObject())->WorldCorners();
+    const auto box = popUp->box->WorldCorners();
+    const platform::TextLayoutResult& layout = popUp->message->Layout();
+    ASSERT_FALSE(layout.lines.empty());
+    const float unit = (text[2].x - text[1].x) / platform::RectTransform::Of(popUp->message->GetGameObject())->Size().x;
+    for (const platform::TextLine& line : layout.lines) {
+      const float left = text[1].x + line.left * unit, right = left + line.width * unit;
+      EXPECT_GE(left, box[1].x) << popUp->message->Text();
+      EXPECT_LE(right, box[2].x) << popUp->message->Text();
+    }
+    popUp->Okay();
+    Frames(1);
+  }
 }
 
 }  // namespace

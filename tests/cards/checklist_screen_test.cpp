@@ -9,6 +9,7 @@
 #include "data/catalogue/DataLoader.h"
 #include "platform/assets/Sprite.h"
 #include "platform/format/Collation.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tuvex::test {
 namespace {
@@ -161,6 +162,29 @@ TEST_F(ChecklistTest, AWrestlersVenueColumnShowsTheFirstVenueFocusedOnOneOfItsFa
   const std::pair<const char*, std::string> cases[] = {
       {"3", names[2]}, {"3,12", names[1]}, {"12,3", names[1]}, {"5", ""}, {"", ""}, {"13", ""}};
   for (const auto& [factions, venue] : cases) EXPECT_EQ(UILine::VenueOf(factions), venue) << factions;
+}
+
+// The venue column stays clear of the check box: a venue name too long for its column at the
+// smallest text ends in an ellipsis inside it, and a short one is shown whole.
+TEST_F(ChecklistTest, TheVenueColumnEndsBeforeTheCheckBoxWhateverTheVenuesName) {
+  Open();
+  const std::vector<UILine*> lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  UILine* line = lines[0];
+  ASSERT_NE(line->type.Get(), nullptr);
+  const auto venue = platform::RectTransform::Of(line->type->GetGameObject())->WorldCorners();
+  const auto box = platform::RectTransform::Of(line->checkBox->GetGameObject())->WorldCorners();
+  EXPECT_LT(venue[2].x, box[0].x) << "the venue column runs under the check box";
+  const std::pair<std::string, bool> cases[] = {
+      {"Gilded Span of Saint Marrowmoor Memorial Coliseum", true}, {"Oakmouth Dome", false}};
+  for (const auto& [name, cut] : cases) {
+    line->type->SetText(name);
+    Frames(1);
+    const float width = platform::RectTransform::Of(line->type->GetGameObject())->Size().x;
+    EXPECT_LE(line->type->Layout().contentWidth, width) << name;
+    EXPECT_EQ(line->type->IsTruncated(), cut) << name;
+    EXPECT_GE(line->type->FontSizeUsed(), 32) << name;
+  }
 }
 
 }  // namespace

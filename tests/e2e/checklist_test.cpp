@@ -2,7 +2,8 @@
 // against the test's own tuvex-server: a new career is stored, then entered by CONTINUE. From
 // the calendar's CHECKLIST the kinds are stepped round their circle and the order turned; a
 // career given both draw sponsors, a merch card, a tag team, a faction feud and an X-factor
-// shows them in the calendar's CARDS, a sponsor tab switched and the X-factor's help opened.
+// shows them in the calendar's CARDS, a sponsor tab switched and the X-factor's help opened and
+// closed by its OK.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -151,7 +152,12 @@ TEST_F(ChecklistEndToEndTest, TheOtherKindsFrontsShowInTheCollectionWithTabsAndH
       "tap " + Quoted(cell("X-Factor") + "/Face/Front/Help") + "\nframes 2\n"
       "assert-active Canvas/SafeArea/PopUp\n"
       "assert-text-contains Canvas/SafeArea/PopUp/Box/Message X-FACTOR\n"
-      "screenshot " + Shot("front_xfactor_help") + "\n";
+      "screenshot " + Shot("front_xfactor_help") + "\n"
+      // OK closes the help and leaves the X-factor in the middle of the carousel.
+      "tap Canvas/SafeArea/PopUp/Box/OK\nframes 2\n"
+      "assert-inactive Canvas/SafeArea/PopUp\n"
+      "assert-screen CardView\n"
+      "assert-active " + Quoted(cell("X-Factor") + "/Face/Front/Help") + "\n";
   ASSERT_FALSE(RunGame(script, "fronts").empty());
   ASSERT_NE(xfactor, 0);
   ExpectLikeReferences({"front_sponsor", "front_merch", "front_tag_team", "front_feud", "front_xfactor", "front_xfactor_help"});

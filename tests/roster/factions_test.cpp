@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/Sprite.h"
 #include "platform/system/KeyValueStore.h"
+#include "shell/kit/FactionArt.h"
 #include "roster/FactionMember.h"
 #include "roster/stables_fixture.h"
 
@@ -75,6 +77,30 @@ TEST_F(FactionsTest, MembersComeFromTheCardsFactionLists) {
   UIFactions::currentFaction = 2;
   browser->UpdateFaction();
   EXPECT_EQ(Ids(*browser), (std::vector<int32_t>{8, 9}));
+}
+
+// The feud fronts' faction art comes from this browser's own rules: each catalogue faction's
+// backdrop by its place in the list and its members as card ids, made at the first lookup.
+TEST_F(FactionsTest, TheFeudFrontsFactionArtIsAuthoredFromTheBrowsersRules) {
+  FactionArt& art = FactionArt::Instance();
+  ASSERT_TRUE(art.factions.empty()) << "registering drops an earlier catalogue's table";
+  ASSERT_TRUE(art.author);
+  struct Case {
+    int32_t number;
+    std::string background;
+    std::vector<std::string> members;
+  };
+  for (const Case& c : {Case{1, "FactionBackgrounds/0", {"100", "250", "7"}}, Case{2, "FactionBackgrounds/1", {"100", "250"}},
+                        Case{3, "FactionBackgrounds/2", {"8", "9"}}}) {
+    const FactionArt::Faction* faction = art.Find(c.number);
+    ASSERT_NE(faction, nullptr) << c.number;
+    EXPECT_EQ(faction->background, c.background);
+    EXPECT_EQ(faction->members, c.members) << c.number;
+    EXPECT_NE(platform::Sprite::Load(faction->background), nullptr) << "the backdrop is drawn";
+  }
+  EXPECT_EQ(art.Find(0), nullptr);
+  EXPECT_EQ(art.Find(4), nullptr);
+  EXPECT_EQ(art.factions.size(), 3u);
 }
 
 TEST_F(FactionsTest, UnownedMembersAreGreyAndDoNotOpen) {

@@ -39,7 +39,7 @@ TEST_F(StablesTest, ANewGameShowsNineTeamsWithTheirOffers) {
     UIStables::currentStable = c.team;
     stables->UpdateStable();
     EXPECT_EQ(stables->stableName->Text(), "Team " + std::to_string(c.team + 1) +
-                                               " of 9\n<size=20>Tap to Edit Name and Color</size>")
+                                               " of 9\n<size=32>Tap to Edit Name and Color</size>")
         << c.team;
     EXPECT_FLOAT_EQ(stables->nameSpacing, 0.6f) << c.team;
     EXPECT_EQ(stables->confirmStable->ActiveSelf(), c.unlockOffer) << c.team;
@@ -329,7 +329,7 @@ TEST_F(StablesTest, PagingRunsIntoTheBrowserAndBack) {
   browser->Forward();
   EXPECT_FALSE(browsing());
   EXPECT_EQ(UIStables::currentStable, 0);
-  EXPECT_EQ(stables->stableName->Text(), "Team 1 of 9\n<size=20>Tap to Edit Name and Color</size>");
+  EXPECT_EQ(stables->stableName->Text(), "Team 1 of 9\n<size=32>Tap to Edit Name and Color</size>");
 }
 
 TEST_F(StablesTest, ThePickerOffersNoSecondCardOfAMember) {

@@ -150,10 +150,11 @@ class DataLoader {
   std::string feudUnlockMessage =
       "FEUD UNLOCKED!\n\nThe bad blood between them boiled over in the ring: the feud is yours to book.";
   // What the help button of an owned X-factor card explains: a match X-factor, and a side one.
+  // The pop-up shows them without word wrapping, so each line is kept short enough for its box.
   std::string xfactorMatchMessage =
-      "MATCH X-FACTOR\n\nBook it on a match and it can swing the whole bout.\nIf it lands, the match rating climbs;\nif it fails, the crowd turns on it.";
+      "MATCH X-FACTOR\n\nBook it on a match and it can\nswing the whole bout.\nIf it lands, the match rating climbs;\nif it fails, the crowd turns on it.";
   std::string xfactorSideMessage =
-      "SIDE X-FACTOR\n\nBook it on one side of a match to back those wrestlers.\nIf it lands, that side gains the edge;\nif it fails, it costs them.";
+      "SIDE X-FACTOR\n\nBook it on one side of a match\nto back those wrestlers.\nIf it lands, that side gains the edge;\nif it fails, it costs them.";
 
   // The attack skits of ids 292 to 296 (the same range as CheckFlavorIDs).
   static bool CheckMinMaxIDs(int32_t id);

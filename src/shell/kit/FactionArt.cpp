@@ -11,7 +11,8 @@ FactionArt& FactionArt::Instance() {
   return art;
 }
 
-const FactionArt::Faction* FactionArt::Find(int32_t number) const {
+const FactionArt::Faction* FactionArt::Find(int32_t number) {
+  if (factions.empty() && author) factions = author();
   if (number >= 1 && static_cast<std::size_t>(number) <= factions.size())
     return &factions[static_cast<std::size_t>(number - 1)];
   static bool logged = false;
