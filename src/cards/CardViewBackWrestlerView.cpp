@@ -40,6 +40,15 @@ platform::UILabel* Text(GameObject* parent, const std::string& name, float size,
   return label;
 }
 
+// A heading of one or two words in the heading face: kept on one line, in a box made for it.
+platform::UILabel* Heading(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 box,
+                           const char* face = "heading") {
+  platform::UILabel* label = Text(parent, name, LEAST, at, box, platform::TextAlignH::LEFT, face);
+  label->SetWrap(false);
+  label->SetText(text);
+  return label;
+}
+
 platform::UIButton* Button(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 box,
                            platform::Color colour) {
   platform::UIButton* button = ShellWidgets::Button(parent, name, text, box, colour);
@@ -83,13 +92,13 @@ void BuildStats(CardViewBackWrestler* back, GameObject* data) {
     *values[i] = Text(box->GetGameObject(), "Value", 44, {-22, -16}, {70, 52});
     *caps[i] = Text(box->GetGameObject(), "Max", SMALL, {34, -20}, {56, 44});
   }
-  Text(data, "PushHead", SMALL, {-170, 25}, {90, 40}, platform::TextAlignH::LEFT, "heading")->SetText("PUSH");
-  back->statPush = Text(data, "Push", TEXT, {-90, 25}, {60, 40});
-  back->bonusPush = Text(data, "BonusPush", SMALL, {-40, 25}, {50, 40});
+  Heading(data, "PushHead", "PUSH", {-158, 25}, {104, 40});
+  back->statPush = Text(data, "Push", TEXT, {-80, 25}, {52, 40});
+  back->bonusPush = Text(data, "BonusPush", SMALL, {-30, 25}, {48, 40});
   back->bonusPush->SetColor(Look::GAIN_GREEN);
-  Text(data, "DrawHead", SMALL, {30, 25}, {90, 40}, platform::TextAlignH::LEFT, "heading")->SetText("DRAW");
-  back->total = Text(data, "Total", TEXT, {110, 25}, {70, 40});
-  back->bonusSkill = Text(data, "BonusSkill", SMALL, {165, 25}, {50, 40});
+  Heading(data, "DrawHead", "DRAW", {54, 25}, {104, 40});
+  back->total = Text(data, "Total", TEXT, {132, 25}, {52, 40});
+  back->bonusSkill = Text(data, "BonusSkill", SMALL, {184, 25}, {48, 40});
   back->bonusSkill->SetColor(Look::GAIN_GREEN);
 }
 
@@ -101,7 +110,8 @@ platform::UIButton* FootHalf(GameObject* data, const std::string& name, float x,
   RectTransform::Of(band->GetGameObject())->Place({0.5f, 0.5f}, {x, FOOT_Y}, {HALF_W, HALF_H});
   band->SetRaycastTarget(false);
   GameObject* half = band->GetGameObject();
-  heading = Text(half, "Heading", LEAST, {-20, 38}, {156, 40}, platform::TextAlignH::LEFT, "heading");
+  // The condensed face, as the names: "TAG TEAM:" fits the half on one line.
+  heading = Heading(half, "Heading", "", {-20, 38}, {156, 40}, "display");
   heading->SetColor(Look::NOTICE_GOLD);
   entry = Text(half, "Name", SMALL, {-24, -18}, {148, 84}, platform::TextAlignH::LEFT);
   constexpr Vector2 ARROW{48, 56};
@@ -112,11 +122,13 @@ platform::UIButton* FootHalf(GameObject* data, const std::string& name, float x,
 }
 
 void BuildProfile(CardViewBackWrestler* back, GameObject* data) {
-  back->styleData = Text(data, "Style", SMALL, {-128, -20}, {164, 40});
-  back->klassHeader = Text(data, "ClassHead", LEAST, {-6, -20}, {80, 40}, platform::TextAlignH::CENTER, "heading");
-  back->klassHeader->SetText("CLASS");
+  // Room for the longest words at full size: "UNKNOWABLE", the heading, "CRUISERWEIGHT"; the row
+  // takes the card's whole width inside its rim.
+  back->styleData = Text(data, "Style", SMALL, {-142, -20}, {148, 40});
+  back->klassHeader = Heading(data, "ClassHead", "CLASS", {-15, -20}, {106, 40});
+  back->klassHeader->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
   back->klassHeader->SetColor(Look::NOTICE_GOLD);
-  back->klass = Text(data, "Class", SMALL, {124, -20}, {180, 40});
+  back->klass = Text(data, "Class", SMALL, {127, -20}, {178, 40});
   back->wlData = Text(data, "WinLoss", LEAST, {-180, -72}, {60, 80});
   back->percentage = Text(data, "Percentage", TEXT, {-54, -72}, {180, 44});
   back->wlButton = Button(data, "Results", "RESULTS", {132, -72}, {176, 76}, Look::NEUTRAL_STEEL);

@@ -180,6 +180,7 @@ TEST_F(WrestlerCardTargetsTest, TheBacksKnownWordsFitTheirBoxesWithoutShrinkingP
       {back->teamHeader.Get(), {"TAG TEAM:", "COUPLE:"}},
       {back->teamName.Get(), {"Team 12", "The Copper Crowns"}},
       {back->faction.Get(), {"Velvet Syndicate", "None"}},
+      {back->klassHeader.Get(), {"CLASS"}},
   };
   for (const auto& [label, texts] : cases) {
     ASSERT_NE(label, nullptr);
@@ -192,6 +193,19 @@ TEST_F(WrestlerCardTargetsTest, TheBacksKnownWordsFitTheirBoxesWithoutShrinkingP
       EXPECT_LE(label->Layout().contentWidth, platform::RectTransform::Of(label->GetGameObject())->Size().x + 0.5f)
           << text;
     }
+  }
+  // The headings stand on one line each, inside their boxes.
+  std::vector<platform::UILabel*> headings = {back->klassHeader.Get(), back->teamHeader.Get()};
+  for (const char* name : {"PushHead", "DrawHead", "SKILLBox/Head", "MICBox/Head", "POPBox/Head"})
+    if (platform::GameObject* o = back->data->FindChild(name)) headings.push_back(o->GetComponent<platform::UILabel>());
+  ASSERT_EQ(headings.size(), 7u);
+  back->teamHeader->SetText("TAG TEAM:");
+  Frames(1);
+  for (platform::UILabel* heading : headings) {
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->Layout().lines.size(), 1u) << heading->Text();
+    EXPECT_LE(heading->Layout().contentWidth, platform::RectTransform::Of(heading->GetGameObject())->Size().x + 0.5f)
+        << heading->Text();
   }
 }
 

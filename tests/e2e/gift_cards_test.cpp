@@ -54,7 +54,7 @@ TEST_F(GiftCardsEndToEndTest, AMessagesCardGiftsAreRevealedInTheCollectionAndKep
   std::string cards;
   for (int32_t id : gifts) cards += (cards.empty() ? "" : ",") + std::to_string(id);
   ASSERT_TRUE(server.Operator({"inbox", "add", "--header", HEADER, "--message",
-                               "Keep up the good work!\nThese three are yours.", "--cards", cards}));
+                               "Keep up the good work! These three are yours.", "--cards", cards}));
 
   const std::string mail = "Canvas/SafeArea/Inbox/List/Viewport/Content/Mail0";
   const std::string script =
