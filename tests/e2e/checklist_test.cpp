@@ -144,7 +144,11 @@ TEST_F(ChecklistEndToEndTest, TheOtherKindsFrontsShowInTheCollectionWithTabsAndH
       "assert-store SponsorTab589 " + (tabs[1] == "DRAW" ? "589" : "590") + "\n"
       "screenshot " + Shot("front_sponsor") + "\n" +
       CardPicking::CentreListed(place["Merch"]) + "screenshot " + Shot("front_merch") + "\n" +
-      CardPicking::CentreListed(place["Tag Team"]) + "screenshot " + Shot("front_tag_team") + "\n" +
+      CardPicking::CentreListed(place["Tag Team"]) + "screenshot " + Shot("front_tag_team") + "\n";
+  ASSERT_FALSE(RunGame(script, "fronts").empty());
+  // The feud and the X-factor in a run of their own: each run drags the carousel from its start,
+  // and one run for all five fronts takes long on a busy machine.
+  script = Continue(false) + "tap " + std::string(CALENDAR) + "Cards\nframes 2\n" +
       CardPicking::CentreListed(place["Faction Feud"]) + "screenshot " + Shot("front_feud") + "\n" +
       CardPicking::CentreListed(place["X-Factor"]) +
       "assert-active " + Quoted(cell("X-Factor") + "/Face/Front/Help") + "\n"
@@ -158,7 +162,7 @@ TEST_F(ChecklistEndToEndTest, TheOtherKindsFrontsShowInTheCollectionWithTabsAndH
       "assert-inactive Canvas/SafeArea/PopUp\n"
       "assert-screen CardView\n"
       "assert-active " + Quoted(cell("X-Factor") + "/Face/Front/Help") + "\n";
-  ASSERT_FALSE(RunGame(script, "fronts").empty());
+  ASSERT_FALSE(RunGame(script, "feud_xfactor").empty());
   ASSERT_NE(xfactor, 0);
   ExpectLikeReferences({"front_sponsor", "front_merch", "front_tag_team", "front_feud", "front_xfactor", "front_xfactor_help"});
 }
