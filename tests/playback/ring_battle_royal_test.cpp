@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RigRenderer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -233,6 +234,23 @@ TEST_F(RingRoyalTest, PairsAndPartnersSpreadAcrossTheRing) {
     ASSERT_NE(partner.Get(), nullptr);
     EXPECT_TRUE(spread(Of(partner.Get())->Position().x)) << Of(partner.Get())->Position().x;
   }
+}
+
+// The camera stays on the ring's middle while the royal's pairs fight all across it, and follows
+// the moves again once the royal is over.
+TEST_F(RingRoyalTest, TheCameraKeepsToTheMiddleOfARoyal) {
+  platform::Camera* camera = platform::Camera::MainCamera();
+  ASSERT_NE(camera, nullptr);
+  Transform* view = Transform::Of(camera->GetGameObject());
+  Manager()->Clear();
+  Frames(1);
+  const Team team = TeamOf(10);
+  ASSERT_TRUE(Manager()->PlayBattleRoyal(team, *team[0]));
+  Frames(90);
+  EXPECT_NEAR(view->Position().x, 0, 2) << "the view stays on the middle";
+  Manager()->SetIsBR(false);
+  Frames(90);
+  EXPECT_GT(std::abs(view->Position().x), 10) << "out of a royal the view follows a pair at the side";
 }
 
 TEST_F(RingRoyalTest, ARoyalOfAnotherSizeIsNotStagedAndPlaysAsItsQuickView) {
