@@ -7,7 +7,8 @@
 // The career's venues have grown to arenas, so the pay-per-view flies its banner. The mic spot's
 // opening under the banner on the pay-per-view's ropes, a tag partner swapped in and the results
 // are pictured and checked against their references; the results commit the whole card once and
-// name, segment by segment, the winners the card screen showed.
+// name, segment by segment, the winners the card screen showed. A singles match's bonus line is
+// pictured too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -111,8 +112,20 @@ TEST_F(PayPerViewPlaybackE2ETest, APayPerViewsWholeCardPlaysAsCardsIntoItsResult
 
   const std::string open = Continue(true) + "tap " + WeekCell(3) + "\nassert-screen ShowSetup\nadvance 1\n";
   const std::string probe = RunGame(open + BookingRoad::ProbeTiles(*board), "probe");
-  const std::string booking = BookingRoad::BookTiles(*board, ObjectDump::All(probe, BookingRoad::SAFE_AREA), 0);
+  std::string booking = BookingRoad::BookTiles(*board, ObjectDump::All(probe, BookingRoad::SAFE_AREA), 0);
   ASSERT_FALSE(booking.empty()) << "the setup screens were not all shown";
+  // The first singles match (the card's third segment) is given a manager for its first side;
+  // the bonus line it shows after its ending is pictured (the script fails when none shows).
+  const std::vector<int> tiles = BookingRoad::Tiles(*board);
+  std::size_t singles = tiles.size();
+  for (std::size_t i = 0; i < tiles.size() && singles == tiles.size(); ++i)
+    if (board->Has(tiles[i], "UIMatchSegment")) singles = i;
+  ASSERT_EQ(singles, 2u) << "the card's third segment is a singles match";
+  booking += BookingRoad::OpenTileAt(*board, singles) +
+             "assert-screen MatchSetup\ntap Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team1Manager/Choose\n"
+             "frames 1\n" +
+             BookingRoad::PickCard(0) + "assert-screen MatchSetup\ntap Canvas/SafeArea/MatchSetup/BookIt\nframes 2\n"
+             "assert-screen ShowSetup\n";
   // Each segment played to its ending, or ended early by FINISH; the screen is followed by its
   // result plate, which shows as a segment ends. The tag match is watched as it plays.
   const std::string screen(SCREEN);
@@ -122,7 +135,9 @@ TEST_F(PayPerViewPlaybackE2ETest, APayPerViewsWholeCardPlaysAsCardsIntoItsResult
   const std::string watch =
       "play-cards\nassert-screen Show\nadvance 0.6\nassert-active " + screen + "/Cards/Flag\nscreenshot " +
       Shot("ppv_cards_mic_spot") + "\n" + ended +
-      finish + ended + finish + linger + ended + finish + linger + ended + "advance 2.25\nscreenshot " +
+      finish + ended + finish + linger + "wait-until text-contains " + screen + "/Cards/Segment/Values 60 Bonus:</size>\n" +
+      "advance 0.3\nscreenshot " + Shot("ppv_cards_bonus") + "\n" + ended + finish + linger + ended +
+      "advance 2.25\nscreenshot " +
       Shot("ppv_cards_tag_swap") + "\nadvance 12.75\n" + finish + linger + ended + finish + linger +
       "wait-until active Canvas/SafeArea/ShowResults 60\nadvance 2\nscreenshot " + Shot("ppv_cards_results") +
       "\ndump-store\n";
@@ -160,7 +175,7 @@ TEST_F(PayPerViewPlaybackE2ETest, APayPerViewsWholeCardPlaysAsCardsIntoItsResult
   }
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
-  for (const char* name : {"ppv_cards_mic_spot", "ppv_cards_tag_swap", "ppv_cards_results"})
+  for (const char* name : {"ppv_cards_mic_spot", "ppv_cards_bonus", "ppv_cards_tag_swap", "ppv_cards_results"})
     ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
                         "TUVEX_UPDATE_SCREEN_REFS");
 }
