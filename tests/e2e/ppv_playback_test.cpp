@@ -4,8 +4,11 @@
 // its whole card (a battle royal, matches, a skit, a tag match and the mic spot) booked by taps;
 // the title match whose challenger the battle royal names is left to the month's programme. The
 // show is watched as cards.
-// The mic spot's opening on the pay-per-view's ropes, a tag partner swapped in and the results
-// are pictured and checked against their references, and the results commit the whole card once.
+// The career's venues have grown to arenas, so the pay-per-view flies its banner. The mic spot's
+// opening under the banner on the pay-per-view's ropes, a tag partner swapped in and the results
+// are pictured and checked against their references; the results commit the whole card once and
+// name, segment by segment, the winners the card screen showed. A singles match's bonus line is
+// pictured too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,9 +83,17 @@ TEST_F(PayPerViewPlaybackE2ETest, APayPerViewsWholeCardPlaysAsCardsIntoItsResult
                            RoadToCalendar(-680) + "wait-until net-idle 20\nassert-store IsGameStarted true\n",
                        "new")
                    .empty());
+  // Its venues have grown to their largest, so that the show fills an arena and flies its banner.
   ChangeStoredCareer(home.Path() / "game/store.sqlite", [](PlayerController& player) {
     PlayThreeWeeks(player);
     player.AddCash(BONUS_SLOT_PRICE);
+    for (const auto& venue : player.GetVenues()) {
+      venue->currentSize = VenueBaseCard::VenueSize::Max;
+      venue->currentCapacity = venue->capacity.Max;
+      venue->costToPlay = venue->currentCapacity / 20;
+      ASSERT_GT(venue->currentCapacity, 9999);
+    }
+    player.SaveMyCards();
   });
   // The card has no mic spot of its own: one is added in a bonus slot bought on the board.
   std::string output = RunGame(Continue(true) + ChoosePayPerView(1) + "tap " + WeekCell(3) +
@@ -100,8 +112,20 @@ TEST_F(PayPerViewPlaybackE2ETest, APayPerViewsWholeCardPlaysAsCardsIntoItsResult
 
   const std::string open = Continue(true) + "tap " + WeekCell(3) + "\nassert-screen ShowSetup\nadvance 1\n";
   const std::string probe = RunGame(open + BookingRoad::ProbeTiles(*board), "probe");
-  const std::string booking = BookingRoad::BookTiles(*board, ObjectDump::All(probe, BookingRoad::SAFE_AREA), 0);
+  std::string booking = BookingRoad::BookTiles(*board, ObjectDump::All(probe, BookingRoad::SAFE_AREA), 0);
   ASSERT_FALSE(booking.empty()) << "the setup screens were not all shown";
+  // The first singles match (the card's third segment) is given a manager for its first side;
+  // the bonus line it shows after its ending is pictured (the script fails when none shows).
+  const std::vector<int> tiles = BookingRoad::Tiles(*board);
+  std::size_t singles = tiles.size();
+  for (std::size_t i = 0; i < tiles.size() && singles == tiles.size(); ++i)
+    if (board->Has(tiles[i], "UIMatchSegment")) singles = i;
+  ASSERT_EQ(singles, 2u) << "the card's third segment is a singles match";
+  booking += BookingRoad::OpenTileAt(*board, singles) +
+             "assert-screen MatchSetup\ntap Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team1Manager/Choose\n"
+             "frames 1\n" +
+             BookingRoad::PickCard(0) + "assert-screen MatchSetup\ntap Canvas/SafeArea/MatchSetup/BookIt\nframes 2\n"
+             "assert-screen ShowSetup\n";
   // Each segment played to its ending, or ended early by FINISH; the screen is followed by its
   // result plate, which shows as a segment ends. The tag match is watched as it plays.
   const std::string screen(SCREEN);
@@ -109,8 +133,11 @@ TEST_F(PayPerViewPlaybackE2ETest, APayPerViewsWholeCardPlaysAsCardsIntoItsResult
   const std::string finish = "tap " + screen + "/Cards/SkipToSegment\n";
   const std::string linger = "advance 4\n";
   const std::string watch =
-      "play-cards\nassert-screen Show\nadvance 0.6\nscreenshot " + Shot("ppv_cards_mic_spot") + "\n" + ended +
-      finish + ended + finish + linger + ended + finish + linger + ended + "advance 2.25\nscreenshot " +
+      "play-cards\nassert-screen Show\nadvance 0.6\nassert-active " + screen + "/Cards/Flag\nscreenshot " +
+      Shot("ppv_cards_mic_spot") + "\n" + ended +
+      finish + ended + finish + linger + "wait-until text-contains " + screen + "/Cards/Segment/Values 60 Bonus:</size>\n" +
+      "advance 0.3\nscreenshot " + Shot("ppv_cards_bonus") + "\n" + ended + finish + linger + ended +
+      "advance 2.25\nscreenshot " +
       Shot("ppv_cards_tag_swap") + "\nadvance 12.75\n" + finish + linger + ended + finish + linger +
       "wait-until active Canvas/SafeArea/ShowResults 60\nadvance 2\nscreenshot " + Shot("ppv_cards_results") +
       "\ndump-store\n";
@@ -130,9 +157,25 @@ TEST_F(PayPerViewPlaybackE2ETest, APayPerViewsWholeCardPlaysAsCardsIntoItsResult
     if (Segment::IsMicOrSkit(segment.segmentType)) continue;
     EXPECT_FALSE(segment.winnerIDs.empty()) << "a match names its winners";
   }
+  // The results name the very winners the card screen showed, segment by segment.
+  for (std::size_t k = 0; k < played.segments.size(); ++k) {
+    const std::vector<int32_t>& stored = played.segments[k].winnerIDs;
+    const std::string line = "UIShow: segment " + std::to_string(k) + " won by ";
+    const std::size_t at = output.find(line);
+    if (stored.empty()) {
+      EXPECT_EQ(at, std::string::npos) << "segment " << k << " was shown with winners the results lack";
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos) << "segment " << k << " showed no winners";
+    const std::size_t from = at + line.size();
+    std::istringstream ids(output.substr(from, output.find('\n', from) - from));
+    std::multiset<int32_t> shown;
+    for (std::string id; std::getline(ids, id, ',');) shown.insert(std::stoi(id));
+    EXPECT_EQ(shown, std::multiset<int32_t>(stored.begin(), stored.end())) << "segment " << k;
+  }
 
   const bool update = std::getenv("TUVEX_UPDATE_SCREEN_REFS") != nullptr;
-  for (const char* name : {"ppv_cards_mic_spot", "ppv_cards_tag_swap", "ppv_cards_results"})
+  for (const char* name : {"ppv_cards_mic_spot", "ppv_cards_bonus", "ppv_cards_tag_swap", "ppv_cards_results"})
     ExpectLikeReference(Shot(name), SCREENS_DIR / ("ref_" + std::string(name) + ".png"), update,
                         "TUVEX_UPDATE_SCREEN_REFS");
 }

@@ -105,6 +105,27 @@ TEST_F(CardPlaybackFlowTest, APayPerViewTakesItsMonthsColoursAndABigVenueShowsTh
   }
 }
 
+// The seats are the player's own venue's, grown past its printed size or not.
+TEST_F(CardPlaybackFlowTest, AnOwnedVenueShowsTheBannerByTheSeatsItHasGrownTo) {
+  PayPerViewMonth(5, 3);
+  const struct {
+    int32_t owned;
+    bool banner;
+  } cases[] = {{12000, true}, {9999, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.owned);
+    Venue(288, 5000);
+    if (!player->GetVenueCard(288)) player->AddCard(std::make_shared<VenueBaseCard>(**DataLoader::Instance().venues.Find(288)), true);
+    ASSERT_NE(player->GetVenueCard(288), nullptr);
+    player->GetVenueCard(288)->currentCapacity = c.owned;
+    UIShow* screen = Watch(Played({Match()}, true));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->flag->GetGameObject()->ActiveSelf(), c.banner);
+    screen->ChangeScreen();
+    Frames(2);
+  }
+}
+
 TEST_F(CardPlaybackFlowTest, ColoursOutsideTheTableGiveTheDefaultLookWithoutABanner) {
   PayPerViewMonth(5, 3);
   Venue(288, 20000);

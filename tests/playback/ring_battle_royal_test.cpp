@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <functional>
 #include <memory>
@@ -19,8 +20,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RigRenderer.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/system/KeyValueStore.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/Juggler.h"
@@ -47,6 +50,8 @@ std::string Plain(std::string name) {
 }
 
 Transform* Of(const platform::Component* c) { return Transform::Of(c->GetGameObject()); }
+// The tabled spots are in units a tenth of the ring's.
+constexpr float Spot = WAniationManager::SPOT_SCALE;
 
 class RingRoyalTest : public RingTest {
  protected:
@@ -172,7 +177,8 @@ TEST_F(RingRoyalTest, TheSetUpPutsDistinctPairsAtTheTabledSpotsWithTheRoyalRopes
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       SCOPED_TRACE(i);
       WAnimationItem* item = pairs[i];
-      EXPECT_EQ(Of(item)->LocalPosition(), c.spots[i]);
+      const Vector3 tabled = c.spots[i];
+      EXPECT_EQ(Of(item)->LocalPosition(), Vector3(tabled.x * Spot, tabled.y * Spot, tabled.z));
       const bool fighting = static_cast<int>(i) >= c.idles;
       EXPECT_EQ(item->GetComponent<Juggler>() != nullptr, fighting);
       EXPECT_EQ(item->GetComponent<SidePunch>() != nullptr, !fighting);
@@ -196,6 +202,55 @@ TEST_F(RingRoyalTest, TheSetUpPutsDistinctPairsAtTheTabledSpotsWithTheRoyalRopes
     Frames(2);
     EXPECT_EQ(Manager()->Moves().size(), static_cast<std::size_t>(c.moves));
   }
+}
+
+// The royal's outer pairs and the apron partners spread out toward the ring's front posts rather
+// than crowding its middle, and none of them stands beyond the posts.
+TEST_F(RingRoyalTest, PairsAndPartnersSpreadAcrossTheRing) {
+  float posts = 0;
+  for (const auto& post : ShowPlayer::instance->posts)
+    if (post.Get()) posts = std::max(posts, std::abs(Of(post.Get())->Position().x));
+  ASSERT_GT(posts, 100) << "the ring's front posts";
+  const auto spread = [posts](float x) { return std::abs(x) > 0.6f * posts && std::abs(x) < posts; };
+  Manager()->Clear();
+  Frames(1);
+  const Team team = TeamOf(10);
+  ASSERT_TRUE(Manager()->PlayBattleRoyal(team, *team[0]));
+  int outer = 0;
+  for (WAnimationItem* item : Items())
+    if (Of(item)->LocalPosition().x != 0) {
+      EXPECT_TRUE(spread(Of(item)->Position().x)) << Of(item)->Position().x;
+      ++outer;
+    }
+  EXPECT_EQ(outer, 4) << "all but the centre pair stand out toward the posts";
+  Manager()->Clear();
+  Manager()->SetIsBR(false);
+  Frames(1);
+  Manager()->PlayMatchSequence(*team[0], *team[1], "Punch,A\nPin,A", false, false, {}, FinisherType::NONE);
+  Manager()->StopRoutine("BellDelay");
+  Manager()->PlayTagTeam({team[0], team[2], team[4]}, {team[1], team[3], team[5]}, true);
+  ASSERT_EQ(Manager()->tags.size(), 4u);
+  for (const auto& partner : Manager()->tags) {
+    ASSERT_NE(partner.Get(), nullptr);
+    EXPECT_TRUE(spread(Of(partner.Get())->Position().x)) << Of(partner.Get())->Position().x;
+  }
+}
+
+// The camera stays on the ring's middle while the royal's pairs fight all across it, and follows
+// the moves again once the royal is over.
+TEST_F(RingRoyalTest, TheCameraKeepsToTheMiddleOfARoyal) {
+  platform::Camera* camera = platform::Camera::MainCamera();
+  ASSERT_NE(camera, nullptr);
+  Transform* view = Transform::Of(camera->GetGameObject());
+  Manager()->Clear();
+  Frames(1);
+  const Team team = TeamOf(10);
+  ASSERT_TRUE(Manager()->PlayBattleRoyal(team, *team[0]));
+  Frames(90);
+  EXPECT_NEAR(view->Position().x, 0, 2) << "the view stays on the middle";
+  Manager()->SetIsBR(false);
+  Frames(90);
+  EXPECT_GT(std::abs(view->Position().x), 10) << "out of a royal the view follows a pair at the side";
 }
 
 TEST_F(RingRoyalTest, ARoyalOfAnotherSizeIsNotStagedAndPlaysAsItsQuickView) {
@@ -356,6 +411,36 @@ TEST_F(RingRoyalTest, AnIdlePairWithAnEmptyFirstSideAlwaysGivesItsSecondWrestler
     ASSERT_NE(juggler->char1ToSwap.Get(), nullptr);
     EXPECT_EQ(Name(juggler->char1ToSwap.Get()), std::to_string(Id(3)));
     EXPECT_EQ(Of(juggler->char1ToSwap.Get())->ParentTransform(), item->char2.Get());
+  }
+}
+
+// The waiting pairs drop out of the royal as the last fighting pair forms the final at the centre:
+// the winner, when he still waits in one of them, is the one who comes in, whatever the draw; a
+// final pair that holds him already takes the drawn pair's wrestler.
+TEST_F(RingRoyalTest, TheFinalPairFormsAroundAWinnerStillWaiting) {
+  const struct {
+    int winner;
+    int incoming;  // the wrestler who walks in
+  } cases[] = {{7, 7}, {0, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.winner);
+    Manager()->Clear();
+    Frames(1);
+    Royal(false);
+    Manager()->SetWinner(std::to_string(Id(c.winner)));
+    WAnimationItem* item = Pair("Punch", 0, Direction::LEFT, Id(0), Id(1));
+    WAnimationItem* drawn = Pair("Idle", -10, Direction::LEFT, Id(2), Id(3));
+    platform::DestroyImmediate(Figure(drawn->char1.Get())->GetGameObject());
+    WAnimationItem* other = Pair("Idle", 10, Direction::LEFT, Id(6), Id(7));
+    Manager()->Moves() = {item};
+    Manager()->Idles() = {drawn, other};
+    Juggler* juggler = Juggle(item);
+    juggler->swap = drawn;
+    juggler->DropSwap();
+    ASSERT_NE(juggler->char1ToSwap.Get(), nullptr);
+    EXPECT_EQ(Name(juggler->char1ToSwap.Get()), std::to_string(Id(c.incoming)));
+    EXPECT_EQ(Of(juggler->char1ToSwap.Get())->ParentTransform(), item->char2.Get());
+    EXPECT_TRUE(Manager()->Idles().empty()) << "the waiting pairs are no longer offered";
   }
 }
 
@@ -635,7 +720,7 @@ TEST_F(RingTagTest, PartnersWaitOnTheApronAtTheirSpotsFacingTheRing) {
       ASSERT_NE(partner, nullptr);
       EXPECT_EQ(Name(partner), std::to_string(expected[i]));
       EXPECT_EQ(Of(partner)->ParentTransform(), Manager()->animationHolder.Get());
-      EXPECT_EQ(Of(partner)->LocalPosition(), c.spots[i]);
+      EXPECT_EQ(Of(partner)->LocalPosition(), c.spots[i] * Spot);
       EXPECT_EQ(partner->spriteRenderer->SortingOrder(), 54);
       // The left partner facing left and every right partner (art facing right) turn round.
       const bool turned = i == 0 || i % 2 == 1;
@@ -689,7 +774,7 @@ TEST_F(RingTagTest, ATagBringsThePartnerInAndSendsHisManToTheApron) {
     Frames(30);
     ASSERT_EQ(Manager()->tags[0].Get(), outgoing);
     EXPECT_EQ(Of(outgoing)->ParentTransform(), Manager()->animationHolder.Get());
-    EXPECT_NEAR((Of(outgoing)->LocalPosition() - Vector3(-9, -2.6f, 0)).Length(), 0, 1e-3);
+    EXPECT_NEAR((Of(outgoing)->LocalPosition() - Vector3(-9, -2.6f, 0) * Spot).Length(), 0, 1e-3);
     EXPECT_EQ(outgoing->spriteRenderer->SortingOrder(), 54);
     EXPECT_EQ(Of(partner)->ParentTransform(), current->char1.Get());
     EXPECT_EQ(current->wChar1.Get(), partner);

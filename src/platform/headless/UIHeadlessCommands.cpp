@@ -198,6 +198,21 @@ void RegisterLabelCommands() {
   };
   wait.expected = [](const Command& c) { return c.args[1] + " text \"" + c.Rest(2) + "\""; };
   HeadlessRunner::RegisterWaitCondition("text", std::move(wait));
+  // A label whose text holds line breaks is waited for by a part of it.
+  HeadlessRunner::WaitCondition part;
+  part.checker = [](const Command& c) -> std::optional<std::string> {
+    if (c.args.size() < 4 || !StrictNumber::Parse<double>(c.args[2]))
+      return "wait-until text-contains takes PATH SECONDS TEXT";
+    return std::nullopt;
+  };
+  part.test = [](HeadlessRunner& r, const Command& c) -> std::pair<bool, std::string> {
+    const auto text = TextOf(r.GetEngine().FindPath(c.args[1]));
+    if (!text) return {false, "no label at " + c.args[1]};
+    return {text->find(c.Rest(3)) != std::string::npos, "\"" + *text + "\""};
+  };
+  part.timeout = [](const Command& c) -> std::optional<double> { return StrictNumber::Parse<double>(c.args[2]); };
+  part.expected = [](const Command& c) { return c.args[1] + " text containing \"" + c.Rest(3) + "\""; };
+  HeadlessRunner::RegisterWaitCondition("text-contains", std::move(part));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/cards/FlavorBaseCard.h"
+#include "data/cards/VenueBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/seams/IPlayerController.h"
 #include "data/seams/UIResultSeam.h"
@@ -159,8 +160,11 @@ void UIShow::ApplyColors() {
   paint(rope3, set.rope3);
   paint(flag, set.flag);
   if (mat) mat->SetColor(set.mat);
-  const auto* venue = DataLoader::Instance().venues.Find(show->venueCard);
-  showFlag(venue && *venue && (*venue)->currentCapacity > 9999);
+  // The player's own venue carries the seats it has grown to; the catalogue's only its printed size.
+  std::shared_ptr<VenueBaseCard> venue = IPlayerController::Instance().GetVenueCard(show->venueCard);
+  if (!venue)
+    if (const auto* printed = DataLoader::Instance().venues.Find(show->venueCard)) venue = *printed;
+  showFlag(venue && venue->currentCapacity > 9999);
   if (platform::UIImage* logo = p4vflag.Get()) {
     const std::string icon = DataLoader::Instance().ShowIcon(type);
     logo->SetSprite(icon.empty() ? std::shared_ptr<const platform::Sprite>() : platform::Sprite::Load(icon));
@@ -428,6 +432,10 @@ platform::Routine UIShow::PlaySegmentAnimations(bool isSkip) {
       co_await platform::WaitForSeconds(1);
     }
     if (!segment->winners.empty()) {
+      // Written for whoever compares the screen with the results the show commits.
+      std::string ids;
+      for (const auto& winner : segment->winners) ids += (ids.empty() ? "" : ",") + std::to_string(winner ? winner->id : -1);
+      platform::Log("UIShow: segment {} won by {}", segmentNum, ids);
       PlayClip(WinnersSound());
       if (Segment::IsTagKind(type) && !segment->IsDisQualify()) co_await platform::WaitForSeconds(0.25);
       ShowBadges();

@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/anim/TimelinePlayer.h"
+#include "playback/ring/WAniationManager.h"
 #include "playback/ring/WAnimationItem.h"
 
 namespace tuvex {
@@ -67,6 +68,14 @@ bool CameraFollow::Target(const WAnimationItem& item, Vector3& point, float& siz
 
 void CameraFollow::LateUpdate() {
   if (isSkip) return;
+  // A battle royal's pairs stand all across the ring: following any one of them would turn the
+  // view away from the rest, so the camera keeps to the ring's middle until the final.
+  if (const WAniationManager* manager = WAniationManager::Instance(); manager && manager->IsBR()) {
+    newPosition = {0, FOLLOW_Y, 0};
+    Transform* at = Transform::Of(GetGameObject());
+    at->SetPosition(Slerp(at->Position(), newPosition, FOLLOW_RATE * static_cast<float>(platform::DeltaTime())));
+    return;
+  }
   const WAnimationItem* item = platform::Engine::Current().FindObjectOfType<WAnimationItem>();
   if (!item) return;
   float size = 0;

@@ -265,17 +265,41 @@ WCharPrefab* Juggler::ChooseIncoming() {
   return first ? one : two;
 }
 
+WCharPrefab* Juggler::WinnerWaiting() {
+  WAniationManager* manager = WAniationManager::Instance();
+  WAnimationItem* item = wai.Get();
+  if (!manager || !item) return nullptr;
+  const auto isWinner = [manager](const WCharPrefab* figure) {
+    return figure && figure->GetGameObject()->Name() == manager->Winner();
+  };
+  if (isWinner(FigureUnder(item->char1.Get())) || isWinner(FigureUnder(item->char2.Get()))) return nullptr;
+  for (const auto& entry : manager->Idles()) {
+    WAnimationItem* idle = entry.Get();
+    if (!idle) continue;
+    for (Transform* anchor : {idle->char1.Get(), idle->char2.Get()})
+      if (WCharPrefab* figure = FigureUnder(anchor); isWinner(figure)) {
+        swap = idle;
+        return figure;
+      }
+  }
+  return nullptr;
+}
+
 void Juggler::DropSwap() {
   WAniationManager* manager = WAniationManager::Instance();
   WAnimationItem* item = wai.Get();
-  WCharPrefab* incoming = ChooseIncoming();
   if (!manager || !item) return;
+  // The waiting pairs leave the royal once the final pair forms: a winner still among them comes in.
+  const bool forming = manager->Moves().size() == 1 && Of(item)->LocalPosition().x == 0;
+  WCharPrefab* incoming = forming ? WinnerWaiting() : nullptr;
+  if (incoming) platform::Log("Juggler {}: the final pair forms around the waiting winner", GetGameObject()->Name());
+  if (!incoming) incoming = ChooseIncoming();
   if (!incoming) {
     platform::Log("Juggler {}: the waiting pair has nobody to give; it strikes again", GetGameObject()->Name());
     return StrikeAgain();
   }
   char1ToSwap = incoming;
-  if (manager->Moves().size() == 1 && Of(item)->LocalPosition().x == 0) {
+  if (forming) {
     // The final pair forms at the centre: the pairs still waiting are no longer offered.
     manager->Idles().clear();
     if (Transform* one = item->char1.Get()) {
@@ -380,6 +404,10 @@ void Juggler::CopyJuggler(const std::string& animation) {
   next->Init(straight ? t1 : t2, straight ? t2 : t1, facing, Direction::NONE);
   if (platform::SortingGroup* group = next->sortingGroup.Get()) group->SetEnabled(false);
   copy->AddComponent<Juggler>();
+  // The next move takes this pair's place in the list at once: until its juggler starts, the pair
+  // would be missing from it, and a pair deciding in that frame could take itself for the last one.
+  for (auto& entry : manager->Moves())
+    if (entry.Get() == item) entry = next;
   // Nothing of this item or juggler is touched after this: it goes at once with its wrestlers.
   platform::DestroyImmediate(item->GetGameObject());
 }

@@ -90,6 +90,9 @@ class Juggler : public platform::Component {
   void Exchange(bool drop);
   void CleanLists();
   WCharPrefab* ChooseIncoming();
+  // The winner, when the final pair forms without him while he still waits in an idle pair (which
+  // becomes `swap`); null otherwise.
+  WCharPrefab* WinnerWaiting();
   void StartFinal();
 
   platform::EventToken itemToken_ = 0;

@@ -408,6 +408,9 @@ void RingScene::Build() {
   Sounds(world);
   Canvas(*player);
   QuickSimTemplates::Build(world, *player);
+  // The arena's canvases are seen through the ring's camera: named, it is not searched for among
+  // every object each time a canvas places a graphic.
+  for (platform::Canvas* canvas : world->GetComponentsInChildren<platform::Canvas>(true)) canvas->SetWorldCamera(camera);
   // Everything is wired before anything wakes: the player starts on a finished scene.
   world->SetActive(true);
 }

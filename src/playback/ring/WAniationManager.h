@@ -178,6 +178,9 @@ class WAniationManager : public platform::Component {
   void EndMatch();
   // ---- tag teams and battle royals (WAniationManagerTagTeam.cpp, WAniationManagerBattleRoyal.cpp) ----
   using Team = std::vector<std::shared_ptr<WrestlerBaseCard>>;
+  // The apron spots and the royal's layout are drawn up in units a tenth of this ring's (whose front
+  // posts stand 140 out): at their own size every partner and pair would crowd the ring's middle.
+  static constexpr float SPOT_SCALE = 10;
   // The apron spots of the waiting partners by index: 0 and 2 the first team's, 1 and 3 the second's.
   static platform::Vector3 ApronSpot(int index);
   // The layout position i of a battle royal of ten or twenty.

@@ -35,7 +35,9 @@ constexpr int TWENTY_FIGHTERS = 7;
 Vector3 WAniationManager::RoyalSpot(bool twenty, int i) {
   const int n = twenty ? 10 : 5;
   if (i < 0 || i >= n) return {0, 0, 0};
-  return twenty ? TWENTY[i] : TEN[i];
+  // Only the spot is scaled: its z is the pair's place in the drawing order.
+  const Vector3 spot = twenty ? TWENTY[i] : TEN[i];
+  return {spot.x * SPOT_SCALE, spot.y * SPOT_SCALE, spot.z};
 }
 
 bool WAniationManager::PlayBattleRoyal(const Team& team, const WrestlerBaseCard& winner) {

@@ -53,7 +53,9 @@ bool LeftSide(int index) { return index % 2 == 0; }
 
 }  // namespace
 
-Vector3 WAniationManager::ApronSpot(int index) { return index >= 0 && index < 4 ? APRON[index] : Vector3{0, 0, 0}; }
+Vector3 WAniationManager::ApronSpot(int index) {
+  return index >= 0 && index < 4 ? APRON[index] * SPOT_SCALE : Vector3{0, 0, 0};
+}
 
 void WAniationManager::PlayTagTeam(const Team& team1, const Team& team2, bool _isCustom) {
   isCustom = _isCustom;
