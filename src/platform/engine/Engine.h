@@ -216,6 +216,9 @@ class Engine {
 
   std::vector<Component*> components_;  // creation order; null slots compacted when freed
   std::vector<Ref<Component>> pendingStart_;
+  // Whether a component was made, woken or enabled since the last start pass looked: only such a
+  // change lets a waiting component start.
+  bool startsDue_ = false;
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
