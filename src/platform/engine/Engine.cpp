@@ -310,6 +310,7 @@ void Engine::Register(Component* component) {
   components_.push_back(component);
   pendingStart_.emplace_back(component);
   startsDue_ = true;
+  ++componentsVersion_;
 }
 
 void Engine::SyncComponent(Component* c) {
@@ -499,6 +500,7 @@ void Engine::FreeDestroyed() {
   std::erase_if(components_, [](Component* c) { return c->finalized_; });
   // Destructors may bury more (a component owning objects); loop until quiet.
   for (int round = 0; round < 8 && (!deadObjects_.empty() || !deadComponents_.empty()); ++round) {
+    ++componentsVersion_;  // what was found among the components may be freed now
     auto objects = std::move(deadObjects_);
     auto components = std::move(deadComponents_);
     deadObjects_.clear();
