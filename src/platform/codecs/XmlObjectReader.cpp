@@ -119,7 +119,50 @@ std::size_t LineOf(std::string_view text, std::ptrdiff_t offset) {
 
 }  // namespace
 
+namespace {
+
+// The buffers documents are parsed in. A catalogue load parses a file after another, each while
+// the cards of the ones before are being built: a buffer of its own for each file (which the
+// parser otherwise makes) lands on fresh memory every time, and filling it costs the copy and the
+// page faults both. Buffers handed back are kept for the next parse on the same thread, as many as
+// parses run at once, those larger than KEPT_BYTES excepted.
+class ParseBuffers {
+ public:
+  static constexpr std::size_t KEPT_BYTES = 4u * 1024u * 1024u;
+
+  static std::string Take() {
+    std::vector<std::string>& free = Free();
+    if (free.empty()) return {};
+    std::string buffer = std::move(free.back());
+    free.pop_back();
+    return buffer;
+  }
+  static void Give(std::string&& buffer) {
+    if (buffer.capacity() > KEPT_BYTES) return;
+    Free().push_back(std::move(buffer));
+  }
+
+ private:
+  static std::vector<std::string>& Free() {
+    thread_local std::vector<std::string> free;
+    return free;
+  }
+};
+
+// The text a document was parsed in place from; it outlives the document's nodes, which point
+// into it, and goes back to the pool when the document goes.
+struct ParsedText {
+  ParsedText() : text(ParseBuffers::Take()) {}
+  ~ParsedText() { ParseBuffers::Give(std::move(text)); }
+  ParsedText(const ParsedText&) = delete;
+  ParsedText& operator=(const ParsedText&) = delete;
+  std::string text;
+};
+
+}  // namespace
+
 struct XmlObjectReader::Document {
+  ParsedText buffer;  // declared first, so it is freed after the nodes
   pugi::xml_document doc;
   pugi::xml_node root;
 };
@@ -415,7 +458,10 @@ bool XmlObjectReader::Parse(std::string_view text, std::string_view rootName, Do
   // A field's text is embedded in its element (when it is the element's first child), which saves
   // a node per field and a step per read.
   const unsigned options = pugi::parse_default | pugi::parse_doctype | pugi::parse_embed_pcdata;
-  const pugi::xml_parse_result result = doc.doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+  // Parsed in a copy of its own, which the nodes then point into: the caller's text stays as it is.
+  doc.buffer.text.assign(text);
+  const pugi::xml_parse_result result =
+      doc.doc.load_buffer_inplace(doc.buffer.text.data(), doc.buffer.text.size(), options, pugi::encoding_utf8);
   if (!result) {
     Fail("", "",
          std::string("not well-formed XML (") + result.description() + ") at line " +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -257,27 +258,36 @@ void Engine::DeliverFocus() {
 }
 
 void Engine::RunStarts() {
+  // The waiting components are mostly hidden screens, templates and queued moves, which wait for
+  // many frames: the pass looks at them only after a change that may have readied one.
+  if (!startsDue_) return;
+  startsDue_ = false;
+  bool started = false;
   // Components made inside a Start get theirs in the same pass, before any Update.
   for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStart_);
     std::vector<Ref<Component>> waiting;
-    bool started = false;
+    waiting.reserve(batch.size());
+    started = false;
     for (auto& ref : batch) {
       Component* c = ref.Get();
       if (!c || c->finalized_ || c->started_) continue;
       if (!c->awake_ || !c->IsActiveAndEnabled()) {
-        waiting.push_back(ref);
+        waiting.push_back(std::move(ref));
         continue;
       }
       c->started_ = true;
       started = true;
       ErrorBoundary::Run("Start", c, [&] { c->Start(); });
     }
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
+    waiting.insert(waiting.end(), std::make_move_iterator(pendingStart_.begin()),
+                   std::make_move_iterator(pendingStart_.end()));
     pendingStart_.swap(waiting);
     if (!started) break;
   }
+  // Stopped by the round limit with starts still going: the next pass goes on.
+  if (started && !pendingStart_.empty()) startsDue_ = true;
 }
 
 void Engine::RunUpdates(bool late) {
@@ -299,9 +309,12 @@ void Engine::RunUpdates(bool late) {
 void Engine::Register(Component* component) {
   components_.push_back(component);
   pendingStart_.emplace_back(component);
+  startsDue_ = true;
+  ++componentsVersion_;
 }
 
 void Engine::SyncComponent(Component* c) {
+  if (c && !c->started_) startsDue_ = true;
   if (!c || !c->IsAlive() || c->finalized_ || !c->gameObject_) return;
   GameObject* g = c->gameObject_;
   if (g->ActiveInHierarchy() && !c->awake_) {
@@ -487,6 +500,7 @@ void Engine::FreeDestroyed() {
   std::erase_if(components_, [](Component* c) { return c->finalized_; });
   // Destructors may bury more (a component owning objects); loop until quiet.
   for (int round = 0; round < 8 && (!deadObjects_.empty() || !deadComponents_.empty()); ++round) {
+    ++componentsVersion_;  // what was found among the components may be freed now
     auto objects = std::move(deadObjects_);
     auto components = std::move(deadComponents_);
     deadObjects_.clear();

@@ -124,6 +124,9 @@ class Engine {
   // from 0); inactive ones are found, destroyed ones are not.
   GameObject* FindPath(std::string_view path) const;
 
+  // Moves on whenever a component joins the engine or leaves it, so that a caller may keep what
+  // it found among them until then.
+  uint64_t ComponentsVersion() const { return componentsVersion_; }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
@@ -216,6 +219,10 @@ class Engine {
 
   std::vector<Component*> components_;  // creation order; null slots compacted when freed
   std::vector<Ref<Component>> pendingStart_;
+  // Whether a component was made, woken or enabled since the last start pass looked: only such a
+  // change lets a waiting component start.
+  bool startsDue_ = false;
+  uint64_t componentsVersion_ = 0;
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;

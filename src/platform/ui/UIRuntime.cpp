@@ -147,17 +147,30 @@ void UIRuntime::OnWindowEvent(const void* raw) {
   }
 }
 
+void UIRuntime::RefreshPlacements() {
+  if (placementsFound_ && placementsVersion_ == engine_->ComponentsVersion()) return;
+  canvases_ = engine_->FindObjectsOfType<Canvas>(true);
+  safeAreas_ = engine_->FindObjectsOfType<SafeArea>(true);
+  placementsVersion_ = engine_->ComponentsVersion();
+  placementsFound_ = true;
+}
+
 void UIRuntime::UpdateCanvases() {
   if (!engine_) return;
+  // Every frame: a walk of all the components for the few canvases among them cost more than the
+  // placing itself once many screens stood built and hidden.
+  RefreshPlacements();
+  const auto placed = [](const Component* c) { return c->IsAlive() && c->GetGameObject()->ActiveInHierarchy(); };
   std::vector<Canvas*> roots;
-  for (Canvas* c : engine_->FindObjectsOfType<Canvas>()) {
-    if (!c->IsEnabled() || !c->IsRootCanvas()) continue;
+  for (Canvas* c : std::vector<Canvas*>(canvases_)) {
+    if (!placed(c) || !c->IsEnabled() || !c->IsRootCanvas()) continue;
     if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled()) scaler->Apply();
     c->UpdateRootPlacement();
     roots.push_back(c);
   }
-  for (SafeArea* s : engine_->FindObjectsOfType<SafeArea>()) {
-    if (s->IsEnabled() && s->Follows()) s->Apply();
+  RefreshPlacements();  // a canvas placed above may have made some
+  for (SafeArea* s : std::vector<SafeArea*>(safeAreas_)) {
+    if (placed(s) && s->IsEnabled() && s->Follows()) s->Apply();
   }
   for (Canvas* c : roots) LayoutRebuilder::RebuildSubtree(c->GetGameObject());
 }

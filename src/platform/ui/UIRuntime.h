@@ -3,8 +3,10 @@
 // long as that engine. At the event-system step it dispatches input; at the layout step it
 // places root canvases, rebuilds layout and, with a window attached, draws the frame through
 // it. Headless it draws only for screenshots. It also registers the UI's script commands.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 
@@ -12,8 +14,10 @@ struct SDL_Surface;
 
 namespace platform {
 
+class Canvas;
 class Engine;
 class EventSystem;
+class SafeArea;
 class SdlDrawListBackend;
 class Window;
 
@@ -44,12 +48,19 @@ class UIRuntime {
   explicit UIRuntime(Engine* engine);
   void Install(const std::shared_ptr<UIRuntime>& self);
   void OnWindowEvent(const void* sdlEvent);
+  // Finds the canvases and safe areas again when the engine's components have changed.
+  void RefreshPlacements();
 
   Engine* engine_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<SdlDrawListBackend> windowRenderer_;
   Window* window_ = nullptr;
   int windowListener_ = 0;
+  // Every canvas and safe area, active or not, in creation order, as of placementsVersion_.
+  std::vector<Canvas*> canvases_;
+  std::vector<SafeArea*> safeAreas_;
+  uint64_t placementsVersion_ = 0;
+  bool placementsFound_ = false;
 };
 
 }  // namespace platform

@@ -432,4 +432,50 @@ TEST_F(XmlObjectReaderTest, ReportedFailureUsesTheSameLineForm) {
   EXPECT_EQ(LinesContaining("dupes.xml").size(), 1u);
 }
 
+// Each document is parsed in a buffer that later documents reuse: a document read inside another's
+// read, one shorter than the one before and one that fails must each read their own text only, and
+// the caller's text stays as it was.
+TEST_F(XmlObjectReaderTest, EachDocumentReadsItsOwnTextWhileBuffersAreReused) {
+  const std::string outer =
+      "<data-set><card><Name>Outer one</Name><Id>1</Id></card><card><Name>Outer two</Name><Id>2</Id></card>"
+      "</data-set>";
+  const std::string keptOuter = outer;
+  std::vector<std::string> inner;
+  std::vector<std::string> outerNames;
+  platform::XmlObjectReader reader("outer.xml");
+  ASSERT_TRUE(reader.ReadItems(outer, "data-set", "card", [&](platform::XmlRecord& r) {
+    // A second document read in the middle of the first one's records.
+    const ReadOutcome nested = ReadAll("<data-set><card><Name>In</Name></card></data-set>", "inner.xml");
+    ASSERT_TRUE(nested.ok) << nested.error;
+    inner.push_back(nested.items.at(0).name);
+    std::string name;
+    r.Read("Name", name);
+    outerNames.push_back(name);
+  }));
+  EXPECT_EQ(outerNames, (std::vector<std::string>{"Outer one", "Outer two"}));
+  EXPECT_EQ(inner, (std::vector<std::string>{"In", "In"}));
+  EXPECT_EQ(outer, keptOuter) << "the text handed in is not parsed in place";
+
+  const struct {
+    std::string text;
+    bool ok;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"<data-set><card><Name>" + std::string(5000, 'x') + "</Name></card></data-set>", true, {std::string(5000, 'x')}},
+      {"<data-set><card><Name>short</Name></card></data-set>", true, {"short"}},
+      {"<data-set><card><Name>broken</Name></card>", false, {}},
+      {"<data-set><card><Name>after</Name></card><card/></data-set>", true, {"after", "unset"}},
+      {"", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    const ReadOutcome outcome = ReadAll(c.text);
+    EXPECT_EQ(outcome.ok, c.ok) << outcome.error;
+    if (!c.ok) continue;
+    std::vector<std::string> names;
+    for (const Item& item : outcome.items) names.push_back(item.name);
+    EXPECT_EQ(names, c.names);
+  }
+}
+
 }  // namespace

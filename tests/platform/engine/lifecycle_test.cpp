@@ -1,5 +1,7 @@
 // Object lifecycle: hook order, activation, destroys inside callbacks, references, queries.
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
@@ -69,6 +71,76 @@ TEST_F(EngineTest, DisabledComponentWakesButNeitherStartsNorUpdates) {
   EXPECT_EQ(journal, (Journal{"R.OnEnable"}));
   engine->RunFrame();
   EXPECT_EQ(journal, (Journal{"R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}));
+}
+
+// Components that wait for their Start (hidden screens, templates) are passed over while nothing
+// changes; however one becomes ready, it starts in that frame, and the ready ones start in
+// creation order whichever was readied first.
+TEST_F(EngineTest, AWaitingComponentStartsInTheFrameItIsReadiedInCreationOrder) {
+  enum class How { ACTIVATED, ENABLED, MOVED };
+  const struct {
+    const char* name;
+    How how;
+  } cases[] = {{"its object activated", How::ACTIVATED},
+               {"enabled", How::ENABLED},
+               {"moved under an active parent", How::MOVED}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    GameObject* active = platform::CreateObject("Active");
+    GameObject* hidden = platform::CreateObject("Hidden");
+    hidden->SetActive(false);
+    GameObject* holders[2] = {};
+    Recorder* recorders[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      holders[i] = platform::CreateObject(i == 0 ? "Older" : "Newer", c.how == How::MOVED ? hidden : active);
+      if (c.how == How::ACTIVATED) holders[i]->SetActive(false);
+      recorders[i] = holders[i]->AddComponent<Recorder>(i == 0 ? "Old" : "New", &journal);
+      recorders[i]->recordUpdates = false;
+      if (c.how == How::ENABLED) recorders[i]->SetEnabled(false);
+    }
+    engine->RunFrames(3);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& e) { return e.ends_with("Start"); }),
+              0)
+        << "nothing is ready";
+    // The newer one readied first.
+    for (int i : {1, 0}) {
+      if (c.how == How::ACTIVATED) holders[i]->SetActive(true);
+      if (c.how == How::ENABLED) recorders[i]->SetEnabled(true);
+      if (c.how == How::MOVED) holders[i]->SetParent(active, false);
+    }
+    journal.clear();
+    engine->RunFrame();
+    EXPECT_EQ(journal, (Journal{"Old.Start", "New.Start"}));
+    platform::DestroyImmediate(active);
+    platform::DestroyImmediate(hidden);
+  }
+}
+
+// A Start that makes the next component, more deeply than one frame's start rounds go: the rest
+// start in the next frames although nothing else changes.
+class StartChain : public platform::Component {
+ public:
+  StartChain(int left, int* started) : left_(left), started_(started) {}
+
+ protected:
+  void Start() override {
+    ++*started_;
+    if (left_ > 0) GetGameObject()->AddComponent<StartChain>(left_ - 1, started_);
+  }
+
+ private:
+  int left_;
+  int* started_;
+};
+
+TEST_F(EngineTest, StartsMadeBeyondAFramesRoundsGoOnInTheNextFrame) {
+  int started = 0;
+  platform::CreateObject("Chain")->AddComponent<StartChain>(19, &started);
+  engine->RunFrame();
+  EXPECT_EQ(started, 8) << "eight rounds a frame";
+  engine->RunFrames(2);
+  EXPECT_EQ(started, 20);
 }
 
 TEST_F(EngineTest, OnDestroyOnlyIfAwake) {

@@ -228,4 +228,37 @@ TEST(CanvasScalerMath, ScalesTheReferenceToTheWindowAndSpotsTablets) {
   EXPECT_TRUE(CanvasScaler::IsTabletAspect(691, 1000));
 }
 
+// The layout step keeps the canvases it found until a component comes or goes: a root canvas made,
+// hidden, shown again or destroyed between frames is still placed as it stands.
+TEST_F(RectTransformTest, RootCanvasesArePlacedAsTheyComeGoAndHide) {
+  platform::GameObject* laterObject = platform::CreateObject("Later");
+  auto* laterRect = laterObject->AddComponent<platform::RectTransform>();
+  laterObject->AddComponent<platform::Canvas>();
+  const struct {
+    const char* step;
+    int width, height;
+    bool laterActive;
+    platform::Vector2 laterSize;
+  } steps[] = {
+      {"made after the first layout", 540, 960, true, {540, 960}},
+      {"hidden: left as it was", 800, 1000, false, {540, 960}},
+      {"shown again", 600, 900, true, {600, 900}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    laterObject->SetActive(s.laterActive);
+    Screen::SetSize(s.width, s.height);
+    UIRuntime::Get().UpdateCanvases();
+    ExpectNear(canvasRect->Size(), {static_cast<float>(s.width), static_cast<float>(s.height)});
+    ExpectNear(laterRect->Size(), s.laterSize);
+  }
+  // Destroyed and freed: the layout goes on without it.
+  platform::Destroy(laterObject);
+  engine->RunFrame();
+  Screen::SetSize(700, 1100);
+  UIRuntime::Get().UpdateCanvases();
+  ExpectNear(canvasRect->Size(), {700, 1100});
+}
+
+
 }  // namespace
