@@ -241,5 +241,19 @@ TEST_F(RingMicSkitTest, ANameWithAPathInItIsNoSoundsName) {
   EXPECT_FALSE(LogContains("sound resource \"sound2.0/../x\""));
 }
 
+TEST_F(RingMicSkitTest, TheTwoLayoutSoundsAreShippedClipsLongerThanTheirStagesWait) {
+  // 782 and 783 play one sound at 3 s instead of the turns: each is a real clip that lasts into
+  // the quiet before the stage comes down.
+  for (const char* key : {"sound2.0/528", "sound2.0/410"}) {
+    SCOPED_TRACE(key);
+    const auto clip = platform::AudioClip::Load(key);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->Length(), 2.0);
+    EXPECT_LT(clip->Length(), 5.0);
+  }
+  EXPECT_FALSE(LogContains("sound2.0/528")) << "neither is reported missing";
+  EXPECT_FALSE(LogContains("sound2.0/410"));
+}
+
 }  // namespace
 }  // namespace tuvex::test
