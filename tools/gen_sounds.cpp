@@ -547,6 +547,26 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The two layout sounds the mic spot and skit stages play instead of their speakers' turns,
+  // after everything else so that no earlier file changes: content/sound2.0/528.ogg, a rising
+  // fanfare over a cheering crowd, and content/sound2.0/410.ogg, a low drone under boos.
+  {
+    Noise layoutNoise(528410);
+    std::filesystem::create_directories(root / "sound2.0");
+    Samples cheer = Crowd(layoutNoise, 3.0, 1);
+    Mix(cheer, Arpeggio({60, 64, 67, 72, 76, 79}, 0.12, 0.4, 2), 0.2, 0.5f);
+    Mix(cheer, Bell(MidiToHz(84), 1.2), 0.95, 0.4f);
+    Samples boo = Crowd(layoutNoise, 2.6, -1);
+    Mix(boo, Tone(MidiToHz(36), 2.2, 1.4, 1, 0.2), 0.1, 0.45f);
+    Mix(boo, Tone(MidiToHz(37), 2.2, 1.4, 2, 0.2), 0.3, 0.3f);
+    const std::vector<Effect> layouts{{"528", Normalised(std::move(cheer), 0.8f)}, {"410", Normalised(std::move(boo), 0.8f)}};
+    for (const Effect& effect : layouts) {
+      if (!WriteOgg(root / "sound2.0" / (effect.name + ".ogg"), effect.samples, 0.3f, serial++)) {
+        std::cerr << "could not write layout sound " << effect.name << "\n";
+        return 1;
+      }
+    }
+  }
   std::cout << "wrote effects, " << TRACKS << " tracks and " << intros.size() << " intros under " << root << "\n";
   return 0;
 }

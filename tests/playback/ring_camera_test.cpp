@@ -3,19 +3,26 @@
 // return to the ring, the pause a shake makes, and the tween pool staying flat over many frames.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <string>
 
+#include "platform/anim/Timeline.h"
+#include "platform/anim/TimelinePlayer.h"
 #include "platform/anim/TweenManager.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PostMaterial.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIRuntime.h"
 #include "playback/ring/BloodAnim.h"
 #include "playback/ring/CameraFollow.h"
 #include "playback/ring/Disabler.h"
+#include "playback/ring/GlitchCameraShader.h"
 #include "playback/ring/WAnimationItem.h"
 #include "playback/ring_fixture.h"
 
@@ -178,12 +185,96 @@ TEST_F(RingCameraTest, BloodTintsUpOverHalfASecond) {
   platform::GameObject* blood = platform::CreateObject("Blood", Manager()->GetGameObject());
   blood->AddComponent<Transform>();
   auto* sprite = blood->AddComponent<platform::SpriteRenderer>();
-  sprite->SetColor({1, 1, 1, 0});
+  sprite->SetMaterialColor({1, 1, 1, 0});
+  sprite->SetColor({0.9f, 0.1f, 0.1f, 1});
   blood->AddComponent<BloodAnim>();
   Frames(2);
-  EXPECT_LT(sprite->GetColor().a, 0.5f);
+  EXPECT_LT(sprite->MaterialColor().a, 0.5f);
   engine->Advance(0.6);
-  EXPECT_EQ(sprite->GetColor().a, 1);
+  EXPECT_EQ(sprite->MaterialColor().a, 1);
+  EXPECT_FLOAT_EQ(sprite->GetColor().g, 0.1f) << "the blood keeps its own colour; only its material tints up";
+}
+
+TEST_F(RingCameraTest, ACameraMoverTrackPlaysWithItsClipsBoundAndMovesNothing) {
+  const auto timeline = platform::Timeline::Parse(
+      R"({"duration": 1, "custom": [
+            {"mixer": "CameraMover", "clips": [{"start": 0, "end": 1, "pos": "char1", "zoom": 2}]},
+            {"mixer": "NoSuchTrack", "clips": [{"start": 0, "end": 1}]}]})",
+      "camera mover");
+  ASSERT_TRUE(timeline);
+  platform::GameObject* object = platform::CreateObject("Mover", Manager()->GetGameObject());
+  object->AddComponent<Transform>();
+  platform::GameObject* one = platform::CreateObject("char1", object);
+  one->AddComponent<Transform>()->SetPosition({40, 20, 0});
+  auto* player = object->AddComponent<platform::TimelinePlayer>();
+  player->SetTimeline(std::make_shared<const platform::Timeline>(*timeline));
+  player->RebuildGraph();
+  const Vector3 camera0 = At()->Position();
+  const float size0 = camera->OrthographicSize();
+  player->Play();
+  Frames(15);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_TRUE(LogContains("no mixer NoSuchTrack")) << "an unknown track is told";
+  EXPECT_FALSE(LogContains("no mixer CameraMover")) << "the camera mover is a known track";
+  EXPECT_EQ(Transform::Of(one)->Position(), (Vector3{40, 20, 0}));
+  EXPECT_EQ(At()->Position(), camera0);
+  EXPECT_EQ(camera->OrthographicSize(), size0);
+}
+
+// How many pixels of the middle of the ring's picture (above the controls' row, which the screen
+// canvas draws after the camera) have any colour.
+int Lit(SDL_Surface* surface) {
+  int lit = 0;
+  for (int y = surface->h / 5; y < surface->h * 3 / 5; y += 7)
+    for (int x = surface->w / 5; x < surface->w * 4 / 5; x += 7) {
+      const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+      if (p[0] > 8 || p[1] > 8 || p[2] > 8) ++lit;
+    }
+  return lit;
+}
+
+TEST_F(RingCameraTest, TheGlitchIsOffUntilEnabledAndItsMaterialLivesOnlyWhileItIsOn) {
+  auto* glitch = camera->GetGameObject()->GetComponent<GlitchCameraShader>();
+  ASSERT_NE(glitch, nullptr);
+  EXPECT_FALSE(glitch->IsEnabled()) << "off by default";
+  EXPECT_EQ(glitch->material, nullptr);
+  EXPECT_EQ(camera->PostProcess(), nullptr);
+  SDL_Surface* plain = platform::UIRuntime::Get().RenderToSurface();
+  ASSERT_NE(plain, nullptr);
+  const int lit = Lit(plain);
+  SDL_FreeSurface(plain);
+  EXPECT_GT(lit, 100) << "the arena is drawn";
+
+  glitch->SetEnabled(true);
+  ASSERT_NE(glitch->material, nullptr) << "made as it is enabled";
+  EXPECT_EQ(glitch->material->ShaderName(), "Custom/Glitchy Footage Shader");
+  EXPECT_EQ(camera->PostProcess(), glitch->material);
+  glitch->GlitchRate = 0.25f;
+  glitch->HorizontalResolution = 320;
+  glitch->GlitchTint = {0, 0, 0, 1};
+  glitch->EnableBlockGlitch = false;
+  Frames(1);
+  const struct {
+    const char* property;
+    float value;
+  } floats[] = {{"_GlitchInterval", 5},      {"_GlitchRate", 0.25f},         {"_ResHorizontal", 320},
+                {"_ResVertical", 480},       {"_WhiteNoiseIntensity", 1},    {"_WaveNoiseIntensity", 1},
+                {"_ScanlineGlitchEnabled", 1}, {"_BlockGlitchEnabled", 0},   {"_ShakeGlitchEnabled", 1}};
+  for (const auto& f : floats) EXPECT_EQ(glitch->material->GetFloat(f.property, -1), f.value) << f.property;
+  EXPECT_EQ(glitch->material->GetColor("_GlitchColor", platform::Color::White()), (platform::Color{0, 0, 0, 1}));
+  // A black tint leaves nothing of the picture: it is drawn through the material.
+  SDL_Surface* tinted = platform::UIRuntime::Get().RenderToSurface();
+  ASSERT_NE(tinted, nullptr);
+  EXPECT_EQ(Lit(tinted), 0);
+  SDL_FreeSurface(tinted);
+
+  glitch->SetEnabled(false);
+  EXPECT_EQ(glitch->material, nullptr) << "destroyed as it is disabled";
+  EXPECT_EQ(camera->PostProcess(), nullptr);
+  SDL_Surface* again = platform::UIRuntime::Get().RenderToSurface();
+  ASSERT_NE(again, nullptr);
+  EXPECT_GT(Lit(again), 100);
+  SDL_FreeSurface(again);
 }
 
 TEST(CameraFollowSlerpTest, ItTurnsAndScalesBetweenTwoPoints) {

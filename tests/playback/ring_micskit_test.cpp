@@ -159,7 +159,9 @@ TEST_F(RingMicSkitTest, MicSpotTurnsLightOneSpeakerAtATimeQuickOnesASecondApart)
     Manager()->PlayMicSpot(Team(3), Layout(300, 3));
     ASSERT_EQ(Manager()->speakers.size(), 3u);
     for (const auto& speaker : Manager()->speakers) {
-      EXPECT_EQ(speaker->GetColor().r, 0.5f) << "dimmed";
+      EXPECT_EQ(speaker->MaterialColor().r, 0.5f) << "dimmed";
+      EXPECT_EQ(speaker->GetColor().r, 1) << "through the material; the figure's own colour stays";
+      EXPECT_EQ(speaker->SortingLayer(), "Background");
       EXPECT_EQ(speaker->SortingOrder(), 24);
       EXPECT_EQ(speaker->MaskInteraction(), platform::SpriteMaskInteraction::VISIBLE_INSIDE_MASK);
     }
@@ -167,14 +169,14 @@ TEST_F(RingMicSkitTest, MicSpotTurnsLightOneSpeakerAtATimeQuickOnesASecondApart)
     const auto lit = [&] {
       int which = -1;
       for (std::size_t i = 0; i < Manager()->speakers.size(); ++i)
-        if (Manager()->speakers[i]->GetColor().r > 0.9f) which = static_cast<int>(i);
+        if (Manager()->speakers[i]->MaterialColor().r > 0.9f) which = static_cast<int>(i);
       return which;
     };
     engine->Advance(3.1);
     EXPECT_EQ(lit(), 0);
     engine->Advance(d);
     EXPECT_EQ(lit(), 1);
-    EXPECT_EQ(Manager()->speakers[0]->GetColor().r, 0.5f) << "the last speaker is dimmed again";
+    EXPECT_EQ(Manager()->speakers[0]->MaterialColor().r, 0.5f) << "the last speaker is dimmed again";
     engine->Advance(d);
     EXPECT_EQ(lit(), 2);
   }
@@ -237,6 +239,20 @@ TEST_F(RingMicSkitTest, ANameWithAPathInItIsNoSoundsName) {
   engine->Advance(3.2);
   EXPECT_TRUE(LogContains("is no sound's name"));
   EXPECT_FALSE(LogContains("sound resource \"sound2.0/../x\""));
+}
+
+TEST_F(RingMicSkitTest, TheTwoLayoutSoundsAreShippedClipsLongerThanTheirStagesWait) {
+  // 782 and 783 play one sound at 3 s instead of the turns: each is a real clip that lasts into
+  // the quiet before the stage comes down.
+  for (const char* key : {"sound2.0/528", "sound2.0/410"}) {
+    SCOPED_TRACE(key);
+    const auto clip = platform::AudioClip::Load(key);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->Length(), 2.0);
+    EXPECT_LT(clip->Length(), 5.0);
+  }
+  EXPECT_FALSE(LogContains("sound2.0/528")) << "neither is reported missing";
+  EXPECT_FALSE(LogContains("sound2.0/410"));
 }
 
 }  // namespace

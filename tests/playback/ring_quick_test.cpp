@@ -8,20 +8,28 @@
 #include <string>
 #include <vector>
 
+#include "data/cards/MicSpotBaseCard.h"
+#include "data/cards/SkitBaseCard.h"
 #include "data/cards/WrestlerBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "data/show/Segment.h"
 #include "platform/anim/Animator.h"
+#include "platform/assets/Sprite.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RigRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RenderQueue.h"
 #include "platform/widgets/UIImage.h"
 #include "playback/player/QuickSim.h"
 #include "playback/player/QuickSimTemplates.h"
+#include "playback/ring/RingBanner.h"
 #include "playback/ring/WCharPrefab.h"
 #include "playback/ring_fixture.h"
+#include "shell/kit/CardArt.h"
 
 namespace tuvex::test {
 namespace {
@@ -140,6 +148,137 @@ TEST_F(RingQuickTest, TheWinningSideDecidesBadgeGreyAndWhereTheBannerLands) {
     EXPECT_NEAR(Banner()->LocalPosition().y, -500, 0.01f);
     EXPECT_NEAR(Banner()->LocalScale().x, 0.25f, 1e-4f);
   }
+}
+
+// Where the world items of the frame stand in drawing order: the banner's canvas and the parts
+// of a figure (the last of them drawn).
+int DrawnAt(const platform::RenderQueue& queue, const platform::GameObject* object) {
+  int last = -1;
+  const auto& world = queue.Views().front().world;
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    const platform::RenderQueue::Unit* unit = world[i];
+    const platform::GameObject* drawn = unit->canvas ? unit->canvas->GetGameObject()
+                                        : unit->sprite ? unit->sprite->GetGameObject()
+                                                       : nullptr;
+    for (const platform::GameObject* g = drawn; g; g = g->Parent())
+      if (g == object) last = static_cast<int>(i);
+  }
+  return last;
+}
+
+TEST_F(RingQuickTest, TheQuickBannerIsDrawnInFrontOfTheFiguresAndGoesBackForTheNextMatch) {
+  // Both a finisher banner and an ending's banner land on the loser's figure.
+  for (const FT ending : {FT::NONE, FT::CO}) {
+    SCOPED_TRACE(static_cast<int>(ending));
+    QuickSim* view = View(0, {Team({0}), Team({1})}, Id(1), ending);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(When([&] { return BannerState() == "boom"; }), 0);
+    Frames(1);
+    const platform::GameObject* bannerCanvas = Manager()->finisher->GetGameObject()->Parent();
+    const platform::RenderQueue queue = platform::RenderQueue::Collect(*engine);
+    ASSERT_NE(view->Figure(0), nullptr);
+    const int loser = DrawnAt(queue, view->Figure(0)->GetGameObject());
+    const int banner = DrawnAt(queue, bannerCanvas);
+    ASSERT_GE(loser, 0);
+    ASSERT_GE(banner, 0);
+    EXPECT_GT(banner, loser) << "the banner is drawn after the figure it lands on";
+    EXPECT_GT(banner, DrawnAt(queue, view->GetGameObject())) << "and after the whole view";
+    Frames(90);
+  }
+  // The clean-up before the next segment puts a match's banner back among the ring's pieces.
+  Manager()->Clear();
+  EXPECT_EQ(Manager()->finisher->GetGameObject()->Parent()->GetComponent<platform::Canvas>()->SortingOrder(),
+            RingBanner::BANNER_ORDER);
+}
+
+TEST_F(RingQuickTest, TheShortFormShowsNoWeaponsAndTheWinnersOwnFinisher) {
+  Segment& s = ShowHandOver::Instance().show->segments[0];
+  s = Segment{};
+  s.segmentType = Type::MATCH;
+  s.team1 = Team({0});
+  s.team2 = Team({1});
+  player->SetSegment(&s);
+  Manager()->Clear();
+  player->QuickSim(0, Id(1), Team({0}), Team({1}));
+  QuickSim* view = player->sim.Get() ? player->sim->GetComponent<QuickSim>() : nullptr;
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->winnerIndex, 1);
+  EXPECT_EQ(view->finisherType, FT::NONE);
+  EXPECT_TRUE(view->xWeapons.empty());
+  ASSERT_TRUE(player->quickRequest);
+  EXPECT_EQ(player->quickRequest->templateIndex, 0);
+}
+
+TEST_F(RingQuickTest, AQuickMicSpotOrSkitShowsItsCardsPictureOrItsKindsDefault) {
+  // A mic spot and a skit of the catalogue, and ids it does not hold.
+  const int mic = 301, skit = 291;
+  auto micCard = std::make_shared<MicSpotBaseCard>();
+  micCard->id = mic;
+  DataLoader::Instance().micSpots.Add(mic, micCard);
+  auto skitCard = std::make_shared<SkitBaseCard>();
+  skitCard->id = skit;
+  DataLoader::Instance().skits.Add(skit, skitCard);
+  ASSERT_TRUE(DataLoader::Instance().micSpots.Find(mic));
+  ASSERT_TRUE(DataLoader::Instance().skits.Find(skit));
+  ASSERT_FALSE(DataLoader::Instance().micSpots.Find(987654));
+  const struct {
+    Type type;
+    int card;
+    std::string picture;
+  } cases[] = {{Type::MIC_SPOT, mic, "QuickMS/" + std::to_string(mic)},
+               {Type::MIC_SPOT, 987654, "QuickMS/297"},
+               {Type::SKIT, skit, "QuickMS/" + std::to_string(skit)},
+               {Type::SKIT, 987654, "QuickMS/290"}};
+  ShowHandOver::Instance().isQuick = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture + " for " + std::to_string(c.card));
+    Segment& s = ShowHandOver::Instance().show->segments[0];
+    s = Segment{};
+    s.segmentType = c.type;
+    std::shared_ptr<BaseCard> card = c.type == Type::MIC_SPOT ? std::shared_ptr<BaseCard>(std::make_shared<MicSpotBaseCard>())
+                                                               : std::shared_ptr<BaseCard>(std::make_shared<SkitBaseCard>());
+    card->id = c.card;
+    s.cards = {card};
+    s.team1 = Team({0, 1});
+    player->segmentNum = 0;
+    if (platform::GameObject* old = player->sim.Get()) platform::DestroyImmediate(old);
+    Manager()->Clear();
+    player->PrepearSegment();
+    QuickSim* view = player->sim.Get() ? player->sim->GetComponent<QuickSim>() : nullptr;
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->background.Get(), nullptr);
+    ASSERT_NE(view->background->GetSprite(), nullptr);
+    EXPECT_EQ(view->background->GetSprite()->Name(), c.picture);
+    // It covers the ring as the template's backdrop does.
+    const platform::GameObject* source = player->sims[static_cast<std::size_t>(player->quickRequest->templateIndex)].Get();
+    const platform::SpriteRenderer* authored = source->GetComponent<QuickSim>()->background.Get();
+    const auto width = [](const platform::SpriteRenderer* r) {
+      return r->LocalBounds().width * platform::Transform::Of(r->GetGameObject())->LocalScale().x;
+    };
+    EXPECT_NEAR(width(view->background.Get()), width(authored), 0.01f);
+  }
+  // The merch skit hangs its first wrestler's picture on the view's board, its second child
+  // (the portraits are drawn by the card art the menus register).
+  CardArt::Register();
+  Segment& merch = ShowHandOver::Instance().show->segments[0];
+  merch = Segment{};
+  merch.segmentType = Type::SKIT;
+  auto merchCard = std::make_shared<SkitBaseCard>();
+  merchCard->id = 1208;
+  merch.cards = {merchCard};
+  merch.team1 = Team({2, 0});
+  if (platform::GameObject* old = player->sim.Get()) platform::DestroyImmediate(old);
+  Manager()->Clear();
+  player->PrepearSegment();
+  ASSERT_NE(player->sim.Get(), nullptr);
+  EXPECT_EQ(player->quickRequest->templateIndex, 27);
+  ASSERT_GT(player->sim->ChildCount(), 1);
+  const auto* board = player->sim->GetChild(1)->GetComponent<platform::SpriteRenderer>();
+  ASSERT_NE(board, nullptr);
+  ASSERT_NE(board->GetSprite(), nullptr);
+  EXPECT_EQ(board->GetSprite()->Name(), wrestlers[2]->FrontImage());
+  ShowHandOver::Instance().isQuick = false;
+  EXPECT_EQ(platform::Sprite::Load("QuickMS/987654"), nullptr) << "no picture for a card the catalogue lacks";
 }
 
 TEST_F(RingQuickTest, EndingsWithoutAPinSkipTheStandoutAndATimeLimitGreysEveryone) {

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/RigRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -319,6 +320,16 @@ Tween Tweens::ColorTo(SpriteRenderer* s, Color end, double duration) {
   if (!s) return Refused("colour");
   return Make<Color>(
       s, duration, [s] { return s->GetColor(); }, [s](Color c) { s->SetColor(c); }, end);
+}
+Tween Tweens::MaterialColorTo(SpriteRenderer* s, Color end, double duration) {
+  if (!s) return Refused("material colour");
+  return Make<Color>(
+      s, duration, [s] { return s->MaterialColor(); }, [s](Color c) { s->SetMaterialColor(c); }, end);
+}
+Tween Tweens::MaterialColorTo(RigRenderer* r, Color end, double duration) {
+  if (!r) return Refused("material colour");
+  return Make<Color>(
+      r, duration, [r] { return r->MaterialColor(); }, [r](Color c) { r->SetMaterialColor(c); }, end);
 }
 Tween Tweens::Fade(SpriteRenderer* s, float alpha, double duration) {
   if (!s) return Refused("fade");

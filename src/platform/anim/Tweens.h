@@ -19,6 +19,7 @@ class CanvasGroup;
 class Graphic;
 class Object;
 class RectTransform;
+class RigRenderer;
 class SpriteRenderer;
 class Transform;
 class UIImage;
@@ -81,6 +82,9 @@ class Tweens {
   static Tween Fade(Graphic* graphic, float alpha, double duration);
   static Tween ColorTo(SpriteRenderer* sprite, Color end, double duration);
   static Tween Fade(SpriteRenderer* sprite, float alpha, double duration);
+  // The material colour ("_Color") that multiplies a sprite, or every part of a cut-out figure.
+  static Tween MaterialColorTo(SpriteRenderer* sprite, Color end, double duration);
+  static Tween MaterialColorTo(RigRenderer* rig, Color end, double duration);
   static Tween FillAmount(UIImage* image, float end, double duration);
   static Tween Fade(CanvasGroup* group, float alpha, double duration);
   static Tween Volume(AudioSource* source, float end, double duration);

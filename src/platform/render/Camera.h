@@ -2,11 +2,15 @@
 // An orthographic view of the world: orthoSize world units from the centre to the top edge of
 // the screen, centred on its transform's position. Cameras draw by depth; the main camera is
 // the first enabled one marked main (else the first enabled one).
+#include <memory>
+
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/engine/Component.h"
 
 namespace platform {
+
+class PostMaterial;
 
 class Camera : public Component {
  public:
@@ -27,6 +31,10 @@ class Camera : public Component {
   bool ClearsBackground() const { return clears_; }
   void SetClearsBackground(bool on) { clears_ = on; }
 
+  // The post-process its picture is drawn through; none (the default) leaves it as drawn.
+  const std::shared_ptr<const PostMaterial>& PostProcess() const { return post_; }
+  void SetPostProcess(std::shared_ptr<const PostMaterial> material) { post_ = std::move(material); }
+
   Vector3 Position() const;
   // World units per screen pixel at the current screen size.
   float UnitsPerPixel() const;
@@ -46,6 +54,7 @@ class Camera : public Component {
   bool main_ = true;
   bool clears_ = true;
   Color background_ = Color::FromHex(0x0D1020);
+  std::shared_ptr<const PostMaterial> post_;
 };
 
 }  // namespace platform

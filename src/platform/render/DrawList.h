@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class PostMaterial;
 class Texture;
 
 struct DrawVertex {
@@ -36,6 +37,8 @@ struct DrawCommand {
   enum class MaskWrite { NONE, RESET, ADD };
   MaskWrite maskWrite = MaskWrite::NONE;
   float maskCutoff = 0;
+  // Set for a post-process: everything drawn so far goes through it; no vertices.
+  std::shared_ptr<const PostMaterial> post;
 };
 
 class DrawList {
@@ -63,6 +66,11 @@ class DrawList {
     c.maskCutoff = cutoff;
     commands_.push_back(std::move(c));
     return commands_.back();
+  }
+  void AddPostProcess(std::shared_ptr<const PostMaterial> material) {
+    DrawCommand c;
+    c.post = std::move(material);
+    commands_.push_back(std::move(c));
   }
   const std::vector<DrawCommand>& Commands() const { return commands_; }
   std::size_t TriangleCount() const;

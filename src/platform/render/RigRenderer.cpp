@@ -15,6 +15,7 @@ SortingGroup* RigRenderer::Group() {
   SortingGroup* group = object->GetComponent<SortingGroup>();
   if (!group) group = object->AddComponent<SortingGroup>();
   group->SetSortingOrder(order_);
+  group->SetSortingLayer(layer_);
   group_ = group;
   return group;
 }
@@ -31,6 +32,7 @@ void RigRenderer::AddPart(SpriteRenderer* part) {
   parts_.push_back({part, part->GetColor()});
   part->SetColor(parts_.back().own * color_);
   part->SetMaterial(material_);
+  part->SetMaterialColor(materialColor_);
   part->SetMaskInteraction(mask_);
 }
 
@@ -45,6 +47,19 @@ void RigRenderer::SetColor(const Color& color) {
   color_ = color;
   for (Part& part : parts_)
     if (SpriteRenderer* renderer = part.renderer.Get()) renderer->SetColor(part.own * color);
+}
+
+void RigRenderer::SetMaterialColor(const Color& color) {
+  materialColor_ = color;
+  for (Part& part : parts_)
+    if (SpriteRenderer* renderer = part.renderer.Get()) renderer->SetMaterialColor(color);
+}
+
+const std::string& RigRenderer::SortingLayer() const { return layer_; }
+
+void RigRenderer::SetSortingLayer(const std::string& layer) {
+  layer_ = layer;
+  if (SortingGroup* group = Group()) group->SetSortingLayer(layer);
 }
 
 void RigRenderer::SetMaterial(MaterialKind material) {

@@ -35,6 +35,12 @@ class RigRenderer : public Component {
   void SetSortingOrder(int order);
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color);
+  // The figure's material colour ("_Color"), set on every part's material.
+  const Color& MaterialColor() const { return materialColor_; }
+  void SetMaterialColor(const Color& color);
+  // The sorting layer the figure's group (and so every part) draws on.
+  const std::string& SortingLayer() const;
+  void SetSortingLayer(const std::string& layer);
   MaterialKind Material() const { return material_; }
   void SetMaterial(MaterialKind material);
   SpriteMaskInteraction MaskInteraction() const { return mask_; }
@@ -57,6 +63,8 @@ class RigRenderer : public Component {
   Ref<SortingGroup> group_;
   int order_ = 0;
   Color color_ = Color::White();
+  Color materialColor_ = Color::White();
+  std::string layer_ = "Default";
   MaterialKind material_ = MaterialKind::DEFAULT;
   SpriteMaskInteraction mask_ = SpriteMaskInteraction::NONE;
 };

@@ -18,6 +18,7 @@
 #include "platform/assets/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PostMaterial.h"
 #include "platform/render/GraySurface.h"
 
 namespace platform {
@@ -860,6 +861,16 @@ void SoftwareRasterizer::Draw(const DrawList& list) {
       uniformColour_ = value;
       haveUniform_ = true;
       std::fill(rowKeys_.begin(), rowKeys_.end(), uniformKey_);
+      continue;
+    }
+    if (cmd.post) {
+      if (hidden) continue;
+      // The shader reads and writes any pixel: every row is made to hold its own bytes first,
+      // and none is known to repeat another afterwards.
+      Realize(0, target_->h);
+      cmd.post->Apply(static_cast<uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4);
+      for (int y = 0; y < target_->h; ++y) rowKeys_[y] = nextKey_++;
+      haveUniform_ = false;
       continue;
     }
     if (cmd.maskWrite == DrawCommand::MaskWrite::RESET) {

@@ -37,7 +37,7 @@ void SpriteRenderer::PopulateMesh(Mesh& mesh) const {
   if (flipX_) uv = Rect(uv.XMax(), uv.y, -uv.width, uv.height);
   if (flipY_) uv = Rect(uv.x, uv.YMax(), uv.width, -uv.height);
   mesh.SetTexture(sprite_->GetTexture());
-  mesh.AddQuad(LocalBounds(), uv, color_);
+  mesh.AddQuad(LocalBounds(), uv, color_ * materialColor_);
 }
 
 }  // namespace platform

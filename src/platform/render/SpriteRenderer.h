@@ -23,6 +23,10 @@ class SpriteRenderer : public Component {
   void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }
+  // The material's own colour ("_Color"), multiplying the sprite colour when drawn: a tint that
+  // leaves the sprite colour (a silhouette, a fade) as it was set.
+  const Color& MaterialColor() const { return materialColor_; }
+  void SetMaterialColor(const Color& c) { materialColor_ = c; }
   bool FlipX() const { return flipX_; }
   bool FlipY() const { return flipY_; }
   void SetFlipX(bool on) { flipX_ = on; }
@@ -51,6 +55,7 @@ class SpriteRenderer : public Component {
  private:
   std::shared_ptr<const Sprite> sprite_;
   Color color_ = Color::White();
+  Color materialColor_ = Color::White();
   bool flipX_ = false, flipY_ = false;
   std::string sortingLayer_ = "Default";
   int sortingOrder_ = 0;

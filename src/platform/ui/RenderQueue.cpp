@@ -311,6 +311,7 @@ void RenderQueue::Build(DrawList& list, int width, int height) const {
   for (const View& v : views_) {
     // Later cameras draw over the earlier ones without clearing.
     for (const Unit* u : v.world) emitUnit(u, v.camera);
+    if (v.camera && v.camera->PostProcess()) list.AddPostProcess(v.camera->PostProcess());
   }
   for (const Unit* u : overlay_) emitUnit(u, nullptr);
 }

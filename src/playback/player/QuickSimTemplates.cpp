@@ -104,6 +104,14 @@ void Backdrop(QuickSim& view, GameObject* root) {
   view.background = renderer;
 }
 
+// The board the merch skit's wrestler's picture hangs on, above the figures' heads.
+void MerchBoard(GameObject* root) {
+  GameObject* object = platform::CreateObject("Merch", root);
+  object->AddComponent<platform::Transform>()->SetLocalPosition({0, 640, 4});
+  auto* renderer = object->AddComponent<platform::SpriteRenderer>();
+  renderer->SetSortingOrder(QuickSimTemplates::BACKDROP_ORDER);
+}
+
 void Versus(GameObject* root) {
   RectTransform* rect = RectTransform::Create("versus", root);
   rect->Place({0.5f, 0.5f}, {0, 500}, {500, 300});
@@ -135,6 +143,7 @@ GameObject* Template(GameObject* holder, int index) {
       break;
     case Kind::SKIT:
       Backdrop(*view, root);
+      if (index == QuickSimTemplates::MERCH_TEMPLATE) MerchBoard(root);
       Versus(root);
       FigureSlots(*view, root, n);
       Badge(*view, root, -SPREAD / 4);
@@ -179,6 +188,17 @@ int QuickSimTemplates::SlotsOf(int index) {
     case Kind::SKIT: return 4;
     default: return index == 8 ? 0 : 6;
   }
+}
+
+bool QuickSimTemplates::ShowMerch(GameObject* view, const std::string& picture) {
+  GameObject* board = view && view->ChildCount() > 1 ? view->GetChild(1) : nullptr;
+  auto* renderer = board ? board->GetComponent<platform::SpriteRenderer>() : nullptr;
+  if (!renderer) return false;
+  renderer->SetSprite(platform::Sprite::Load(picture));
+  const platform::Rect bounds = renderer->LocalBounds();
+  const float scale = bounds.height > 0 ? MERCH_HEIGHT / bounds.height : 1;
+  platform::Transform::Of(board)->SetLocalScale({scale, scale, 1});
+  return true;
 }
 
 void QuickSimTemplates::Build(GameObject* world, ShowPlayer& player) {

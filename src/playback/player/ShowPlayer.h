@@ -177,6 +177,12 @@ class ShowPlayer : public platform::Component {
   // A copy of sims[index] as the container's first child, set up with the teams' wrestlers; an
   // index with no template ends the segment on the next frame.
   void QuickSim(QuickRequest request);
+  // The same by its parts; absent teams are empty. The short form shows no weapons and ends
+  // with the winner's own finisher.
+  void QuickSim(int index, int winner, std::vector<XWeapon> xWeapons, FinisherType finisher, const Team& team1,
+                const Team& team2 = {}, const Team& team3 = {}, const Team& team4 = {});
+  void QuickSim(int index, int winner, const Team& team1, const Team& team2 = {}, const Team& team3 = {},
+                const Team& team4 = {});
   // The stagings the ring's manager plays: the tag partners and the battle royal (one it cannot
   // stage plays as a quick view).
   void PlayTagTeam(const Team& team1, const Team& team2, bool isCustom);

@@ -17,7 +17,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "playback/player/QuickBackdrops.h"
 #include "playback/player/QuickSim.h"
+#include "playback/player/QuickSimTemplates.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/WAniationManager.h"
 
@@ -276,6 +278,11 @@ void ShowPlayer::StageMicSkit() {
     }
     request.teams = {team};
     QuickSim(std::move(request));
+    if (tuvex::QuickSim* view = sim.Get() ? sim->GetComponent<tuvex::QuickSim>() : nullptr)
+      QuickBackdrops::Show(*view, id, mic ? QuickBackdrops::MIC_SPOT_DEFAULT : QuickBackdrops::SKIT_DEFAULT);
+    const WrestlerBaseCard* seller = segment.team1.empty() ? nullptr : segment.team1[0].get();
+    if (!mic && id == 1208 && sim.Get() && (!seller || !QuickSimTemplates::ShowMerch(sim.Get(), seller->FrontImage())))
+      platform::Log("ShowPlayer.PrepearSegment: the merch skit has no wrestler or no board; its board stays empty");
     return;
   }
   if (mic) {
@@ -335,6 +342,16 @@ void ShowPlayer::QuickSim(QuickRequest request) {
   sim = view;
   quickView->Setup(request.winner, ids, request.weapons, request.finisherType);
   quickRequest = std::move(request);
+}
+
+void ShowPlayer::QuickSim(int index, int winner, std::vector<XWeapon> xWeapons, FinisherType finisher, const Team& team1,
+                          const Team& team2, const Team& team3, const Team& team4) {
+  QuickSim({index, winner, std::move(xWeapons), finisher, {team1, team2, team3, team4}});
+}
+
+void ShowPlayer::QuickSim(int index, int winner, const Team& team1, const Team& team2, const Team& team3,
+                          const Team& team4) {
+  QuickSim(index, winner, {}, FinisherType::NONE, team1, team2, team3, team4);
 }
 
 void ShowPlayer::PlayTagTeam(const Team& team1, const Team& team2, bool isCustom) {

@@ -13,7 +13,7 @@ void BloodAnim::Start() {
     platform::Log("BloodAnim: {} has no sprite to tint", GetGameObject()->Name());
     return;
   }
-  platform::Tweens::ColorTo(sprite, {1, 1, 1, 1}, FADE_IN);
+  platform::Tweens::MaterialColorTo(sprite, {1, 1, 1, 1}, FADE_IN);
 }
 
 }  // namespace tuvex

@@ -22,7 +22,6 @@ using platform::AnimatedProperty;
 using platform::AnimationClip;
 
 constexpr int LOOKS = 34;
-constexpr int BANNER_ORDER = 40;
 
 platform::UIImage* Layer(platform::GameObject* parent, const std::string& name, platform::Vector2 at,
                          platform::Vector2 size) {
@@ -81,6 +80,13 @@ std::shared_ptr<const platform::AnimatorController> RingBanner::CounterStates() 
     return controller;
   }();
   return states;
+}
+
+void RingBanner::SetOrder(const platform::Animator* banner, int order) {
+  // The banner stands on the canvas's own root, one object under it.
+  const platform::GameObject* object = banner ? banner->GetGameObject() : nullptr;
+  platform::GameObject* root = object ? object->Parent() : nullptr;
+  if (auto* canvas = root ? root->GetComponent<platform::Canvas>() : nullptr) canvas->SetSortingOrder(order);
 }
 
 void RingBanner::Build(platform::GameObject* world, platform::GameObject* screenCanvas, WAniationManager& manager) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace platform {
+class Animator;
 class AnimatorController;
 class GameObject;
 }  // namespace platform
@@ -24,6 +25,13 @@ class RingBanner {
   // (half a canvas height below it) land on the ring; a match's banner stands where it always did.
   static constexpr float RAISE = 60;
   static constexpr float MATCH_Y = -RAISE / WORLD_SCALE;
+  // A match's banner sorts among the ring's pieces; over a quick view it must stand in front of
+  // the view's figures and their weapons, or the loser's figure hides half of it.
+  static constexpr int BANNER_ORDER = 40;
+  static constexpr int QUICK_ORDER = 600;
+
+  // Puts the banner's canvas at a sorting order (BANNER_ORDER or QUICK_ORDER).
+  static void SetOrder(const platform::Animator* banner, int order);
 
   // The banner in its world-space canvas and the counter under the screen canvas, wired to the
   // manager; the banner's look colours (`fonts`) are filled here too.

@@ -20,8 +20,11 @@
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "playback/player/PayPerViewLooks.h"
+#include "playback/player/QuickBackdrops.h"
 #include "playback/player/QuickSimTemplates.h"
 #include "playback/ring/CameraFollow.h"
+#include "playback/ring/CameraMoverMixerBehaviour.h"
+#include "playback/ring/GlitchCameraShader.h"
 #include "playback/player/ShowPlayer.h"
 #include "playback/ring/AnimSoundController.h"
 #include "playback/ring/CrowdAnimator.h"
@@ -382,6 +385,10 @@ void RingScene::Build() {
   RingEffects::Register();
   MoveTemplate::Register();
   MatchProps::Register();
+  QuickBackdrops::Register();
+  CameraMoverMixerBehaviour::Register();
+  // The mic spots' speakers stand on a layer of their own in front of the arena's pieces.
+  platform::SpriteRenderer::SetSortingLayers({"Default", "Background"});
   GameObject* cameraObject = platform::CreateObject("RingCamera");
   cameraObject->AddComponent<platform::Transform>()->SetLocalPosition({CAMERA_X, CAMERA_Y, CAMERA_Z});
   auto* camera = cameraObject->AddComponent<platform::Camera>();
@@ -389,6 +396,8 @@ void RingScene::Build() {
   camera->SetBackgroundColor(RingLook::ARENA_NIGHT);
   camera->SetDepth(1);
   cameraObject->AddComponent<CameraFollow>();
+  // The glitch is there for a show that wants it, off as the ring opens.
+  cameraObject->AddComponent<GlitchCameraShader>()->SetEnabled(false);
 
   GameObject* world = Piece(nullptr, "Arena", {0, 0, 0});
   world->SetActive(false);

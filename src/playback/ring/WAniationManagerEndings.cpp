@@ -139,6 +139,7 @@ void WAniationManager::PlayQuickFinisher(int id, Vector3 position) {
   GetFinisher(id);
   if (AnimSoundController* sounds = AnimSoundController::instance) sounds->PlayFinisher();
   DressBanner(DataLoader::Instance().FindWrestler(id), 0.25f);
+  RingBanner::SetOrder(finisher.Get(), RingBanner::QUICK_ORDER);
   if (Transform* at = BannerOf(finisher.Get())) {
     at->SetPosition(position);
     at->SetLocalPosition({at->LocalPosition().x, -500, 0});
@@ -237,6 +238,7 @@ void WAniationManager::PlayQuickTimeLimit(FinisherType ft, Vector3 position) {
   DressTimeLimit(ft);
   if (platform::Animator* banner = finisher.Get()) {
     banner->Play("boom", 0, 0);
+    RingBanner::SetOrder(banner, RingBanner::QUICK_ORDER);
     Transform* at = BannerOf(banner);
     at->SetLocalScale({0.25f, 0.25f, 0.25f});
     const bool bothSides = ft == FinisherType::TLD || ft == FinisherType::DCO || ft == FinisherType::DDQ;
@@ -269,6 +271,7 @@ void WAniationManager::Clear() {
     banner->Play("idle", 0, 0);
     // A quick view's banner stood elsewhere; a match's stands where it was built.
     BannerOf(banner)->SetLocalPosition({0, RingBanner::MATCH_Y, 0});
+    RingBanner::SetOrder(banner, RingBanner::BANNER_ORDER);
   }
   if (Referee* r = referee.Get()) r->Clear();
   if (platform::SortingGroup* group = ring.Get()) Transform::Of(group->GetGameObject())->SetLocalScale({1, 1, 1});

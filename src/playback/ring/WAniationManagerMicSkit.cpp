@@ -37,6 +37,8 @@ using platform::Vector3;
 constexpr Color DIM{0.5f, 0.5f, 0.5f, 1};
 constexpr Color LIT{1, 1, 1, 1};
 constexpr Color DARK{0, 0, 0, 1};
+// The speakers stand on their own layer, in front of the whole arena, seen only inside the stage.
+constexpr const char* SPEAKER_LAYER = "Background";
 constexpr float STAGE_UNITS = 140;
 // The backdrop's picture is 512 units tall and 2.28 of them make a unit of its local space.
 constexpr float PICTURE = 512 * 2.28f;
@@ -129,8 +131,12 @@ void WAniationManager::PlaceSpeakers(const Team& team, const MicSkitStage& stage
     const float scale = stage.sizes[k].y / PICTURE * 0.38f;
     Transform::Of(figure)->SetLocalScale({scale, scale, scale});
     rig->SetMaskInteraction(platform::SpriteMaskInteraction::VISIBLE_INSIDE_MASK);
+    rig->SetSortingLayer(SPEAKER_LAYER);
     rig->SetSortingOrder(mic ? 24 : 25);
-    rig->SetColor(mic ? DIM : DARK);
+    // A mic spot's speakers are dimmed through their material, so that the stage's own fades of
+    // the figures' colour still show; a skit's are silhouettes until the scene lights up.
+    if (mic) rig->SetMaterialColor(DIM);
+    else rig->SetColor(DARK);
     body->SetEnabled(false);
     body->Idle();
     speakers.emplace_back(rig);
@@ -217,8 +223,8 @@ void WAniationManager::MicSpotTurns(int id, double d, double s, bool quick) {
         .OnStart([self, i, quick] {
           WAniationManager* manager = self.Get();
           if (!manager || i >= manager->speakers.size()) return;
-          if (platform::RigRenderer* before = manager->speakers[i == 0 ? 0 : i - 1].Get()) before->SetColor(DIM);
-          if (platform::RigRenderer* now = manager->speakers[i].Get()) now->SetColor(LIT);
+          if (platform::RigRenderer* before = manager->speakers[i == 0 ? 0 : i - 1].Get()) before->SetMaterialColor(DIM);
+          if (platform::RigRenderer* now = manager->speakers[i].Get()) now->SetMaterialColor(LIT);
           if (!quick && i < manager->speakerCards_.size() && manager->speakerCards_[i]) {
             const std::string name = manager->speakerCards_[i]->Name();
             if (SafeKeyPart(name)) Play(manager->speakerCards_[i]->Sound());

@@ -2,9 +2,11 @@
 // pixel by pixel (and through hit tests where clipping hides taps).
 #include <SDL.h>
 
+#include "platform/anim/Tweens.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RigRenderer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -210,6 +212,46 @@ TEST_F(SortGroupTest, SpriteMasksShowSpritesInsideOrOutsideThem) {
   red->SetMaskInteraction(SpriteMaskInteraction::NONE);
   Render();
   EXPECT_EQ(At(620, 960), RED);
+}
+
+// A rig of one red part (order 0) at 490..590 over a blue sprite (order 5) at 390..690: its
+// material colour multiplies the part's own colour and its sorting layer carries the whole rig.
+TEST_F(SortGroupTest, ARigsMaterialColourTintsItsPartsAndItsLayerLiftsItOverHigherOrders) {
+  WorldCamera();
+  SpriteRenderer::SetSortingLayers({"Default", "Background"});
+  GameObject* figure = CreateObject("Figure");
+  figure->AddComponent<Transform>();
+  auto* rig = figure->AddComponent<RigRenderer>();
+  rig->AddPart(Square("Part", figure, 0, 1, Color::Red(), 0));
+  SpriteRenderer* behind = Square("Behind", nullptr, 0, 3, Color::Blue(), 5);
+  Render();
+  EXPECT_EQ(At(540, 960), BLUE) << "on one layer the higher order is in front";
+  rig->SetSortingLayer("Background");
+  EXPECT_EQ(figure->GetComponent<SortingGroup>()->SortingLayer(), "Background");
+  Render();
+  EXPECT_EQ(At(540, 960), RED) << "a later layer is in front whatever the order";
+  rig->SetMaterialColor({0.5f, 0.5f, 0.5f, 1});
+  Render();
+  EXPECT_EQ(At(540, 960), (Rgba{128, 0, 0})) << "the material dims the part";
+  rig->SetColor({0, 0, 0, 1});
+  rig->SetMaterialColor({1, 1, 1, 1});
+  Render();
+  EXPECT_EQ(At(540, 960), (Rgba{0, 0, 0})) << "the sprite colour still applies under a white material";
+  // A sprite's material colour alone, and its tween.
+  behind->SetMaterialColor({0, 0, 0.5f, 1});
+  Render();
+  EXPECT_EQ(At(420, 960), (Rgba{0, 0, 128}));
+  Tweens::MaterialColorTo(behind, {1, 1, 1, 1}, 1).SetEase(Ease::LINEAR);
+  engine->Advance(0.5);
+  EXPECT_NEAR(behind->MaterialColor().b, 0.75f, 0.05f);
+  EXPECT_EQ(behind->GetColor(), Color::Blue()) << "the sprite colour is left";
+  engine->Advance(0.6);
+  EXPECT_EQ(behind->MaterialColor(), Color::White());
+  // A part added later takes the rig's material colour as well.
+  rig->SetMaterialColor({0.25f, 0.25f, 0.25f, 1});
+  SpriteRenderer* late = Square("Late", figure, 1, 1, Color::White(), 0);
+  rig->AddPart(late);
+  EXPECT_EQ(late->MaterialColor().r, 0.25f);
 }
 
 }  // namespace
