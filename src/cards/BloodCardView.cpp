@@ -126,6 +126,8 @@ BloodCardView* BloodCardView::Template(GameObject* parent, const std::vector<Car
   // The drops a hit leaves, copied to the top of the scene by Bleed.
   GameObject* drops = platform::UIFactory::Panel(root, "Bleed", Look::CLEAR_RED, {60, 90}, 30)->GetGameObject();
   drops->SetActive(false);
+  // Kept before the face: a card turns the next-to-last child of its root, and that is the face.
+  drops->SetAsFirstSibling();
   view->bleed = drops;
   return view;
 }

@@ -1,5 +1,6 @@
 #include "cards/CardBackLayout.h"
 
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIFactory.h"
 #include "shell/kit/Look.h"
@@ -13,6 +14,8 @@ using platform::RectTransform;
 constexpr float WIDTH = 440;
 constexpr float HEIGHT = 616;
 constexpr float RIM = 10;
+// The emblem's gap to the body's edges.
+constexpr float EMBLEM_INSET = 14;
 
 }  // namespace
 
@@ -28,6 +31,8 @@ CardBackLayout::Panel CardBackLayout::Make(platform::GameObject* parent, const s
   platform::UIImage* body = platform::UIFactory::Panel(root, "Body", field, inner, 22);
   RectTransform::Of(body->GetGameObject())->Place({0.5f, 0.5f}, {0, 0}, inner);
   body->SetRaycastTarget(false);
+  // A picture sliding in from the side is seen only inside the card.
+  body->GetGameObject()->AddComponent<platform::RectMask2D>();
   return {root, body->GetGameObject()};
 }
 
@@ -40,6 +45,15 @@ platform::UIImage* CardBackLayout::Picture(platform::GameObject* inside, const s
   picture->SetRaycastTarget(false);
   picture->SetAlpha(0);
   return picture;
+}
+
+platform::UIImage* CardBackLayout::Emblem(platform::GameObject* inside, const std::string& name, float restX) {
+  const float cornerX = (WIDTH - 2 * RIM) / 2 - EMBLEM_INSET - EMBLEM / 2;
+  const float cornerY = (HEIGHT - 2 * RIM) / 2 - EMBLEM_INSET - EMBLEM / 2;
+  // The holder stands so that the picture's own resting x lands in the corner.
+  RectTransform* slot = RectTransform::Create(name + "Slot", inside);
+  slot->Place({0.5f, 0.5f}, {cornerX - restX, cornerY}, {0, 0});
+  return Picture(slot->GetGameObject(), name, restX, 0, EMBLEM, EMBLEM);
 }
 
 platform::UILabel* CardBackLayout::Line(platform::GameObject* inside, const std::string& name, float x, float y,

@@ -20,12 +20,21 @@ class CardBackLayout {
 
   static constexpr float LINE = 32;
   static constexpr float SMALL = 32;
+  // The emblem's side, and the width and centre of the lines that stand beside it at the top.
+  static constexpr float EMBLEM = 130;
+  static constexpr float BESIDE_WIDTH = 250;
+  static constexpr float BESIDE_X = -70;
+  // The highest row below the emblem.
+  static constexpr float BELOW_EMBLEM = 128;
 
   // A stretched back panel named name under parent, its body coloured like the kind's field.
   static Panel Make(platform::GameObject* parent, const std::string& name, platform::Color field);
   // The picture of the back, faded out until its entrance brings it in.
   static platform::UIImage* Picture(platform::GameObject* inside, const std::string& name, float x, float y, float w,
                                     float h);
+  // The card's emblem in the body's top-right corner, inside the rim and clear of the lines
+  // beside it: it rests there at local x restX, where the side entrance ends.
+  static platform::UIImage* Emblem(platform::GameObject* inside, const std::string& name, float restX);
   // A text line centred at (x, y) from the body's centre, w wide.
   static platform::UILabel* Line(platform::GameObject* inside, const std::string& name, float x, float y, float w,
                                  float size = LINE, bool wrap = false);

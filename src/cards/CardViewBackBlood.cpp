@@ -39,15 +39,16 @@ platform::GameObject* CardViewBackBlood::Template(platform::GameObject* parent) 
   auto* back = panel.root->AddComponent<CardViewBackBlood>();
   platform::GameObject* in = panel.inside;
   // The first child: the versus bar between the two sides, hidden for an agent's card.
-  platform::UIImage* bar = platform::UIFactory::Panel(in, "Versus", Look::RARITY_SILVER, {12, 300}, 0);
-  platform::RectTransform::Of(bar->GetGameObject())->Place({0.5f, 0.5f}, {0, 130}, {12, 300});
+  platform::UIImage* bar = platform::UIFactory::Panel(in, "Versus", Look::RARITY_SILVER, {12, 330}, 0);
+  platform::RectTransform::Of(bar->GetGameObject())->Place({0.5f, 0.5f}, {0, 110}, {12, 330});
   bar->GetGameObject()->SetAsFirstSibling();
-  back->wrestler1Sprite = CardBackLayout::Picture(in, "Wrestler1", -100, 170, 180, 200);
-  back->wrestler2Sprite = CardBackLayout::Picture(in, "Wrestler2", 100, 170, 180, 200);
-  back->wrestler3Sprite = CardBackLayout::Picture(in, "Wrestler3", -100, 40, 150, 150);
-  back->wrestler4Sprite = CardBackLayout::Picture(in, "Wrestler4", 100, 40, 150, 150);
+  // Each side's first wrestler takes the upper half; a partner stands at his inner foot.
+  back->wrestler1Sprite = CardBackLayout::Picture(in, "Wrestler1", -104, 150, 190, 250);
+  back->wrestler2Sprite = CardBackLayout::Picture(in, "Wrestler2", 104, 150, 190, 250);
+  back->wrestler3Sprite = CardBackLayout::Picture(in, "Wrestler3", -64, 0, 110, 110);
+  back->wrestler4Sprite = CardBackLayout::Picture(in, "Wrestler4", 64, 0, 110, 110);
   back->cardDescription = CardBackLayout::Line(in, "Description", 0, -110, 400, 32, true);
-  back->AlignmentValue = CardBackLayout::Line(in, "Bonus", 0, -240, 400, 32, true);
+  back->AlignmentValue = CardBackLayout::Line(in, "Bonus", 0, -235, 400, 32, true);
   back->AlignmentValue->SetColor(Look::NOTICE_GOLD);
   panel.root->SetActive(false);
   return panel.root;
@@ -73,6 +74,9 @@ void CardViewBackBlood::UpdateBackInfo(std::shared_ptr<BaseCard> card) {
   } else {
     const std::vector<int32_t>& a = feud->CardsA();
     const std::vector<int32_t>& b = feud->CardsB();
+    // One on one, the pair comes down into the partners' place, so that no gap parts it from
+    // the feud's text.
+    if (a.size() < 2 && b.size() < 2) LowerPair();
     ShowWrestler(*this, wrestler1Sprite.Get(), a, 0);
     ShowWrestler(*this, wrestler3Sprite.Get(), a, 1);
     ShowWrestler(*this, wrestler2Sprite.Get(), b, 0);
@@ -81,6 +85,19 @@ void CardViewBackBlood::UpdateBackInfo(std::shared_ptr<BaseCard> card) {
   if (auto* label = cardDescription.Get()) label->SetText(feud->flavorText);
   const bool angle = !agent && AnglePointsAt(feud->id);
   if (auto* label = AlignmentValue.Get()) label->SetText(BonusText(feud->bonuses.Match, feud->icon >= 1, angle));
+}
+
+void CardViewBackBlood::LowerPair() {
+  for (platform::UIImage* image : {wrestler1Sprite.Get(), wrestler2Sprite.Get()}) {
+    if (!image) continue;
+    auto* rect = platform::RectTransform::Of(image->GetGameObject());
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, PAIR_LOWERED_Y});
+  }
+  platform::UIImage* first = wrestler1Sprite.Get();
+  platform::GameObject* body = first ? first->GetGameObject()->Parent() : nullptr;
+  if (!body || body->ChildCount() == 0) return;
+  auto* bar = platform::RectTransform::Of(body->GetChild(0));
+  if (bar) bar->Place({0.5f, 0.5f}, {0, PAIR_LOWERED_Y}, {12, 210});
 }
 
 void CardViewBackBlood::OpenStats() {

@@ -37,6 +37,11 @@ class CardViewBackBlood : public CardViewBack {
   static std::string BonusText(float match, bool agent, bool angle);
 
   std::string TypeName() const override { return "CardViewBackBlood"; }
+
+ private:
+  // Where a one-on-one feud's two pictures stand.
+  static constexpr float PAIR_LOWERED_Y = 80;
+  void LowerPair();
 };
 
 }  // namespace tuvex

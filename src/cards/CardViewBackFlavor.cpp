@@ -24,6 +24,8 @@ namespace {
 
 // The tag-match option of the tag setup, under which a tag team brings only its push.
 constexpr int32_t TAG_MATCH_OPTION = 9;
+// The records row: its control a full tap target inside the rim at the card's foot.
+constexpr float RECORDS_Y = -222;
 
 const WrestlerBaseCard* CatalogueWrestler(int32_t id) {
   const auto* found = DataLoader::Instance().wrestlers.Find(id);
@@ -64,20 +66,20 @@ platform::GameObject* CardViewBackFlavor::Template(platform::GameObject* parent)
   auto* back = panel.root->AddComponent<CardViewBackFlavor>();
   platform::GameObject* in = panel.inside;
   back->AlignmentValue = CardBackLayout::Line(in, "Fans", 0, 262, 400);
-  back->wrestler2Sprite = CardBackLayout::Picture(in, "Wrestler2", -90, 160, 180, 160);
-  back->wrestler1Sprite = CardBackLayout::Picture(in, "Wrestler1", 90, 160, 180, 160);
-  back->SkillValue = CardBackLayout::Row(in, "Skill", "Skill", 60);
-  back->MicValue = CardBackLayout::Row(in, "Mic", "Mic", 24);
-  back->PopValue = CardBackLayout::Row(in, "Pop", "Pop", -12);
-  back->PushValue = CardBackLayout::Row(in, "Push", "Push", -48);
-  back->wlData = CardBackLayout::Line(in, "WinLoss", -160, -250, 80, 32, true);
+  back->wrestler2Sprite = CardBackLayout::Picture(in, "Wrestler2", -90, 168, 170, 144);
+  back->wrestler1Sprite = CardBackLayout::Picture(in, "Wrestler1", 90, 168, 170, 144);
+  back->SkillValue = CardBackLayout::Row(in, "Skill", "Skill", 79);
+  back->MicValue = CardBackLayout::Row(in, "Mic", "Mic", 45);
+  back->PopValue = CardBackLayout::Row(in, "Pop", "Pop", 11);
+  back->PushValue = CardBackLayout::Row(in, "Push", "Push", -23);
+  back->wlData = CardBackLayout::Line(in, "WinLoss", -160, RECORDS_Y, 80, 32, true);
   back->clap = platform::UIFactory::Panel(in, "Clap", Look::NOTICE_GOLD, {48, 48}, 24);
-  platform::RectTransform::Of(back->clap->GetGameObject())->Place({0.5f, 0.5f}, {30, -48}, {48, 48});
+  platform::RectTransform::Of(back->clap->GetGameObject())->Place({0.5f, 0.5f}, {30, -23}, {48, 48});
   back->clap->SetEnabled(false);
   back->gold = Look::NOTICE_GOLD;
-  back->cardDescription = CardBackLayout::Line(in, "Description", 0, -130, 400, 32, true);
-  back->wlButton = CardBackLayout::Control(in, "Records", "RECORDS", -250);
-  platform::RectTransform::Of(back->wlButton->GetGameObject())->Place({0.5f, 0.5f}, {50, -250}, {300, 120});
+  back->cardDescription = CardBackLayout::Line(in, "Description", 0, -100, 400, 32, true);
+  back->wlButton = CardBackLayout::Control(in, "Records", "RECORDS", RECORDS_Y);
+  platform::RectTransform::Of(back->wlButton->GetGameObject())->Place({0.5f, 0.5f}, {50, RECORDS_Y}, {300, 120});
   platform::Ref<CardViewBackFlavor> self(back);
   back->wlButton->onClick.Add([self] {
     if (CardViewBackFlavor* s = self.Get()) s->OpenStats();

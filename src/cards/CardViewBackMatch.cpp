@@ -12,14 +12,16 @@ platform::GameObject* CardViewBackMatch::Template(platform::GameObject* parent) 
   CardBackLayout::Panel panel = CardBackLayout::Make(parent, "MatchBack", Look::CARD_FACE);
   auto* back = panel.root->AddComponent<CardViewBackMatch>();
   platform::GameObject* in = panel.inside;
-  back->headshotSprite = CardBackLayout::Picture(in, "Picture", 186, 150, 240, 260);
-  back->wrestlerType = CardBackLayout::Line(in, "WrestlerType", 0, 262, 400);
-  back->skillValue = CardBackLayout::Row(in, "Skill", "Skill", 210);
-  back->popValue = CardBackLayout::Row(in, "Pop", "Pop", 170);
-  back->pushValue = CardBackLayout::Row(in, "Push", "Push", 130);
-  back->micValue = CardBackLayout::Row(in, "Mic", "Mic", 90);
-  back->injury = CardBackLayout::Line(in, "Injury", 0, 40, 400);
-  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -110, 400, 32, true);
+  back->headshotSprite = CardBackLayout::Emblem(in, "Picture", 186);
+  // The bonus type beside the emblem, on two lines when it is long.
+  back->wrestlerType =
+      CardBackLayout::Line(in, "WrestlerType", CardBackLayout::BESIDE_X, 222, CardBackLayout::BESIDE_WIDTH, 32, true);
+  back->skillValue = CardBackLayout::Row(in, "Skill", "Skill", CardBackLayout::BELOW_EMBLEM);
+  back->popValue = CardBackLayout::Row(in, "Pop", "Pop", 90);
+  back->pushValue = CardBackLayout::Row(in, "Push", "Push", 52);
+  back->micValue = CardBackLayout::Row(in, "Mic", "Mic", 14);
+  back->injury = CardBackLayout::Line(in, "Injury", 0, -30, 400);
+  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -135, 400, 32, true);
   back->costToPlayValue = CardBackLayout::Row(in, "Cost to play", "Cost", -250);
   panel.root->SetActive(false);
   return panel.root;

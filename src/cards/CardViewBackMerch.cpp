@@ -52,8 +52,8 @@ platform::GameObject* CardViewBackMerch::Template(platform::GameObject* parent) 
   CardBackLayout::Panel panel = CardBackLayout::Make(parent, "MerchBack", Look::CARD_FACE);
   auto* back = panel.root->AddComponent<CardViewBackMerch>();
   platform::GameObject* in = panel.inside;
-  back->headshotSprite = CardBackLayout::Picture(in, "Picture", 186, 140, 240, 280);
-  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -60, 400, 32, true);
+  back->headshotSprite = CardBackLayout::Emblem(in, "Picture", 186);
+  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, 20, 400, 32, true);
   back->flavorText->SetText("Sell this wrestler's merch at your shows!");
   back->costText = CardBackLayout::Line(in, "Cost", 0, -230, 400, 44);
   back->costText->SetColor(Look::GAIN_GREEN);

@@ -11,11 +11,12 @@ platform::GameObject* CardViewBackMicSpot::Template(platform::GameObject* parent
   CardBackLayout::Panel panel = CardBackLayout::Make(parent, "MicSpotBack", Look::CARD_FACE);
   auto* back = panel.root->AddComponent<CardViewBackMicSpot>();
   platform::GameObject* in = panel.inside;
-  back->headshotSprite = CardBackLayout::Picture(in, "Picture", 186, 150, 240, 260);
-  back->alignmentText = CardBackLayout::Line(in, "Alignment", 0, 250, 400, 32, true);
-  back->minWrestlerText = CardBackLayout::Row(in, "Min. Wrestlers:", "MinWrestlers", 150);
-  back->maxWrestlerText = CardBackLayout::Row(in, "Max. Wrestlers:", "MaxWrestlers", 110);
-  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -70, 400, 32, true);
+  back->headshotSprite = CardBackLayout::Emblem(in, "Picture", 186);
+  back->alignmentText =
+      CardBackLayout::Line(in, "Alignment", CardBackLayout::BESIDE_X, 218, CardBackLayout::BESIDE_WIDTH, 32, true);
+  back->minWrestlerText = CardBackLayout::Row(in, "Min. Wrestlers:", "MinWrestlers", 112);
+  back->maxWrestlerText = CardBackLayout::Row(in, "Max. Wrestlers:", "MaxWrestlers", 76);
+  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -80, 400, 32, true);
   back->costText = CardBackLayout::Row(in, "Cost to play", "Cost", -250);
   panel.root->SetActive(false);
   return panel.root;

@@ -44,23 +44,25 @@ platform::GameObject* CardViewBackSkit::Template(platform::GameObject* parent) {
   CardBackLayout::Panel panel = CardBackLayout::Make(parent, "SkitBack", Look::CARD_FACE);
   auto* back = panel.root->AddComponent<CardViewBackSkit>();
   platform::GameObject* in = panel.inside;
-  back->headshotSprite = CardBackLayout::Picture(in, "Picture", 186, 150, 240, 260);
-  back->topText = CardBackLayout::Line(in, "TopText", 0, 262, 400);
+  back->headshotSprite = CardBackLayout::Emblem(in, "Picture", 186);
+  back->topText = CardBackLayout::Line(in, "TopText", CardBackLayout::BESIDE_X, 276, CardBackLayout::BESIDE_WIDTH);
   back->topText->SetColor(Look::NOTICE_GOLD);
-  back->wrestlerTypeText = CardBackLayout::Line(in, "WrestlerType", 0, 218, 400);
-  back->minWrestlerText = CardBackLayout::Row(in, "", "MinWrestlers", 170);
-  back->maxWrestlerText = CardBackLayout::Row(in, "", "MaxWrestlers", 130);
+  back->wrestlerTypeText =
+      CardBackLayout::Line(in, "WrestlerType", CardBackLayout::BESIDE_X, 204, CardBackLayout::BESIDE_WIDTH, 32, true);
+  back->minWrestlerText = CardBackLayout::Row(in, "", "MinWrestlers", 116);
+  back->maxWrestlerText = CardBackLayout::Row(in, "", "MaxWrestlers", 82);
   back->minTagText = back->minWrestlerText->GetGameObject()->Parent()->FindChild("MinWrestlersCaption")
                          ->GetComponent<platform::UILabel>();
   back->maxTagText = back->maxWrestlerText->GetGameObject()->Parent()->FindChild("MaxWrestlersCaption")
                          ->GetComponent<platform::UILabel>();
-  back->victimsText = CardBackLayout::Line(in, "Victims", 0, 86, 400);
+  // The injury line beside the star that fills by its length.
+  back->victimsText = CardBackLayout::Line(in, "Victims", -36, 18, 330, 32, true);
   platform::UIImage* star = platform::UIFactory::Panel(in, "Star", Look::NOTICE_GOLD, {56, 56}, 28);
-  platform::RectTransform::Of(star->GetGameObject())->Place({0.5f, 0.5f}, {170, 40}, {56, 56});
+  platform::RectTransform::Of(star->GetGameObject())->Place({0.5f, 0.5f}, {168, 18}, {56, 56});
   star->SetType(platform::UIImage::Type::FILLED);
   back->star = star->GetGameObject();
   back->starRating = star;
-  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -100, 400, 32, true);
+  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -120, 400, 32, true);
   back->costLabel = CardBackLayout::Line(in, "CostLabel", -60, -250, 260);
   back->costLabel->SetText("Cost to play");
   back->costLabel->SetColor(Look::NOTICE_GOLD);

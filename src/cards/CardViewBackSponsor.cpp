@@ -40,11 +40,11 @@ platform::GameObject* CardViewBackSponsor::Template(platform::GameObject* parent
   CardBackLayout::Panel panel = CardBackLayout::Make(parent, "SponsorBack", Look::CARD_FACE);
   auto* back = panel.root->AddComponent<CardViewBackSponsor>();
   platform::GameObject* in = panel.inside;
-  back->headshotSprite = CardBackLayout::Picture(in, "Picture", 186, 150, 240, 260);
-  back->topText = CardBackLayout::Line(in, "TopText", 0, 262, 400, 40);
+  back->headshotSprite = CardBackLayout::Emblem(in, "Picture", 186);
+  back->topText = CardBackLayout::Line(in, "TopText", CardBackLayout::BESIDE_X, 222, CardBackLayout::BESIDE_WIDTH, 40, true);
   back->topText->SetColor(Look::NOTICE_GOLD);
-  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, 10, 400, 32, true);
-  back->costText = CardBackLayout::Line(in, "Cost", 0, -200, 400, 40);
+  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, 30, 400, 32, true);
+  back->costText = CardBackLayout::Line(in, "Cost", 0, -170, 400, 40, true);
   back->costText->SetColor(Look::GAIN_GREEN);
   back->incomeText = CardBackLayout::Line(in, "Income", 0, -250, 400);
   back->incomeText->SetColor(Look::GAIN_GREEN);

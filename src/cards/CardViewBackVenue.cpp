@@ -46,17 +46,23 @@ platform::GameObject* CardViewBackVenue::Template(platform::GameObject* parent) 
   CardBackLayout::Panel panel = CardBackLayout::Make(parent, "VenueBack", Look::CARD_FACE);
   auto* back = panel.root->AddComponent<CardViewBackVenue>();
   platform::GameObject* in = panel.inside;
-  back->headshotSprite = CardBackLayout::Picture(in, "Picture", 186, 170, 220, 200);
-  back->sizeText = CardBackLayout::Line(in, "Size", -80, 262, 240, 40);
+  back->headshotSprite = CardBackLayout::Emblem(in, "Picture", 186);
+  back->sizeText = CardBackLayout::Line(in, "Size", CardBackLayout::BESIDE_X, 262, CardBackLayout::BESIDE_WIDTH, 40);
   back->sizeText->SetColor(Look::NOTICE_GOLD);
-  back->regionText = CardBackLayout::Row(in, "Region", "Region", 200);
-  back->capacityText = CardBackLayout::Row(in, "Crowd", "Capacity", 160);
-  back->costText = CardBackLayout::Row(in, "Cost", "Cost", 120);
-  back->usageType = CardBackLayout::Row(in, "Shows", "Usage", 80);
-  back->usageType->SetText("Shows");
-  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -20, 400, 32, true);
-  platform::UIImage* area = platform::UIFactory::Panel(in, "Upgrade", Look::CARD_BAND, {400, 180}, 20);
-  platform::RectTransform::Of(area->GetGameObject())->Place({0.5f, 0.5f}, {0, -190}, {400, 180});
+  // A region's name takes the card's width: its caption stands beside the emblem above it.
+  platform::UILabel* region =
+      CardBackLayout::Line(in, "RegionCaption", CardBackLayout::BESIDE_X, 196, CardBackLayout::BESIDE_WIDTH);
+  region->SetText("Region");
+  region->SetColor(Look::NOTICE_GOLD);
+  back->regionText = CardBackLayout::Line(in, "Region", 0, CardBackLayout::BELOW_EMBLEM, 400);
+  back->capacityText = CardBackLayout::Row(in, "Crowd", "Capacity", 88);
+  back->costText = CardBackLayout::Row(in, "Cost", "Cost", 50);
+  back->usageType = CardBackLayout::Row(in, "Shows", "Usage", 12);
+  // A venue whose limit names no kind of show hosts them all.
+  back->usageType->SetText("All");
+  back->flavorText = CardBackLayout::Line(in, "FlavorText", 0, -54, 400, 32, true);
+  platform::UIImage* area = platform::UIFactory::Panel(in, "Upgrade", Look::CARD_BAND, {400, 170}, 20);
+  platform::RectTransform::Of(area->GetGameObject())->Place({0.5f, 0.5f}, {0, -200}, {400, 170});
   back->upgrade = area->GetGameObject();
   back->upgradeText = CardBackLayout::Line(area->GetGameObject(), "UpgradeText", 0, 45, 380, 32, true);
   back->upgradeText->SetText("Fully upgraded");

@@ -89,6 +89,32 @@ GameObject* BuildHeatPopup(GameObject* root) {
   return popup;
 }
 
+// A wrestler slot's three wheels all open on "ALL": a caption over each box's upper part says
+// which of them narrows by category, style or status, and the boxes' labels sit below it.
+void Caption(ListPositionCtrl* wheel, const std::string& text) {
+  if (!wheel) return;
+  platform::Transform* panel = platform::Transform::Of(wheel->GetGameObject())->ParentTransform();
+  if (!panel) return;
+  platform::UILabel* caption =
+      platform::UIFactory::Label(panel->GetGameObject(), "Caption", text, 32, "body", Look::NOTICE_GOLD);
+  RectTransform* rect = RectTransform::Of(caption->GetGameObject());
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetAnchoredPosition({0, -4});
+  rect->SetSizeDelta({-24, 40});
+  caption->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::MIDDLE);
+  caption->SetRaycastTarget(false);
+  for (const auto& box : wheel->listBoxes) {
+    platform::UILabel* label = box ? box->label.Get() : nullptr;
+    if (!label) continue;
+    RectTransform* at = RectTransform::Of(label->GetGameObject());
+    at->SetAnchors({0, 0}, {1, 0.62f});
+    at->SetOffsetMin({0, 0});
+    at->SetOffsetMax({0, 0});
+    label->SetAutoSize(true, 32, 40);
+  }
+}
+
 }  // namespace
 
 ListPositionCtrl* UICards::BuildWheel(GameObject* bar, const std::string& name, const std::vector<std::string>& labels,
@@ -136,6 +162,9 @@ void UICards::BuildFilterWheels() {
   categoryPanel = BuildWheel(wrestlers, "Category", CATEGORY_LABELS, -WHEEL_STEP, WHEEL_WIDTH);
   stylePanel = BuildWheel(wrestlers, "Style", STYLE_LABELS, 0, WHEEL_WIDTH);
   statusPanel = BuildWheel(wrestlers, "Status", STATUS_LABELS, WHEEL_STEP, WHEEL_WIDTH);
+  Caption(categoryPanel.Get(), "CATEGORY");
+  Caption(stylePanel.Get(), "STYLE");
+  Caption(statusPanel.Get(), "STATUS");
   // The wrestler slot's wheels are always shown with their bar.
   for (ListPositionCtrl* wheel : {categoryPanel.Get(), stylePanel.Get(), statusPanel.Get()})
     platform::Transform::Of(wheel->GetGameObject())->ParentTransform()->ParentTransform()->GetGameObject()->SetActive(

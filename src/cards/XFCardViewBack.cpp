@@ -65,25 +65,34 @@ platform::GameObject* XFCardViewBack::Template(platform::GameObject* parent) {
   CardBackLayout::Panel panel = CardBackLayout::Make(parent, "XFactorBack", Look::CARD_FACE);
   auto* back = panel.root->AddComponent<XFCardViewBack>();
   platform::GameObject* in = panel.inside;
-  back->headshotSprite = CardBackLayout::Picture(in, "Picture", 150, 200, 120, 160);
+  back->headshotSprite = CardBackLayout::Emblem(in, "Picture", 0);
   back->headshotSprite->SetAlpha(1);
-  back->type = CardBackLayout::Line(in, "Type", -40, 262, 320, 36);
+  const float besideX = CardBackLayout::BESIDE_X;
+  const float beside = CardBackLayout::BESIDE_WIDTH;
+  back->type = CardBackLayout::Line(in, "Type", besideX, 272, beside, 36);
   back->type->SetColor(Look::NOTICE_GOLD);
-  back->fan = CardBackLayout::Line(in, "Fans", -40, 222, 320);
-  back->pass = CardBackLayout::Line(in, "Pass", -40, 182, 320);
-  back->fail = CardBackLayout::Line(in, "Fail", -40, 142, 320);
-  back->backfire = CardBackLayout::Line(in, "Backfire", 0, 100, 400);
-  back->passDetails = CardBackLayout::Line(in, "PassDetails", 0, 10, 400, 32, true);
-  back->failDetails = CardBackLayout::Line(in, "FailDetails", 0, -110, 400, 32, true);
-  platform::UILabel* hard = CardBackLayout::Line(in, "Hardcore", 130, -200, 140, 32);
+  back->fan = CardBackLayout::Line(in, "Fans", besideX, 238, beside);
+  back->pass = CardBackLayout::Line(in, "Pass", besideX, 206, beside);
+  back->fail = CardBackLayout::Line(in, "Fail", besideX, 174, beside);
+  back->backfire = CardBackLayout::Line(in, "Backfire", 0, 140, 400);
+  // The bonus and penalty lists run to several lines each: the penalties start where the
+  // bonuses end (placed as they are filled).
+  back->passDetails = CardBackLayout::Line(in, "PassDetails", 0, 0, DETAILS_WIDTH, 32, true);
+  back->failDetails = CardBackLayout::Line(in, "FailDetails", 0, 0, DETAILS_WIDTH, 32, true);
+  // Set close, so that the longest lists of the catalogue stay clear of the heads.
+  for (platform::UILabel* list : {back->passDetails.Get(), back->failDetails.Get()}) {
+    list->SetAlignment(platform::TextAlignH::CENTER, platform::TextAlignV::TOP);
+    list->SetLineSpacing(DETAILS_LINE_SPACING);
+  }
+  platform::UILabel* hard = CardBackLayout::Line(in, "Hardcore", 131, 170, 150, 32);
   hard->SetText("HARDCORE");
   hard->SetColor(Look::CLEAR_RED);
   back->hardcore = hard->GetGameObject();
-  platform::RectTransform* row = platform::UIFactory::Rect("Heads", in, {400, 90});
-  row->Place({0.5f, 0.5f}, {0, -252}, {400, 90});
+  platform::RectTransform* row = platform::UIFactory::Rect("Heads", in, {400, HEAD});
+  row->Place({0.5f, 0.5f}, {0, -298 + 4 + HEAD / 2}, {400, HEAD});
   for (int i = 0; i < HEAD_SLOTS; ++i) {
     platform::UIImage* head =
-        CardBackLayout::Picture(row->GetGameObject(), "Head" + std::to_string(i), -150 + 100.0f * i, 0, 90, 90);
+        CardBackLayout::Picture(row->GetGameObject(), "Head" + std::to_string(i), -150 + 100.0f * i, 0, HEAD, HEAD);
     head->SetAlpha(1);
     back->wrestlers.emplace_back(head);
   }
@@ -118,8 +127,20 @@ void XFCardViewBack::UpdateBackInfo(std::shared_ptr<BaseCard> card) {
   failText.resize(failText.size() - std::min(failText.size(), s.size()));
   if (auto* label = passDetails.Get()) label->SetText(passText);
   if (auto* label = failDetails.Get()) label->SetText(failText);
+  StackDetails();
   if (platform::GameObject* mark = hardcore.Get()) mark->SetActive(x->hardcore);
   ShowHeads(*x);
+}
+
+void XFCardViewBack::StackDetails() {
+  float top = DETAILS_TOP;
+  for (platform::UILabel* list : {passDetails.Get(), failDetails.Get()}) {
+    if (!list) continue;
+    const float height = list->GetPreferredHeight(DETAILS_WIDTH);
+    platform::RectTransform::Of(list->GetGameObject())
+        ->Place({0.5f, 0.5f}, {0, top - height / 2}, {DETAILS_WIDTH, height});
+    top -= height;
+  }
 }
 
 void XFCardViewBack::ShowHeads(const XFactorBaseCard& card) {

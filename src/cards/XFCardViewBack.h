@@ -45,7 +45,15 @@ class XFCardViewBack : public CardViewBack {
   std::string TypeName() const override { return "XFCardViewBack"; }
 
  private:
+  // The lists' width and the top of the first, under the backfire line; the heads' side.
+  static constexpr float DETAILS_WIDTH = 404;
+  static constexpr float DETAILS_TOP = 124;
+  static constexpr float DETAILS_LINE_SPACING = -9;
+  static constexpr float HEAD = 64;
+
   void ShowHeads(const XFactorBaseCard& card);
+  // The penalties placed under the bonuses, each as tall as its text.
+  void StackDetails();
 };
 
 }  // namespace tuvex

@@ -230,5 +230,32 @@ TEST_F(SegmentSetupScreensTest, AWrestlerPickReachesTheRosterOnlyWhenTheListWasO
   EXPECT_EQ(setup->unlockChecks, 1);
 }
 
+TEST_F(SegmentSetupScreensTest, AnInjuredWrestlerIsListedAsInactiveInAMatchSlotAndRefused) {
+  const auto owned = player->GetCard(11);
+  const auto* injured = dynamic_cast<const WrestlerBaseCard*>(owned.get());
+  ASSERT_NE(injured, nullptr);
+  player->SetSkitInjured(injured->characterNumber, 3);
+  controller->Open(ScreenType::ShowSetup);
+  tile->OpenSegmentSetup();
+  ASSERT_EQ(Current(), ScreenType::MatchSetup);
+  ASSERT_EQ(Run("tap Canvas/SafeArea/MatchSetup/Slots/Viewport/Content/Team2Wrestler/Choose\nadvance 1\n"), 0)
+      << output.str();
+  ASSERT_EQ(Current(), ScreenType::CardView);
+  EXPECT_EQ(CardPicking::ListedIndex(11), -1) << "picking opens on the wrestlers usable now";
+
+  UICards* cards = CardPicking::Collection();
+  ASSERT_NE(cards, nullptr);
+  cards->SwitchCategoryWrestlers("INACTIVE");
+  Frames(1);
+  ASSERT_GE(CardPicking::ListedIndex(11), 0) << "the injured wrestler is among the inactive ones";
+  for (const auto& card : CardPicking::Listed()) EXPECT_FALSE(card->IsActiveNow()) << card->id;
+
+  ASSERT_EQ(Run(CardPicking::PickId(11)), 0) << output.str();
+  EXPECT_EQ(Current(), ScreenType::CardView) << "the refused pick stays in the collection";
+  EXPECT_TRUE(cards->notActive->ActiveSelf());
+  EXPECT_EQ(cards->textActive->Text(), "You cannot use this card!");
+  EXPECT_EQ(tile->currentSegment->cards[4], nullptr);
+}
+
 }  // namespace
 }  // namespace tuvex::test

@@ -81,6 +81,18 @@ TEST_F(BloodFeudTest, AOneOnOneFeudHidesTheSecondPicturesOnBothFaces) {
   EXPECT_EQ(back->cardDescription->Text(), "They hate each other.");
 }
 
+// The card turns as every card does: the face that carries the back container, so that the
+// back, turned once more by the face, reads the right way round.
+TEST_F(BloodFeudTest, TurningTheCardTurnsTheFaceThatHoldsTheBack) {
+  CardView::CardList none;
+  auto* front = Front(Feud(960, "7", "8"), &none);
+  platform::GameObject* face = front->FlipFace();
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->Name(), "Face");
+  ASSERT_NE(front->back.Get(), nullptr);
+  EXPECT_EQ(front->back->GetGameObject()->Parent(), face);
+}
+
 TEST_F(BloodFeudTest, ATwoOnTwoAngleNamesItsWrestlersOnAWhitePlate) {
   CardView::CardList none;
   auto* front = Front(Feud(100003, "7,100", "8,250"), &none);

@@ -106,7 +106,7 @@ TEST_F(VenueBackTest, TheUsageLineNamesTheShowsTheVenueMayHost) {
     const char* limit;
     const char* usage;
   };
-  for (const Case& c : std::vector<Case>{{"REG", "Non-P4Vs"}, {"P4V", "P4V"}, {"BOTH", "All"}, {"ODD", "Shows"}}) {
+  for (const Case& c : std::vector<Case>{{"REG", "Non-P4Vs"}, {"P4V", "P4V"}, {"BOTH", "All"}, {"ODD", "All"}}) {
     venue->venueLimit = c.limit;
     EXPECT_EQ(Turn(venue)->usageType->Text(), c.usage) << c.limit;
   }
