@@ -28,6 +28,7 @@
 #include "shell/SoundScene.h"
 #include "shell/TextSizeScaler.h"
 #include "shell/UIController.h"
+#include "shell/UITutorial.h"
 #include "shell/kit/Look.h"
 #include "shell/kit/ShellArt.h"
 #include "shell/kit/ShellPalette.h"
@@ -403,6 +404,9 @@ void MainScene::Build(const ScreenRegistry& screens, bool startUp) {
   OwnLayer(songs, SONG_ORDER);
   SoundScene::Build(root, songs, menu ? menu->GetGameObject() : nullptr);
   root->SetActive(true);
+  // The tutorial walks a new player from the game's own start; a scene without the start-up
+  // belongs to a caller that brings its own player state and has none.
+  if (startUp) UITutorial::Build(safeArea);
   // Start-up begins with the loader's first frame, on the loading screen.
   if (startUp) platform::CreateObject("DataLoader")->AddComponent<DataLoaderObject>();
 }

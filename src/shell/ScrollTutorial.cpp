@@ -1,9 +1,11 @@
 #include "shell/ScrollTutorial.h"
 
 #include "data/session/TutorialState.h"
+#include "platform/anim/Tweens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/UIImage.h"
 
 namespace tuvex {
@@ -26,7 +28,20 @@ void ScrollTutorial::Restart(double now) {
   timer = now + delay;
 }
 
-void ScrollTutorial::OnEnable() { Restart(platform::RealtimeSinceStartup()); }
+void ScrollTutorial::OnEnable() {
+  Restart(platform::RealtimeSinceStartup());
+  platform::Transform* transform = platform::Transform::Of(GetGameObject());
+  if (!transform) return;
+  platform::Tweens::KillByTarget(transform);
+  if (!InItsMode()) return;
+  // From one side to the other and back, in front of the list it points at.
+  const platform::Vector3 at = transform->Position();
+  transform->SetPosition({SWEEP_X, at.y, FRONT_Z});
+  platform::Tweens::MoveX(transform, -SWEEP_X, SWEEP_SECONDS)
+      .SetEase(platform::Ease::IN_OUT_SINE)
+      .SetLoops(-1, platform::LoopType::YOYO)
+      .SetTarget(transform);
+}
 
 void ScrollTutorial::Tick(double now, bool tapped) {
   if (!InItsMode()) {

@@ -18,6 +18,7 @@ class ScrollTutorial : public platform::Component {
   // The sweep runs between these world x positions, in front of the screen's content.
   static constexpr float SWEEP_X = 12;
   static constexpr float FRONT_Z = 99;
+  static constexpr double SWEEP_SECONDS = 2;
 
   ScrollTutorial() = default;
   ScrollTutorial(const ScrollTutorial&) = default;

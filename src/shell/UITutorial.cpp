@@ -5,22 +5,33 @@
 #include <sstream>
 #include <utility>
 
+#include "data/catalogue/ShowTemplates.h"
 #include "data/seams/UICardsSeam.h"
 #include "data/seams/UIShopSeam.h"
 #include "data/seams/UIShowSetupSeam.h"
 #include "data/seams/UITutorialSeam.h"
+#include "data/session/BookingSession.h"
 #include "data/session/TutorialState.h"
 #include "online/GameController.h"
+#include "platform/anim/Tweens.h"
+#include "platform/assets/Sprite.h"
 #include "platform/codecs/Json.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Paths.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
 #include "player/PlayerController.h"
+#include "shell/Panel.h"
 #include "shell/ShowHandOverScene.h"
 #include "shell/UIController.h"
 #include "shell/screens/UIMain.h"
@@ -47,6 +58,10 @@ constexpr ChampionKey CHAMPION_KEYS[] = {
 };
 
 constexpr int32_t MANAGER_GIFT = 251;
+// The tutorial's show is the pay-per-view of the first month, the first of the player's shows.
+constexpr int32_t TUTORIAL_WEEK = 3;
+constexpr int32_t TUTORIAL_SHOW = 0;
+constexpr int32_t LOCKED_TILES = 4;
 constexpr int32_t OPEN_CARD = 22;
 
 #ifdef __ANDROID__
@@ -66,6 +81,35 @@ std::vector<std::string> Paths(const platform::Json::Value& step, std::string_vi
 
 void SetLabelColour(platform::UIButton& button, const platform::Color& colour) {
   if (auto* label = button.GetGameObject()->GetComponentInChildren<platform::UILabel>(true)) label->SetColor(colour);
+}
+
+// One ring after the other, half a second of game time apart, so they swell out in turn.
+platform::Routine Pulses(std::vector<platform::Ref<platform::GameObject>> rings) {
+  for (std::size_t i = 0; i < rings.size(); ++i) {
+    if (i > 0) co_await platform::WaitForSeconds(UITutorial::RING_GAP);
+    platform::GameObject* ring = rings[i].Get();
+    if (!ring) continue;
+    const int id = UITutorial::FIRST_RING_TWEEN + 2 * static_cast<int>(i);
+    platform::Tweens::KillById(id);
+    platform::Tweens::KillById(id + 1);
+    platform::Transform* transform = platform::Transform::Of(ring);
+    transform->SetLocalScale({1, 1, 1});
+    platform::Tweens::Scale(transform, UITutorial::RING_SWELL, UITutorial::RING_PERIOD)
+        .SetEase(platform::Ease::LINEAR)
+        .SetLoops(-1, platform::LoopType::RESTART)
+        .SetUnscaled()
+        .SetId(id);
+    if (auto* image = ring->GetComponent<platform::UIImage>()) {
+      platform::Color colour = image->GetColor();
+      colour.a = 1;
+      image->SetColor(colour);
+      platform::Tweens::Fade(image, 0, UITutorial::RING_PERIOD)
+          .SetEase(platform::Ease::LINEAR)
+          .SetLoops(-1, platform::LoopType::RESTART)
+          .SetUnscaled()
+          .SetId(id + 1);
+    }
+  }
 }
 
 }  // namespace
@@ -132,6 +176,21 @@ void UITutorial::Awake() {
   if (steps.empty()) steps = LoadSteps();
   if (!TutorialState::IsRunning()) SetEnabled(false);
   UITutorialSeam::first.Register([this] { First(); });
+}
+
+void UITutorial::Start() {
+  if (TutorialState::IsRunning()) StartPulses();
+}
+
+void UITutorial::StartPulses() {
+  platform::GameObject* marker = focus.Get();
+  if (!marker) return;
+  std::vector<platform::Ref<platform::GameObject>> rings;
+  for (int i = 0; i < RING_COUNT; ++i)
+    if (platform::GameObject* ring = marker->FindChild("Ring" + std::to_string(i))) rings.emplace_back(ring);
+  // The routine runs on the tutorial object, which stays active while the marker moves about.
+  StopRoutine("Pulses");
+  StartRoutine("Pulses", Pulses(std::move(rings)));
 }
 
 void UITutorial::OnDestroy() { UITutorialSeam::first.Unregister(); }
@@ -224,6 +283,7 @@ void UITutorial::Next() {
   if (index == SHOP_STEP && player && player->IsOwned(SHOP_CARD)) index = AFTER_SHOP_STEP;
   SetIndex(index);
   if (index < static_cast<int32_t>(steps.size())) {
+    ShowMiddle(false);
     EnterStep();
     return;
   }
@@ -236,6 +296,7 @@ void UITutorial::Complete() {
   TutorialState::Instance().running = false;
   if (platform::GameObject* marker = focus.Get()) marker->SetActive(false);
   Store().SetBool("IsTutorialComplete", true);
+  ShowMiddle(true);
   if (GameController* root = GameController::Controller) {
     root->Save();
     root->SavePromo();
@@ -289,14 +350,71 @@ void UITutorial::GiveCards() {
   }
   SetGiftCards({PlayerController::FIRST_CARDS.begin(), PlayerController::FIRST_CARDS.end()});
   player->AddFirstCards();
+  SetupShow(*player);
   WriteChampions(false);
   player->LoadChampions();
+}
+
+void UITutorial::SetupShow(PlayerController& player) {
+  player.MyShows().push_back(std::make_shared<Show>(ShowTemplates::Instance().tutorial));
+  player.SaveMyCalendar();
+  player.SaveMyShows();
+}
+
+void UITutorial::LoadChampions() {
+  BookingSession& session = BookingSession::Instance();
+  session.week = Week(TUTORIAL_WEEK, TUTORIAL_SHOW);
+  // The board shows the first show type's icon alone, as a calendar cell would have drawn it.
+  session.logo = {};
+  session.logo[0].sprite = platform::Sprite::Load("ShowIcons/0/0");
+  session.logo[0].on = session.logo[0].sprite != nullptr;
+  UIController* screens = UIController::Instance();
+  if (!screens) {
+    platform::Log("UITutorial: there is no screen manager to open the tutorial show's board");
+    return;
+  }
+  screens->Open(ScreenType::ShowSetup);
+  // The first tiles wait for the steps that point at them.
+  for (int32_t key = 0; key < LOCKED_TILES; ++key)
+    if (platform::UIButton* tile = UIShowSetupSeam::tileButton.Ask(key)) tile->SetInteractable(false);
 }
 
 void UITutorial::NewGame() {
   if (UIController* screens = UIController::Instance())
     if (auto* menu = dynamic_cast<UIMain*>(screens->GetScreen(ScreenType::Main))) menu->OnNewGamePlus();
   WriteChampions(true);
+}
+
+void UITutorial::ShowMiddle(bool shown) {
+  for (const auto& ref : middle)
+    if (platform::GameObject* object = ref.Get()) object->SetActive(shown);
+}
+
+void UITutorial::DimCalendar(float alpha) {
+  UIController* screens = UIController::Instance();
+  Panel* calendar = screens ? screens->GetScreen(ScreenType::MainCalendar) : nullptr;
+  platform::CanvasGroup* group = calendar ? calendar->canvas.Get() : nullptr;
+  if (!group) {
+    platform::Log("UITutorial: there is no calendar to dim for step {}", Index());
+    return;
+  }
+  pendingDim_ = calendar->GetGameObject()->ActiveInHierarchy() ? -1 : alpha;
+  group->SetAlpha(alpha);
+}
+
+void UITutorial::LiftShop(bool lifted) {
+  platform::GameObject* shortcut = platform::Engine::Current().FindPath(SHOP_SHORTCUT);
+  if (!shortcut) {
+    platform::Log("UITutorial: there is no shop shortcut at {} for step {}", SHOP_SHORTCUT, Index());
+    return;
+  }
+  auto* group = shortcut->GetComponent<platform::CanvasGroup>();
+  if (!lifted) {
+    if (group) platform::Engine::Current().DestroyImmediate(group);
+    return;
+  }
+  if (!group) group = shortcut->AddComponent<platform::CanvasGroup>();
+  group->SetIgnoreParentGroups(true);
 }
 
 void UITutorial::RunCustomEvent() {
@@ -307,7 +425,7 @@ void UITutorial::RunCustomEvent() {
       GiveCards();
       break;
     case CustomEvent::LoadChampions:
-      UIShowSetupSeam::loadTutorialShow.Call();
+      LoadChampions();
       break;
     case CustomEvent::FindTitleMatch:
       FindTile(3, TITLE_SLOT, true);
@@ -315,6 +433,9 @@ void UITutorial::RunCustomEvent() {
       break;
     case CustomEvent::Pause:
       platform::SetTimeScale(0);
+      // The menus' camera draws the results while the show's scene is held still.
+      if (UIController* screens = UIController::Instance())
+        if (platform::Camera* camera = screens->cameraMain.Get()) camera->SetEnabled(true);
       break;
     case CustomEvent::GiveManagerCards:
       SetGiftCards({MANAGER_GIFT});
@@ -367,18 +488,25 @@ void UITutorial::RunCustomEvent() {
       break;
     case CustomEvent::Complete:
       Store().SetBool("IsTutorialComplete", true);
+      ShowMiddle(true);
       UIShopSeam::tutorialRestock.Call();
       break;
     case CustomEvent::DelayNext:
       delayNextAt_ = platform::Time() + DELAY_NEXT;
+      LiftShop(false);
+      break;
+    case CustomEvent::Shop:
+      DimCalendar(SHOP_DIM);
+      LiftShop(true);
+      break;
+    case CustomEvent::HideCalendar:
+      DimCalendar(0);
       break;
     case CustomEvent::None:
-    case CustomEvent::Shop:
     case CustomEvent::Token:
     case CustomEvent::ChangeShowColor:
     case CustomEvent::ReturnShowColor:
     case CustomEvent::CheckShop:
-    case CustomEvent::HideCalendar:
       break;
   }
 }
@@ -391,19 +519,33 @@ void UITutorial::PlaceFocus() {
   const std::size_t count = std::max(step.focus.size(), focusSlots_.size());
   for (std::size_t slot = 0; slot < count; ++slot) {
     platform::UIButton* button = slot < focusSlots_.size() ? focusSlots_[slot].Get() : nullptr;
-    if (!button && slot < step.focus.size()) {
+    if (!button && slot < step.focus.size() && !step.focus[slot].empty()) {
       platform::GameObject* object = platform::Engine::Current().FindPath(step.focus[slot]);
       button = object ? object->GetComponent<platform::UIButton>() : nullptr;
     }
-    if (!button || !button->IsInteractable()) continue;
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+    platform::GameObject* target = button->GetGameObject();
+    const bool moved = marker->Parent() != target || !marker->ActiveSelf();
+    if (marker->Parent() != target) {
+      marker->SetParent(target, false);
+      // Anchored on the button's middle, so that a button pivoting on its bottom edge has the
+      // marker on its face too, not on its foot.
+      if (auto* at = platform::RectTransform::Of(marker)) at->Place({0.5f, 0.5f}, {0, 0}, at->SizeDelta());
+    }
     marker->SetActive(true);
-    marker->SetParent(button->GetGameObject(), false);
+    // Each button the marker comes to sees the rings swell out from the first one again.
+    if (moved) StartPulses();
     return;
   }
 }
 
 void UITutorial::Update() {
   if (!TutorialState::IsRunning()) return;
+  if (pendingDim_ >= 0) {
+    UIController* screens = UIController::Instance();
+    Panel* calendar = screens ? screens->GetScreen(ScreenType::MainCalendar) : nullptr;
+    if (calendar && calendar->GetGameObject()->ActiveInHierarchy()) DimCalendar(pendingDim_);
+  }
   if (delayNextAt_ >= 0 && platform::Time() >= delayNextAt_) {
     delayNextAt_ = -1;
     Next();

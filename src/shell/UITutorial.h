@@ -20,6 +20,8 @@ class UIButton;
 
 namespace tuvex {
 
+class PlayerController;
+
 class UITutorial : public platform::Component {
  public:
   // The bar's divisor stays this whatever the number of authored steps.
@@ -35,6 +37,17 @@ class UITutorial : public platform::Component {
   static constexpr std::size_t TITLE_SLOT = 0;
   static constexpr std::size_t TILE_SLOT = 2;
   static constexpr const char* WEEK_DISPLAY = "WeekDisplay";
+  // The marker's rings pulse on unscaled time under tween ids the show's end keeps (13 to 16):
+  // ring i scales under 13 + 2i and fades under 14 + 2i, so no two tweens share an id.
+  static constexpr int RING_COUNT = 2;
+  static constexpr int FIRST_RING_TWEEN = 13;
+  static constexpr float RING_SWELL = 1.7f;
+  static constexpr double RING_PERIOD = 1;
+  static constexpr double RING_GAP = 0.5;
+  static constexpr const char* RING_SPRITE = "Tutorial/ring";
+  // The calendar's shop shortcut, which the shop step lifts above the dimmed calendar.
+  static constexpr const char* SHOP_SHORTCUT = "Canvas/SafeArea/MainCalendar/Shop";
+  static constexpr float SHOP_DIM = 0.5f;
 
   enum class CustomEvent : int32_t {
     None = 0,
@@ -77,6 +90,9 @@ class UITutorial : public platform::Component {
   UITutorial() = default;
   UITutorial(const UITutorial&) = default;
 
+  // The tutorial object with its hidden marker, on the main scene's safe area.
+  static UITutorial* Build(platform::GameObject* parent);
+
   // (index + 1) / 22, never above 1.
   static float Progress(int32_t index);
   // The steps of a content file; a malformed file or step is logged and gives what could be read.
@@ -86,6 +102,8 @@ class UITutorial : public platform::Component {
   std::vector<Step> steps;
   // The pulsing marker put on the button the player is to press.
   platform::Ref<platform::GameObject> focus;
+  // Hidden while a step is entered and shown again as the tutorial ends.
+  std::vector<platform::Ref<platform::GameObject>> middle;
 
   void First();
   void Next();
@@ -98,6 +116,7 @@ class UITutorial : public platform::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -109,6 +128,8 @@ class UITutorial : public platform::Component {
   void PlaceFocus();
   void Complete();
   void GiveCards();
+  void SetupShow(PlayerController& player);
+  void LoadChampions();
   void NewGame();
   void WriteChampions(bool forNewGame);
   void SetGiftCards(std::vector<int32_t> ids);
@@ -116,6 +137,10 @@ class UITutorial : public platform::Component {
   void FindTile(int32_t key, std::size_t slot, bool makeInteractable);
   void SetFocusSlot(std::size_t slot, platform::UIButton* button);
   platform::UIButton* FindButton(std::string_view path) const;
+  void ShowMiddle(bool shown);
+  void DimCalendar(float alpha);
+  void LiftShop(bool lifted);
+  void StartPulses();
 
   platform::Ref<platform::UIButton> next_;
   platform::EventToken nextToken_ = 0;
@@ -124,6 +149,8 @@ class UITutorial : public platform::Component {
   // The marker candidates an action chose for the current step, by slot.
   std::vector<platform::Ref<platform::UIButton>> focusSlots_;
   double delayNextAt_ = -1;
+  // A dim asked for while the calendar was closed, applied as it opens (opening it lights it).
+  float pendingDim_ = -1;
 };
 
 }  // namespace tuvex

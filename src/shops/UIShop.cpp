@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "data/seams/UIPopUpSeam.h"
+#include "data/seams/UIShopSeam.h"
 #include "platform/system/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "shell/SoundController.h"
@@ -65,6 +66,13 @@ void UIShop::Start() {
 
 void UIShop::Init() {
   started_ = true;
+  // The tutorial's end leaves a new player a fresh offer in place of its own, and the other
+  // tabs' glitter on.
+  UIShopSeam::tutorialRestock.Register([this] {
+    SelectNewCards();
+    for (std::size_t i = 0; i < particles.size() && i < 3; ++i)
+      if (platform::GameObject* effect = particles[i].Get()) effect->SetActive(i != 0);
+  });
   if (auto* rect = platform::RectTransform::Of(GetGameObject())) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   for (std::size_t i = 0; i < tabs.size() && i < particles.size(); ++i) {
     platform::GameObject* effect = particles[i].Get();
@@ -130,7 +138,9 @@ void UIShop::OnDisable() {
   if (UIController* screens = UIController::Instance()) screens->DisableSponsor();
 }
 
-void UIShop::OnDestroy() {}
+void UIShop::OnDestroy() {
+  if (started_) UIShopSeam::tutorialRestock.Unregister();
+}
 
 void UIShop::Update() {
   Shop::Update();

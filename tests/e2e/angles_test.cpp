@@ -49,6 +49,7 @@ class AnglesEndToEndTest : public ::testing::Test {
 
 TEST_F(AnglesEndToEndTest, ATagTeamAndAnUnlockedFeudAreAppliedAsTheMonthsAngles) {
   ASSERT_TRUE(server.Up());
+  StorePastTutorial(home.Path() / "game", server);
   const ChildResult first =
       RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToCalendar(-680) +
                   "assert-store GameMode 1\nwait-until net-idle 20\n",
@@ -143,6 +144,7 @@ TEST_F(AnglesEndToEndTest, DecembersLastWeekHandsOutTheAwardsThenOpensTheBoard) 
   platform::Settings::Override("cipher.key", server.Key());
   platform::Settings::Override("cipher.iv", server.Iv());
   Helper::ReloadCipherSettings();
+  StorePastTutorial(home.Path() / "game", server);
   const ChildResult first =
       RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToCalendar(-680) +
                   "wait-until net-idle 20\n",

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/local_game.h"
+#include "support/stored_career.h"
 #include "support/pixels.h"
 #include "support/played_month.h"
 #include "support/temp_dir.h"
@@ -44,6 +45,7 @@ class CalendarEndToEndTest : public ::testing::Test {
 TEST_F(CalendarEndToEndTest, ContinueChoosesThePayPerViewAndOpensTheWeeksByTaps) {
   ASSERT_TRUE(server.Up());
   // A fresh data folder: NEW GAME, the federation choices and the championship set-up by taps.
+  StorePastTutorial(home.Path() / "game", server);
   const ChildResult first =
       RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToCalendar(-680) +
                   "assert-store GameMode 1\nwait-until net-idle 20\n"

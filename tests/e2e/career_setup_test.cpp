@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/local_game.h"
+#include "support/stored_career.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -52,6 +53,7 @@ class CareerSetupTest : public ::testing::Test {
 };
 
 TEST_F(CareerSetupTest, NewGameToChampionshipsThenNewGamePlusThroughTheDraft) {
+  StorePastTutorial(home.Path() / "game", server);
   const std::string first = RoadWithShots(RoadToChampSelect()) +
                             "assert-screen ChampSelect\n"
                             "assert-store Federation 1\n"
@@ -104,6 +106,7 @@ TEST_F(CareerSetupTest, NewGameToChampionshipsThenNewGamePlusThroughTheDraft) {
 }
 
 TEST_F(CareerSetupTest, TheMenuShowsItsCodeButtonOnTheTenthTapOnTheLogo) {
+  StorePastTutorial(home.Path() / "game", server);
   const ChildResult run1 = RunGame(RoadToCalendar(), "career");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
   std::string script = RoadToFedMenu() + "assert-screen Fed\nadvance 0.5\n" + Shot("career_menu");

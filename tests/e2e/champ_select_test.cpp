@@ -15,6 +15,7 @@
 #include "data/util/Helper.h"
 #include "platform/system/Settings.h"
 #include "support/local_game.h"
+#include "support/stored_career.h"
 #include "support/pixels.h"
 #include "support/server_db.h"
 #include "support/temp_dir.h"
@@ -49,6 +50,7 @@ class ChampSelectGameTest : public ::testing::Test {
 TEST_F(ChampSelectGameTest, NewGameSetsTheStartingChampionsChangesABeltAndConfirmsIntoTheCalendar) {
   const std::string slot = SLOTS;
   const std::string setup = SETUP;
+  StorePastTutorial(home / "game", server);
   const std::string first =
       "frames 1\n"
       "wait-until active Canvas/SafeArea/Main 60\n"

@@ -1,8 +1,9 @@
 // The main menu as a player meets it: tuvex-server started by the test (a free loopback port, a
 // fresh database in a folder of its own), then the game executable itself, headless, from a fresh
-// data folder pointed at that server. The first run goes through start-up to the menu, takes New
-// Game (which, with no tutorial running and no career begun, starts the first career and its
-// set-up at the federation choice) and comes back. A career that got as far as its two championships is then
+// data folder pointed at that server. The first run, from a data folder stored as a player past
+// the tutorial leaves it, goes through start-up to the menu, takes New Game (which, with the
+// tutorial complete and no career begun, starts the first career and its set-up at the
+// federation choice) and comes back. A career that got as far as its two championships is then
 // stored, and a second run from the same folder shows Continue and New Game+ and continues into
 // the calendar. The menu's screenshots of both runs are checked against their references.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "support/local_game.h"
 #include "support/pixels.h"
+#include "support/stored_career.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
@@ -50,7 +52,7 @@ TEST_F(MainMenuTest, FirstStartNewGameBackThenContinue) {
       "screenshot " +
       Shot("first_start") +
       "\n"
-      // A first start: only New Game.
+      // Past the tutorial with no career begun: only New Game.
       "assert-active Canvas/SafeArea/Main/NewGame\n"
       "assert-inactive Canvas/SafeArea/Main/Continue\n"
       "assert-inactive Canvas/SafeArea/Main/NewGamePlus\n"
@@ -65,6 +67,7 @@ TEST_F(MainMenuTest, FirstStartNewGameBackThenContinue) {
       "assert-screen Main\n"
       "assert-active Canvas/SafeArea/Main/NewGame\n" +
       std::string(STORED_CAREER);
+  StorePastTutorial(Game(), server);
   const ChildResult run1 = RunGame(first, "first");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
   const std::string log1 = ReadWholeFile(Game() / "tuvex.log");
@@ -104,30 +107,35 @@ std::vector<std::string> DumpedLines(const std::string& output, const std::strin
   return lines;
 }
 
-// A first New Game from a fresh data folder, with no tutorial: the store is wiped but for the
-// downloaded content's hash, the first career's amounts and the 40 starter cards are there, and
-// the set-up starts at the federation choice. A second New Game before any career keeps them.
-TEST_F(MainMenuTest, FirstNewGameGivesTheStartingCareer) {
+// A first New Game from a fresh data folder runs the tutorial: its welcome is over the menu, New
+// Game wipes the store but for the downloaded content's hash, and the tutorial's next step gives
+// the first career's amounts, the 40 starter cards and the tutorial's champions; the tutorial is
+// not complete yet.
+TEST_F(MainMenuTest, FirstNewGameRunsTheTutorialWithTheStartingCareer) {
   const std::string starters =
       "2 22 8 27 46 49 6 21 12 226 47 48 30 43 58 135 128 130 121 571 9989 9990 9991 9992 9993 9994 271 272 273 11 "
       "10000 9995 124 132 288 297 298 289 292 251";
   const std::string script =
       "frames 1\n"
       "wait-until active Canvas/SafeArea/Main 60\n"
+      "wait-until net-idle 20\n"
+      "advance 1\n"
       "dump-store Hash128data\n"
-      // The player turns the music off in the settings (the store keeps it as "Music").
-      "tap Canvas/SafeArea/Main/SettingsButton\n"
-      "assert-active Canvas/SafeArea/Songs/Settings\n"
-      "tap Canvas/SafeArea/Songs/Settings/Box/Music/Switch\nframes 1\n"
-      "assert-store Music false\n"
-      "back\nframes 1\n"
-      "assert-inactive Canvas/SafeArea/Songs/Settings\n"
+      "assert-active Canvas/SafeArea/PopUp\n"
+      "assert-text-contains Canvas/SafeArea/PopUp/Box/Message Welcome to the wrestling business\n"
+      "assert-active Canvas/SafeArea/PopUp/Box/OK/Focus\n"
+      // A switch of the settings, stored before the new game.
+      "set-store Music bool false\n"
       "assert-player Cash 0\n"
+      "tap Canvas/SafeArea/PopUp/Box/OK\n"
+      "frames 2\n"
+      "assert-inactive Canvas/SafeArea/PopUp\n"
+      "assert-active Canvas/SafeArea/Main/NewGame/Focus\n"
       "tap Canvas/SafeArea/Main/NewGame\n"
       "frames 2\n"
-      "assert-screen FedSelect\n"
       "dump-store Hash128data\n"
       "assert-store-missing Music\n"
+      "assert-store-missing IsTutorialComplete\n"
       "assert-player Cash 20000\n"
       "assert-player Tokens 1\n"
       "assert-player Gimmicks 1\n"
@@ -137,24 +145,10 @@ TEST_F(MainMenuTest, FirstNewGameGivesTheStartingCareer) {
       "\n"
       "assert-store MyCardsCount 40\n"
       "assert-store FavoriteSortOption 0\n"
-      "assert-store IsTutorialComplete true\n"
-      "assert-store StartYear 1980\n"
-      "tap Canvas/SafeArea/FedSelect/Back\n"
-      "frames 2\n"
-      "assert-screen Main\n"
-      // The switch again: the music was off, so it goes back on, and the store keeps that now.
-      "tap Canvas/SafeArea/Main/SettingsButton\n"
-      "assert-active Canvas/SafeArea/Songs/Settings\n"
-      "tap Canvas/SafeArea/Songs/Settings/Box/Music/Switch\nframes 1\n"
-      "assert-store Music true\n"
-      "back\nframes 1\n"
-      "assert-inactive Canvas/SafeArea/Songs/Settings\n"
-      "tap Canvas/SafeArea/Main/NewGame\n"
-      "frames 2\n"
-      "assert-screen FedSelect\n"
-      "assert-store Music true\n"
-      "assert-player Cash 20000\n"
-      "assert-player Cards 40\n";
+      "assert-store CHAMPIONTAGLADIES0 571\n"
+      "assert-store CHAMPIONTAGLADIES1 135\n"
+      "assert-store ChampOneType 3\n"
+      "assert-text-contains Canvas/SafeArea/PopUp/Box/Message starter cards\n";
   const ChildResult run = RunGame(script, "first_new_game");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> hashes = DumpedLines(run.output, "Hash128data");

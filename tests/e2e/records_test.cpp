@@ -20,6 +20,7 @@
 #include "platform/system/Settings.h"
 #include "player/PlayerController.h"
 #include "support/local_game.h"
+#include "support/stored_career.h"
 #include "support/pixels.h"
 #include "support/server_db.h"
 #include "support/temp_dir.h"
@@ -120,6 +121,7 @@ class RecordsGameTest : public ::testing::Test {
 };
 
 TEST_F(RecordsGameTest, TheRecordsPanelsAndAClaimedGoalFromAStoredCareer) {
+  StorePastTutorial(home / "game", server);
   const std::string start = "frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" +
                             RoadToCalendar() + "wait-until net-idle 20\n";
   const ChildResult run1 = RunGame(start, "career");

@@ -75,6 +75,7 @@ class SegmentSetupsEndToEndTest : public ::testing::Test {
 
 TEST_F(SegmentSetupsEndToEndTest, ANewGameBooksWeekZerosMatchesAndMicSpotByTaps) {
   ASSERT_TRUE(server.Up());
+  StorePastTutorial(home.Path() / "game", server);
   const ChildResult first =
       RunGame("frames 1\nwait-until active Canvas/SafeArea/Main 60\nwait-until net-idle 20\n" + RoadToCalendar(-680) +
                   "wait-until net-idle 20\nassert-store IsGameStarted true\n",

@@ -29,6 +29,7 @@
 #include "shell/UIController.h"
 #include "support/loader_reset.h"
 #include "support/local_game.h"
+#include "support/stored_career.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -93,6 +94,8 @@ TEST_F(StartUpTest, AFreshInstallLoadsToTheMainMenu) {
       "advance 1\n"
       "screenshot " +
       shots + "/main_menu.png\n";
+  // A player past the tutorial (its own test plays the new player's first start).
+  StorePastTutorial(home / "game", server);
   // A signed-in player: the sibling card list is asked for and the promotion counters sent.
   const ChildResult run = server.RunGame(home / "game", script, "game", {"--seed", "16", "--fail-on-exception"},
                                          {"TUVEX_ACCOUNT_USER_ID=G:1600"});

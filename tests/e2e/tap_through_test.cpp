@@ -15,6 +15,7 @@
 #include "data/util/Helper.h"
 #include "platform/system/Settings.h"
 #include "support/local_game.h"
+#include "support/stored_career.h"
 #include "support/server_db.h"
 #include "support/temp_dir.h"
 
@@ -91,6 +92,8 @@ TEST_F(TapThroughTest, MenuSettingsCreditsSupportThenACareersInboxAndBackUpTheRo
                             "back\nframes 2\n"
                             "assert-screen Main\n" +
                             std::string(STORED_CAREER);
+  // A player past the tutorial (its own test plays the new player's first start).
+  StorePastTutorial(home / "game", server);
   const ChildResult run1 = RunGame(first, "menu");
   ASSERT_EQ(run1.exitCode, 0) << run1.output;
 

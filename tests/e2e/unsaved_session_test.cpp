@@ -36,7 +36,10 @@ TEST_F(UnsavedSessionTest, AStoreThatDoesNotOpenIsKeptAndThePlayerIsToldOnce) {
   std::string garbage;
   for (int i = 0; i < 256; ++i) garbage += "this is no store, but someone's save to recover ";
   std::ofstream(data / "store.sqlite", std::ios::binary) << garbage;
+  // A player past the tutorial, whose welcome would take the same pop-up: the session's store
+  // (in memory) holds it from before the first frame.
   const std::string script = std::string(
+                                 "set-store IsTutorialComplete bool true\n"
                                  "wait-until active Canvas/SafeArea/Main 60\n"
                                  "advance 1\n"
                                  "assert-active Canvas/SafeArea/PopUp\n"

@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "data/seams/UIShowSetupSeam.h"
+#include "platform/anim/Tweens.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIImage.h"
 #include "platform/widgets/UILabel.h"
+#include "shell/Panel.h"
 #include "shell/shell_fixture.h"
 
 namespace tuvex::test {
@@ -61,7 +67,9 @@ TEST_F(TutorialTest, ProgressIsTheStepOverTwentyTwoAndNeverPastFull) {
 TEST_F(TutorialTest, TheAuthoredStepsAreTwentyTwoAndBadContentIsLoggedNotTrusted) {
   const auto steps = UITutorial::LoadSteps();
   ASSERT_EQ(steps.size(), 22u);
-  EXPECT_EQ(steps[0].cevent, Event::GiveCards);
+  // The starter cards come after NEW GAME, whose wipe would take them away again.
+  EXPECT_EQ(steps[1].next, "Canvas/SafeArea/Main/NewGame");
+  EXPECT_EQ(steps[2].cevent, Event::GiveCards);
   EXPECT_FALSE(steps[0].text.empty());
   EXPECT_EQ(steps[16].cevent, Event::NewGame);
 
@@ -289,6 +297,125 @@ TEST_F(TutorialTest, ASwipeHintOfTheOtherModeHidesItself) {
     ownHint->isNonTutorial = !running;
     ownHint->Tick(1, false);
     EXPECT_TRUE(own->ActiveSelf()) << running;
+  }
+}
+
+
+TEST_F(TutorialTest, TheMarkerPulsesOnUnscaledTimeAndOutlivesTheShowsEnd) {
+  // A fresh store: the tutorial built on the scene runs and its rings begin to pulse.
+  UITutorial* built = UITutorial::Build(root);
+  ASSERT_TRUE(TutorialState::IsRunning());
+  platform::GameObject* marker = built->focus.Get();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_FALSE(marker->ActiveSelf()) << "hidden until a step has a button for it";
+  marker->SetActive(true);
+  const auto scale = [marker](int ring) {
+    return platform::Transform::Of(marker->FindChild("Ring" + std::to_string(ring)))->LocalScale().x;
+  };
+  Frames(1);
+  // Paused: the first ring swells on unscaled time, the second waits its half second of game time.
+  platform::SetTimeScale(0);
+  Frames(15);
+  EXPECT_GT(scale(0), 1.2f);
+  EXPECT_FLOAT_EQ(scale(1), 1.0f);
+  platform::SetTimeScale(1);
+  Frames(20);
+  EXPECT_GT(scale(1), 1.0f);
+  // The show's end keeps tweens 13 to 16 only: both rings have kept ids, so both go on.
+  platform::Tweens::KillAllExcept({13, 14, 15, 16});
+  const float before[] = {scale(0), scale(1)};
+  Frames(4);
+  EXPECT_NE(scale(0), before[0]);
+  EXPECT_NE(scale(1), before[1]);
+}
+
+TEST_F(TutorialTest, TheMarkerTakesTheFirstPressableCandidateOnItsMiddle) {
+  TutorialState::Instance().running = true;
+  platform::RectTransform* rect = platform::RectTransform::Create("Focus", nullptr);
+  rect->SetSizeDelta({140, 140});
+  platform::GameObject* marker = rect->GetGameObject();
+  marker->SetActive(false);
+  tutorial->focus = marker;
+  // The last candidate pivots on its foot, as the bottom row's buttons do.
+  platform::RectTransform* foot = platform::RectTransform::Create("Foot", root);
+  foot->Place({0.5f, 0}, {0, 40}, {600, 160});
+  foot->GetGameObject()->AddComponent<platform::UIButton>();
+  Steps(2);
+  Button("B1")->GetGameObject()->SetActive(false);
+  Button("B2")->SetInteractable(false);
+  tutorial->steps[0].focus = {"", Path("B1"), Path("B2"), Path("Nowhere"), Path("Foot")};
+  tutorial->First();
+  Frames();
+  ASSERT_TRUE(marker->ActiveSelf());
+  EXPECT_EQ(marker->Parent(), foot->GetGameObject());
+  auto* at = platform::RectTransform::Of(marker);
+  EXPECT_EQ(at->AnchorMin(), (platform::Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(at->AnchorMax(), (platform::Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(at->AnchoredPosition(), (platform::Vector2{0, 0}));
+  EXPECT_EQ(at->SizeDelta(), (platform::Vector2{140, 140}));
+  // A candidate that can be pressed again takes the marker back.
+  Button("B2")->SetInteractable(true);
+  Frames();
+  EXPECT_EQ(marker->Parent(), Button("B2")->GetGameObject());
+}
+
+TEST_F(TutorialTest, TheShopStepDimsTheCalendarAndLiftsItsShortcutUntilTheDelayedStep) {
+  Panel* calendar = controller->GetScreen(ScreenType::MainCalendar);
+  ASSERT_NE(calendar, nullptr);
+  platform::GameObject* shortcut = engine->FindPath(UITutorial::SHOP_SHORTCUT);
+  if (!shortcut) {
+    // The shell's tests have the calendar's stand-in; the shortcut sits where the calendar has it.
+    shortcut = platform::RectTransform::Create("Shop", calendar->GetGameObject())->GetGameObject();
+    shortcut->AddComponent<platform::UIButton>();
+  }
+  ASSERT_EQ(engine->FindPath(UITutorial::SHOP_SHORTCUT), shortcut);
+  controller->Open(ScreenType::MainCalendar);
+  TutorialState::Instance().running = true;
+  platform::GameObject* hidden = engine->CreateObject("Middle");
+  tutorial->middle = {hidden};
+  Steps(4, {{0, Event::Shop}, {1, Event::HideCalendar}, {2, Event::DelayNext}});
+  tutorial->First();
+  EXPECT_FLOAT_EQ(calendar->canvas->Alpha(), 0.5f);
+  auto* lifted = shortcut->GetComponent<platform::CanvasGroup>();
+  ASSERT_NE(lifted, nullptr);
+  EXPECT_TRUE(lifted->IgnoreParentGroups());
+  Tap();
+  EXPECT_FALSE(hidden->ActiveSelf()) << "hidden while a step is entered";
+  EXPECT_FLOAT_EQ(calendar->canvas->Alpha(), 0.0f);
+  Tap();
+  EXPECT_EQ(shortcut->GetComponent<platform::CanvasGroup>(), nullptr);
+  // The delayed step moves on by itself after 3 s of game time, to the last step.
+  Frames(80);
+  EXPECT_EQ(tutorial->Index(), 2);
+  Frames(20);
+  EXPECT_EQ(tutorial->Index(), 3);
+  Tap();
+  EXPECT_FALSE(TutorialState::IsRunning());
+  EXPECT_TRUE(hidden->ActiveSelf()) << "shown again at the end";
+}
+
+TEST_F(TutorialTest, TheSwipeHintSweepsOnlyInItsOwnMode) {
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own);
+    TutorialState::Instance().running = true;
+    platform::GameObject* object = platform::RectTransform::Create("Swipe", root)->GetGameObject();
+    object->SetActive(false);
+    object->AddComponent<platform::UIImage>();
+    ScrollTutorial* hint = object->AddComponent<ScrollTutorial>();
+    hint->isNonTutorial = !own;
+    object->SetActive(true);
+    platform::Transform* transform = platform::Transform::Of(object);
+    if (!own) {
+      EXPECT_EQ(platform::Tweens::KillByTarget(transform), 0);
+      continue;
+    }
+    EXPECT_FLOAT_EQ(transform->Position().x, ScrollTutorial::SWEEP_X);
+    EXPECT_FLOAT_EQ(transform->Position().z, ScrollTutorial::FRONT_Z);
+    Frames(60);
+    EXPECT_NEAR(transform->Position().x, -ScrollTutorial::SWEEP_X, 0.5f);
+    Frames(60);
+    EXPECT_NEAR(transform->Position().x, ScrollTutorial::SWEEP_X, 0.5f) << "and back again";
+    object->SetActive(false);
   }
 }
 

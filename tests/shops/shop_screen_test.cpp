@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "card_shop_fixture.h"
+#include "data/seams/UIShopSeam.h"
 #include "platform/engine/Time.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
@@ -68,6 +69,24 @@ TEST_F(ShopScreenTest, ABoughtCardIsPaidAtOnceAndTheRevealEndsGreyWithTheClockAt
   auto* image = daily->viewCards[1]->cardViewer->GetGameObject()->GetComponentInChildren<platform::UIImage>();
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->Material(), platform::MaterialKind::GRAYSCALE);
+}
+
+
+// The tutorial's end asks the daily shop for a fresh offer: its stock is drawn again and the
+// glitter moves from the daily tab to the other three.
+TEST_F(ShopScreenTest, TheTutorialsEndRestocksTheDailyShop) {
+  controller->Open(ScreenType::Shop);
+  Frames(5);
+  UIShop* daily = Screen()->daily.Get();
+  ASSERT_NE(daily, nullptr);
+  ASSERT_GE(daily->particles.size(), 3u);
+  for (auto& effect : daily->particles) effect->SetActive(true);
+  daily->storeCards.clear();
+  UIShopSeam::tutorialRestock.Call();
+  EXPECT_FALSE(daily->storeCards.empty());
+  EXPECT_FALSE(daily->particles[0]->ActiveSelf());
+  EXPECT_TRUE(daily->particles[1]->ActiveSelf());
+  EXPECT_TRUE(daily->particles[2]->ActiveSelf());
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ inline std::string CarouselChoice(const std::string& screen, int dx) {
 }
 
 // Script lines that leave the store as the later screens do once a career's set-up has reached its
-// two championships, so that the next run's CONTINUE leads into the calendar.
+// two championships, so that the next run's CONTINUE leads into the calendar. A stored career
+// is a player's past the tutorial, so the tutorial is stored complete too.
 inline constexpr const char* STORED_CAREER =
+    "set-store IsTutorialComplete bool true\n"
     "set-store IsGameStarted bool true\n"
     "set-store ChampOneType int 2\n"
     "set-store ChampTwoType int 0\n"

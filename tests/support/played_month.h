@@ -21,6 +21,7 @@
 #include "support/local_game.h"
 #include "support/object_dump.h"
 #include "support/server_db.h"
+#include "support/stored_career.h"
 #include "support/temp_dir.h"
 
 namespace tuvex::test {
@@ -37,6 +38,8 @@ class PlayedMonthFixture : public ::testing::Test {
     platform::Settings::Override("cipher.key", server.Key());
     platform::Settings::Override("cipher.iv", server.Iv());
     Helper::ReloadCipherSettings();
+    // Every career here begins from a fresh data folder by NEW GAME, as a player past the tutorial.
+    StorePastTutorial(home.Path() / "game", server);
   }
 
   // One run of the game on the test's data folder: its output, or "" (and a failure) when a line

@@ -7,8 +7,12 @@
 #include <utility>
 
 #include "data/catalogue/DataLoader.h"
+#include "data/util/Helper.h"
 #include "platform/system/KeyValueStore.h"
+#include "platform/system/Settings.h"
 #include "player/PlayerController.h"
+#include "shell/screens/UIMain.h"
+#include "support/local_game.h"
 
 namespace tuvex::test {
 
@@ -25,6 +29,34 @@ inline void ChangeStoredCareer(const std::filesystem::path& store, const std::fu
   }
   platform::KeyValueStore::Instance().Commit();
   platform::KeyValueStore::SwapInstance(std::move(previous));
+}
+
+}  // namespace tuvex::test
+
+namespace tuvex::test {
+
+// A fresh data folder as a player who has played the tutorial leaves it, before the game's first
+// run there: the first career's store (its cash, tokens and gimmick coins enciphered under the
+// server's cipher pair), the starter cards and "IsTutorialComplete". NEW GAME then starts a
+// career at the federation choice, as it does for every player past the tutorial; only the
+// tutorial's own test plays the new player's road.
+inline void StorePastTutorial(const std::filesystem::path& dataDir, const LocalServer& server) {
+  std::filesystem::create_directories(dataDir);
+  platform::Settings::Override("cipher.key", server.Key());
+  platform::Settings::Override("cipher.iv", server.Iv());
+  Helper::ReloadCipherSettings();
+  ChangeStoredCareer(dataDir / "store.sqlite", [](PlayerController& player) {
+    platform::KeyValueStore& store = platform::KeyValueStore::Instance();
+    store.SetInt("FavoriteSortOption", 0);
+    store.SetBool("IsAngle", true);
+    store.SetBool("IsNewDraft", true);
+    player.SetCash(UIMain::START_CASH);
+    player.SetVisualCash(UIMain::START_CASH);
+    player.SetTokens(UIMain::START_TOKENS);
+    player.SetGimmicks(UIMain::START_GIMMICKS);
+    player.AddFirstCards();
+    store.SetBool("IsTutorialComplete", true);
+  });
 }
 
 }  // namespace tuvex::test

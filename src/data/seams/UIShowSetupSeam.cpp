@@ -2,8 +2,6 @@
 
 namespace tuvex {
 
-Seam<void()> UIShowSetupSeam::loadTutorialShow{"UIShowSetup.LoadTutorialShow",
-                                              "called before the board started: the board is left as it is"};
 Seam<platform::UIButton*(int32_t)> UIShowSetupSeam::tileButton{
     "UIShowSetup.TileButton", "asked before the board started: no tile is found", nullptr};
 Seam<void(float, float)> UIShowSetupSeam::scrollTo{"UIShowSetup.ScrollTo",

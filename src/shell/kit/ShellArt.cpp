@@ -230,6 +230,14 @@ std::shared_ptr<const platform::Image> WeekFrame(std::string_view kind) {
   return p.TakeImage();
 }
 
+// The tutorial marker's ring, white for the image to tint.
+std::shared_ptr<const platform::Image> TutorialRing() {
+  constexpr int W = 128;
+  PaintSurface p(W, W);
+  p.EllipseOutline(W / 2.0f, W / 2.0f, W / 2.0f - 4, W / 2.0f - 4, 10, PaintSurface::Solid(Color::White()));
+  return p.TakeImage();
+}
+
 }  // namespace
 
 std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key) {
@@ -267,6 +275,7 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
   }
   if (key == "Hearts/first") return Make(Heart(false), key);
   if (key == "Hearts/second") return Make(Heart(true), key);
+  if (key == "Tutorial/ring") return Make(TutorialRing(), key);
   if (key == "Switches/on") return Make(Switch(true), key);
   if (key == "Switches/off") return Make(Switch(false), key);
   if (auto rest = after("WBG/")) return Make(FoilFrames::ForKey(*rest), key);
@@ -287,7 +296,7 @@ std::shared_ptr<const platform::Sprite> ShellArt::Generate(std::string_view key)
 
 void ShellArt::Register() {
   for (const char* prefix : {"Belts/", "SchemeButtons/", "Coins/", "SegmentIcons/", "ShowIcons/", "Switches/", "WBG/",
-                             "Mail/", "Streak/", "WeekLogos/", "WeekFrames/", "FedLogos/", "Hearts/"})
+                             "Mail/", "Streak/", "WeekLogos/", "WeekFrames/", "FedLogos/", "Hearts/", "Tutorial/"})
     platform::Sprite::RegisterGenerator(prefix, [](std::string_view key) { return Generate(key); });
 }
 

@@ -6,7 +6,8 @@
 // "WBG/Off", the inbox rows "Mail/unread" and "Mail/teal" (nine-sliced) and the streak's
 // "Streak/star" and "Streak/glow", the calendar cells' logo layers
 // "WeekLogos/<week>/<layer>/<federation>" and frames "WeekFrames/open", "WeekFrames/done" and
-// "WeekFrames/glow" (nine-sliced), and the federations' logo layers "FedLogos/<federation>/<layer>".
+// "WeekFrames/glow" (nine-sliced), the federations' logo layers "FedLogos/<federation>/<layer>",
+// and the tutorial marker's "Tutorial/ring".
 // Registering twice is harmless.
 #include <memory>
 #include <string_view>
