@@ -26,6 +26,7 @@
 #include "shops/UICardBuy.h"
 #include "shops/UIRefreshText.h"
 #include "shops/UIShopScreen.h"
+#include "shops/UIShopTimer.h"
 
 namespace tuvex {
 namespace {
@@ -340,6 +341,18 @@ GameObject* Glitter(GameObject* tab) {
   return rect->GetGameObject();
 }
 
+// The showcase and X-Factor tabs carry their shop's countdown under the caption, so that the next
+// rotation shows from whichever tab is open.
+void TabCountdown(platform::UIButton* tab, const char* key, platform::Color color) {
+  GameObject* button = tab->GetGameObject();
+  if (GameObject* caption = button->FindChild("Label")) ShellWidgets::Inset(RectTransform::Of(caption), 16, 48, 16, 4);
+  platform::UILabel* countdown = Text(button, "Countdown", "00:00:00", 34, {0, -34}, {230, 46});
+  countdown->SetColor(color);
+  auto* timer = button->AddComponent<UIShopTimer>();
+  timer->key = key;
+  timer->refreshTimer = countdown;
+}
+
 void BuildTabs(GameObject* root, UIShopScreen* screen) {
   platform::Ref<UIShopScreen> self(screen);
   for (std::size_t i = 0; i < UIShopScreen::TAB_NAMES.size(); ++i) {
@@ -356,6 +369,8 @@ void BuildTabs(GameObject* root, UIShopScreen* screen) {
                        static_cast<Shop*>(screen->showcase.Get()), static_cast<Shop*>(screen->xfactor.Get())})
       if (shop) shop->particles.push_back(glitter);
     if (UIShop* daily = screen->daily.Get()) daily->tabs.push_back(tab);
+    if (which == UIShopScreen::Tab::Showcase) TabCountdown(tab, "PremiumTimer", Look::SHOWCASE_CYAN);
+    if (which == UIShopScreen::Tab::XFactor) TabCountdown(tab, "XFactorTimer", Look::XFACTOR_RED);
   }
 }
 

@@ -5,8 +5,19 @@
 
 namespace tuvex {
 
+namespace {
+
+int64_t Stored(const std::string& key) { return key.empty() ? 0 : platform::KeyValueStore::Instance().GetInt(key, 0); }
+
+}  // namespace
+
 void UIShopTimer::OnEnable() {
-  remainingTime = key.empty() ? 0 : platform::KeyValueStore::Instance().GetInt(key, 0);
+  remainingTime = Stored(key);
+  Show();
+}
+
+void UIShopTimer::Update() {
+  if (remainingTime <= Shop::ServerNow()) remainingTime = Stored(key);
   Show();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A countdown beside a shop: the time left to the rotation stored under its key, shown in both
-// the shop's own timer and the sold-out notice's. It only reads the timer, never moves it.
+// the shop's own timer and the sold-out notice's. It only reads the timer, never moves it: read
+// as it is shown and again while its countdown stands at zero, since a shop writes its next
+// rotation when it first opens or rotates, which may be after the countdown was shown.
 #include <cstdint>
 #include <string>
 
@@ -26,7 +28,7 @@ class UIShopTimer : public platform::Component {
 
  protected:
   void OnEnable() override;
-  void Update() override { Show(); }
+  void Update() override;
 };
 
 }  // namespace tuvex

@@ -10,6 +10,7 @@
 #include "shops/ShopScreens.h"
 #include "shops/UICardBuy.h"
 #include "shops/UIShopScreen.h"
+#include "shops/UIShopTimer.h"
 
 namespace tuvex::test {
 namespace {
@@ -45,6 +46,44 @@ TEST_F(ShopScreenTest, TheTabsSwitchPanelsAndTheDailySlotsShowTheOffer) {
   Frames(3);
   EXPECT_TRUE(screen->panels[1]->ActiveSelf());
   EXPECT_EQ(screen->exclusive->header->Text(), "Exclusive");
+}
+
+TEST_F(ShopScreenTest, TheShowcaseAndXFactorTabsCountDownToTheirShopsRotations) {
+  Store().SetInt("PremiumTimer", static_cast<int32_t>(EIGHT_AM + 3 * 3600 + 50 * 60 + 5));
+  Store().SetInt("XFactorTimer", static_cast<int32_t>(EIGHT_AM + 30 * 60));
+  controller->Open(ScreenType::Shop);
+  Frames(3);
+  UIShopScreen* screen = Screen();
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    UIShopScreen::Tab tab;
+    const char* key;
+    const char* shown;
+  } cases[] = {{UIShopScreen::Tab::Showcase, "PremiumTimer", "03:50:05"},
+               {UIShopScreen::Tab::XFactor, "XFactorTimer", "00:30:00"}};
+  for (const auto& c : cases) {
+    auto* timer = screen->tabs[static_cast<std::size_t>(c.tab)]->GetGameObject()->GetComponent<UIShopTimer>();
+    ASSERT_NE(timer, nullptr) << c.key;
+    EXPECT_EQ(timer->key, c.key);
+    ASSERT_NE(timer->refreshTimer.Get(), nullptr);
+    EXPECT_EQ(timer->refreshTimer->Text(), c.shown) << "shown from the daily tab";
+  }
+  for (const auto tab : {UIShopScreen::Tab::Daily, UIShopScreen::Tab::Exclusive})
+    EXPECT_EQ(screen->tabs[static_cast<std::size_t>(tab)]->GetGameObject()->GetComponent<UIShopTimer>(), nullptr);
+  // A second later, with the stored timers unmoved.
+  for (int i = 0; i < 30; ++i) engine->RunFrame();
+  EXPECT_EQ(screen->tabs[2]->GetGameObject()->GetComponent<UIShopTimer>()->refreshTimer->Text(), "03:50:04");
+  EXPECT_EQ(Store().GetInt("XFactorTimer", 0), static_cast<int32_t>(EIGHT_AM + 30 * 60));
+  // A rotation stored while the countdown stands at zero is taken up at once.
+  auto* showcase = screen->tabs[2]->GetGameObject()->GetComponent<UIShopTimer>();
+  Store().SetInt("PremiumTimer", 0);
+  screen->tabs[2]->GetGameObject()->SetActive(false);
+  screen->tabs[2]->GetGameObject()->SetActive(true);
+  engine->RunFrame();
+  EXPECT_EQ(showcase->refreshTimer->Text(), "00:00:00");
+  Store().SetInt("PremiumTimer", static_cast<int32_t>(Shop::ServerNow() + 2 * 3600));
+  engine->RunFrame();
+  EXPECT_EQ(showcase->refreshTimer->Text(), "02:00:00");
 }
 
 TEST_F(ShopScreenTest, ABoughtCardIsPaidAtOnceAndTheRevealEndsGreyWithTheClockAtOne) {

@@ -89,6 +89,8 @@ class Look : public platform::Component {
   static constexpr platform::Color GO_GREEN = platform::Color::FromHex(0x2E8B57);
   // The X-Factor shop's countdown: the red of its "X-Factor" heading.
   static constexpr platform::Color XFACTOR_RED = platform::Color::FromHex(0xFF606C);
+  // The showcase's countdown: the cyan its heading and timer take.
+  static constexpr platform::Color SHOWCASE_CYAN = platform::Color::FromHex(0x00FFFF);
   // The neutral steel blue of a control that only goes somewhere (a page arrow, a way to
   // another screen).
   static constexpr platform::Color NEUTRAL_STEEL = platform::Color::FromHex(0x3A5A8C);
