@@ -15,7 +15,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/system/KeyValueStore.h"
-#include "platform/system/Settings.h"
 #include "player/CloudSaveTexts.h"
 #include "player/PlayerController.h"
 #include "shell/UIController.h"
@@ -39,7 +38,7 @@ std::optional<int32_t> Amount(const platform::Json::Value& object, std::string_v
 
 const std::array<std::string, UICheat::SLOTS>& UICheat::InternalCheats() {
   static const std::array<std::string, SLOTS> codes = [] {
-    std::array<std::string, SLOTS> list{"QUILLBARK", "PEBBLEHOLSTER", "WINDLEGRAVEN", "FROSTPINE", "MARBLEFEN"};
+    std::array<std::string, SLOTS> list{"QUILLBARK", "PEBBLEHOLSTER", "WINDLEGRAVEN"};
     const auto& flags = CloudSaveTexts::PromoFlagKeys();
     const std::string_view prefix = FLAG_PREFIX;
     for (std::size_t i = 0; i < SERVER_SLOTS && i < flags.size(); ++i) list[BUILT_IN + i] = flags[i].substr(prefix.size());
@@ -53,8 +52,6 @@ const std::array<std::string, UICheat::SLOTS>& UICheat::InternalCheatMessages() 
       "10% off all Training costs Backstage. Does not expire.",
       "10% off all Match costs when using on Show. Does not expire.",
       "10% off all healing costs in Shop. Does not expire.",
-      "10% off all Venue rent costs on Show. Does not expire.",
-      "House Shows unlock for $ 4k instead of $ 5k. Does not expire.",
       SLOT_MESSAGE, SLOT_MESSAGE, SLOT_MESSAGE, SLOT_MESSAGE, SLOT_MESSAGE};
   return messages;
 }
@@ -71,13 +68,6 @@ std::string UICheat::Normalized(std::string_view input) {
   return code;
 }
 
-std::string UICheat::SetCode(std::size_t slot) {
-  // Masked wherever settings are listed: the leaf names end in "key".
-  static constexpr const char* SETTINGS[BUILT_IN - FIRST_SET_CODE] = {"promo.venue_rent_key", "promo.house_show_key"};
-  if (slot < FIRST_SET_CODE || slot >= BUILT_IN) return "";
-  return Normalized(platform::Settings::GetString(SETTINGS[slot - FIRST_SET_CODE]));
-}
-
 std::optional<std::size_t> UICheat::MatchSlot(std::string_view code) {
   // A slot the server left empty holds "": it must never match, or any empty input would pay.
   if (code.empty()) return SLOTS;
@@ -86,17 +76,12 @@ std::optional<std::size_t> UICheat::MatchSlot(std::string_view code) {
     const std::string listed = Normalized(dynamic[i]);
     if (!listed.empty() && listed == code) return BUILT_IN + i;
   }
-  for (std::size_t slot = FIRST_SET_CODE; slot < BUILT_IN; ++slot) {
-    const std::string set = SetCode(slot);
-    if (!set.empty() && set == code) return slot;
-  }
   const auto& codes = InternalCheats();
   const auto found = std::find(codes.begin(), codes.end(), code);
   if (found == codes.end()) return std::nullopt;
   const std::size_t slot = static_cast<std::size_t>(found - codes.begin());
-  // A slot typed through a setting or filled by the server: its name is only its flag's name,
-  // and typing it redeems nothing.
-  return slot < FIRST_SET_CODE ? slot : SLOTS;
+  // A server slot's name is only its flag's name; typing it redeems nothing.
+  return slot < BUILT_IN ? slot : SLOTS;
 }
 
 std::optional<UICheat::Gifts> UICheat::ReadRedeem(std::string_view text) {

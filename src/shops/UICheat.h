@@ -1,7 +1,6 @@
 #pragma once
-// The promo-code screen, reached from the federation menu's hidden code button. Five codes are
-// built into the game and grant lasting discounts (the venue-rent and house-show ones typed as
-// the deployment settings give them); five slots take the codes the server lists at
+// The promo-code screen, reached from the federation menu's hidden code button. Three codes are
+// built into the game and grant lasting discounts; five slots take the codes the server lists at
 // start-up and grant cash and cards; every other code is asked of the server, which answers with
 // the gifts to hand out. Each slot is redeemed once, flagged in the store under
 // "UsedInternalCheat" + its name.
@@ -24,9 +23,7 @@ namespace tuvex {
 
 class UICheat : public Panel {
  public:
-  static constexpr std::size_t BUILT_IN = 5;
-  // The built-in slots from here on are typed as a setting gives them, not by their name.
-  static constexpr std::size_t FIRST_SET_CODE = 3;
+  static constexpr std::size_t BUILT_IN = 3;
   static constexpr std::size_t SERVER_SLOTS = 5;
   static constexpr std::size_t SLOTS = BUILT_IN + SERVER_SLOTS;
   static constexpr std::size_t INPUT_LIMIT = 32;
@@ -54,8 +51,7 @@ class UICheat : public Panel {
 
   static UICheat* Build(platform::GameObject* parent);
 
-  // The slots in order: the five built-in codes' names, then the five server slots' names. A
-  // slot's flag is "UsedInternalCheat" + its name.
+  // The slots in order: the three built-in codes, then the five server slots' names.
   static const std::array<std::string, SLOTS>& InternalCheats();
   static const std::array<std::string, SLOTS>& InternalCheatMessages();
   static const std::vector<int32_t>& SlotCards();
@@ -64,9 +60,6 @@ class UICheat : public Panel {
   static std::optional<std::size_t> MatchSlot(std::string_view code);
   // The server's answer read under the game's limits; none when it is not one the game accepts.
   static std::optional<Gifts> ReadRedeem(std::string_view text);
-  // The code that redeems a built-in slot typed as a setting gives it (upper-cased; "" when the
-  // setting is missing or blank, which no input matches).
-  static std::string SetCode(std::size_t slot);
   static std::string Normalized(std::string_view input);
 
   platform::Ref<platform::UIInputField> input;

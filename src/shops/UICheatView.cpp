@@ -22,8 +22,8 @@ using platform::RectTransform;
 constexpr platform::Vector2 FIELD{900, 130};
 constexpr platform::Vector2 REDEEM_BUTTON{560, 140};
 constexpr platform::Vector2 BACK_BUTTON{420, 130};
-constexpr float PERK_ROW = 130;
-constexpr float PERKS_TOP = 770;
+constexpr float PERK_ROW = 150;
+constexpr float PERKS_TOP = 790;
 constexpr platform::Vector2 SLOT_MARK{150, 120};
 
 // A mark shown once its slot is used.
@@ -39,8 +39,7 @@ GameObject* Used(GameObject* parent, const std::string& name, const std::string&
 
 void Perks(UICheat* screen, GameObject* root) {
   static constexpr const char* PERKS[UICheat::BUILT_IN] = {"10% off Training", "10% off Match costs",
-                                                          "10% off Healing", "10% off Venue rent",
-                                                          "House Shows $ 4k"};
+                                                          "10% off Healing"};
   for (std::size_t i = 0; i < UICheat::BUILT_IN; ++i) {
     const float fromTop = PERKS_TOP + static_cast<float>(i) * PERK_ROW;
     platform::UIImage* row = ShellWidgets::Box(root, "Perk" + std::to_string(i + 1), ShellWidgets::PanelColor());
@@ -48,17 +47,17 @@ void Perks(UICheat* screen, GameObject* root) {
     platform::UILabel* name = ShellWidgets::Body(row->GetGameObject(), "Name", PERKS[i], 44);
     ShellWidgets::Inset(RectTransform::Of(name->GetGameObject()), 40, 0, 320, 0);
     name->SetAlignment(platform::TextAlignH::LEFT, platform::TextAlignV::MIDDLE);
-    GameObject* used = Used(row->GetGameObject(), "Used", "ACTIVE", {260, 80});
-    RectTransform::Of(used)->Place({1, 0.5f}, {-160, 0}, {260, 80});
+    GameObject* used = Used(row->GetGameObject(), "Used", "ACTIVE", {260, 90});
+    RectTransform::Of(used)->Place({1, 0.5f}, {-160, 0}, {260, 90});
     screen->cheats[i] = used;
   }
   platform::UILabel* gifts = ShellWidgets::Body(root, "GiftsCaption", "Gift codes redeemed", 40);
-  ShellWidgets::TopBand(RectTransform::Of(gifts->GetGameObject()), PERKS_TOP + UICheat::BUILT_IN * PERK_ROW + 10, 60, 60);
+  ShellWidgets::TopBand(RectTransform::Of(gifts->GetGameObject()), PERKS_TOP + 3 * PERK_ROW + 10, 60, 60);
   gifts->SetColor(ShellWidgets::DimText());
   for (std::size_t i = 0; i < UICheat::SERVER_SLOTS; ++i) {
     const float x = (static_cast<float>(i) - 2.0f) * (SLOT_MARK.x + 30);
     platform::UIImage* slot = platform::UIFactory::Panel(root, "Gift" + std::to_string(i + 1), Look::BADGE_BLUE, SLOT_MARK, 24);
-    RectTransform::Of(slot->GetGameObject())->Place({0.5f, 1}, {x, -(PERKS_TOP + UICheat::BUILT_IN * PERK_ROW + 140)}, SLOT_MARK);
+    RectTransform::Of(slot->GetGameObject())->Place({0.5f, 1}, {x, -(PERKS_TOP + 3 * PERK_ROW + 140)}, SLOT_MARK);
     slot->SetRaycastTarget(false);
     platform::UILabel* number = ShellWidgets::Body(slot->GetGameObject(), "Number", std::to_string(i + 1), 44);
     ShellWidgets::Inset(RectTransform::Of(number->GetGameObject()), 0, 0, 0, 0);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/cards/VenueBaseCard.h"
 #include "data/catalogue/DataLoader.h"
 #include "platform/system/KeyValueStore.h"
 #include "platform/system/Settings.h"
@@ -116,47 +115,6 @@ TEST_F(PromoCodesTest, AListedCodePaysItsSlotOnceAndSlotNamesAreNoCodes) {
   EXPECT_EQ(player->Cash(), cash + UICheat::SLOT_CASH);
   EXPECT_EQ(UICheat::InternalCheats()[UICheat::BUILT_IN], "NCDFTZY2");
   EXPECT_EQ(UICheat::InternalCheats()[UICheat::SLOTS - 1], "NSTKOTA3");
-}
-
-// The venue-rent and house-show discounts are read where rent and house shows are paid; their
-// codes are typed as the settings give them.
-TEST_F(PromoCodesTest, TheVenueRentAndHouseShowCodesAreTheSettingsAndGrantTheFlagsTheirReadersUse) {
-  const std::string savedVenue = platform::Settings::GetString("promo.venue_rent_key");
-  const std::string savedHouse = platform::Settings::GetString("promo.house_show_key");
-  platform::Settings::Override("promo.venue_rent_key", "FROSTPINE");
-  platform::Settings::Override("promo.house_show_key", "marblefen");
-  EXPECT_FALSE(VenueBaseCard::IsRentDiscountRedeemed());
-  const struct {
-    const char* typed;
-    const char* flag;
-    const char* message;
-  } cases[] = {{"frostpine", "UsedInternalCheatFROSTPINE", "10% off all Venue rent costs on Show. Does not expire."},
-               {"MarbleFen ", "UsedInternalCheatMARBLEFEN",
-                "House Shows unlock for $ 4k instead of $ 5k. Does not expire."}};
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const auto& c = cases[i];
-    SCOPED_TRACE(c.typed);
-    const int32_t cash = player->Cash();
-    EXPECT_EQ(Redeem(c.typed), c.message);
-    EXPECT_TRUE(platform::KeyValueStore::Instance().GetBool(c.flag, false));
-    EXPECT_TRUE(screen->cheats[UICheat::FIRST_SET_CODE + i]->ActiveSelf()) << "the perk is marked used";
-    EXPECT_EQ(Redeem(c.typed), UICheat::ALREADY);
-    EXPECT_EQ(player->Cash(), cash) << "a perk is no gift";
-  }
-  EXPECT_TRUE(VenueBaseCard::IsRentDiscountRedeemed());
-  EXPECT_FALSE(Logged("FROSTPINE")) << "a code is never written to the log";
-  EXPECT_FALSE(Logged("MARBLEFEN"));
-
-  // A code moved in the settings: the slot's name is no code any more, a blank setting matches
-  // nothing, and the new code redeems the slot.
-  platform::Settings::Override("promo.venue_rent_key", "NEWRENT");
-  platform::Settings::Override("promo.house_show_key", "  ");
-  const std::size_t refused = UICheat::SLOTS;
-  const std::vector<std::pair<std::string, std::optional<std::size_t>>> moved{
-      {"FROSTPINE", refused}, {"MARBLEFEN", refused}, {"NEWRENT", UICheat::FIRST_SET_CODE}, {"", refused}};
-  for (const auto& [code, slot] : moved) EXPECT_EQ(UICheat::MatchSlot(code), slot) << code;
-  platform::Settings::Override("promo.venue_rent_key", savedVenue);
-  platform::Settings::Override("promo.house_show_key", savedHouse);
 }
 
 TEST_F(PromoCodesTest, CodesMatchTheirSlotsAndEmptyListEntriesMatchNothing) {

@@ -75,11 +75,6 @@ TEST_F(ServicesSettingsTest, TheShippedDevelopmentFileParses) {
   EXPECT_TRUE(Settings::RequireKeys({"server.base_url", "server.first_sibling_url", "server.second_sibling_url",
                                      "server.content_url", "cipher.key", "cipher.iv"}));
   EXPECT_EQ(Settings::GetString("server.base_url"), "http://127.0.0.1:8480/Tuvex/");
-  // The promo codes of the venue-rent and house-show discounts ship as settings, masked in listings.
-  EXPECT_EQ(Settings::GetString("promo.venue_rent_key"), "FROSTPINE");
-  EXPECT_EQ(Settings::GetString("promo.house_show_key"), "MARBLEFEN");
-  EXPECT_TRUE(Settings::IsSecret("promo.venue_rent_key"));
-  EXPECT_TRUE(Settings::IsSecret("promo.house_show_key"));
 }
 
 TEST_F(ServicesSettingsTest, OddLinesAreSkippedWithoutLoggingTheirText) {
