@@ -20,6 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UILabel.h"
 #include "shell/shell_fixture.h"
+#include "support/board_shell_test.h"
 
 namespace tuvex::test {
 namespace {
@@ -27,23 +28,8 @@ namespace {
 using SegmentType = Segment::SegmentType;
 const std::string BOARD = "Canvas/SafeArea/ShowSetup/";
 
-class AutofillRearrangeTest : public ShellTest {
+class AutofillRearrangeTest : public BoardShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    player->Start();
-    player->Init();
-    ShowHandOver::Instance() = {};
-    board = controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>();
-    ASSERT_NE(board, nullptr);
-  }
-  void TearDown() override {
-    ShowHandOver::Instance() = {};
-    UIShowSetup::week.reset();
-    UIShowSetup::showID = -1;
-    UIShowSetup::isRearrange = false;
-    ShellTest::TearDown();
-  }
   void BeforeScene(MainScene& s) override { BookingScreens::Register(s.Screens()); }
 
   // Week `number`'s show at index `showID`, one segment per type, with the board opened on it.
@@ -76,7 +62,6 @@ class AutofillRearrangeTest : public ShellTest {
     return platform::Transform::Of(board->segmentContainer.Get())->LocalScale().x;
   }
 
-  UIShowSetup* board = nullptr;
 };
 
 TEST_F(AutofillRearrangeTest, TheFirstMonthRefusesThePaidAutofillAndCaptionsItClickForInfo) {

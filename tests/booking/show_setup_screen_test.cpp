@@ -21,6 +21,7 @@
 #include "platform/widgets/UILabel.h"
 #include "shell/kit/Look.h"
 #include "shell/shell_fixture.h"
+#include "support/board_shell_test.h"
 #include "support/card_picking.h"
 
 namespace tuvex::test {
@@ -28,26 +29,11 @@ namespace {
 
 using SegmentType = Segment::SegmentType;
 
-class ShowSetupScreenTest : public ShellTest {
+class ShowSetupScreenTest : public BoardShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    player->Start();
-    player->Init();
-    ShowHandOver::Instance() = {};
-    board = controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>();
-    ASSERT_NE(board, nullptr);
-  }
   void TearDown() override {
-    ShowHandOver::Instance() = {};
     UIMerchTableSeam::merchEarnings.Unregister();
-    UIShowSetup::week.reset();
-    UIShowSetup::showID = -1;
-    ShellTest::TearDown();
-  }
-  void BeforeScene(MainScene& s) override {
-    BookingScreens::Register(s.Screens());
-    CardScreens::Register(s.Screens());
+    BoardShellTest::TearDown();
   }
 
   // Week `number`'s show at index `showID` of the show list, with one segment per type given,
@@ -73,7 +59,6 @@ class ShowSetupScreenTest : public ShellTest {
     return player->CurrentShow();
   }
 
-  UIShowSetup* board = nullptr;
 };
 
 TEST_F(ShowSetupScreenTest, AutofillPriceRisesWithTheShowsAutofilledThisYear) {

@@ -15,32 +15,15 @@
 #include "platform/widgets/UIScrollView.h"
 #include "shell/UITutorial.h"
 #include "shell/shell_fixture.h"
+#include "support/board_shell_test.h"
 
 namespace tuvex::test {
 namespace {
 
 using SegmentType = Segment::SegmentType;
 
-class TutorialBoardTest : public ShellTest {
+class TutorialBoardTest : public BoardShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    player->Start();
-    player->Init();
-    ShowHandOver::Instance() = {};
-    board = controller->GetScreen(ScreenType::ShowSetup)->GetComponent<UIShowSetup>();
-    ASSERT_NE(board, nullptr);
-  }
-  void TearDown() override {
-    ShowHandOver::Instance() = {};
-    UIShowSetup::week.reset();
-    UIShowSetup::showID = -1;
-    ShellTest::TearDown();
-  }
-  void BeforeScene(MainScene& s) override {
-    BookingScreens::Register(s.Screens());
-    CardScreens::Register(s.Screens());
-  }
   // The tutorial show's shape: five segments, the title match last.
   void OpenBoard() {
     auto& shows = player->MyShows();
@@ -67,7 +50,6 @@ class TutorialBoardTest : public ShellTest {
     return found->second->setupButton.Get();
   }
 
-  UIShowSetup* board = nullptr;
 };
 
 TEST_F(TutorialBoardTest, TheBoardAnswersItsTilesByKey) {
