@@ -27,7 +27,8 @@ constexpr int32_t CASH = 2000000;
 
 class ShowcaseXFactorEndToEndTest : public PlayedMonthFixture {
  protected:
-  ShowcaseXFactorEndToEndTest() : PlayedMonthFixture("G:5959", "59") {}
+  // The shop's countdowns are pictured: the server's clock stands still, so every run shows the same.
+  ShowcaseXFactorEndToEndTest() : PlayedMonthFixture("G:5959", "59", "2026-06-01T12:00:00Z") {}
   fs::path Store() const { return home.Path() / "game/store.sqlite"; }
   static std::string OpenShop() {
     return Continue(false) + "tap " + std::string(CALENDAR) + "Shop\nframes 2\nassert-screen Shop\nadvance 1\n";

@@ -94,13 +94,16 @@ inline std::string RoadToFedMenu() {
 class LocalServer {
  public:
   // logRequests: the server logs one line per request, read back with Log().
-  LocalServer(const std::filesystem::path& home, bool logRequests) : home_(home) {
+  // clock: an instant the server's clock stands at ("2026-06-01T12:00:00Z"), for runs whose
+  // pictures show the server's time; the real clock when empty.
+  LocalServer(const std::filesystem::path& home, bool logRequests, const std::string& clock = "") : home_(home) {
     Helper::GenerateKeyIV(key_, iv_);
     std::vector<std::string> args = {"--port",      "0",
                                      "--port-file", (home / "server.port").string(),
                                      "--db",        (home / "server.sqlite").string(),
                                      "--content",   (home / "server-content").string()};
     if (logRequests) args.push_back("--log-requests");
+    if (!clock.empty()) args.insert(args.end(), {"--clock", clock});
     process_ = std::make_unique<ServerProcess>(args, home, "server", key_.c_str(), iv_.c_str(), true);
     if (process_->Started()) port_ = ServerProcess::WaitForPort(home / "server.port");
   }

@@ -31,7 +31,9 @@ class PlayedMonthFixture : public ::testing::Test {
   static constexpr const char* CALENDAR = "Canvas/SafeArea/MainCalendar/";
   static constexpr const char* REMINDER = "Canvas/SafeArea/MainCalendar/Reminder";
 
-  PlayedMonthFixture(std::string account, std::string seed) : account_(std::move(account)), seed_(std::move(seed)) {}
+  // serverClock: where the server's clock stands (see LocalServer); the real clock when empty.
+  PlayedMonthFixture(std::string account, std::string seed, std::string serverClock = "")
+      : serverClock_(std::move(serverClock)), account_(std::move(account)), seed_(std::move(seed)) {}
 
   void SetUp() override {
     ASSERT_TRUE(server.Up()) << "tuvex-server did not come up\n" << server.Log();
@@ -209,7 +211,8 @@ class PlayedMonthFixture : public ::testing::Test {
   std::string Shot(const std::string& name) const { return (home.Path() / (name + ".png")).string(); }
 
   TempDir home;
-  LocalServer server{home.Path(), false};
+  std::string serverClock_;
+  LocalServer server{home.Path(), false, serverClock_};
 
  private:
   // A run's failed lines, each with the script line it names, not its whole output (which holds
