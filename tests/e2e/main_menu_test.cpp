@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/KeyValueStore.h"
 #include "support/local_game.h"
 #include "support/pixels.h"
 #include "support/stored_career.h"
@@ -124,8 +125,7 @@ TEST_F(MainMenuTest, FirstNewGameRunsTheTutorialWithTheStartingCareer) {
       "assert-active Canvas/SafeArea/PopUp\n"
       "assert-text-contains Canvas/SafeArea/PopUp/Box/Message Welcome to the wrestling business\n"
       "assert-active Canvas/SafeArea/PopUp/Box/OK/Focus\n"
-      // A switch of the settings, stored before the new game.
-      "set-store Music bool false\n"
+      "assert-store Music false\n"
       "assert-player Cash 0\n"
       "tap Canvas/SafeArea/PopUp/Box/OK\n"
       "frames 2\n"
@@ -149,6 +149,14 @@ TEST_F(MainMenuTest, FirstNewGameRunsTheTutorialWithTheStartingCareer) {
       "assert-store CHAMPIONTAGLADIES1 135\n"
       "assert-store ChampOneType 3\n"
       "assert-text-contains Canvas/SafeArea/PopUp/Box/Message starter cards\n";
+  // A switch of the settings kept in the data folder from before (the music turned off): the
+  // tutorial greys the settings button, so it is stored before the game's first run there.
+  std::filesystem::create_directories(Game());
+  {
+    auto store = platform::KeyValueStore::Open(Game() / "store.sqlite");
+    store->SetBool("Music", false);
+    store->Commit();
+  }
   const ChildResult run = RunGame(script, "first_new_game");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::vector<std::string> hashes = DumpedLines(run.output, "Hash128data");
